@@ -1,0 +1,22 @@
+# The two set-up commands. Each installs what is missing, then builds.
+JOBS := $(shell nproc)
+
+.PHONY: test play deps
+
+deps:
+	tools/install-deps.sh
+
+test: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Test
+	cmake --build build/test
+	cd build/test && ctest --output-on-failure -j$(JOBS)
+
+play: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release
+	@if [ -x build/release/game/ombrix-dravlin ]; then \
+	  exec build/release/game/ombrix-dravlin; \
+	else \
+	  echo "The game is not built yet: only the base runtime exists so far." >&2; \
+	  exit 1; \
+	fi

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace System {
+
+template <typename T>
+class IComparable {
+public:
+    virtual ~IComparable() = default;
+    virtual int CompareTo(const T& other) const = 0;
+};
+
+}  // namespace System

@@ -1,0 +1,73 @@
+#include "runtime/ObjectDisposedException.h"
+
+#include <utility>
+
+namespace System {
+
+namespace {
+
+constexpr const char* defaultMessage = "Cannot access a disposed object.";
+
+std::string textOrEmpty(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+ObjectDisposedException::ObjectDisposedException()
+    : InvalidOperationException(defaultMessage)
+{
+    setHResultProperty(HResult);
+}
+
+ObjectDisposedException::ObjectDisposedException(const char* objectName)
+    : ObjectDisposedException(textOrEmpty(objectName))
+{
+}
+
+ObjectDisposedException::ObjectDisposedException(const std::string& objectName)
+    : ObjectDisposedException(objectName, std::string(defaultMessage))
+{
+}
+
+ObjectDisposedException::ObjectDisposedException(const char* objectName, const char* message)
+    : ObjectDisposedException(textOrEmpty(objectName), textOrEmpty(message))
+{
+}
+
+ObjectDisposedException::ObjectDisposedException(const std::string& objectName, const std::string& message)
+    : InvalidOperationException(BuildMessage(objectName, message)), objectName_(objectName)
+{
+    setHResultProperty(HResult);
+}
+
+ObjectDisposedException::ObjectDisposedException(const std::string& message, std::exception_ptr inner)
+    : InvalidOperationException(message, std::move(inner))
+{
+    setHResultProperty(HResult);
+}
+
+std::string ObjectDisposedException::BuildMessage(const std::string& objectName, const std::string& message)
+{
+    if (objectName.empty()) {
+        return message;
+    }
+    return message + "\nObject name: '" + objectName + "'.";
+}
+
+void ObjectDisposedException::ThrowIf(bool condition, const char* objectName)
+{
+    if (condition) {
+        throw ObjectDisposedException(objectName);
+    }
+}
+
+void ObjectDisposedException::ThrowIf(bool condition, const std::string& objectName)
+{
+    if (condition) {
+        throw ObjectDisposedException(objectName);
+    }
+}
+
+}  // namespace System
