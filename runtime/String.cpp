@@ -1,10 +1,15 @@
 #include "runtime/String.h"
 
+#include "runtime/AppContext.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace System {
 
@@ -134,6 +139,146 @@ std::uint32_t murmurHash(const std::string& text)
     h *= m;
     h ^= h >> r;
     return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+// Membership table for a set of bytes.
+class ByteSet {
+public:
+    explicit ByteSet(const std::vector<char>& set)
+    {
+        for (const char c : set) {
+            members_[static_cast<unsigned char>(c)] = true;
+        }
+    }
+
+    bool operator()(char c) const { return members_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> members_{};
+};
+
+enum class TrimSides { Start, End, Both };
+
+template <typename IsTrimmed>
+std::string trimmed(const std::string& text, TrimSides sides, IsTrimmed isTrimmed)
+{
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    if (sides != TrimSides::End) {
+        while (first < last && isTrimmed(text[first])) {
+            ++first;
+        }
+    }
+    if (sides != TrimSides::Start) {
+        while (last > first && isTrimmed(text[last - 1])) {
+            --last;
+        }
+    }
+    return text.substr(first, last - first);
+}
+
+void checkWidth(int totalWidth, const char* message)
+{
+    if (totalWidth < 0) {
+        throwOutOfRange("totalWidth", message);
+    }
+}
+
+// The message style of a negative Substring argument follows the switch, read anew each time.
+void checkSubstringNotNegative(int value, const char* paramName, const char* netFrameworkMessage)
+{
+    if (value >= 0) {
+        return;
+    }
+    bool netFrameworkStyle = false;
+    if (AppContext::TryGetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", netFrameworkStyle)
+        && netFrameworkStyle) {
+        throwOutOfRange(paramName, netFrameworkMessage);
+    }
+    ArgumentOutOfRangeException::ThrowIfNegative<int>(value, paramName);
+}
+
+void checkSubstringStart(const std::string& text, int startIndex)
+{
+    checkSubstringNotNegative(startIndex, "startIndex", "StartIndex cannot be less than zero.");
+    if (startIndex > lengthOf(text)) {
+        throwOutOfRange("startIndex", "startIndex cannot be larger than length of string.");
+    }
+}
+
+// True when [startIndex, startIndex + count) lies inside the text; computed wide so no sum overflows.
+bool isRangeInside(const std::string& text, int startIndex, int count)
+{
+    return startIndex >= 0 && count >= 0
+        && static_cast<std::int64_t>(startIndex) + count <= static_cast<std::int64_t>(text.size());
+}
+
+template <typename IsSeparator>
+std::vector<std::string> splitAtBytes(const std::string& text, IsSeparator isSeparator)
+{
+    std::vector<std::string> pieces;
+    std::size_t pieceStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isSeparator(text[i])) {
+            pieces.push_back(text.substr(pieceStart, i - pieceStart));
+            pieceStart = i + 1;
+        }
+    }
+    pieces.push_back(text.substr(pieceStart));
+    return pieces;
+}
+
+std::vector<std::string> applySplitOptions(std::vector<std::string> pieces, StringSplitOptions options)
+{
+    const bool trimEntries = (static_cast<int>(options) & static_cast<int>(StringSplitOptions::TrimEntries)) != 0;
+    const bool removeEmpty
+        = (static_cast<int>(options) & static_cast<int>(StringSplitOptions::RemoveEmptyEntries)) != 0;
+    std::vector<std::string> kept;
+    kept.reserve(pieces.size());
+    for (auto& piece : pieces) {
+        if (trimEntries) {
+            piece = String::Trim(piece);
+        }
+        if (!(removeEmpty && piece.empty())) {
+            kept.push_back(std::move(piece));
+        }
+    }
+    return kept;
+}
+
+// Fixed notation with six decimals, as "%f" writes it but independent of the C locale.
+std::string fixedSixDecimals(double value)
+{
+    // The largest double has 309 integer digits.
+    std::array<char, 400> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+        std::chars_format::fixed, 6);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string concatenated(std::initializer_list<std::string_view> parts)
+{
+    std::size_t total = 0;
+    for (const auto part : parts) {
+        total += part.size();
+    }
+    std::string joined;
+    joined.reserve(total);
+    for (const auto part : parts) {
+        joined += part;
+    }
+    return joined;
+}
+
+template <typename Number, typename ToText>
+std::string joinNumbers(const std::string& separator, const std::vector<Number>& numbers, ToText toText)
+{
+    std::vector<std::string> texts;
+    texts.reserve(numbers.size());
+    for (const Number number : numbers) {
+        texts.push_back(toText(number));
+    }
+    return String::Join(separator, texts);
 }
 
 }  // namespace
@@ -390,6 +535,248 @@ std::string String::ToLower(const std::string& text)
 std::string String::ToLowerInvariant(const std::string& text)
 {
     return ToLower(text);
+}
+
+std::string String::Trim(const std::string& text)
+{
+    return trimmed(text, TrimSides::Both, isWhiteSpace);
+}
+
+std::string String::TrimStart(const std::string& text)
+{
+    return trimmed(text, TrimSides::Start, isWhiteSpace);
+}
+
+std::string String::TrimEnd(const std::string& text)
+{
+    return trimmed(text, TrimSides::End, isWhiteSpace);
+}
+
+std::string String::Trim(const std::string& text, const std::vector<char>& set)
+{
+    return trimmed(text, TrimSides::Both, ByteSet(set));
+}
+
+std::string String::TrimStart(const std::string& text, const std::vector<char>& set)
+{
+    return trimmed(text, TrimSides::Start, ByteSet(set));
+}
+
+std::string String::TrimEnd(const std::string& text, const std::vector<char>& set)
+{
+    return trimmed(text, TrimSides::End, ByteSet(set));
+}
+
+std::string String::PadLeft(const std::string& text, int totalWidth, char fill)
+{
+    checkWidth(totalWidth, "String::PadLeft: totalWidth must not be negative.");
+    if (lengthOf(text) >= totalWidth) {
+        return text;
+    }
+    return std::string(static_cast<std::size_t>(totalWidth) - text.size(), fill) + text;
+}
+
+std::string String::PadLeft(const std::string& text, int totalWidth)
+{
+    return PadLeft(text, totalWidth, ' ');
+}
+
+std::string String::PadRight(const std::string& text, int totalWidth, char fill)
+{
+    checkWidth(totalWidth, "String::PadRight: totalWidth must not be negative.");
+    if (lengthOf(text) >= totalWidth) {
+        return text;
+    }
+    return text + std::string(static_cast<std::size_t>(totalWidth) - text.size(), fill);
+}
+
+std::string String::PadRight(const std::string& text, int totalWidth)
+{
+    return PadRight(text, totalWidth, ' ');
+}
+
+std::string String::Create(int count, char ch)
+{
+    if (count < 0) {
+        throwOutOfRange("count", "String::Create: count must not be negative.");
+    }
+    return std::string(static_cast<std::size_t>(count), ch);
+}
+
+std::string String::Substring(const std::string& text, int startIndex)
+{
+    checkSubstringStart(text, startIndex);
+    return text.substr(static_cast<std::size_t>(startIndex));
+}
+
+std::string String::Substring(const std::string& text, int startIndex, int length)
+{
+    checkSubstringStart(text, startIndex);
+    checkSubstringNotNegative(length, "length", "Length cannot be less than zero.");
+    if (length > lengthOf(text) - startIndex) {
+        throwOutOfRange("length", "Index and length must refer to a location within the string.");
+    }
+    return text.substr(static_cast<std::size_t>(startIndex), static_cast<std::size_t>(length));
+}
+
+std::string String::Remove(const std::string& text, int startIndex)
+{
+    if (startIndex < 0 || startIndex > lengthOf(text)) {
+        throwOutOfRange("startIndex", "String::Remove: startIndex must be within the bounds of the string.");
+    }
+    return text.substr(0, static_cast<std::size_t>(startIndex));
+}
+
+std::string String::Remove(const std::string& text, int startIndex, int count)
+{
+    if (!isRangeInside(text, startIndex, count)) {
+        throwOutOfRange(
+            "startIndex", "String::Remove: startIndex and count must refer to a location within the string.");
+    }
+    std::string result(text);
+    result.erase(static_cast<std::size_t>(startIndex), static_cast<std::size_t>(count));
+    return result;
+}
+
+std::string String::Insert(const std::string& text, int startIndex, const std::string& value)
+{
+    if (startIndex < 0 || startIndex > lengthOf(text)) {
+        throwOutOfRange("startIndex", "String::Insert: startIndex must be within the bounds of the string.");
+    }
+    std::string result(text);
+    result.insert(static_cast<std::size_t>(startIndex), value);
+    return result;
+}
+
+std::string String::Replace(const std::string& text, char oldChar, char newChar)
+{
+    std::string result(text);
+    std::replace(result.begin(), result.end(), oldChar, newChar);
+    return result;
+}
+
+std::string String::Replace(const std::string& text, const std::string& oldValue, const std::string& newValue)
+{
+    if (oldValue.empty()) {
+        return text;
+    }
+    std::string result;
+    result.reserve(text.size());
+    std::size_t position = 0;
+    for (std::size_t found = text.find(oldValue); found != std::string::npos;
+         found = text.find(oldValue, position)) {
+        result.append(text, position, found - position);
+        result += newValue;
+        position = found + oldValue.size();
+    }
+    result.append(text, position);
+    return result;
+}
+
+std::vector<char> String::ToCharArray(const std::string& text)
+{
+    return std::vector<char>(text.begin(), text.end());
+}
+
+std::vector<char> String::ToCharArray(const std::string& text, int startIndex, int length)
+{
+    if (!isRangeInside(text, startIndex, length)) {
+        throwOutOfRange("index", "String::ToCharArray: index out of range");
+    }
+    const auto first = text.begin() + startIndex;
+    return std::vector<char>(first, first + length);
+}
+
+std::vector<std::string> String::Split(const std::string& text, char ch)
+{
+    return splitAtBytes(text, [ch](char c) { return c == ch; });
+}
+
+std::vector<std::string> String::Split(const std::string& text, char ch, StringSplitOptions options)
+{
+    return applySplitOptions(Split(text, ch), options);
+}
+
+std::vector<std::string> String::Split(const std::string& text, const std::vector<char>& set)
+{
+    return splitAtBytes(text, ByteSet(set));
+}
+
+std::vector<std::string> String::Split(const std::string& text, const std::string& separator)
+{
+    if (separator.empty()) {
+        return {text};
+    }
+    std::vector<std::string> pieces;
+    std::size_t pieceStart = 0;
+    for (std::size_t found = text.find(separator); found != std::string::npos;
+         found = text.find(separator, pieceStart)) {
+        pieces.push_back(text.substr(pieceStart, found - pieceStart));
+        pieceStart = found + separator.size();
+    }
+    pieces.push_back(text.substr(pieceStart));
+    return pieces;
+}
+
+std::vector<std::string> String::Split(
+    const std::string& text, const std::string& separator, StringSplitOptions options)
+{
+    return applySplitOptions(Split(text, separator), options);
+}
+
+std::string String::Join(const std::string& separator, const std::vector<std::string>& strings)
+{
+    if (strings.empty()) {
+        return {};
+    }
+    std::size_t total = separator.size() * (strings.size() - 1);
+    for (const auto& piece : strings) {
+        total += piece.size();
+    }
+    std::string joined;
+    joined.reserve(total);
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += strings[i];
+    }
+    return joined;
+}
+
+std::string String::Join(char separator, const std::vector<std::string>& strings)
+{
+    return Join(std::string(1, separator), strings);
+}
+
+std::string String::Join(const std::string& separator, const std::vector<int>& integers)
+{
+    return joinNumbers(separator, integers, [](int number) { return std::to_string(number); });
+}
+
+std::string String::Join(const std::string& separator, const std::vector<double>& doubles)
+{
+    return joinNumbers(separator, doubles, fixedSixDecimals);
+}
+
+std::string String::Concat(const std::string& a, const std::string& b)
+{
+    return concatenated({a, b});
+}
+
+std::string String::Concat(const std::string& a, const std::string& b, const std::string& c)
+{
+    return concatenated({a, b, c});
+}
+
+std::string String::Concat(const std::string& a, const std::string& b, const std::string& c, const std::string& d)
+{
+    return concatenated({a, b, c, d});
+}
+
+std::string String::Concat(const std::vector<std::string>& strings)
+{
+    return Join(Empty, strings);
 }
 
 }  // namespace System

@@ -1,10 +1,14 @@
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/Environment.h"
 #include "runtime/String.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,22 +28,27 @@ StringComparison kind(int value)
     return static_cast<StringComparison>(value);
 }
 
-struct SearchCase {
+// One call and the result it must give; the call text names the case.
+template <typename Result>
+struct Case {
     const char* call;
-    std::function<int()> search;
-    int expected;
+    std::function<Result()> operation;
+    Result expected;
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os)
+template <typename Result>
+void PrintTo(const Case<Result>& c, std::ostream* os)
 {
     *os << c.call;
 }
+
+using SearchCase = Case<int>;
 
 class StringSearch : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(StringSearch, FindsTheExpectedPosition)
 {
-    EXPECT_EQ(GetParam().search(), GetParam().expected) << GetParam().call;
+    EXPECT_EQ(GetParam().operation(), GetParam().expected) << GetParam().call;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forward, StringSearch,
@@ -147,6 +156,41 @@ INSTANTIATE_TEST_SUITE_P(Bounds, StringSearchRange,
         RangeFailure{"LastIndexOf(abc, a, 4, -1)", [] { String::LastIndexOf("abc", "a", 4, -1); }, "startIndex",
             lastStart}));
 
+constexpr const char* removeRange = "String::Remove: startIndex and count must refer to a location within the string.";
+
+INSTANTIATE_TEST_SUITE_P(Editing, StringSearchRange,
+    ::testing::Values(
+        RangeFailure{"Create(-1, x)", [] { String::Create(-1, 'x'); }, "count",
+            "String::Create: count must not be negative."},
+        RangeFailure{"PadLeft(abc, -1)", [] { String::PadLeft("abc", -1); }, "totalWidth",
+            "String::PadLeft: totalWidth must not be negative."},
+        RangeFailure{"PadRight(abc, -1, x)", [] { String::PadRight("abc", -1, 'x'); }, "totalWidth",
+            "String::PadRight: totalWidth must not be negative."},
+        RangeFailure{"Substring(abc, 4)", [] { String::Substring("abc", 4); }, "startIndex",
+            "startIndex cannot be larger than length of string."},
+        RangeFailure{"Substring(abc, 4, -1)", [] { String::Substring("abc", 4, -1); }, "startIndex",
+            "startIndex cannot be larger than length of string."},
+        RangeFailure{"Substring(abc, 1, 3)", [] { String::Substring("abc", 1, 3); }, "length",
+            "Index and length must refer to a location within the string."},
+        RangeFailure{"Remove(abc, 4)", [] { String::Remove("abc", 4); }, "startIndex",
+            "String::Remove: startIndex must be within the bounds of the string."},
+        RangeFailure{"Remove(abc, -1)", [] { String::Remove("abc", -1); }, "startIndex",
+            "String::Remove: startIndex must be within the bounds of the string."},
+        RangeFailure{"Remove(abc, 1, 5)", [] { String::Remove("abc", 1, 5); }, "startIndex", removeRange},
+        RangeFailure{"Remove(abc, 1, -1)", [] { String::Remove("abc", 1, -1); }, "startIndex", removeRange},
+        RangeFailure{"Remove(abc, 1, INT_MAX)", [] { String::Remove("abc", 1, INT_MAX); }, "startIndex",
+            removeRange},
+        RangeFailure{"Insert(abc, 4, x)", [] { String::Insert("abc", 4, "x"); }, "startIndex",
+            "String::Insert: startIndex must be within the bounds of the string."},
+        RangeFailure{"Insert(abc, -1, x)", [] { String::Insert("abc", -1, "x"); }, "startIndex",
+            "String::Insert: startIndex must be within the bounds of the string."},
+        RangeFailure{"ToCharArray(abc, 2, 2)", [] { String::ToCharArray("abc", 2, 2); }, "index",
+            "String::ToCharArray: index out of range"},
+        RangeFailure{"ToCharArray(abc, 1, INT_MAX)", [] { String::ToCharArray("abc", 1, INT_MAX); }, "index",
+            "String::ToCharArray: index out of range"},
+        RangeFailure{"ToCharArray(abc, -1, 1)", [] { String::ToCharArray("abc", -1, 1); }, "index",
+            "String::ToCharArray: index out of range"}));
+
 TEST(StringTests, PrefixSuffixAndContainment)
 {
     EXPECT_TRUE(String::StartsWith("Hello", "", StringComparison::OrdinalIgnoreCase));
@@ -245,6 +289,184 @@ TEST(StringTests, HashIsFixedForTheBytes)
     for (const auto& c : cases) {
         EXPECT_EQ(String::GetHashCode(c.text), c.expected) << c.text;
     }
+}
+
+using TextCase = Case<std::string>;
+
+class StringEditing : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(StringEditing, BuildsTheExpectedText)
+{
+    EXPECT_EQ(GetParam().operation(), GetParam().expected) << GetParam().call;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trimming, StringEditing,
+    ::testing::Values(TextCase{"Trim(blanks and line ends)", [] { return String::Trim(" \t\r\n\v\f "); }, ""},
+        TextCase{"Trim(nbsp a space)", [] { return String::Trim(noBreakSpace + "a "); }, noBreakSpace + "a"},
+        TextCase{"TrimStart(  a  )", [] { return String::TrimStart("  a  "); }, "a  "},
+        TextCase{"TrimEnd(  a  )", [] { return String::TrimEnd("  a  "); }, "  a"},
+        TextCase{"Trim(xxaxx, {x})", [] { return String::Trim("xxaxx", {'x'}); }, "a"},
+        TextCase{"Trim(xxaxx, {})", [] { return String::Trim("xxaxx", {}); }, "xxaxx"},
+        TextCase{"TrimEnd(xxx, {x})", [] { return String::TrimEnd("xxx", {'x'}); }, ""},
+        TextCase{"TrimStart(xyaxy, {y, x})", [] { return String::TrimStart("xyaxy", {'y', 'x'}); }, "axy"},
+        // Set members are bytes: a lead byte above 127 is trimmed on its own.
+        TextCase{"Trim(nbsp a, {0xC2})", [] { return String::Trim(noBreakSpace + "a", {'\xC2'}); }, "\xA0" "a"}));
+
+INSTANTIATE_TEST_SUITE_P(Filling, StringEditing,
+    ::testing::Values(TextCase{"PadLeft(abc, 5)", [] { return String::PadLeft("abc", 5); }, "  abc"},
+        TextCase{"PadLeft(abc, 2)", [] { return String::PadLeft("abc", 2); }, "abc"},
+        TextCase{"PadLeft(ab, 4, 0)", [] { return String::PadLeft("ab", 4, '0'); }, "00ab"},
+        TextCase{"PadRight(abc, 5, x)", [] { return String::PadRight("abc", 5, 'x'); }, "abcxx"},
+        TextCase{"PadRight(abc, 3)", [] { return String::PadRight("abc", 3); }, "abc"},
+        TextCase{"PadRight(a, 2)", [] { return String::PadRight("a", 2); }, "a "},
+        TextCase{"Create(0, x)", [] { return String::Create(0, 'x'); }, ""},
+        TextCase{"Create(3, x)", [] { return String::Create(3, 'x'); }, "xxx"}));
+
+INSTANTIATE_TEST_SUITE_P(Cutting, StringEditing,
+    ::testing::Values(TextCase{"Substring(abc, 3)", [] { return String::Substring("abc", 3); }, ""},
+        TextCase{"Substring(abc, 1)", [] { return String::Substring("abc", 1); }, "bc"},
+        TextCase{"Substring(abcd, 1, 2)", [] { return String::Substring("abcd", 1, 2); }, "bc"},
+        TextCase{"Substring(abc, 3, 0)", [] { return String::Substring("abc", 3, 0); }, ""},
+        TextCase{"Remove(abc, 1)", [] { return String::Remove("abc", 1); }, "a"},
+        TextCase{"Remove(abc, 3)", [] { return String::Remove("abc", 3); }, "abc"},
+        TextCase{"Remove(abcde, 1, 2)", [] { return String::Remove("abcde", 1, 2); }, "ade"},
+        TextCase{"Remove(abc, 3, 0)", [] { return String::Remove("abc", 3, 0); }, "abc"},
+        TextCase{"Insert(abc, 3, x)", [] { return String::Insert("abc", 3, "x"); }, "abcx"},
+        TextCase{"Insert(abc, 0, xy)", [] { return String::Insert("abc", 0, "xy"); }, "xyabc"}));
+
+INSTANTIATE_TEST_SUITE_P(Replacing, StringEditing,
+    ::testing::Values(TextCase{"Replace(aaa, aa, b)", [] { return String::Replace("aaa", "aa", "b"); }, "ba"},
+        TextCase{"Replace(aaa, a, aa)", [] { return String::Replace("aaa", "a", "aa"); }, "aaaaaa"},
+        TextCase{"Replace(abc, empty, x)", [] { return String::Replace("abc", "", "x"); }, "abc"},
+        TextCase{"Replace(abab, ab, empty)", [] { return String::Replace("abab", "ab", ""); }, ""},
+        TextCase{"Replace(xabcx, abc, Z)", [] { return String::Replace("xabcx", "abc", "Z"); }, "xZx"},
+        TextCase{"Replace(a.b.c, '.', '/')", [] { return String::Replace("a.b.c", '.', '/'); }, "a/b/c"}));
+
+INSTANTIATE_TEST_SUITE_P(Joining, StringEditing,
+    ::testing::Values(
+        TextCase{"Join(comma, {})", [] { return String::Join(",", std::vector<std::string>{}); }, ""},
+        TextCase{"Join(comma, {a})", [] { return String::Join(", ", std::vector<std::string>{"a"}); }, "a"},
+        TextCase{"Join(', ', {a, empty, c})",
+            [] { return String::Join(", ", std::vector<std::string>{"a", "", "c"}); }, "a, , c"},
+        TextCase{"Join('-', {a, b, c})", [] { return String::Join('-', std::vector<std::string>{"a", "b", "c"}); },
+            "a-b-c"},
+        TextCase{"Join(comma, ints)", [] { return String::Join(",", std::vector<int>{1, -2, INT_MIN}); },
+            "1,-2,-2147483648"},
+        TextCase{"Join(comma, {0.5, -1})", [] { return String::Join(",", std::vector<double>{0.5, -1.0}); },
+            "0.500000,-1.000000"},
+        TextCase{"Join(semicolon, {1/3, 2/3, 1e20})",
+            [] { return String::Join(";", std::vector<double>{1.0 / 3, 2.0 / 3, 1e20}); },
+            "0.333333;0.666667;100000000000000000000.000000"},
+        TextCase{"Join(space, {inf, -inf, nan, -0})",
+            [] {
+                constexpr double infinity = std::numeric_limits<double>::infinity();
+                return String::Join(" ",
+                    std::vector<double>{infinity, -infinity, std::numeric_limits<double>::quiet_NaN(), -0.0});
+            },
+            "inf -inf nan -0.000000"},
+        TextCase{"Concat(a, b)", [] { return String::Concat("a", "b"); }, "ab"},
+        TextCase{"Concat(a, empty, c)", [] { return String::Concat("a", "", "c"); }, "ac"},
+        TextCase{"Concat(a, b, c, d)", [] { return String::Concat("a", "b", "c", "d"); }, "abcd"},
+        TextCase{"Concat({})", [] { return String::Concat(std::vector<std::string>{}); }, ""},
+        TextCase{"Concat({x, empty, y})", [] { return String::Concat(std::vector<std::string>{"x", "", "y"}); },
+            "xy"}));
+
+using PiecesCase = Case<std::vector<std::string>>;
+
+class StringSplit : public ::testing::TestWithParam<PiecesCase> {};
+
+TEST_P(StringSplit, GivesThePiecesInOrder)
+{
+    EXPECT_EQ(GetParam().operation(), GetParam().expected) << GetParam().call;
+}
+
+using Pieces = std::vector<std::string>;
+constexpr auto removeEmpty = StringSplitOptions::RemoveEmptyEntries;
+constexpr auto trimEntries = StringSplitOptions::TrimEntries;
+
+INSTANTIATE_TEST_SUITE_P(Separators, StringSplit,
+    ::testing::Values(PiecesCase{"Split(empty, ',')", [] { return String::Split("", ','); }, Pieces{""}},
+        PiecesCase{"Split(a,,b, ',')", [] { return String::Split("a,,b", ','); }, Pieces{"a", "", "b"}},
+        PiecesCase{"Split(,a,, ',')", [] { return String::Split(",a,", ','); }, Pieces{"", "a", ""}},
+        PiecesCase{"Split(a;b,c, {',', ';'})", [] { return String::Split("a;b,c", std::vector<char>{',', ';'}); },
+            Pieces{"a", "b", "c"}},
+        PiecesCase{"Split(a,b, {})", [] { return String::Split("a,b", std::vector<char>{}); }, Pieces{"a,b"}},
+        PiecesCase{"Split(abc, empty)", [] { return String::Split("abc", std::string()); }, Pieces{"abc"}},
+        PiecesCase{"Split(empty, empty)", [] { return String::Split("", std::string()); }, Pieces{""}},
+        PiecesCase{"Split(empty, ::)", [] { return String::Split("", std::string("::")); }, Pieces{""}},
+        PiecesCase{"Split(aaa, aa)", [] { return String::Split("aaa", std::string("aa")); }, Pieces{"", "a"}},
+        PiecesCase{"Split(a::b::, ::)", [] { return String::Split("a::b::", std::string("::")); },
+            Pieces{"a", "b", ""}}));
+
+INSTANTIATE_TEST_SUITE_P(Options, StringSplit,
+    ::testing::Values(
+        PiecesCase{"Split(a,,b, ',', 1)", [] { return String::Split("a,,b", ',', removeEmpty); }, Pieces{"a", "b"}},
+        PiecesCase{"Split( a , ,b, ',', 3)", [] { return String::Split(" a , ,b", ',', removeEmpty | trimEntries); },
+            Pieces{"a", "b"}},
+        PiecesCase{"Split( a , ,b, ',', 2)", [] { return String::Split(" a , ,b", ',', trimEntries); },
+            Pieces{"a", "", "b"}},
+        PiecesCase{"Split( a , ,b, ',', 1)", [] { return String::Split(" a , ,b", ',', removeEmpty); },
+            Pieces{" a ", " ", "b"}},
+        PiecesCase{"Split(,,, ',', 1)", [] { return String::Split(",,", ',', removeEmpty); }, Pieces{}},
+        // Bits beyond the two options are ignored.
+        PiecesCase{"Split(a, ,b, ',', 6)",
+            [] { return String::Split("a, ,b", ',', static_cast<StringSplitOptions>(6)); }, Pieces{"a", "", "b"}},
+        PiecesCase{"Split(x -- -- y, --, 3)",
+            [] { return String::Split("x -- -- y", std::string("--"), removeEmpty | trimEntries); },
+            Pieces{"x", "y"}},
+        PiecesCase{"Split(x----y, --, 0)",
+            [] { return String::Split("x----y", std::string("--"), StringSplitOptions::None); },
+            Pieces{"x", "", "y"}}));
+
+TEST(StringTests, ToCharArrayCopiesBytes)
+{
+    EXPECT_EQ(String::ToCharArray(sharpS), (std::vector<char>{'\xC3', '\x9F'}));
+    EXPECT_TRUE(String::ToCharArray("abc", 3, 0).empty());
+    EXPECT_EQ(String::ToCharArray("abcd", 1, 2), (std::vector<char>{'b', 'c'}));
+}
+
+TEST(StringTests, ConstantsHoldTheirText)
+{
+    EXPECT_EQ(String::Empty, "");
+    EXPECT_EQ(Environment::NewLine, "\r\n");
+}
+
+class SubstringMessages : public ::testing::Test {
+protected:
+    void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+    void TearDown() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    static std::string messageOf(const std::function<void()>& operation, const std::string& expectedParamName)
+    {
+        try {
+            operation();
+        } catch (const ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.getParamNameProperty(), expectedParamName);
+            return e.getMessageProperty();
+        }
+        ADD_FAILURE() << "expected ArgumentOutOfRangeException";
+        return {};
+    }
+};
+
+TEST_F(SubstringMessages, NegativeArgumentsFollowTheSwitchOnEveryCall)
+{
+    const auto negativeStart = [] { String::Substring("abc", -1); };
+    const auto negativeLength = [] { String::Substring("abc", 1, -2); };
+    EXPECT_EQ(messageOf(negativeStart, "startIndex"),
+        "'startIndex' must be a non-negative value. (Parameter 'startIndex')\nActual value was -1.");
+    EXPECT_EQ(messageOf(negativeLength, "length"),
+        "'length' must be a non-negative value. (Parameter 'length')\nActual value was -2.");
+
+    AppContext::SetSwitch(netFrameworkSwitch, true);
+    EXPECT_EQ(messageOf(negativeStart, "startIndex"), "StartIndex cannot be less than zero.\nParameter name: startIndex");
+    EXPECT_EQ(messageOf(negativeLength, "length"), "Length cannot be less than zero.\nParameter name: length");
+    EXPECT_EQ(messageOf([] { String::Substring("abc", 1, 3); }, "length"),
+        "Index and length must refer to a location within the string.\nParameter name: length");
+
+    AppContext::SetSwitch(netFrameworkSwitch, false);
+    EXPECT_EQ(messageOf(negativeStart, "startIndex"),
+        "'startIndex' must be a non-negative value. (Parameter 'startIndex')\nActual value was -1.");
 }
 
 }  // namespace
