@@ -228,11 +228,15 @@ std::vector<std::string> splitAtBytes(const std::string& text, IsSeparator isSep
     return pieces;
 }
 
+bool hasOption(StringSplitOptions options, StringSplitOptions option)
+{
+    return (static_cast<int>(options) & static_cast<int>(option)) != 0;
+}
+
 std::vector<std::string> applySplitOptions(std::vector<std::string> pieces, StringSplitOptions options)
 {
-    const bool trimEntries = (static_cast<int>(options) & static_cast<int>(StringSplitOptions::TrimEntries)) != 0;
-    const bool removeEmpty
-        = (static_cast<int>(options) & static_cast<int>(StringSplitOptions::RemoveEmptyEntries)) != 0;
+    const bool trimEntries = hasOption(options, StringSplitOptions::TrimEntries);
+    const bool removeEmpty = hasOption(options, StringSplitOptions::RemoveEmptyEntries);
     std::vector<std::string> kept;
     kept.reserve(pieces.size());
     for (auto& piece : pieces) {

@@ -115,12 +115,12 @@ void PrintTo(const RangeFailure& c, std::ostream* os)
     *os << c.call;
 }
 
-class StringSearchRange : public ::testing::TestWithParam<RangeFailure> {
+class StringRangeChecks : public ::testing::TestWithParam<RangeFailure> {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
 };
 
-TEST_P(StringSearchRange, ThrowsWithParameterAndMessage)
+TEST_P(StringRangeChecks, ThrowsWithParameterAndMessage)
 {
     const auto& c = GetParam();
     try {
@@ -137,7 +137,7 @@ constexpr const char* indexOfCount = "String::IndexOf: count must refer to a loc
 constexpr const char* lastStart = "String::LastIndexOf: startIndex must be within the bounds of the string.";
 constexpr const char* lastCount = "String::LastIndexOf: count must refer to a location within the string.";
 
-INSTANTIATE_TEST_SUITE_P(Bounds, StringSearchRange,
+INSTANTIATE_TEST_SUITE_P(Bounds, StringRangeChecks,
     ::testing::Values(RangeFailure{"IndexOf(abc, empty, 4)", [] { String::IndexOf("abc", "", 4); }, "startIndex",
                           indexOfStart},
         RangeFailure{"IndexOf(abc, 'a', -1)", [] { String::IndexOf("abc", 'a', -1); }, "startIndex", indexOfStart},
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, StringSearchRange,
 
 constexpr const char* removeRange = "String::Remove: startIndex and count must refer to a location within the string.";
 
-INSTANTIATE_TEST_SUITE_P(Editing, StringSearchRange,
+INSTANTIATE_TEST_SUITE_P(Editing, StringRangeChecks,
     ::testing::Values(
         RangeFailure{"Create(-1, x)", [] { String::Create(-1, 'x'); }, "count",
             "String::Create: count must not be negative."},
