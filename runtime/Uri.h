@@ -5,6 +5,7 @@
 #include "runtime/UriKind.h"
 #include "runtime/UriPartial.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 

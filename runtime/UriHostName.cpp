@@ -15,20 +15,6 @@ bool isAsciiAlphanumeric(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 int digitValue(char c, unsigned base)
 {
     const int value = hexDigitValue(c);
@@ -106,6 +92,20 @@ bool expandSide(std::string_view side, std::vector<std::uint16_t>& words)
 }
 
 }  // namespace
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
 
 std::size_t wellFormedUtf8Length(std::string_view text, std::size_t at, std::uint32_t twoByteMinimum)
 {

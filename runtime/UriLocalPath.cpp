@@ -56,23 +56,10 @@ std::string removeDotSegments(std::string_view path)
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool isEscapeAt(std::string_view text, std::size_t at)
 {
-    return text.size() - at >= 3 && text[at] == '%' && hexValue(text[at + 1]) >= 0 && hexValue(text[at + 2]) >= 0;
+    return text.size() - at >= 3 && text[at] == '%' && detail::hexDigitValue(text[at + 1]) >= 0
+        && detail::hexDigitValue(text[at + 2]) >= 0;
 }
 
 // Decodes a run of escapes only where it spells one whole well-formed UTF-8
@@ -86,7 +73,8 @@ std::string percentDecode(std::string_view text)
         std::string bytes;
         for (std::size_t escape = at; bytes.size() < 4 && escape < text.size() && isEscapeAt(text, escape);
              escape += 3) {
-            bytes += static_cast<char>(hexValue(text[escape + 1]) * 16 + hexValue(text[escape + 2]));
+            bytes += static_cast<char>(
+                detail::hexDigitValue(text[escape + 1]) * 16 + detail::hexDigitValue(text[escape + 2]));
         }
         std::size_t length = 0;
         if (!bytes.empty()) {
