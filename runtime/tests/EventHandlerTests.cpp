@@ -63,7 +63,7 @@ TEST(EventHandlerTests, RemoveIgnoresUnknownEmptyAndRepeatedTokens)
 
     EventHandler<ScoreEventArgs> event;
     Recorder recorder;
-    const auto a = event.Add(recorder.handler("a"));
+    event.Add(recorder.handler("a"));
     const auto empty = event.Add(nullptr);
     const auto b = event.Add(recorder.handler("b"));
     const auto c = event.Add(recorder.handler("c"));
@@ -75,7 +75,6 @@ TEST(EventHandlerTests, RemoveIgnoresUnknownEmptyAndRepeatedTokens)
 
     event.Raise(nullptr, ScoreEventArgs(1));
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a:1", "c:1", "d:1"}));
-    (void)a;
 }
 
 TEST(EventHandlerTests, RaisePassesSenderAndArgsByReference)
