@@ -1,7 +1,8 @@
-# The two set-up commands. Each installs what is missing, then builds.
+# The two set-up commands, test and play, and the benchmarks. Each installs what
+# is missing, then builds.
 JOBS := $(shell nproc)
 
-.PHONY: test play deps
+.PHONY: test play bench deps
 
 deps:
 	tools/install-deps.sh
@@ -20,3 +21,8 @@ play: deps
 	  echo "The game is not built yet: only the base runtime exists so far." >&2; \
 	  exit 1; \
 	fi
+
+bench: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVRA_BUILD_BENCH=ON
+	cmake --build build/release --target vra_bench
+	build/release/bench/vra_bench

@@ -13,6 +13,8 @@ packages=(
   libgmock-dev
   libhowardhinnant-date-dev
   tzdata
+  libbenchmark-dev
+  libssl-dev
 )
 
 missing=()
