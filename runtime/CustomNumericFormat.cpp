@@ -1,5 +1,6 @@
 #include "runtime/CustomNumericFormat.h"
 
+#include "runtime/FormatSpecifier.h"
 #include "runtime/NotSupportedException.h"
 
 #include <algorithm>
@@ -20,11 +21,6 @@ namespace {
 bool isPlaceholder(char c)
 {
     return c == '0' || c == '#';
-}
-
-bool isAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 bool isAllZeros(const std::string& digits)
