@@ -2,11 +2,16 @@
 
 #include "runtime/IComparable.h"
 #include "runtime/IEquatable.h"
+#include "runtime/TimeSpanStyles.h"
 
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace System {
+
+class IFormatProvider;
 
 // A signed count of 100-nanosecond ticks. Every 64-bit value is a valid
 // duration. Copies and moves are counted process-wide.
@@ -95,6 +100,23 @@ public:
     bool operator>(const TimeSpan& other) const { return ticks_ > other.ticks_; }
     bool operator>=(const TimeSpan& other) const { return ticks_ >= other.ticks_; }
 
+    // Text: "." and ":" and ASCII digits, never a culture.
+    std::string ToString() const;
+    std::string ToString(const std::string& format) const;
+
+    static TimeSpan Parse(const std::string& text);
+    static bool TryParse(const std::string& text, TimeSpan& result);
+    // The provider is accepted and ignored; styles Negative negates the duration.
+    static TimeSpan ParseExact(const std::string& text, const std::string& format, const IFormatProvider* provider,
+        Globalization::TimeSpanStyles styles);
+    static TimeSpan ParseExact(const std::string& text, const std::vector<std::string>& formats,
+        const IFormatProvider* provider, Globalization::TimeSpanStyles styles);
+    static bool TryParseExact(const std::string& text, const std::string& format, const IFormatProvider* provider,
+        Globalization::TimeSpanStyles styles, TimeSpan& result);
+    static bool TryParseExact(const std::string& text, const std::string& format, TimeSpan& result);
+    static bool TryParseExact(const std::string& text, const std::vector<std::string>& formats,
+        const IFormatProvider* provider, Globalization::TimeSpanStyles styles, TimeSpan& result);
+
     static int getCopyCount();
     static int getMoveCount();
     static void resetCopyCount();
@@ -108,5 +130,9 @@ private:
 };
 
 TimeSpan operator*(double factor, const TimeSpan& timeSpan);
+
+// The lenient parser behind Parse and TryParse: 0 success (result written),
+// 1 format error, 2 overflow error (result untouched on failure).
+int parseTimeSpanCore(const std::string& text, TimeSpan& result);
 
 }  // namespace System
