@@ -8,6 +8,8 @@
 
 namespace System {
 
+class TimeSpan;
+
 // Text operations on UTF-8 held in standard strings. Nothing here decodes
 // UTF-8: positions, lengths and counts are byte counts, white space is the
 // bytes 9 to 13 and 32, and case mapping touches only the ASCII letters.
@@ -126,6 +128,7 @@ public:
     static std::string Format(const std::string& format, const std::string& arg0);
     // Keeps a string literal from choosing the bool overload.
     static std::string Format(const std::string& format, const char* arg0);
+    static std::string Format(const std::string& format, const TimeSpan& arg0);
     static std::string Format(const std::string& format, int arg0, int arg1);
     static std::string Format(const std::string& format, int arg0, long long arg1);
     static std::string Format(const std::string& format, long long arg0, int arg1);

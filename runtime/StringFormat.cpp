@@ -7,6 +7,7 @@
 #include "runtime/Int32.h"
 #include "runtime/OutOfMemoryException.h"
 #include "runtime/Single.h"
+#include "runtime/TimeSpan.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,10 +23,11 @@ enum class ArgKind : std::int32_t {
     Float = 2,
     Double = 3,
     String = 4,
+    TimeSpan = 5,
 };
 
-// One argument of a Format call; only the slot of `kind` is meaningful, and the string is the
-// caller's, which outlives the call.
+// One argument of a Format call; only the slot of `kind` is meaningful, and the string and the
+// duration are the caller's, which outlive the call.
 struct FormatArg {
     ArgKind kind = ArgKind::Int;
     int intValue = 0;
@@ -33,6 +35,7 @@ struct FormatArg {
     float floatValue = 0.0f;
     double doubleValue = 0.0;
     const std::string* stringValue = nullptr;
+    const TimeSpan* timeSpanValue = nullptr;
 };
 
 FormatArg intArg(int value)
@@ -72,6 +75,14 @@ FormatArg stringArg(const std::string& value)
     FormatArg arg;
     arg.kind = ArgKind::String;
     arg.stringValue = &value;
+    return arg;
+}
+
+FormatArg timeSpanArg(const TimeSpan& value)
+{
+    FormatArg arg;
+    arg.kind = ArgKind::TimeSpan;
+    arg.timeSpanValue = &value;
     return arg;
 }
 
@@ -202,6 +213,8 @@ std::string formatArg(const FormatArg& arg, std::string_view format)
         return fmtDouble(arg.doubleValue, format);
     case ArgKind::String:
         return *arg.stringValue;
+    case ArgKind::TimeSpan:
+        return format.empty() ? arg.timeSpanValue->ToString() : arg.timeSpanValue->ToString(std::string(format));
     }
     return std::string();
 }
@@ -262,6 +275,11 @@ std::string String::Format(const std::string& format, const std::string& arg0)
 std::string String::Format(const std::string& format, const char* arg0)
 {
     return Format(format, std::string(arg0 != nullptr ? arg0 : ""));
+}
+
+std::string String::Format(const std::string& format, const TimeSpan& arg0)
+{
+    return formatArgs(format, timeSpanArg(arg0));
 }
 
 std::string String::Format(const std::string& format, int arg0, int arg1)

@@ -2,6 +2,7 @@
 #include "runtime/FormatException.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/String.h"
+#include "runtime/TimeSpan.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,20 @@ TEST(StringFormat, EveryOverloadKeepsItsArgumentKinds)
     EXPECT_EQ(String::Format("{2:X}{1:X}{0:X}", 10, 11, 12), "CBA");
     EXPECT_EQ(String::Format("{2}{1}{0}", s, t, std::string("u")), "uts");
     EXPECT_EQ(String::Format("{3}{2}{1}{0}", s, t, std::string("u"), std::string("v")), "vuts");
+}
+
+TEST(StringFormat, DurationsUseTheirOwnTextAndAreNotCopied)
+{
+    const TimeSpan duration(1, 2, 3);
+    TimeSpan::resetCopyCount();
+    TimeSpan::resetMoveCount();
+    EXPECT_EQ(String::Format("[{0}]", duration), "[1:02:03.0000000]");
+    EXPECT_EQ(String::Format("{0,18}", duration), "   1:02:03.0000000");
+    EXPECT_EQ(String::Format("{0:hh:mm}", duration), "01:02");
+    EXPECT_EQ(String::Format("{0:G}", duration), "0:01:02:03.0000000");
+    EXPECT_EQ(String::Format("{0:}", TimeSpan::MinValue), "-10675199.02:48:05.4775808");
+    EXPECT_EQ(TimeSpan::getCopyCount(), 0);
+    EXPECT_EQ(TimeSpan::getMoveCount(), 0);
 }
 
 TEST(CharToString, EncodesOneUtf16UnitAsUtf8)
