@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/FormatSpecifier.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,11 +26,6 @@ namespace compositeFormat {
 inline constexpr const char* endsPrematurely = "Format item ends prematurely.";
 inline constexpr const char* expectedDigit = "Expected an ASCII digit.";
 inline constexpr const char* unexpectedClosingBrace = "Unexpected closing brace without a corresponding opening brace.";
-
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // A cursor over one format item that fails as soon as the item runs out of text.
 class ItemCursor {
@@ -59,14 +56,14 @@ public:
 
     long long readNumber(CompositeDigitPolicy)
     {
-        if (!isDigit(peek())) {
+        if (!isAsciiDigit(peek())) {
             throwCompositeFormatInvalid(position_, expectedDigit);
         }
         long long value = 0;
         do {
             value = value * 10 + (format_[position_] - '0');
             ++position_;
-        } while (value <= 999999 && position_ < format_.size() && isDigit(format_[position_]));
+        } while (value <= 999999 && position_ < format_.size() && isAsciiDigit(format_[position_]));
         return value;
     }
 
