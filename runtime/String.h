@@ -8,6 +8,8 @@
 
 namespace System {
 
+class TimeSpan;
+
 // Text operations on UTF-8 held in standard strings. Nothing here decodes
 // UTF-8: positions, lengths and counts are byte counts, white space is the
 // bytes 9 to 13 and 32, and case mapping touches only the ASCII letters.
@@ -114,6 +116,41 @@ public:
     static std::string Concat(const std::string& a, const std::string& b, const std::string& c);
     static std::string Concat(const std::string& a, const std::string& b, const std::string& c, const std::string& d);
     static std::string Concat(const std::vector<std::string>& strings);
+
+    // Composite formatting: items "{index[,width][:format]}", "{{" and "}}" for braces, invariant
+    // text. Syntax errors and bad indexes throw FormatException.
+    static std::string Format(const std::string& format, int arg0);
+    static std::string Format(const std::string& format, long long arg0);
+    static std::string Format(const std::string& format, float arg0);
+    static std::string Format(const std::string& format, double arg0);
+    static std::string Format(const std::string& format, bool arg0);
+    static std::string Format(const std::string& format, char arg0);
+    static std::string Format(const std::string& format, const std::string& arg0);
+    // Keeps a string literal from choosing the bool overload.
+    static std::string Format(const std::string& format, const char* arg0);
+    static std::string Format(const std::string& format, const TimeSpan& arg0);
+    static std::string Format(const std::string& format, int arg0, int arg1);
+    static std::string Format(const std::string& format, int arg0, long long arg1);
+    static std::string Format(const std::string& format, long long arg0, int arg1);
+    static std::string Format(const std::string& format, long long arg0, long long arg1);
+    static std::string Format(const std::string& format, int arg0, float arg1);
+    static std::string Format(const std::string& format, float arg0, float arg1);
+    static std::string Format(const std::string& format, int arg0, double arg1);
+    static std::string Format(const std::string& format, double arg0, int arg1);
+    static std::string Format(const std::string& format, double arg0, double arg1);
+    static std::string Format(const std::string& format, int arg0, const std::string& arg1);
+    static std::string Format(const std::string& format, const std::string& arg0, int arg1);
+    static std::string Format(const std::string& format, double arg0, const std::string& arg1);
+    static std::string Format(const std::string& format, const std::string& arg0, double arg1);
+    static std::string Format(const std::string& format, const std::string& arg0, const std::string& arg1);
+    static std::string Format(const std::string& format, int arg0, int arg1, int arg2);
+    static std::string Format(
+        const std::string& format, const std::string& arg0, const std::string& arg1, const std::string& arg2);
+    static std::string Format(const std::string& format, const std::string& arg0, const std::string& arg1,
+        const std::string& arg2, const std::string& arg3);
+
+    // Decimal text right-aligned in `width` bytes; the fill goes in front of the sign (-7 gives 00-7).
+    static std::string ToString(int value, int width, char fill);
 };
 
 }  // namespace System
