@@ -10,7 +10,7 @@
 #include "runtime/ObjectDisposedException.h"
 #include "runtime/PathTooLongException.h"
 #include "runtime/UnauthorizedAccessException.h"
-#include "runtime/tests/TemporaryFolder.h"
+#include "runtime/tests/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +24,9 @@
 
 using namespace System;
 using namespace System::IO;
-using VraTest::ReadFile;
-using VraTest::WriteFile;
+using namespace VraTest;
 
 namespace {
-
-constexpr int fileNotFound = static_cast<int>(0x80070002);
-constexpr int directoryNotFound = static_cast<int>(0x80070003);
-constexpr int accessDenied = static_cast<int>(0x80070005);
-constexpr int ioError = static_cast<int>(0x80131620);
-constexpr int argumentError = static_cast<int>(0x80070057);
-constexpr int argumentOutOfRange = static_cast<int>(0x80131502);
 
 std::vector<std::uint8_t> Bytes(const std::string& text)
 {
@@ -58,7 +50,7 @@ class FileStreamTest : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false); }
 
-    VraTest::TemporaryFolder folder;
+    TemporaryFolder folder;
 };
 
 // --- Argument checks -------------------------------------------------------
@@ -94,25 +86,25 @@ TEST_P(FileStreamArguments, AreRefusedBeforeTheFileSystemIsTouched)
 
 INSTANTIATE_TEST_SUITE_P(Open, FileStreamArguments,
     ::testing::Values(
-        ArgumentCase{"EmptyPath", "", 3, 3, 1, argumentError, "path", "The path is empty."},
-        ArgumentCase{"EmptyPathComesFirst", "", 0, 0, 8, argumentError, "path", "The path is empty."},
-        ArgumentCase{"ModeZero", "f", 0, 3, 1, argumentOutOfRange, "mode", "Invalid file mode."},
-        ArgumentCase{"ModeSeven", "f", 7, 0, 1, argumentOutOfRange, "mode", "Invalid file mode."},
-        ArgumentCase{"AccessZero", "f", 2, 0, 8, argumentOutOfRange, "access", "Invalid file access."},
-        ArgumentCase{"AccessFour", "f", 2, 4, 1, argumentOutOfRange, "access", "Invalid file access."},
-        ArgumentCase{"ShareEight", "f", 2, 3, 8, argumentOutOfRange, "share", "Invalid file sharing flags."},
-        ArgumentCase{"ShareThirtyTwo", "f", 2, 3, 33, argumentOutOfRange, "share", "Invalid file sharing flags."},
-        ArgumentCase{"AppendWithReadWrite", "f", 6, 3, 1, argumentError, "access",
+        ArgumentCase{"EmptyPath", "", 3, 3, 1, ArgumentErrorCode, "path", "The path is empty."},
+        ArgumentCase{"EmptyPathComesFirst", "", 0, 0, 8, ArgumentErrorCode, "path", "The path is empty."},
+        ArgumentCase{"ModeZero", "f", 0, 3, 1, ArgumentOutOfRangeCode, "mode", "Invalid file mode."},
+        ArgumentCase{"ModeSeven", "f", 7, 0, 1, ArgumentOutOfRangeCode, "mode", "Invalid file mode."},
+        ArgumentCase{"AccessZero", "f", 2, 0, 8, ArgumentOutOfRangeCode, "access", "Invalid file access."},
+        ArgumentCase{"AccessFour", "f", 2, 4, 1, ArgumentOutOfRangeCode, "access", "Invalid file access."},
+        ArgumentCase{"ShareEight", "f", 2, 3, 8, ArgumentOutOfRangeCode, "share", "Invalid file sharing flags."},
+        ArgumentCase{"ShareThirtyTwo", "f", 2, 3, 33, ArgumentOutOfRangeCode, "share", "Invalid file sharing flags."},
+        ArgumentCase{"AppendWithReadWrite", "f", 6, 3, 1, ArgumentErrorCode, "access",
             "FileMode.Append is invalid with FileAccess.Read."},
-        ArgumentCase{"AppendWithRead", "f", 6, 1, 1, argumentError, "access",
+        ArgumentCase{"AppendWithRead", "f", 6, 1, 1, ArgumentErrorCode, "access",
             "FileMode.Append is invalid with FileAccess.Read."},
-        ArgumentCase{"CreateWithRead", "f", 2, 1, 1, argumentError, "access",
+        ArgumentCase{"CreateWithRead", "f", 2, 1, 1, ArgumentErrorCode, "access",
             "Combining FileMode and FileAccess values is invalid: this FileMode requires FileAccess.Write."},
-        ArgumentCase{"CreateNewWithRead", "f", 1, 1, 1, argumentError, "access",
+        ArgumentCase{"CreateNewWithRead", "f", 1, 1, 1, ArgumentErrorCode, "access",
             "Combining FileMode and FileAccess values is invalid: this FileMode requires FileAccess.Write."},
-        ArgumentCase{"TruncateWithRead", "f", 5, 1, 1, argumentError, "access",
+        ArgumentCase{"TruncateWithRead", "f", 5, 1, 1, ArgumentErrorCode, "access",
             "Combining FileMode and FileAccess values is invalid: this FileMode requires FileAccess.Write."},
-        ArgumentCase{"NulInPath", std::string("a\0b", 3), 2, 3, 1, argumentError, "path",
+        ArgumentCase{"NulInPath", std::string("a\0b", 3), 2, 3, 1, ArgumentErrorCode, "path",
             "The path contains a null character."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -187,22 +179,22 @@ const char* const deniedText = "Access to the path '%s' is denied.";
 const char* const existsText = "Cannot create '%s' because a file or directory with the same name already exists.";
 
 INSTANTIATE_TEST_SUITE_P(Open, FileStreamOpenFailures,
-    ::testing::Values(OpenFailure{"OpenMissingFile", "missing", FileMode::Open, fileNotFound, notFoundText},
-        OpenFailure{"TruncateMissingFile", "missing", FileMode::Truncate, fileNotFound, notFoundText},
-        OpenFailure{"OpenInMissingFolder", "missing/f", FileMode::Open, directoryNotFound, partMissingText},
-        OpenFailure{"CreateInMissingFolder", "missing/f", FileMode::Create, directoryNotFound, partMissingText},
-        OpenFailure{"OpenBelowAFile", "file/f", FileMode::Open, directoryNotFound, partMissingText},
-        OpenFailure{"CreateBelowAFile", "file/f", FileMode::Create, directoryNotFound, partMissingText},
-        OpenFailure{"OpenDirectory", "dir", FileMode::Open, accessDenied, deniedText},
-        OpenFailure{"OpenDirectoryWithSlash", "dir/", FileMode::Open, accessDenied, deniedText},
-        OpenFailure{"CreateOnDirectory", "dir", FileMode::Create, accessDenied, deniedText},
-        OpenFailure{"OpenOrCreateOnDirectory", "dir", FileMode::OpenOrCreate, accessDenied, deniedText},
-        OpenFailure{"AppendOnDirectory", "dir", FileMode::Append, accessDenied, deniedText},
-        OpenFailure{"TruncateDirectory", "dir", FileMode::Truncate, accessDenied, deniedText},
-        OpenFailure{"CreateNewOnDirectory", "dir", FileMode::CreateNew, ioError, existsText},
-        OpenFailure{"CreateNewOnFile", "file", FileMode::CreateNew, ioError, existsText},
+    ::testing::Values(OpenFailure{"OpenMissingFile", "missing", FileMode::Open, FileNotFoundCode, notFoundText},
+        OpenFailure{"TruncateMissingFile", "missing", FileMode::Truncate, FileNotFoundCode, notFoundText},
+        OpenFailure{"OpenInMissingFolder", "missing/f", FileMode::Open, DirectoryNotFoundCode, partMissingText},
+        OpenFailure{"CreateInMissingFolder", "missing/f", FileMode::Create, DirectoryNotFoundCode, partMissingText},
+        OpenFailure{"OpenBelowAFile", "file/f", FileMode::Open, DirectoryNotFoundCode, partMissingText},
+        OpenFailure{"CreateBelowAFile", "file/f", FileMode::Create, DirectoryNotFoundCode, partMissingText},
+        OpenFailure{"OpenDirectory", "dir", FileMode::Open, AccessDeniedCode, deniedText},
+        OpenFailure{"OpenDirectoryWithSlash", "dir/", FileMode::Open, AccessDeniedCode, deniedText},
+        OpenFailure{"CreateOnDirectory", "dir", FileMode::Create, AccessDeniedCode, deniedText},
+        OpenFailure{"OpenOrCreateOnDirectory", "dir", FileMode::OpenOrCreate, AccessDeniedCode, deniedText},
+        OpenFailure{"AppendOnDirectory", "dir", FileMode::Append, AccessDeniedCode, deniedText},
+        OpenFailure{"TruncateDirectory", "dir", FileMode::Truncate, AccessDeniedCode, deniedText},
+        OpenFailure{"CreateNewOnDirectory", "dir", FileMode::CreateNew, IoErrorCode, existsText},
+        OpenFailure{"CreateNewOnFile", "file", FileMode::CreateNew, IoErrorCode, existsText},
         // Only regular files count as present for Open; a pipe is not waited on.
-        OpenFailure{"OpenPipe", "fifo", FileMode::Open, fileNotFound, notFoundText}),
+        OpenFailure{"OpenPipe", "fifo", FileMode::Open, FileNotFoundCode, notFoundText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStreamTest, BareMissingFileNameIsNotFoundInTheCurrentFolder)
@@ -223,7 +215,7 @@ TEST_F(FileStreamTest, OverlongNameIsPathTooLong)
 
 TEST_F(FileStreamTest, ReadWriteOnReadOnlyFileIsDenied)
 {
-    if (VraTest::RunningAsRoot()) {
+    if (RunningAsRoot()) {
         GTEST_SKIP() << "the superuser may write any file";
     }
     const std::string path = folder.Path("locked");

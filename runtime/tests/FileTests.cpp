@@ -5,7 +5,7 @@
 #include "runtime/FileNotFoundException.h"
 #include "runtime/IOException.h"
 #include "runtime/UnauthorizedAccessException.h"
-#include "runtime/tests/TemporaryFolder.h"
+#include "runtime/tests/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +17,9 @@
 
 using namespace System;
 using namespace System::IO;
-using VraTest::ReadFile;
-using VraTest::WriteFile;
+using namespace VraTest;
 
 namespace {
-
-constexpr int fileNotFound = static_cast<int>(0x80070002);
-constexpr int directoryNotFound = static_cast<int>(0x80070003);
-constexpr int accessDenied = static_cast<int>(0x80070005);
-constexpr int ioError = static_cast<int>(0x80131620);
-constexpr int argumentError = static_cast<int>(0x80070057);
-
-bool StartsWith(const std::string& text, const std::string& prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
 
 class FileTest : public ::testing::Test {
 protected:
@@ -45,19 +33,7 @@ protected:
 
     std::string Path(const std::string& name) const { return folder.Path(name); }
 
-    // Runs `call` and gives the exception it threw, failing when none was thrown.
-    static void ExpectFailure(const std::function<void()>& call, int hresult, const std::string& message)
-    {
-        try {
-            call();
-            ADD_FAILURE() << "expected a throw with " << message;
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.getHResultProperty(), hresult) << e.getMessageProperty();
-            EXPECT_EQ(e.getMessageProperty(), message);
-        }
-    }
-
-    VraTest::TemporaryFolder folder;
+    TemporaryFolder folder;
 };
 
 // --- Existence and deletion -------------------------------------------------
@@ -94,13 +70,13 @@ TEST_F(FileTest, DeleteFailuresNameThePath)
     const std::string inMissingFolder = Path("missing/f");
     const std::string belowFile = Path("file/f");
     const std::string directory = Path("dir");
-    ExpectFailure([&] { File::Delete(inMissingFolder); }, directoryNotFound,
+    ExpectFailure([&] { File::Delete(inMissingFolder); }, DirectoryNotFoundCode,
         "Could not find a part of the path '" + inMissingFolder + "'.");
-    ExpectFailure([&] { File::Delete(belowFile); }, directoryNotFound,
+    ExpectFailure([&] { File::Delete(belowFile); }, DirectoryNotFoundCode,
         "Could not find a part of the path '" + belowFile + "'.");
-    ExpectFailure([&] { File::Delete(directory); }, accessDenied, "Access to the path '" + directory + "' is denied.");
-    ExpectFailure([&] { File::Delete(""); }, argumentError, "Path cannot be the empty string. (Parameter 'path')");
-    ExpectFailure([&] { File::Delete(std::string("f\0", 2)); }, argumentError,
+    ExpectFailure([&] { File::Delete(directory); }, AccessDeniedCode, "Access to the path '" + directory + "' is denied.");
+    ExpectFailure([&] { File::Delete(""); }, ArgumentErrorCode, "Path cannot be the empty string. (Parameter 'path')");
+    ExpectFailure([&] { File::Delete(std::string("f\0", 2)); }, ArgumentErrorCode,
         "Null character in path. (Parameter 'path')");
     EXPECT_THROW(File::Delete(Path("bad\xFF")), std::filesystem::filesystem_error);
     EXPECT_TRUE(std::filesystem::is_directory(directory));
@@ -108,13 +84,13 @@ TEST_F(FileTest, DeleteFailuresNameThePath)
 
 TEST_F(FileTest, DeleteInAWriteProtectedFolderIsDenied)
 {
-    if (VraTest::RunningAsRoot()) {
+    if (RunningAsRoot()) {
         GTEST_SKIP() << "the superuser may delete anywhere";
     }
     const std::string path = Path("dir/f");
     WriteFile(path, "x");
     std::filesystem::permissions(Path("dir"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    ExpectFailure([&] { File::Delete(path); }, accessDenied, "Access to the path '" + path + "' is denied.");
+    ExpectFailure([&] { File::Delete(path); }, AccessDeniedCode, "Access to the path '" + path + "' is denied.");
     EXPECT_EQ(ReadFile(path), "x");
 }
 
@@ -147,13 +123,13 @@ TEST_F(FileTest, TransfersCheckTheirPathsTheSameWay)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"", "", argumentError, "Path cannot be the empty string. (Parameter 'sourceFileName')"},
-        {Path("file"), "", argumentError, "Path cannot be the empty string. (Parameter 'destFileName')"},
-        {Path("file"), Path(nul), argumentError, "Null character in path. (Parameter 'destFileName')"},
-        {Path("missing"), Path("new"), fileNotFound, "Could not find file '" + Path("missing") + "'."},
-        {Path("dir"), Path("new"), fileNotFound, "Could not find file '" + Path("dir") + "'."},
-        {Path(nul), Path("new"), fileNotFound, "Could not find file '" + Path(nul) + "'."},
-        {Path("bad\xFF"), Path("new"), fileNotFound, "Could not find file '" + Path("bad\xFF") + "'."},
+        {"", "", ArgumentErrorCode, "Path cannot be the empty string. (Parameter 'sourceFileName')"},
+        {Path("file"), "", ArgumentErrorCode, "Path cannot be the empty string. (Parameter 'destFileName')"},
+        {Path("file"), Path(nul), ArgumentErrorCode, "Null character in path. (Parameter 'destFileName')"},
+        {Path("missing"), Path("new"), FileNotFoundCode, "Could not find file '" + Path("missing") + "'."},
+        {Path("dir"), Path("new"), FileNotFoundCode, "Could not find file '" + Path("dir") + "'."},
+        {Path(nul), Path("new"), FileNotFoundCode, "Could not find file '" + Path(nul) + "'."},
+        {Path("bad\xFF"), Path("new"), FileNotFoundCode, "Could not find file '" + Path("bad\xFF") + "'."},
     };
     for (const TransferOperation& operation : TransferOperations()) {
         SCOPED_TRACE(operation.name);
@@ -168,7 +144,7 @@ TEST_F(FileTest, TransfersCheckTheirPathsTheSameWay)
 
 TEST_F(FileTest, MoveRefusesToReplaceAFile)
 {
-    ExpectFailure([&] { File::Move(Path("other"), Path("file")); }, ioError,
+    ExpectFailure([&] { File::Move(Path("other"), Path("file")); }, IoErrorCode,
         "Cannot create '" + Path("file") + "' because a file or directory with the same name already exists.");
     EXPECT_EQ(ReadFile(Path("file")), "old");
     EXPECT_EQ(ReadFile(Path("other")), "new");
@@ -180,27 +156,15 @@ TEST_F(FileTest, MoveRefusesToReplaceAFile)
 
 TEST_F(FileTest, MoveIntoAMissingFolderReportsTheRename)
 {
-    try {
-        File::Move(Path("file"), Path("missing/f"));
-        FAIL() << "expected a throw";
-    } catch (const IOException& e) {
-        EXPECT_TRUE(StartsWith(e.getMessageProperty(),
-            "Failed to move file '" + Path("file") + "' to '" + Path("missing/f") + "': "))
-            << e.getMessageProperty();
-    }
+    ExpectIoFailureStartingWith([&] { File::Move(Path("file"), Path("missing/f")); },
+        "Failed to move file '" + Path("file") + "' to '" + Path("missing/f") + "': ");
     EXPECT_EQ(ReadFile(Path("file")), "old");
 }
 
 TEST_F(FileTest, CopyOverwritesOnlyWhenAsked)
 {
-    try {
-        File::Copy(Path("other"), Path("file"), false);
-        FAIL() << "expected a throw";
-    } catch (const IOException& e) {
-        EXPECT_TRUE(StartsWith(e.getMessageProperty(),
-            "Failed to copy file '" + Path("other") + "' to '" + Path("file") + "': "))
-            << e.getMessageProperty();
-    }
+    ExpectIoFailureStartingWith([&] { File::Copy(Path("other"), Path("file"), false); },
+        "Failed to copy file '" + Path("other") + "' to '" + Path("file") + "': ");
     EXPECT_EQ(ReadFile(Path("file")), "old");
 
     File::Copy(Path("other"), Path("file"), true);
@@ -223,14 +187,8 @@ TEST_F(FileTest, ReplaceEXTPutsTheSourceInTheDestinationsPlace)
 TEST_F(FileTest, ReplaceEXTOverAFolderFailsAndKeepsBoth)
 {
     WriteFile(Path("dir/inside"), "i");
-    try {
-        File::ReplaceEXT(Path("file"), Path("dir"));
-        FAIL() << "expected a throw";
-    } catch (const IOException& e) {
-        EXPECT_TRUE(StartsWith(e.getMessageProperty(),
-            "Failed to replace file '" + Path("dir") + "' with '" + Path("file") + "': "))
-            << e.getMessageProperty();
-    }
+    ExpectIoFailureStartingWith([&] { File::ReplaceEXT(Path("file"), Path("dir")); },
+        "Failed to replace file '" + Path("dir") + "' with '" + Path("file") + "': ");
     EXPECT_EQ(ReadFile(Path("file")), "old");
     EXPECT_EQ(ReadFile(Path("dir/inside")), "i");
 }
@@ -312,12 +270,12 @@ TEST_F(FileTest, ReadingWhatIsNotAFileIsNotFound)
 
 TEST_F(FileTest, UnreadableFileFailsToOpen)
 {
-    if (VraTest::RunningAsRoot()) {
+    if (RunningAsRoot()) {
         GTEST_SKIP() << "the superuser may read any file";
     }
     std::filesystem::permissions(Path("file"), std::filesystem::perms::owner_write);
-    ExpectFailure([&] { File::ReadAllBytes(Path("file")); }, ioError, "Failed to open file: " + Path("file"));
-    ExpectFailure([&] { File::ReadAllLines(Path("file")); }, ioError, "Failed to open file: " + Path("file"));
+    ExpectFailure([&] { File::ReadAllBytes(Path("file")); }, IoErrorCode, "Failed to open file: " + Path("file"));
+    ExpectFailure([&] { File::ReadAllLines(Path("file")); }, IoErrorCode, "Failed to open file: " + Path("file"));
 }
 
 TEST_F(FileTest, WritersRefuseBadPathsBeforeOpening)
@@ -339,11 +297,11 @@ TEST_F(FileTest, WritersRefuseBadPathsBeforeOpening)
     };
     for (const WriterCase& writer : writers) {
         SCOPED_TRACE(writer.name);
-        ExpectFailure([&] { writer.write(Path(std::string("f\0", 2))); }, argumentError,
+        ExpectFailure([&] { writer.write(Path(std::string("f\0", 2))); }, ArgumentErrorCode,
             "Null character in path. (Parameter 'path')");
         EXPECT_THROW(writer.write(Path("bad\xFF")), std::filesystem::filesystem_error);
         for (const std::string& path : {Path("dir"), Path("missing/f"), std::string()}) {
-            ExpectFailure([&] { writer.write(path); }, ioError, writer.openFailure + path);
+            ExpectFailure([&] { writer.write(path); }, IoErrorCode, writer.openFailure + path);
         }
     }
     EXPECT_TRUE(std::filesystem::is_empty(Path("dir")));
@@ -379,13 +337,7 @@ TEST_F(FileTest, BytesThatCannotBeReadAreAnError)
     if (!File::Exists(path) || std::filesystem::file_size(path) <= ReadFile(path).size()) {
         GTEST_SKIP() << "no file here whose length exceeds its content";
     }
-    try {
-        File::ReadAllBytes(path);
-        FAIL() << "expected a throw";
-    } catch (const IOException& e) {
-        EXPECT_TRUE(StartsWith(e.getMessageProperty(), "Failed to read file: " + path + ": "))
-            << e.getMessageProperty();
-    }
+    ExpectIoFailureStartingWith([&] { File::ReadAllBytes(path); }, "Failed to read file: " + path + ": ");
 }
 
 TEST_F(FileTest, CreateAndOpenReadHandOutStreams)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "runtime/Exception.h"
+#include "runtime/IOException.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -65,6 +71,37 @@ inline std::string ReadFile(const std::string& path)
 inline bool RunningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+constexpr int FileNotFoundCode = static_cast<int>(0x80070002);
+constexpr int DirectoryNotFoundCode = static_cast<int>(0x80070003);
+constexpr int AccessDeniedCode = static_cast<int>(0x80070005);
+constexpr int IoErrorCode = static_cast<int>(0x80131620);
+constexpr int ArgumentErrorCode = static_cast<int>(0x80070057);
+constexpr int ArgumentOutOfRangeCode = static_cast<int>(0x80131502);
+
+// The HResult tells the exception class apart.
+inline void ExpectFailure(const std::function<void()>& call, int hresult, const std::string& message)
+{
+    try {
+        call();
+        ADD_FAILURE() << "expected a throw with " << message;
+    } catch (const System::Exception& e) {
+        EXPECT_EQ(e.getHResultProperty(), hresult) << e.getMessageProperty();
+        EXPECT_EQ(e.getMessageProperty(), message);
+    }
+}
+
+// For messages that end with the operating system's own text.
+inline void ExpectIoFailureStartingWith(const std::function<void()>& call, const std::string& prefix)
+{
+    try {
+        call();
+        ADD_FAILURE() << "expected a throw starting with " << prefix;
+    } catch (const System::IO::IOException& e) {
+        EXPECT_EQ(e.getHResultProperty(), IoErrorCode);
+        EXPECT_EQ(e.getMessageProperty().rfind(prefix, 0), 0u) << e.getMessageProperty();
+    }
 }
 
 }  // namespace VraTest
