@@ -1,4 +1,3 @@
-#include "runtime/AppContext.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/BinaryReader.h"
@@ -7,6 +6,8 @@
 #include "runtime/IOException.h"
 #include "runtime/MemoryStream.h"
 #include "runtime/ObjectDisposedException.h"
+
+#include "runtime/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 
 using namespace System;
 using namespace System::IO;
+using StreamTestSupport::thrownBy;
 
 namespace {
 
@@ -77,22 +79,7 @@ private:
     int position_ = 0;
 };
 
-class BinaryReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override { AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false); }
-};
-
-template <typename E, typename F>
-E thrownBy(F&& action)
-{
-    try {
-        action();
-    } catch (const E& e) {
-        return e;
-    }
-    ADD_FAILURE() << "expected an exception";
-    return E();
-}
+using BinaryReaderTest = StreamTestSupport::ParenthesisedMessagesTest;
 
 std::array<std::uint32_t, 4> bitsOf(const Decimal& d)
 {
@@ -209,9 +196,10 @@ Bytes prefixed(const Bytes& prefix, const Bytes& body)
 // 127 ASCII bytes and then é: its two bytes straddle the reader's 128-byte chunks.
 Bytes straddlingText()
 {
-    Bytes body(127, 'a');
-    body.insert(body.end(), {0xC3, 0xA9});
-    body.resize(200, 'b');
+    Bytes body(200, 'b');
+    std::fill_n(body.begin(), 127, 'a');
+    body[127] = 0xC3;
+    body[128] = 0xA9;
     return body;
 }
 
@@ -358,7 +346,8 @@ TEST_F(BinaryReaderTest, ReadCharsStopsShortAtTheEnd)
     reader.Close();
     const auto e = thrownBy<ArgumentOutOfRangeException>([&] { reader.ReadChars(-1); });
     EXPECT_EQ(e.getParamNameProperty(), "count");
-    EXPECT_EQ(e.getMessageProperty(), "'count' must be a non-negative value. (Parameter 'count')\nActual value was -1.");
+    EXPECT_EQ(e.getMessageProperty(),
+        "'count' must be a non-negative value. (Parameter 'count')\nActual value was -1.");
 }
 
 TEST_F(BinaryReaderTest, ReadIntoUnitBufferStoresFromTheIndex)

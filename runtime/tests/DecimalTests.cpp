@@ -1,6 +1,7 @@
-#include "runtime/AppContext.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/Decimal.h"
+
+#include "runtime/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalWords,
         WordsCase{static_cast<int>(0x80000000u), 0, static_cast<int>(0x80000000u), true, 0,
             {0x80000000u, 0, 0x80000000u, 0x80000000u}}));
 
-TEST(Decimal, ScaleAbove28IsRefused)
+using DecimalTest = StreamTestSupport::ParenthesisedMessagesTest;
+
+TEST_F(DecimalTest, ScaleAbove28IsRefused)
 {
-    AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
-    try {
-        Decimal(1, 0, 0, false, 29);
-        FAIL() << "expected a throw";
-    } catch (const ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(e.getParamNameProperty(), "scale");
-        EXPECT_EQ(e.getMessageProperty(), "Decimal scale must be in range 0-28. (Parameter 'scale')");
-    }
+    const auto e = StreamTestSupport::thrownBy<ArgumentOutOfRangeException>([] { Decimal(1, 0, 0, false, 29); });
+    EXPECT_EQ(e.getParamNameProperty(), "scale");
+    EXPECT_EQ(e.getMessageProperty(), "Decimal scale must be in range 0-28. (Parameter 'scale')");
     EXPECT_THROW(Decimal(0, 0, 0, false, 255), ArgumentOutOfRangeException);
 }
 

@@ -1,10 +1,11 @@
-#include "runtime/AppContext.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/IOException.h"
 #include "runtime/MemoryStream.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
+
+#include "runtime/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,14 @@
 
 using namespace System;
 using namespace System::IO;
+using StreamTestSupport::thrownBy;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
 // Parameter-name suffixes depend on a process-wide switch: pin the parenthesised form.
-class MemoryStreamTest : public ::testing::Test {
-protected:
-    void SetUp() override { AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false); }
-};
+using MemoryStreamTest = StreamTestSupport::ParenthesisedMessagesTest;
 
 MemoryStream streamOf(const Bytes& bytes, bool writable = true)
 {
@@ -167,13 +166,8 @@ TEST_F(MemoryStreamTest, SeekMovesRelativeToEachOrigin)
     EXPECT_EQ(stream.Seek(3, SeekOrigin::End), 8);
     EXPECT_EQ(stream.getPositionProperty(), 8);
 
-    try {
-        stream.Seek(-1, SeekOrigin::Begin);
-        FAIL() << "expected a throw";
-    } catch (const IOException& e) {
-        EXPECT_EQ(e.getMessageProperty(),
-            "An attempt was made to move the position before the beginning of the stream.");
-    }
+    EXPECT_EQ(thrownBy<IOException>([&] { stream.Seek(-1, SeekOrigin::Begin); }).getMessageProperty(),
+        "An attempt was made to move the position before the beginning of the stream.");
     EXPECT_EQ(stream.getPositionProperty(), 8);
 }
 
@@ -181,12 +175,8 @@ TEST_F(MemoryStreamTest, UnknownSeekOriginFailsBeforeAnyPropertyIsRead)
 {
     MemoryStream stream;
     stream.Close();  // any property read would throw the closed-stream error
-    try {
-        stream.Seek(0, static_cast<SeekOrigin>(3));
-        FAIL() << "expected a throw";
-    } catch (const ArgumentException& e) {
-        EXPECT_EQ(e.getMessageProperty(), "Invalid seek origin. (Parameter 'origin')");
-    }
+    EXPECT_EQ(thrownBy<ArgumentException>([&] { stream.Seek(0, static_cast<SeekOrigin>(3)); }).getMessageProperty(),
+        "Invalid seek origin. (Parameter 'origin')");
 }
 
 struct ArgumentCase {
@@ -263,12 +253,7 @@ TEST_F(MemoryStreamTest, ReadOnlyStreamReadsButRefusesEveryChange)
         [&] { stream.SetLength(2); },
     };
     for (const auto& change : changes) {
-        try {
-            change();
-            FAIL() << "expected a throw";
-        } catch (const NotSupportedException& e) {
-            EXPECT_EQ(e.getMessageProperty(), "Stream does not support writing.");
-        }
+        EXPECT_EQ(thrownBy<NotSupportedException>(change).getMessageProperty(), "Stream does not support writing.");
     }
     // A bad length is reported before the missing write access.
     EXPECT_THROW(stream.SetLength(-1), ArgumentOutOfRangeException);
@@ -295,14 +280,10 @@ TEST_F(MemoryStreamTest, ClosedStreamRefusesAccessButKeepsItsBytes)
         [&] { stream.Read(nullptr, -1, -1); },
     };
     for (const auto& operation : operations) {
-        try {
-            operation();
-            FAIL() << "expected a throw";
-        } catch (const ObjectDisposedException& e) {
-            EXPECT_EQ(e.getObjectNameProperty(), "Cannot access a closed Stream.");
-            EXPECT_EQ(e.getMessageProperty(),
-                "Cannot access a disposed object.\nObject name: 'Cannot access a closed Stream.'.");
-        }
+        const auto e = thrownBy<ObjectDisposedException>(operation);
+        EXPECT_EQ(e.getObjectNameProperty(), "Cannot access a closed Stream.");
+        EXPECT_EQ(e.getMessageProperty(),
+            "Cannot access a disposed object.\nObject name: 'Cannot access a closed Stream.'.");
     }
     EXPECT_FALSE(stream.getCanReadProperty());
     EXPECT_FALSE(stream.getCanSeekProperty());
@@ -321,12 +302,7 @@ TEST_F(MemoryStreamTest, WriteEndingPastTheLimitFailsAndChangesNothing)
         [&] { stream.WriteByte(1); },
     };
     for (const auto& write : writes) {
-        try {
-            write();
-            FAIL() << "expected a throw";
-        } catch (const IOException& e) {
-            EXPECT_EQ(e.getMessageProperty(), "Stream was too long.");
-        }
+        EXPECT_EQ(thrownBy<IOException>(write).getMessageProperty(), "Stream was too long.");
         EXPECT_EQ(stream.getLengthProperty(), 0);
         EXPECT_EQ(stream.getCapacityProperty(), 0);
         EXPECT_EQ(stream.getPositionProperty(), INT_MAX);
