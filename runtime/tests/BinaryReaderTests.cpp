@@ -29,12 +29,12 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Units = std::vector<char16_t>;
 
-// A source that hands out at most `piece` bytes per Read, can refuse to seek,
+// A source that hands out at most `maxPerRead` bytes per Read, can refuse to seek,
 // and records what it was asked for.
 class SourceStream : public Stream {
 public:
-    SourceStream(Bytes bytes, bool canSeek, int piece = INT_MAX)
-        : bytes_(std::move(bytes)), canSeek_(canSeek), piece_(piece)
+    SourceStream(Bytes bytes, bool canSeek, int maxPerRead = INT_MAX)
+        : bytes_(std::move(bytes)), canSeek_(canSeek), maxPerRead_(maxPerRead)
     {
     }
 
@@ -43,7 +43,7 @@ public:
         ++readCalls;
         largestAsk = std::max(largestAsk, count);
         const int left = std::max(0, static_cast<int>(bytes_.size()) - position_);
-        const int n = std::min({count, piece_, left});
+        const int n = std::min({count, maxPerRead_, left});
         if (n > 0) {
             std::memcpy(buffer + offset, bytes_.data() + position_, static_cast<std::size_t>(n));
         }
@@ -75,7 +75,7 @@ public:
 private:
     Bytes bytes_;
     bool canSeek_;
-    int piece_;
+    int maxPerRead_;
     int position_ = 0;
 };
 
@@ -381,10 +381,10 @@ TEST_F(BinaryReaderTest, ReadBytesReturnsWhatIsThere)
     EXPECT_EQ(source.readCalls, callsBefore);
     EXPECT_THROW(reader.ReadBytes(-1), ArgumentOutOfRangeException);
 
-    SourceStream pieces({1, 2, 3, 4, 5}, false, 2);
-    BinaryReader piecesReader(&pieces, true);
-    EXPECT_EQ(piecesReader.ReadBytes(4), (Bytes{1, 2, 3, 4}));
-    EXPECT_EQ(piecesReader.ReadBytes(4), (Bytes{5}));
+    SourceStream trickle({1, 2, 3, 4, 5}, false, 2);
+    BinaryReader trickleReader(&trickle, true);
+    EXPECT_EQ(trickleReader.ReadBytes(4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(trickleReader.ReadBytes(4), (Bytes{5}));
 }
 
 // The count often comes from the data; without a known length the buffer
