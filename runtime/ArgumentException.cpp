@@ -1,6 +1,7 @@
 #include "runtime/ArgumentException.h"
 
 #include "runtime/AppContext.h"
+#include "runtime/Utf8.h"
 
 #include <cstdint>
 #include <utility>
@@ -34,55 +35,12 @@ bool isUnicodeWhiteSpace(std::uint32_t c)
         || c == 0x3000;
 }
 
-// Decodes one UTF-8 scalar at `pos`; false on any malformed sequence.
-bool decodeUtf8(const std::string& text, std::size_t& pos, std::uint32_t& scalar)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = 0;
-    std::uint32_t minimum = 0;
-    if (lead < 0x80) {
-        scalar = lead;
-        ++pos;
-        return true;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        scalar = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        scalar = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        scalar = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return false;
-    }
-    if (pos + length > text.size()) {
-        return false;
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            return false;
-        }
-        scalar = (scalar << 6) | (next & 0x3F);
-    }
-    if (scalar < minimum || (scalar >= 0xD800 && scalar <= 0xDFFF) || scalar > 0x10FFFF) {
-        return false;
-    }
-    pos += length;
-    return true;
-}
-
 bool isAllUnicodeWhiteSpace(const std::string& text)
 {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::uint32_t scalar = 0;
-        if (!decodeUtf8(text, pos, scalar) || !isUnicodeWhiteSpace(scalar)) {
+        if (!detail::DecodeUtf8Scalar(text, pos, scalar) || !isUnicodeWhiteSpace(scalar)) {
             return false;
         }
     }

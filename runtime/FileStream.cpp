@@ -1,5 +1,6 @@
 #include "runtime/FileStream.h"
 
+#include "runtime/ArgumentChecks.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/DirectoryNotFoundException.h"
@@ -311,19 +312,6 @@ int toStreamRange(std::int64_t value)
     return static_cast<int>(value);
 }
 
-void checkTransferArguments(const std::uint8_t* buffer, int offset, int count)
-{
-    if (buffer == nullptr) {
-        throw ArgumentNullException("buffer");
-    }
-    if (offset < 0) {
-        throw ArgumentOutOfRangeException("offset", "Non-negative number required.");
-    }
-    if (count < 0) {
-        throw ArgumentOutOfRangeException("count", "Non-negative number required.");
-    }
-}
-
 }  // namespace
 
 FileStream::FileStream(const std::string& path)
@@ -387,7 +375,7 @@ int FileStream::Read(std::uint8_t* buffer, int offset, int count)
     if (!canRead_) {
         throw NotSupportedException("Stream does not support reading.");
     }
-    checkTransferArguments(buffer, offset, count);
+    detail::RequireBlockArguments(buffer, offset, count);
     if (count == 0) {
         return 0;
     }
@@ -443,7 +431,7 @@ void FileStream::Write(const std::uint8_t* buffer, int offset, int count)
     if (!canWrite_) {
         throw NotSupportedException("Stream does not support writing.");
     }
-    checkTransferArguments(buffer, offset, count);
+    detail::RequireBlockArguments(buffer, offset, count);
     if (count == 0) {
         return;
     }
@@ -479,9 +467,7 @@ int FileStream::getPositionProperty() const
 void FileStream::setPositionProperty(int value)
 {
     EnsureNotClosed();
-    if (value < 0) {
-        throw ArgumentOutOfRangeException("value", "Non-negative number required.");
-    }
+    detail::RequireNonNegativeNumber(value, "value");
     NativeFile& file = *nativeFile_;
     if (value < file.appendStart) {
         throw IOException("Cannot seek before the start of a file opened for append.");
@@ -498,9 +484,7 @@ bool FileStream::getCanSeekProperty() const
 void FileStream::SetLength(int value)
 {
     EnsureNotClosed();
-    if (value < 0) {
-        throw ArgumentOutOfRangeException("value", "Non-negative number required.");
-    }
+    detail::RequireNonNegativeNumber(value, "value");
     if (!canWrite_) {
         throw NotSupportedException("Stream does not support writing.");
     }

@@ -1,5 +1,6 @@
 #include "runtime/MemoryStream.h"
 
+#include "runtime/ArgumentChecks.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/IOException.h"
@@ -12,28 +13,6 @@
 
 namespace System::IO {
 
-namespace {
-
-constexpr const char* nonNegativeMessage = "Non-negative number required.";
-
-void checkNonNegative(int value, const char* paramName)
-{
-    if (value < 0) {
-        throw ArgumentOutOfRangeException(paramName, nonNegativeMessage);
-    }
-}
-
-void checkBlockArguments(const void* buffer, int offset, int count)
-{
-    if (buffer == nullptr) {
-        throw ArgumentNullException("buffer");
-    }
-    checkNonNegative(offset, "offset");
-    checkNonNegative(count, "count");
-}
-
-}  // namespace
-
 MemoryStream::MemoryStream() = default;
 
 MemoryStream::MemoryStream(const std::uint8_t* buffer, int size, bool writable)
@@ -42,7 +21,7 @@ MemoryStream::MemoryStream(const std::uint8_t* buffer, int size, bool writable)
     if (buffer == nullptr && size != 0) {
         throw ArgumentNullException("buffer");
     }
-    checkNonNegative(size, "size");
+    detail::RequireNonNegativeNumber(size, "size");
     if (size > 0) {
         bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(size));
         std::memcpy(bytes_.get(), buffer, static_cast<std::size_t>(size));
@@ -54,7 +33,7 @@ MemoryStream::MemoryStream(const std::uint8_t* buffer, int size, bool writable)
 int MemoryStream::Read(std::uint8_t* buffer, int offset, int count)
 {
     ensureNotClosed();
-    checkBlockArguments(buffer, offset, count);
+    detail::RequireBlockArguments(buffer, offset, count);
     const int available = length_ - std::min(position_, length_);
     const int copied = std::min(count, available);
     if (copied <= 0) {
@@ -84,7 +63,7 @@ void MemoryStream::Write(const std::uint8_t* buffer, int offset, int count)
 {
     ensureNotClosed();
     ensureWritable();
-    checkBlockArguments(buffer, offset, count);
+    detail::RequireBlockArguments(buffer, offset, count);
     if (count == 0) {
         return;
     }
@@ -127,7 +106,7 @@ int MemoryStream::getPositionProperty() const
 void MemoryStream::setPositionProperty(int value)
 {
     ensureNotClosed();
-    checkNonNegative(value, "value");
+    detail::RequireNonNegativeNumber(value, "value");
     position_ = value;
 }
 
@@ -139,7 +118,7 @@ bool MemoryStream::getCanSeekProperty() const
 void MemoryStream::SetLength(int value)
 {
     ensureNotClosed();
-    checkNonNegative(value, "value");
+    detail::RequireNonNegativeNumber(value, "value");
     ensureWritable();
     if (value > length_) {
         lengthen(value, value);

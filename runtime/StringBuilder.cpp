@@ -1,5 +1,6 @@
 #include "runtime/StringBuilder.h"
 
+#include "runtime/ArgumentChecks.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/String.h"
@@ -11,15 +12,6 @@
 namespace System::Text {
 
 namespace {
-
-constexpr const char* nonNegativeRequired = "Non-negative number required.";
-
-void checkNotNegative(int value, const char* paramName)
-{
-    if (value < 0) {
-        throw ArgumentOutOfRangeException(paramName, nonNegativeRequired);
-    }
-}
 
 // Integers in plain decimal. Floating-point numbers without a format come out
 // in the shortest round-trip form, plain or with an exponent, whichever is shorter.
@@ -94,7 +86,7 @@ StringBuilder& StringBuilder::Append(float number)
 
 StringBuilder& StringBuilder::Append(char ch, int repeatCount)
 {
-    checkNotNegative(repeatCount, "repeatCount");
+    detail::RequireNonNegativeNumber(repeatCount, "repeatCount");
     content_.append(static_cast<std::size_t>(repeatCount), ch);
     return *this;
 }
@@ -123,8 +115,8 @@ StringBuilder& StringBuilder::Insert(int index, const std::string& value)
 
 StringBuilder& StringBuilder::Remove(int startIndex, int count)
 {
-    checkNotNegative(startIndex, "startIndex");
-    checkNotNegative(count, "count");
+    detail::RequireNonNegativeNumber(startIndex, "startIndex");
+    detail::RequireNonNegativeNumber(count, "count");
     if (count > getLengthProperty() - startIndex) {
         throw ArgumentOutOfRangeException("count", "Index and count must refer to a location within the string.");
     }
@@ -153,7 +145,7 @@ int StringBuilder::getLengthProperty() const
 
 void StringBuilder::setLengthProperty(int value)
 {
-    checkNotNegative(value, "value");
+    detail::RequireNonNegativeNumber(value, "value");
     content_.resize(static_cast<std::size_t>(value), '\0');
 }
 
@@ -173,9 +165,9 @@ void StringBuilder::CopyTo(
     if (destination == nullptr) {
         throw ArgumentNullException("destination");
     }
-    checkNotNegative(count, "count");
-    checkNotNegative(destinationIndex, "destinationIndex");
-    checkNotNegative(destinationLength, "destinationLength");
+    detail::RequireNonNegativeNumber(count, "count");
+    detail::RequireNonNegativeNumber(destinationIndex, "destinationIndex");
+    detail::RequireNonNegativeNumber(destinationLength, "destinationLength");
     const int length = getLengthProperty();
     if (sourceIndex < 0 || sourceIndex > length) {
         throw ArgumentOutOfRangeException("sourceIndex",
