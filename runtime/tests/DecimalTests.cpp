@@ -64,3 +64,29 @@ TEST_F(DecimalTest, ScaleAbove28IsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DecimalConstants, AreTheValuesTheirTextsParseTo)
+{
+    EXPECT_EQ(bitsOf(Decimal::MaxValue), bitsOf(Decimal::Parse("79228162514264337593543950335")));
+    EXPECT_EQ(bitsOf(Decimal::MinValue), bitsOf(Decimal::Parse("-79228162514264337593543950335")));
+    EXPECT_EQ(bitsOf(Decimal::Zero), (std::array<std::uint32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(bitsOf(Decimal::One), (std::array<std::uint32_t, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(bitsOf(Decimal::MinusOne), (std::array<std::uint32_t, 4>{1, 0, 0, 0x80000000u}));
+    EXPECT_EQ(bitsOf(Decimal()), bitsOf(Decimal::Zero));
+}
+
+TEST(DecimalWordsOfValues, CarrySignScaleAndMagnitude)
+{
+    EXPECT_EQ(bitsOf(Decimal::Parse("-1.5")), (std::array<std::uint32_t, 4>{15, 0, 0, 0x80010000u}));
+    EXPECT_EQ(bitsOf(Decimal::Parse("18446744073709551616.0")), (std::array<std::uint32_t, 4>{0, 0, 10, 0x00010000u}));
+
+    // A negative zero from words prints without its sign but keeps it in the flags.
+    const Decimal negativeZero(0, 0, 0, true, 2);
+    EXPECT_EQ(negativeZero.ToString(), "0.00");
+    EXPECT_EQ(bitsOf(negativeZero)[3], 0x80020000u);
+    EXPECT_TRUE(negativeZero == Decimal::Zero);
+}
+
+}  // namespace
