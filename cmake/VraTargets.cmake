@@ -16,6 +16,7 @@ function(vra_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vra_test_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT 120)
 endfunction()
