@@ -1,6 +1,7 @@
 #include "framework/math/Matrix.h"
 
 #include "framework/math/DebugNumberText.h"
+#include "framework/math/FormatXnaSingle.h"
 
 namespace Microsoft::Xna::Framework {
 
@@ -18,6 +19,15 @@ bool Matrix::Equals(const std::any& other) const
 {
     const auto* value = std::any_cast<Matrix>(&other);
     return value != nullptr && Equals(*value);
+}
+
+std::string Matrix::ToString() const
+{
+    using VRA::Internal::Math::FormatXnaComponents;
+    return "{ " + FormatXnaComponents({{"M11", M11}, {"M12", M12}, {"M13", M13}, {"M14", M14}}) + " "
+        + FormatXnaComponents({{"M21", M21}, {"M22", M22}, {"M23", M23}, {"M24", M24}}) + " "
+        + FormatXnaComponents({{"M31", M31}, {"M32", M32}, {"M33", M33}, {"M34", M34}}) + " "
+        + FormatXnaComponents({{"M41", M41}, {"M42", M42}, {"M43", M43}, {"M44", M44}}) + " }";
 }
 
 std::string Matrix::getDebugDisplayStringProperty() const

@@ -1,5 +1,6 @@
 #include "framework/math/Plane.h"
 
+#include "framework/math/DebugNumberText.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Quaternion.h"
 
@@ -53,6 +54,13 @@ bool Plane::Equals(const std::any& other) const
 {
     const auto* value = std::any_cast<Plane>(&other);
     return value != nullptr && Equals(*value);
+}
+
+// D is written as debug text (never -0), unlike the components of the normal.
+std::string Plane::ToString() const
+{
+    const float distance = D == 0.0f ? 0.0f : D;
+    return "{Normal:" + Normal.ToString() + " D:" + VRA::Internal::Math::FormatDebugSingles({distance}) + "}";
 }
 
 }  // namespace Microsoft::Xna::Framework

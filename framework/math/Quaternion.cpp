@@ -1,6 +1,7 @@
 #include "framework/math/Quaternion.h"
 
 #include "framework/math/DebugNumberText.h"
+#include "framework/math/FormatXnaSingle.h"
 #include "framework/math/Matrix.h"
 
 #include <cmath>
@@ -33,6 +34,11 @@ bool Quaternion::Equals(const std::any& other) const
 {
     const auto* value = std::any_cast<Quaternion>(&other);
     return value != nullptr && Equals(*value);
+}
+
+std::string Quaternion::ToString() const
+{
+    return VRA::Internal::Math::FormatXnaComponents({{"X", X}, {"Y", Y}, {"Z", Z}, {"W", W}});
 }
 
 std::string Quaternion::getDebugDisplayStringProperty() const

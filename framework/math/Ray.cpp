@@ -93,4 +93,9 @@ bool Ray::Equals(const std::any& other) const
     return value != nullptr && Equals(*value);
 }
 
+std::string Ray::ToString() const
+{
+    return "{Position:" + Position.ToString() + " Direction:" + Direction.ToString() + "}";
+}
+
 }  // namespace Microsoft::Xna::Framework

@@ -2,6 +2,7 @@
 
 #include "framework/math/ArrayTransform.h"
 #include "framework/math/DebugNumberText.h"
+#include "framework/math/FormatXnaSingle.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Quaternion.h"
 #include "runtime/NotFiniteNumberException.h"
@@ -16,6 +17,11 @@ bool Vector2::Equals(const std::any& other) const
 {
     const auto* value = std::any_cast<Vector2>(&other);
     return value != nullptr && Equals(*value);
+}
+
+std::string Vector2::ToString() const
+{
+    return VRA::Internal::Math::FormatXnaComponents({{"X", X}, {"Y", Y}});
 }
 
 std::string Vector2::getDebugDisplayStringProperty() const

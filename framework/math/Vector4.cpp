@@ -2,6 +2,7 @@
 
 #include "framework/math/ArrayTransform.h"
 #include "framework/math/DebugNumberText.h"
+#include "framework/math/FormatXnaSingle.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Quaternion.h"
 #include "runtime/NotFiniteNumberException.h"
@@ -25,6 +26,11 @@ bool Vector4::Equals(const std::any& other) const
 {
     const auto* value = std::any_cast<Vector4>(&other);
     return value != nullptr && Equals(*value);
+}
+
+std::string Vector4::ToString() const
+{
+    return VRA::Internal::Math::FormatXnaComponents({{"X", X}, {"Y", Y}, {"Z", Z}, {"W", W}});
 }
 
 std::string Vector4::getDebugDisplayStringProperty() const
