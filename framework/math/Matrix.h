@@ -9,9 +9,12 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Microsoft::Xna::Framework {
+
+struct Plane;
 
 // Sixteen floats, row by row. Points are row vectors multiplied on the left,
 // so A * B applies A first; row 4 holds the translation.
@@ -162,6 +165,68 @@ struct Matrix {
         Invert(matrix, matrix);
         return matrix;
     }
+
+    // Factories. Right-handed: the camera looks down its negative Z axis and the
+    // projections map the near..far depth range onto 0..1. Only the perspective
+    // projections check their arguments (ArgumentOutOfRangeException); the
+    // reference forms of those write nothing when they throw.
+    static Matrix CreateTranslation(float x, float y, float z);
+    static void CreateTranslation(float x, float y, float z, Matrix& result);
+    static Matrix CreateTranslation(Vector3 position);
+    static void CreateTranslation(const Vector3& position, Matrix& result);
+    static Matrix CreateScale(float scale);
+    static void CreateScale(float scale, Matrix& result);
+    static Matrix CreateScale(float x, float y, float z);
+    static void CreateScale(float x, float y, float z, Matrix& result);
+    static Matrix CreateScale(Vector3 scales);
+    static void CreateScale(const Vector3& scales, Matrix& result);
+    static Matrix CreateRotationX(float radians);
+    static void CreateRotationX(float radians, Matrix& result);
+    static Matrix CreateRotationY(float radians);
+    static void CreateRotationY(float radians, Matrix& result);
+    static Matrix CreateRotationZ(float radians);
+    static void CreateRotationZ(float radians, Matrix& result);
+    static Matrix CreateFromAxisAngle(Vector3 axis, float angle);
+    static void CreateFromAxisAngle(const Vector3& axis, float angle, Matrix& result);
+    static Matrix CreateFromQuaternion(Quaternion quaternion);
+    static void CreateFromQuaternion(const Quaternion& quaternion, Matrix& result);
+    static Matrix CreateFromYawPitchRoll(float yaw, float pitch, float roll);
+    static void CreateFromYawPitchRoll(float yaw, float pitch, float roll, Matrix& result);
+    static Matrix CreateLookAt(Vector3 cameraPosition, Vector3 cameraTarget, Vector3 cameraUpVector);
+    static void CreateLookAt(const Vector3& cameraPosition, const Vector3& cameraTarget,
+        const Vector3& cameraUpVector, Matrix& result);
+    static Matrix CreateWorld(Vector3 position, Vector3 forward, Vector3 up);
+    static void CreateWorld(const Vector3& position, const Vector3& forward, const Vector3& up, Matrix& result);
+    static Matrix CreateBillboard(Vector3 objectPosition, Vector3 cameraPosition, Vector3 cameraUpVector,
+        std::optional<Vector3> cameraForwardVector);
+    static void CreateBillboard(const Vector3& objectPosition, const Vector3& cameraPosition,
+        const Vector3& cameraUpVector, const std::optional<Vector3>& cameraForwardVector, Matrix& result);
+    static Matrix CreateConstrainedBillboard(Vector3 objectPosition, Vector3 cameraPosition, Vector3 rotateAxis,
+        std::optional<Vector3> cameraForwardVector, std::optional<Vector3> objectForwardVector);
+    static void CreateConstrainedBillboard(const Vector3& objectPosition, const Vector3& cameraPosition,
+        const Vector3& rotateAxis, const std::optional<Vector3>& cameraForwardVector,
+        const std::optional<Vector3>& objectForwardVector, Matrix& result);
+    static Matrix CreatePerspective(float width, float height, float nearPlaneDistance, float farPlaneDistance);
+    static void CreatePerspective(
+        float width, float height, float nearPlaneDistance, float farPlaneDistance, Matrix& result);
+    static Matrix CreatePerspectiveFieldOfView(
+        float fieldOfView, float aspectRatio, float nearPlaneDistance, float farPlaneDistance);
+    static void CreatePerspectiveFieldOfView(
+        float fieldOfView, float aspectRatio, float nearPlaneDistance, float farPlaneDistance, Matrix& result);
+    static Matrix CreatePerspectiveOffCenter(
+        float left, float right, float bottom, float top, float nearPlaneDistance, float farPlaneDistance);
+    static void CreatePerspectiveOffCenter(float left, float right, float bottom, float top, float nearPlaneDistance,
+        float farPlaneDistance, Matrix& result);
+    static Matrix CreateOrthographic(float width, float height, float zNearPlane, float zFarPlane);
+    static void CreateOrthographic(float width, float height, float zNearPlane, float zFarPlane, Matrix& result);
+    static Matrix CreateOrthographicOffCenter(
+        float left, float right, float bottom, float top, float zNearPlane, float zFarPlane);
+    static void CreateOrthographicOffCenter(
+        float left, float right, float bottom, float top, float zNearPlane, float zFarPlane, Matrix& result);
+    static Matrix CreateShadow(Vector3 lightDirection, Plane plane);
+    static void CreateShadow(const Vector3& lightDirection, const Plane& plane, Matrix& result);
+    static Matrix CreateReflection(Plane value);
+    static void CreateReflection(const Plane& value, Matrix& result);
 
     float Determinant() const;
     bool Decompose(Vector3& scale, Quaternion& rotation, Vector3& translation) const;
