@@ -77,6 +77,27 @@ Matrix perspectiveDepth(float nearPlaneDistance, float farPlaneDistance)
     return m;
 }
 
+struct AxisOrder {
+    int largest;
+    int middle;
+    int smallest;
+};
+
+// Axes by decreasing scale; of equal scales the earlier axis counts as larger.
+AxisOrder orderByScale(const float (&s)[3])
+{
+    if (s[0] < s[1]) {
+        if (s[1] < s[2]) {
+            return {2, 1, 0};
+        }
+        return s[0] < s[2] ? AxisOrder{1, 2, 0} : AxisOrder{1, 0, 2};
+    }
+    if (s[0] < s[2]) {
+        return {2, 0, 1};
+    }
+    return s[1] < s[2] ? AxisOrder{0, 2, 1} : AxisOrder{0, 1, 2};
+}
+
 }  // namespace
 
 bool Matrix::Equals(const std::any& other) const
@@ -596,26 +617,10 @@ bool Matrix::Decompose(Vector3& scale, Quaternion& rotation, Vector3& translatio
     float scales[3] = {rows[0].Length(), rows[1].Length(), rows[2].Length()};
     const Vector3 units[3] = {Vector3::UnitX, Vector3::UnitY, Vector3::UnitZ};
 
-    int a = 0;
-    int b = 1;
-    int c = 2;
-    if (scales[0] < scales[1]) {
-        if (scales[1] < scales[2]) {
-            a = 2, b = 1, c = 0;
-        } else if (scales[0] < scales[2]) {
-            a = 1, b = 2, c = 0;
-        } else {
-            a = 1, b = 0, c = 2;
-        }
-    } else {
-        if (scales[0] < scales[2]) {
-            a = 2, b = 0, c = 1;
-        } else if (scales[1] < scales[2]) {
-            a = 0, b = 2, c = 1;
-        } else {
-            a = 0, b = 1, c = 2;
-        }
-    }
+    const AxisOrder order = orderByScale(scales);
+    const int a = order.largest;
+    const int b = order.middle;
+    const int c = order.smallest;
 
     if (scales[a] < epsilon) {
         rows[a] = units[a];

@@ -154,6 +154,22 @@ TEST(MatrixDecompose, DegenerateAndReflectedBases)
     EXPECT_EQ(scale, Vector3(-1, 1, 1));
     EXPECT_EQ(rotation, Quaternion(0, 1, 0, 0));
 
+    // The reflection's sign goes to the largest scale, the earlier axis on ties.
+    const struct {
+        Vector3 diagonal;
+        Vector3 expected;
+    } reflections[] = {
+        {Vector3(1, 3, -2), Vector3(1, -3, 2)},
+        {Vector3(2, -1, 3), Vector3(2, 1, -3)},
+        {Vector3(-1, 2, 2), Vector3(1, -2, 2)},
+        {Vector3(3, 3, -1), Vector3(-3, 3, 1)},
+        {Vector3(-3, 1, 2), Vector3(-3, 1, 2)},
+    };
+    for (const auto& r : reflections) {
+        EXPECT_TRUE(scaling(r.diagonal.X, r.diagonal.Y, r.diagonal.Z).Decompose(scale, rotation, moved));
+        EXPECT_EQ(scale, r.expected) << r.diagonal.ToString();
+    }
+
     // A flat axis: the middle axis becomes zero and the rotation NaN, yet the
     // NaN determinant is accepted.
     EXPECT_TRUE(scaling(1, 1, 0).Decompose(scale, rotation, moved));
