@@ -225,8 +225,9 @@ Color Color::Lerp(const Color& value1, const Color& value2, float amount)
         const std::int32_t start = from;
         return clampToByte(start + (((std::int32_t{to} - start) * weight) >> 16));
     };
-    return Color(blend(value1.getRProperty(), value2.getRProperty()), blend(value1.getGProperty(), value2.getGProperty()),
-        blend(value1.getBProperty(), value2.getBProperty()), blend(value1.getAProperty(), value2.getAProperty()));
+    return Color(blend(value1.getRProperty(), value2.getRProperty()),
+        blend(value1.getGProperty(), value2.getGProperty()), blend(value1.getBProperty(), value2.getBProperty()),
+        blend(value1.getAProperty(), value2.getAProperty()));
 }
 
 Color Color::Multiply(const Color& value, float scale)

@@ -128,7 +128,8 @@ private:
 
     static constexpr Rectangle FromEdges(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
     {
-        return {left, top, VRA::Internal::Math::WrapSubtract(right, left), VRA::Internal::Math::WrapSubtract(bottom, top)};
+        using VRA::Internal::Math::WrapSubtract;
+        return {left, top, WrapSubtract(right, left), WrapSubtract(bottom, top)};
     }
 };
 

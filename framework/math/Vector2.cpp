@@ -46,7 +46,8 @@ void Vector2::Transform(const std::vector<Vector2>& source, int sourceIndex, con
     std::vector<Vector2>& destination, int destinationIndex, int length)
 {
     const Matrix m = matrix;
-    TransformArray(source, sourceIndex, destination, destinationIndex, length, [&m](Vector2 v) { return Transform(v, m); });
+    TransformArray(
+        source, sourceIndex, destination, destinationIndex, length, [&m](Vector2 v) { return Transform(v, m); });
 }
 
 void Vector2::Transform(

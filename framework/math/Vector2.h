@@ -83,7 +83,10 @@ struct Vector2 {
         result = Clamp(value, min, max);
     }
 
-    static constexpr float Dot(Vector2 a, Vector2 b) { return static_cast<float>(double(a.X) * b.X + double(a.Y) * b.Y); }
+    static constexpr float Dot(Vector2 a, Vector2 b)
+    {
+        return static_cast<float>(double(a.X) * b.X + double(a.Y) * b.Y);
+    }
     static constexpr void Dot(const Vector2& a, const Vector2& b, float& result) { result = Dot(a, b); }
 
     static constexpr float DistanceSquared(Vector2 a, Vector2 b)

@@ -46,7 +46,8 @@ void Vector3::Transform(const std::vector<Vector3>& source, int sourceIndex, con
     std::vector<Vector3>& destination, int destinationIndex, int length)
 {
     const Matrix m = matrix;
-    TransformArray(source, sourceIndex, destination, destinationIndex, length, [&m](Vector3 v) { return Transform(v, m); });
+    TransformArray(
+        source, sourceIndex, destination, destinationIndex, length, [&m](Vector3 v) { return Transform(v, m); });
 }
 
 void Vector3::Transform(

@@ -55,7 +55,8 @@ void Vector4::Transform(const std::vector<Vector4>& source, int sourceIndex, con
     std::vector<Vector4>& destination, int destinationIndex, int length)
 {
     const Matrix m = matrix;
-    TransformArray(source, sourceIndex, destination, destinationIndex, length, [&m](Vector4 v) { return Transform(v, m); });
+    TransformArray(
+        source, sourceIndex, destination, destinationIndex, length, [&m](Vector4 v) { return Transform(v, m); });
 }
 
 void Vector4::Transform(
@@ -69,7 +70,8 @@ void Vector4::Transform(const std::vector<Vector4>& source, int sourceIndex, con
     std::vector<Vector4>& destination, int destinationIndex, int length)
 {
     const VRA::Internal::Math::QuaternionRotation r(rotation);
-    TransformArray(source, sourceIndex, destination, destinationIndex, length, [&r](Vector4 v) { return Rotate(r, v); });
+    TransformArray(
+        source, sourceIndex, destination, destinationIndex, length, [&r](Vector4 v) { return Rotate(r, v); });
 }
 
 }  // namespace Microsoft::Xna::Framework
