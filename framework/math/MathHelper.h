@@ -119,6 +119,7 @@ public:
         return epsilon;
     }
 
+private:
     // The Hermite basis at `amount`: h1..h3 are formed in double and rounded,
     // h4 stays in single precision.
     struct HermiteWeights {

@@ -40,11 +40,11 @@ TEST(MathHelperInterpolation, EndPointsAndClampedAmounts)
         EXPECT_SAME_FLOAT(MathHelper::Hermite(e.value1, e.tangent1, e.value2, e.tangent2, 0.0f), e.value1);
         EXPECT_SAME_FLOAT(MathHelper::Hermite(e.value1, e.tangent1, e.value2, e.tangent2, 1.0f), e.value2);
     }
-    const MathHelper::HermiteWeights half = MathHelper::GetHermiteWeights(0.5f);
-    EXPECT_EQ(half.h1, 0.5f);
-    EXPECT_EQ(half.h2, 0.5f);
-    EXPECT_EQ(half.h3, 0.125f);
-    EXPECT_EQ(half.h4, -0.125f);
+    // The basis weights at the midpoint, one input at a time.
+    EXPECT_EQ(MathHelper::Hermite(1, 0, 0, 0, 0.5f), 0.5f);
+    EXPECT_EQ(MathHelper::Hermite(0, 0, 1, 0, 0.5f), 0.5f);
+    EXPECT_EQ(MathHelper::Hermite(0, 1, 0, 0, 0.5f), 0.125f);
+    EXPECT_EQ(MathHelper::Hermite(0, 0, 0, 1, 0.5f), -0.125f);
 }
 
 TEST(MathHelperLimits, ClampMinAndMaxFollowTheirComparisonOrder)
