@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+namespace MathTests {
+
+inline std::uint32_t bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+inline float fromBits(std::uint32_t pattern)
+{
+    return std::bit_cast<float>(pattern);
+}
+
+inline const float NaN = std::numeric_limits<float>::quiet_NaN();
+inline const float Inf = std::numeric_limits<float>::infinity();
+
+// Distance in units in the last place, for results that go through the C
+// library's sine, cosine, tangent or arc cosine.
+inline std::int64_t ulpDistance(float a, float b)
+{
+    auto ordered = [](float v) {
+        const auto raw = static_cast<std::int64_t>(std::bit_cast<std::int32_t>(v));
+        return raw < 0 ? std::int64_t{INT32_MIN} - raw : raw;
+    };
+    return std::llabs(ordered(a) - ordered(b));
+}
+
+}  // namespace MathTests
+
+// Bit-for-bit float comparison that prints both patterns on failure.
+#define EXPECT_BITS(actual, expectedBits)                                                                  \
+    EXPECT_EQ(::MathTests::bits(actual), static_cast<std::uint32_t>(expectedBits))                         \
+        << "value " << (actual)
+
+#define EXPECT_SAME_FLOAT(actual, expected) EXPECT_EQ(::MathTests::bits(actual), ::MathTests::bits(expected))
+
+#define EXPECT_NEAR_ULP(actual, expected, ulps) EXPECT_LE(::MathTests::ulpDistance((actual), (expected)), (ulps)) \
+    << (actual) << " vs " << (expected)
