@@ -10,7 +10,12 @@
 
 namespace System {
 
+class IFormatProvider;
 class ILocalTimeZone;
+
+namespace Globalization {
+class DateTimeFormatInfo;
+}
 
 // A moment on the proleptic Gregorian calendar, 0001-01-01 to 9999-12-31
 // 23:59:59.9999999, in ticks of 100 ns, with a kind saying whether it is a
@@ -36,6 +41,18 @@ public:
 
     // "yyyy-MM-dd HH:mm:ss"; neither the fraction nor the kind is written.
     std::string ToString() const override;
+    // A standard format is one character of "dDfFgGmMoOrRstTuyY", expanded to
+    // the format information's pattern; any longer format is a custom pattern.
+    // Names come from the provider's DateTimeFormatInfo, else the invariant
+    // one, never the current culture. No format converts the value: "r" and
+    // "u" write GMT and Z as they stand.
+    std::string ToString(const std::string& format) const;
+    std::string ToString(const std::string& format, const IFormatProvider* provider) const;
+    // The custom pattern engine. `offset` is null for a plain date-time; only
+    // with one do z, zz and zzz write anything (without, they throw), and K
+    // writes it instead of the kind's "Z".
+    std::string formatCustom(
+        const std::string& format, const Globalization::DateTimeFormatInfo& info, const TimeSpan* offset) const;
     using Object::Equals;
     bool Equals(const DateTime& other) const { return *this == other; }
     std::int32_t GetHashCode() const override;
