@@ -1,12 +1,14 @@
 #pragma once
 
 #include "runtime/DateTimeKind.h"
+#include "runtime/DateTimeStyles.h"
 #include "runtime/Object.h"
 #include "runtime/TimeSpan.h"
 
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace System {
 
@@ -109,6 +111,44 @@ public:
     static DateTime getNowProperty();
     // Today's local midnight, kind Local.
     static DateTime getTodayProperty();
+
+    // Reads "yyyy-M-d" (a four-digit year, one- or two-digit month and day),
+    // then optionally " " or "T" and "H:m:s" with one or two digits each and
+    // an optional fraction of one to seven digits, then optionally a zone
+    // designator: Z, or a sign and hours with optional minutes (+h, +hhmm,
+    // +hh:mm, ...). White space around the text is allowed. The designator is
+    // checked and then ignored: the result is the clock reading as written,
+    // kind Unspecified, so "2024-03-07T10:30:00+02:00" gives 10:30:00
+    // Unspecified, not 08:30 UTC. On failure `result` is MinValue.
+    static bool TryParse(const std::string& s, DateTime& result);
+    // TryParse, or FormatException.
+    static DateTime Parse(const std::string& s);
+
+    // Matches the whole text against one custom pattern, or against the fixed
+    // pattern of "o", "r", "s" or "u"; any other one-letter format never
+    // matches. The styles choose the kind: without AssumeLocal or
+    // AssumeUniversal a text without a zone is Unspecified; a text with a zone
+    // becomes local time unless AdjustToUniversal (UTC) or RoundtripKind with
+    // "Z" (kept as UTC). `zone` may be null while no conversion is needed;
+    // when one is, a null zone throws ArgumentNullException. Invalid style
+    // combinations throw ArgumentException; a mismatch returns false with
+    // `result` MinValue.
+    static bool TryParseExact(const std::string& s, const std::string& format, const IFormatProvider* provider,
+        Globalization::DateTimeStyles styles, DateTime& result, const ILocalTimeZone* zone);
+    static bool TryParseExact(
+        const std::string& s, const std::string& format, const IFormatProvider* provider, DateTime& result);
+    static bool TryParseExact(const std::string& s, const std::string& format, DateTime& result);
+    // The patterns in order, the first match winning; an empty pattern ends the search.
+    static bool TryParseExact(const std::string& s, const std::vector<std::string>& formats,
+        const IFormatProvider* provider, Globalization::DateTimeStyles styles, DateTime& result,
+        const ILocalTimeZone* zone);
+    // The throwing forms: FormatException where TryParseExact returns false.
+    static DateTime ParseExact(const std::string& s, const std::string& format, const IFormatProvider* provider,
+        Globalization::DateTimeStyles styles, const ILocalTimeZone* zone);
+    static DateTime ParseExact(const std::string& s, const std::string& format, const IFormatProvider* provider);
+    static DateTime ParseExact(const std::string& s, const std::string& format);
+    static DateTime ParseExact(const std::string& s, const std::vector<std::string>& formats,
+        const IFormatProvider* provider, Globalization::DateTimeStyles styles, const ILocalTimeZone* zone);
 
     // Utc and Unspecified values are read as UTC, Local ones returned as they
     // are. Results beyond either end of the range are clamped to it.
