@@ -30,6 +30,16 @@ struct TryParseCase {
     const char* expected;  // null when the text must be refused
 };
 
+// Always Unspecified; MinValue in place of whatever was there when refused.
+void expectTryParse(const TryParseCase& c)
+{
+    SCOPED_TRACE(c.input);
+    DateTime result(5, DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::TryParse(c.input, result), c.expected != nullptr);
+    EXPECT_EQ(result.getKindProperty(), DateTimeKind::Unspecified);
+    EXPECT_EQ(textOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
+}
+
 TEST(DateTimeTryParse, FixedGrammar)
 {
     const TryParseCase cases[] = {
@@ -60,12 +70,7 @@ TEST(DateTimeTryParse, FixedGrammar)
         {" \t ", nullptr},
     };
     for (const TryParseCase& c : cases) {
-        SCOPED_TRACE(c.input);
-        DateTime result(5, DateTimeKind::Utc);
-        const bool parsed = DateTime::TryParse(c.input, result);
-        EXPECT_EQ(parsed, c.expected != nullptr);
-        EXPECT_EQ(result.getKindProperty(), DateTimeKind::Unspecified);
-        EXPECT_EQ(textOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
+        expectTryParse(c);
     }
 }
 
@@ -99,11 +104,7 @@ TEST(DateTimeTryParse, ZoneDesignatorIsCheckedThenIgnored)
         {"2024-03-07 Z", nullptr},
     };
     for (const TryParseCase& c : cases) {
-        SCOPED_TRACE(c.input);
-        DateTime result;
-        EXPECT_EQ(DateTime::TryParse(c.input, result), c.expected != nullptr);
-        EXPECT_EQ(result.getKindProperty(), DateTimeKind::Unspecified);
-        EXPECT_EQ(textOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
+        expectTryParse(c);
     }
 }
 
