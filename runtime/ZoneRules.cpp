@@ -23,6 +23,11 @@ long long unixSecondsOf(int year, unsigned month, unsigned day)
 
 }  // namespace
 
+TimeSpan wholeMinuteOffset(const ZoneReading& reading)
+{
+    return TimeSpan(reading.offsetSeconds / 60 * TimeSpan::TicksPerMinute);
+}
+
 std::optional<ZoneReading> ZoneRules::AtLocal(long long localSeconds) const
 {
     const std::optional<ZoneReading> before = AtUniversal(localSeconds - kSearchReach);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/TimeSpan.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,11 @@ struct ZoneReading {
     bool isDaylight = false;      // as the zone data flags it (negative daylight saving included)
     std::string abbreviation;     // "CET", "CEST", "IST", ... empty when the data has none
 };
+
+// Offsets leave this layer in whole minutes, as dates and offsets count them;
+// old local mean times lose their seconds (cut toward zero), the same way in
+// both directions of a conversion.
+TimeSpan wholeMinuteOffset(const ZoneReading& reading);
 
 // One calendar year of a zone's rules, sampled twice a month. Standard time is the
 // reading with the smallest offset of the year; daylight time, present only when

@@ -1,5 +1,5 @@
 #include "runtime/ZoneRules.h"
-#include "runtime/tests/ScopedTimeZone.h"
+#include "runtime/tests/DateTimeTestSupport.h"
 
 #include <date/date.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 using System::detail::ZoneReading;
 using System::detail::ZoneRules;
 using System::detail::ZoneYear;
+using DateTimeTestSupport::ScopedTimeZone;
 
 namespace {
 
