@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace System::Globalization {
 
@@ -24,6 +25,9 @@ public:
     static const DateTimeFormatInfo& GetInstance(const IFormatProvider* provider);
     DateTimeFormatInfo Clone() const;
     static DateTimeFormatInfo ReadOnly(const DateTimeFormatInfo& info);
+    // The one pattern a standard date-time format letter stands for; throws
+    // ArgumentException for a character that is not one.
+    std::vector<std::string> GetAllDateTimePatterns(char format) const;
 
     bool getIsReadOnlyProperty() const { return isReadOnly_; }
     const std::string& getFullDateTimePatternProperty() const { return fullDateTimePattern_; }

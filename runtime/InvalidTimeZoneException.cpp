@@ -1,0 +1,10 @@
+#include "runtime/InvalidTimeZoneException.h"
+
+namespace System {
+
+InvalidTimeZoneException::InvalidTimeZoneException(const std::string& message)
+    : Exception(message)
+{
+}
+
+}  // namespace System

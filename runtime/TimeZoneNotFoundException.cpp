@@ -1,0 +1,10 @@
+#include "runtime/TimeZoneNotFoundException.h"
+
+namespace System {
+
+TimeZoneNotFoundException::TimeZoneNotFoundException(const std::string& message)
+    : Exception(message)
+{
+}
+
+}  // namespace System
