@@ -138,7 +138,7 @@ void validatePlayer(PlayerIndex player)
     }
 }
 
-void validateSize(std::int64_t sizeInBytes)
+void validateSize(int sizeInBytes)
 {
     if (sizeInBytes < 0) {
         throw System::ArgumentOutOfRangeException(std::string("sizeInBytes"));
@@ -269,14 +269,14 @@ std::unique_ptr<System::IAsyncResult> StorageDevice::BeginShowSelector(AsyncCall
 }
 
 std::unique_ptr<System::IAsyncResult> StorageDevice::BeginShowSelector(
-    std::int64_t sizeInBytes, int, AsyncCallback callback, void* state)
+    int sizeInBytes, int, AsyncCallback callback, void* state)
 {
     validateSize(sizeInBytes);
     return BeginShowSelector(std::move(callback), state);
 }
 
 std::unique_ptr<System::IAsyncResult> StorageDevice::BeginShowSelector(
-    PlayerIndex player, std::int64_t sizeInBytes, int, AsyncCallback callback, void* state)
+    PlayerIndex player, int sizeInBytes, int, AsyncCallback callback, void* state)
 {
     validatePlayer(player);
     validateSize(sizeInBytes);

@@ -47,10 +47,10 @@ public:
 
     static std::unique_ptr<System::IAsyncResult> BeginShowSelector(AsyncCallback callback, void* state);
     static std::unique_ptr<System::IAsyncResult> BeginShowSelector(
-        std::int64_t sizeInBytes, int directoryCount, AsyncCallback callback, void* state);
+        int sizeInBytes, int directoryCount, AsyncCallback callback, void* state);
     // Player 255 stands for no particular player.
     static std::unique_ptr<System::IAsyncResult> BeginShowSelector(
-        PlayerIndex player, std::int64_t sizeInBytes, int directoryCount, AsyncCallback callback, void* state);
+        PlayerIndex player, int sizeInBytes, int directoryCount, AsyncCallback callback, void* state);
     static std::unique_ptr<System::IAsyncResult> BeginShowSelector(
         PlayerIndex player, AsyncCallback callback, void* state);
     static std::unique_ptr<StorageDevice> EndShowSelector(System::IAsyncResult* result);
