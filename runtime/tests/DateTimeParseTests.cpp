@@ -4,6 +4,7 @@
 #include "runtime/DateTimeFormatInfo.h"
 #include "runtime/DateTimeStyles.h"
 #include "runtime/FormatException.h"
+#include "runtime/TimeZone.h"
 #include "runtime/tests/DateTimeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,33 @@ TEST(DateTimeParseExact, ShortFormsAndProviders)
     EXPECT_EQ(DateTime::ParseExact("March 07 2024", "MMMM dd yyyy", &info).ToString(), "2024-03-07 00:00:00");
     // A zone in the text needs a zone to convert with, which the short forms do not have.
     EXPECT_THROW(DateTime::TryParseExact("2024-03-07T10:30:00.0000000Z", "o", result), ArgumentNullException);
+}
+
+TEST(DateTimeParseExact, ConvertsWithTheSystemZoneRulesOfEachDate)
+{
+    const ScopedTimeZone paris("Europe/Paris");
+    const TimeZone* current = TimeZone::CurrentTimeZone();
+    struct SystemZoneCase {
+        const char* input;
+        const char* format;
+        DateTimeStyles styles;
+        const char* expected;
+        DateTimeKind kind;
+    };
+    const SystemZoneCase cases[] = {
+        {"2024-07-01T10:00:00.0000000Z", "o", none, "2024-07-01 12:00:00", DateTimeKind::Local},
+        {"2024-01-01T10:00:00.0000000Z", "o", none, "2024-01-01 11:00:00", DateTimeKind::Local},
+        {"2024-07-01T10:00:00.0000000-04:00", "o", none, "2024-07-01 16:00:00", DateTimeKind::Local},
+        {"2024-07-01 12:00", "yyyy-MM-dd HH:mm", assumeLocal | adjust, "2024-07-01 10:00:00", DateTimeKind::Utc},
+        {"2024-12-01 12:00", "yyyy-MM-dd HH:mm", assumeLocal | adjust, "2024-12-01 11:00:00", DateTimeKind::Utc},
+        {"2024-10-27 01:30", "yyyy-MM-dd HH:mm", assumeUniversal, "2024-10-27 02:30:00", DateTimeKind::Local},
+    };
+    for (const SystemZoneCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        const DateTime value = DateTime::ParseExact(c.input, c.format, nullptr, c.styles, current);
+        EXPECT_EQ(value.ToString(), c.expected);
+        EXPECT_EQ(value.getKindProperty(), c.kind);
+    }
 }
 
 }  // namespace
