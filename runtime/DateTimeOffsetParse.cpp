@@ -1,0 +1,381 @@
+#include "runtime/DateTimeOffset.h"
+
+#include "runtime/ArgumentException.h"
+#include "runtime/ArgumentNullException.h"
+#include "runtime/DateTimeFormatInfo.h"
+#include "runtime/ExactInputCursor.h"
+#include "runtime/FormatException.h"
+#include "runtime/FormatSpecifier.h"
+#include "runtime/ILocalTimeZone.h"
+#include "runtime/MatchExactFormat.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace System {
+
+namespace {
+
+using Globalization::DateTimeFormatInfo;
+using Globalization::DateTimeStyles;
+using detail::ExactInputCursor;
+
+// Every named style but the unnamed 8.
+constexpr std::int32_t kAcceptedStyles = 0xF7;
+constexpr int kFractionDigits = 7;
+constexpr int kMaxOffsetMinutes = 14 * 60;
+constexpr long long kMaxOffsetTicks = kMaxOffsetMinutes * TimeSpan::TicksPerMinute;
+
+const char* const kNotRecognized = "String was not recognized as a valid DateTimeOffset";
+const char* const kNoFormats = "No format specifiers were provided.";
+
+[[noreturn]] void throwNotRecognized(const std::string& text)
+{
+    throw FormatException(std::string(kNotRecognized) + ": " + text);
+}
+
+std::string trimmedWhite(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && ExactInputCursor::isWhite(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && ExactInputCursor::isWhite(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+// "Z", or a sign with h, hh, h:m, hh:mm (and mixed widths), or hhm / hhmm read as
+// one number; it must end the text. Minutes written with two digits stay below 60.
+std::optional<int> takeOffsetDesignator(ExactInputCursor& in)
+{
+    if (in.takeByte('Z') || in.takeByte('z')) {
+        return in.atEnd() ? std::optional<int>(0) : std::nullopt;
+    }
+    const bool negative = in.takeByte('-');
+    if (!negative && !in.takeByte('+')) {
+        return std::nullopt;
+    }
+    std::int32_t number = 0;
+    const int digits = in.takeDigits(4, number);
+    int hours = number;
+    int minutes = 0;
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (digits > 2) {
+        hours = number / 100;
+        minutes = number % 100;
+    } else if (in.takeByte(':')) {
+        std::int32_t written = 0;
+        if (in.takeDigits(2, written) == 0) {
+            return std::nullopt;
+        }
+        minutes = written;
+    }
+    const int total = hours * 60 + minutes;
+    if (minutes > 59 || !in.atEnd() || total > kMaxOffsetMinutes) {
+        return std::nullopt;
+    }
+    return negative ? -total : total;
+}
+
+struct LenientReading {
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+    std::int32_t hour = 0;
+    std::int32_t minute = 0;
+    std::int32_t second = 0;
+    std::int32_t fraction = 0;
+    std::optional<int> offsetMinutes;
+};
+
+// A '.' and one to seven digits, scaled to ticks. An eighth digit is left for the
+// offset designator, which then fails.
+bool takeFraction(ExactInputCursor& in, std::int32_t& ticks)
+{
+    const int digits = in.takeDigits(kFractionDigits, ticks);
+    for (int i = digits; i < kFractionDigits; ++i) {
+        ticks *= 10;
+    }
+    return digits > 0;
+}
+
+bool takeLenient(const std::string& text, LenientReading& reading)
+{
+    ExactInputCursor in(text);
+    if (!in.takeNumber(4, reading.year) || !in.takeByte('-') || !in.takeNumber(1, reading.month)
+        || !in.takeByte('-') || !in.takeNumber(1, reading.day)) {
+        return false;
+    }
+    if (in.atEnd()) {
+        return true;
+    }
+    if (in.takeByte(' ') || in.takeByte('T')) {
+        if (!in.takeNumber(1, reading.hour) || !in.takeByte(':') || !in.takeNumber(1, reading.minute)
+            || !in.takeByte(':') || !in.takeNumber(1, reading.second)) {
+            return false;
+        }
+        if (in.takeByte('.') && !takeFraction(in, reading.fraction)) {
+            return false;
+        }
+        if (in.atEnd()) {
+            return true;
+        }
+    }
+    reading.offsetMinutes = takeOffsetDesignator(in);
+    return reading.offsetMinutes.has_value();
+}
+
+void checkStyles(DateTimeStyles styles)
+{
+    if (static_cast<std::int32_t>(styles) & ~kAcceptedStyles) {
+        throw ArgumentException(
+            "An undefined or unsupported DateTimeStyles value is being used for DateTimeOffset.", "styles");
+    }
+    if (HasAnyFlag(styles, DateTimeStyles::AssumeLocal) && HasAnyFlag(styles, DateTimeStyles::AssumeUniversal)) {
+        throw ArgumentException(
+            "The DateTimeStyles values AssumeLocal and AssumeUniversal cannot be used together.", "styles");
+    }
+}
+
+// The fixed pattern a one-character format stands for; empty when none.
+std::string exactPatternOf(const std::string& format)
+{
+    if (format.size() != 1) {
+        return format;
+    }
+    switch (format[0]) {
+    case 'O':
+    case 'o':
+        return "yyyy-MM-ddTHH:mm:ss.fffffffK";
+    case 'R':
+    case 'r':
+        return "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
+    case 's':
+        return "yyyy-MM-ddTHH:mm:ss";
+    case 'u':
+        return "yyyy-MM-dd HH:mm:ss'Z'";
+    default:
+        return {};
+    }
+}
+
+detail::ExactParseOptions exactOptionsOf(const DateTimeFormatInfo& info, DateTimeStyles styles)
+{
+    detail::ExactParseOptions options;
+    std::copy_n(info.getAbbreviatedMonthNamesProperty().begin(), options.shortMonthNames.size(),
+        options.shortMonthNames.begin());
+    std::copy_n(info.getMonthNamesProperty().begin(), options.longMonthNames.size(), options.longMonthNames.begin());
+    options.shortDayNames = info.getAbbreviatedDayNamesProperty();
+    options.longDayNames = info.getDayNamesProperty();
+    options.trimLeadingWhite = HasAnyFlag(styles, DateTimeStyles::LeadingWhiteSpace);
+    options.trimTrailingWhite = HasAnyFlag(styles, DateTimeStyles::TrailingWhiteSpace);
+    options.skipInnerWhite = HasAnyFlag(styles, DateTimeStyles::InnerWhiteSpace);
+    options.acceptOffset = true;
+    return options;
+}
+
+// The 24-hour clock hour of matched fields; false when out of range.
+bool clockHourOf(const detail::ExactDateTimeFields& fields, int& hour)
+{
+    hour = std::max(fields.hour, 0);
+    if (!fields.twelveHour) {
+        return hour <= 23;
+    }
+    if (hour < 1 || hour > 12) {
+        return false;
+    }
+    if (fields.meridiem == 1) {
+        hour = hour == 12 ? 12 : hour + 12;
+    } else if (fields.meridiem == 0) {
+        hour = hour == 12 ? 0 : hour;
+    }
+    return true;
+}
+
+// The clock time of matched fields, kind Unspecified; false when they do not
+// make a valid date and time or name another day of the week.
+bool clockTimeOf(const detail::ExactDateTimeFields& fields, DateTime& clockTime)
+{
+    if (fields.year < 1 || fields.year > 9999 || fields.month < 1 || fields.month > 12 || fields.day < 1
+        || fields.day > DateTime::DaysInMonth(fields.year, fields.month)) {
+        return false;
+    }
+    int hour = 0;
+    if (!clockHourOf(fields, hour) || fields.minute > 59 || fields.second > 59) {
+        return false;
+    }
+    try {
+        clockTime = DateTime(fields.year, fields.month, fields.day, hour, std::max(fields.minute, 0),
+            std::max(fields.second, 0));
+    } catch (const ArgumentException&) {
+        return false;
+    }
+    if (fields.fractionTicks != 0) {
+        clockTime = clockTime.AddTicks(fields.fractionTicks);
+    }
+    return fields.dayOfWeek < 0 || fields.dayOfWeek == clockTime.getDayOfWeekProperty();
+}
+
+TimeSpan offsetWithoutToken(const DateTime& clockTime, DateTimeStyles styles, const ILocalTimeZone* zone)
+{
+    if (HasAnyFlag(styles, DateTimeStyles::AssumeUniversal)) {
+        return TimeSpan::Zero;
+    }
+    if (zone == nullptr) {
+        throw ArgumentNullException(std::string("zone"),
+            std::string("A local time zone is required because the format carries no offset token, so the offset "
+                        "defaults to local. Pass System::TimeZone::CurrentTimeZone(), use a format with `zzz` or "
+                        "`K`, or use DateTimeStyles::AssumeUniversal."));
+    }
+    return zone->GetUtcOffset(clockTime);
+}
+
+bool isUsableOffset(const DateTime& clockTime, const TimeSpan& offset)
+{
+    const long long ticks = offset.getTicksProperty();
+    const std::uint64_t utcTicks
+        = static_cast<std::uint64_t>(clockTime.getTicksProperty()) - static_cast<std::uint64_t>(ticks);
+    return ticks % TimeSpan::TicksPerMinute == 0 && ticks >= -kMaxOffsetTicks && ticks <= kMaxOffsetTicks
+        && utcTicks <= static_cast<std::uint64_t>(DateTime::MaxTicks);
+}
+
+}  // namespace
+
+bool DateTimeOffset::TryParse(const std::string& text, DateTimeOffset& result)
+{
+    LenientReading reading;
+    if (takeLenient(trimmedWhite(text), reading)) {
+        try {
+            const DateTime clockTime = DateTime(reading.year, reading.month, reading.day, reading.hour,
+                reading.minute, reading.second)
+                                           .AddTicks(reading.fraction);
+            // Without an offset in the text, the system zone's offset at that clock time.
+            result = reading.offsetMinutes
+                ? DateTimeOffset(clockTime, TimeSpan::FromMinutes(*reading.offsetMinutes))
+                : DateTimeOffset(clockTime);
+            return true;
+        } catch (const Exception&) {
+        }
+    }
+    result = MinValue;
+    return false;
+}
+
+DateTimeOffset DateTimeOffset::Parse(const std::string& text)
+{
+    DateTimeOffset result;
+    if (!TryParse(text, result)) {
+        throw FormatException(std::string(kNotRecognized) + ".");
+    }
+    return result;
+}
+
+bool DateTimeOffset::TryParseExact(const std::string& text, const std::string& format,
+    const IFormatProvider* provider, DateTimeStyles styles, DateTimeOffset& result, const ILocalTimeZone* zone)
+{
+    checkStyles(styles);
+    result = DateTimeOffset();
+    const detail::ExactParseOptions options = exactOptionsOf(DateTimeFormatInfo::GetInstance(provider), styles);
+    const std::string pattern = exactPatternOf(format);
+    detail::ExactDateTimeFields fields;
+    DateTime clockTime;
+    if (pattern.empty() || !detail::MatchExactFormat(text, pattern, detail::ExactTokenSet::AllTokens, fields, options)
+        || !clockTimeOf(fields, clockTime)) {
+        return false;
+    }
+    TimeSpan offset;
+    if (fields.hasOffset) {
+        if (fields.offsetMinutes < -kMaxOffsetMinutes || fields.offsetMinutes > kMaxOffsetMinutes) {
+            return false;
+        }
+        offset = TimeSpan::FromMinutes(fields.offsetMinutes);
+    } else {
+        offset = offsetWithoutToken(clockTime, styles, zone);
+    }
+    if (!isUsableOffset(clockTime, offset)) {
+        return false;
+    }
+    if (HasAnyFlag(styles, DateTimeStyles::AdjustToUniversal)) {
+        clockTime = DateTime(clockTime.getTicksProperty() - offset.getTicksProperty());
+        offset = TimeSpan::Zero;
+    }
+    result = DateTimeOffset(clockTime, offset);
+    return true;
+}
+
+bool DateTimeOffset::TryParseExact(const std::string& text, const std::string& format, DateTimeOffset& result)
+{
+    return TryParseExact(text, format, nullptr, DateTimeStyles::None, result, nullptr);
+}
+
+bool DateTimeOffset::TryParseExact(const std::string& text, const std::vector<std::string>& formats,
+    const IFormatProvider* provider, DateTimeStyles styles, DateTimeOffset& result, const ILocalTimeZone* zone)
+{
+    checkStyles(styles);
+    result = DateTimeOffset();
+    if (formats.empty() || text.empty()) {
+        return false;
+    }
+    for (const std::string& format : formats) {
+        if (format.empty()) {
+            return false;
+        }
+        DateTimeOffset value;
+        if (TryParseExact(text, format, provider, styles, value, zone)) {
+            result = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::string& format,
+    const IFormatProvider* provider, DateTimeStyles styles, const ILocalTimeZone* zone)
+{
+    DateTimeOffset result;
+    if (!TryParseExact(text, format, provider, styles, result, zone)) {
+        throwNotRecognized(text);
+    }
+    return result;
+}
+
+DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::vector<std::string>& formats,
+    const IFormatProvider* provider, DateTimeStyles styles, const ILocalTimeZone* zone)
+{
+    checkStyles(styles);
+    if (formats.empty()) {
+        throw FormatException(kNoFormats);
+    }
+    if (text.empty()) {
+        throwNotRecognized(text);
+    }
+    for (const std::string& format : formats) {
+        if (format.empty()) {
+            throw FormatException(kNoFormats);
+        }
+        DateTimeOffset value;
+        if (TryParseExact(text, format, provider, styles, value, zone)) {
+            return value;
+        }
+    }
+    throwNotRecognized(text);
+}
+
+DateTimeOffset DateTimeOffset::ParseExact(
+    const std::string& text, const std::string& format, const IFormatProvider* provider)
+{
+    return ParseExact(text, format, provider, DateTimeStyles::None, nullptr);
+}
+
+DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::string& format)
+{
+    return ParseExact(text, format, nullptr, DateTimeStyles::None, nullptr);
+}
+
+}  // namespace System
