@@ -164,7 +164,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 std::string DateTime::ToString() const
 {
     const std::tm fields = toTm();
-    char buffer[32];
+    // Room for any int in every field, so the text can never be cut short.
+    char buffer[80];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1,
         fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
     return buffer;

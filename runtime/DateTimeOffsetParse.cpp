@@ -3,6 +3,7 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/DateTimeFormatInfo.h"
+#include "runtime/ExactDateTimeReading.h"
 #include "runtime/ExactInputCursor.h"
 #include "runtime/FormatException.h"
 #include "runtime/FormatSpecifier.h"
@@ -143,85 +144,6 @@ void checkStyles(DateTimeStyles styles)
     }
 }
 
-// The fixed pattern a one-character format stands for; empty when none.
-std::string exactPatternOf(const std::string& format)
-{
-    if (format.size() != 1) {
-        return format;
-    }
-    switch (format[0]) {
-    case 'O':
-    case 'o':
-        return "yyyy-MM-ddTHH:mm:ss.fffffffK";
-    case 'R':
-    case 'r':
-        return "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
-    case 's':
-        return "yyyy-MM-ddTHH:mm:ss";
-    case 'u':
-        return "yyyy-MM-dd HH:mm:ss'Z'";
-    default:
-        return {};
-    }
-}
-
-detail::ExactParseOptions exactOptionsOf(const DateTimeFormatInfo& info, DateTimeStyles styles)
-{
-    detail::ExactParseOptions options;
-    std::copy_n(info.getAbbreviatedMonthNamesProperty().begin(), options.shortMonthNames.size(),
-        options.shortMonthNames.begin());
-    std::copy_n(info.getMonthNamesProperty().begin(), options.longMonthNames.size(), options.longMonthNames.begin());
-    options.shortDayNames = info.getAbbreviatedDayNamesProperty();
-    options.longDayNames = info.getDayNamesProperty();
-    options.trimLeadingWhite = HasAnyFlag(styles, DateTimeStyles::LeadingWhiteSpace);
-    options.trimTrailingWhite = HasAnyFlag(styles, DateTimeStyles::TrailingWhiteSpace);
-    options.skipInnerWhite = HasAnyFlag(styles, DateTimeStyles::InnerWhiteSpace);
-    options.acceptOffset = true;
-    return options;
-}
-
-// The 24-hour clock hour of matched fields; false when out of range.
-bool clockHourOf(const detail::ExactDateTimeFields& fields, int& hour)
-{
-    hour = std::max(fields.hour, 0);
-    if (!fields.twelveHour) {
-        return hour <= 23;
-    }
-    if (hour < 1 || hour > 12) {
-        return false;
-    }
-    if (fields.meridiem == 1) {
-        hour = hour == 12 ? 12 : hour + 12;
-    } else if (fields.meridiem == 0) {
-        hour = hour == 12 ? 0 : hour;
-    }
-    return true;
-}
-
-// The clock time of matched fields, kind Unspecified; false when they do not
-// make a valid date and time or name another day of the week.
-bool clockTimeOf(const detail::ExactDateTimeFields& fields, DateTime& clockTime)
-{
-    if (fields.year < 1 || fields.year > 9999 || fields.month < 1 || fields.month > 12 || fields.day < 1
-        || fields.day > DateTime::DaysInMonth(fields.year, fields.month)) {
-        return false;
-    }
-    int hour = 0;
-    if (!clockHourOf(fields, hour) || fields.minute > 59 || fields.second > 59) {
-        return false;
-    }
-    try {
-        clockTime = DateTime(fields.year, fields.month, fields.day, hour, std::max(fields.minute, 0),
-            std::max(fields.second, 0));
-    } catch (const ArgumentException&) {
-        return false;
-    }
-    if (fields.fractionTicks != 0) {
-        clockTime = clockTime.AddTicks(fields.fractionTicks);
-    }
-    return fields.dayOfWeek < 0 || fields.dayOfWeek == clockTime.getDayOfWeekProperty();
-}
-
 TimeSpan offsetWithoutToken(const DateTime& clockTime, DateTimeStyles styles, const ILocalTimeZone* zone)
 {
     if (HasAnyFlag(styles, DateTimeStyles::AssumeUniversal)) {
@@ -281,12 +203,12 @@ bool DateTimeOffset::TryParseExact(const std::string& text, const std::string& f
 {
     checkStyles(styles);
     result = DateTimeOffset();
-    const detail::ExactParseOptions options = exactOptionsOf(DateTimeFormatInfo::GetInstance(provider), styles);
-    const std::string pattern = exactPatternOf(format);
+    const detail::ExactParseOptions options = detail::ExactOptionsOf(DateTimeFormatInfo::GetInstance(provider), styles);
+    const std::string pattern = detail::ExactPatternOf(format);
     detail::ExactDateTimeFields fields;
     DateTime clockTime;
     if (pattern.empty() || !detail::MatchExactFormat(text, pattern, detail::ExactTokenSet::AllTokens, fields, options)
-        || !clockTimeOf(fields, clockTime)) {
+        || !detail::ClockReadingOf(fields, clockTime)) {
         return false;
     }
     TimeSpan offset;

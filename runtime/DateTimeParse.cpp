@@ -3,6 +3,7 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/DateTimeFormatInfo.h"
+#include "runtime/ExactDateTimeReading.h"
 #include "runtime/ExactInputCursor.h"
 #include "runtime/FormatException.h"
 #include "runtime/FormatSpecifier.h"
@@ -106,83 +107,6 @@ bool takeClock(ExactInputCursor& in, ClockReading& clock)
     return true;
 }
 
-// The fixed pattern a one-letter exact format stands for; empty when none.
-std::string exactPatternOf(const std::string& format)
-{
-    if (format.size() != 1) {
-        return format;
-    }
-    switch (format[0]) {
-    case 'o':
-    case 'O':
-        return "yyyy-MM-ddTHH:mm:ss.fffffffK";
-    case 'r':
-    case 'R':
-        return "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
-    case 's':
-        return "yyyy-MM-ddTHH:mm:ss";
-    case 'u':
-        return "yyyy-MM-dd HH:mm:ss'Z'";
-    default:
-        return {};
-    }
-}
-
-detail::ExactParseOptions exactOptionsOf(const DateTimeFormatInfo& info, DateTimeStyles styles)
-{
-    detail::ExactParseOptions options;
-    const auto& shortMonths = info.getAbbreviatedMonthNamesProperty();
-    const auto& longMonths = info.getMonthNamesProperty();
-    std::copy_n(shortMonths.begin(), options.shortMonthNames.size(), options.shortMonthNames.begin());
-    std::copy_n(longMonths.begin(), options.longMonthNames.size(), options.longMonthNames.begin());
-    options.shortDayNames = info.getAbbreviatedDayNamesProperty();
-    options.longDayNames = info.getDayNamesProperty();
-    options.trimLeadingWhite = HasAnyFlag(styles, DateTimeStyles::LeadingWhiteSpace);
-    options.trimTrailingWhite = HasAnyFlag(styles, DateTimeStyles::TrailingWhiteSpace);
-    options.skipInnerWhite = HasAnyFlag(styles, DateTimeStyles::InnerWhiteSpace);
-    options.acceptOffset = true;
-    return options;
-}
-
-// The 24-hour clock hour of the fields, false when it is out of range.
-bool hourOf(const detail::ExactDateTimeFields& fields, int& hour)
-{
-    hour = fields.hour < 0 ? 0 : fields.hour;
-    if (!fields.twelveHour) {
-        return hour < 24;
-    }
-    if (hour < 1 || hour > 12) {
-        return false;
-    }
-    if (fields.meridiem == 1 && hour != 12) {
-        hour += 12;
-    } else if (fields.meridiem == 0 && hour == 12) {
-        hour = 0;
-    }
-    return true;
-}
-
-// The clock reading of matched fields, kind Unspecified; false when the
-// fields do not make a valid date and time.
-bool readingOf(const detail::ExactDateTimeFields& fields, DateTime& reading)
-{
-    if (fields.year < 1 || fields.year > 9999 || fields.month < 1 || fields.month > 12 || fields.day < 1
-        || fields.day > DateTime::DaysInMonth(fields.year, fields.month)) {
-        return false;
-    }
-    int hour = 0;
-    const int minute = std::max(fields.minute, 0);
-    const int second = std::max(fields.second, 0);
-    if (!hourOf(fields, hour) || minute > 59 || second > 59) {
-        return false;
-    }
-    reading = DateTime(DateTime::dateToTicks(fields.year, fields.month, fields.day, hour, minute, second, 0));
-    if (fields.fractionTicks != 0) {
-        reading = reading.AddTicks(fields.fractionTicks);
-    }
-    return fields.dayOfWeek < 0 || fields.dayOfWeek == reading.getDayOfWeekProperty();
-}
-
 const ILocalTimeZone& requireZone(const ILocalTimeZone* zone, const char* reason)
 {
     if (zone == nullptr) {
@@ -282,16 +206,16 @@ bool DateTime::TryParseExact(const std::string& s, const std::string& format, co
 {
     checkStyles(styles, "style");
     const DateTimeFormatInfo& info = DateTimeFormatInfo::GetInstance(provider);
-    const detail::ExactParseOptions options = exactOptionsOf(info, styles);
+    const detail::ExactParseOptions options = detail::ExactOptionsOf(info, styles);
     result = MinValue;
-    const std::string pattern = exactPatternOf(format);
+    const std::string pattern = detail::ExactPatternOf(format);
     if (pattern.empty()) {
         return false;
     }
     detail::ExactDateTimeFields fields;
     DateTime reading;
     if (!detail::MatchExactFormat(s, pattern, detail::ExactTokenSet::AllTokens, fields, options)
-        || !readingOf(fields, reading)) {
+        || !detail::ClockReadingOf(fields, reading)) {
         return false;
     }
     DateTime value;
