@@ -154,14 +154,7 @@ ContainmentType BoundingSphere::Contains(const BoundingBox& box) const
     if (!box.Intersects(*this)) {
         return ContainmentType::Disjoint;
     }
-    const float radiusSquared = Radius * Radius;
-    for (const Vector3& corner : box.GetCorners()) {
-        const Vector3 offset = corner - Center;
-        if (Vector3::Dot(offset, offset) > radiusSquared) {
-            return ContainmentType::Intersects;
-        }
-    }
-    return ContainmentType::Contains;
+    return ContainmentOfCorners(box.GetCorners());
 }
 
 ContainmentType BoundingSphere::Contains(const BoundingFrustum& frustum) const
@@ -169,8 +162,15 @@ ContainmentType BoundingSphere::Contains(const BoundingFrustum& frustum) const
     if (!frustum.Intersects(*this)) {
         return ContainmentType::Disjoint;
     }
+    return ContainmentOfCorners(frustum.GetCorners());
+}
+
+// Called once the volume is known to overlap: contained when no corner lies
+// outside.
+ContainmentType BoundingSphere::ContainmentOfCorners(const std::vector<Vector3>& corners) const
+{
     const float radiusSquared = Radius * Radius;
-    for (const Vector3& corner : frustum.GetCorners()) {
+    for (const Vector3& corner : corners) {
         const Vector3 offset = corner - Center;
         if (Vector3::Dot(offset, offset) > radiusSquared) {
             return ContainmentType::Intersects;

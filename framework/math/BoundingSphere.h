@@ -77,6 +77,7 @@ public:
 private:
     // Fills the fields without the constructor's check.
     static BoundingSphere Unchecked(const Vector3& center, float radius);
+    ContainmentType ContainmentOfCorners(const std::vector<Vector3>& corners) const;
 };
 
 inline bool operator==(const BoundingSphere& a, const BoundingSphere& b) { return a.Equals(b); }
