@@ -39,8 +39,8 @@ bool ConvexIntersects(const std::array<Vector3, 8>& points, Vector3 direction, c
         const Vector3 opposite(0.0f - direction.X, 0.0f - direction.Y, 0.0f - direction.Z);
         const Vector3 theirs = support(direction);
         const Vector3 w = FarthestAlong(points, opposite) - theirs;
-        const double separation
-            = (double(direction.X) * double(w.X) + double(direction.Y) * double(w.Y)) + double(direction.Z) * double(w.Z);
+        const double separation = (double(direction.X) * double(w.X) + double(direction.Y) * double(w.Y))
+            + double(direction.Z) * double(w.Z);
         if (separation > 0.0) {
             return false;
         }

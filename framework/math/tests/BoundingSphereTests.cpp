@@ -47,6 +47,7 @@ TEST(BoundingSphereTransform, RadiusFollowsTheLongestBasisRow)
     } cases[] = {
         {"scale (1, 3, 2)", Matrix::CreateScale(1, 3, 2), 4.5f},
         {"longest row first", Matrix(0, 3, 4, 0, 1, 2, 2, 0, 2, 0, 0, 0, 0, 0, 0, 1), 7.5f},
+        {"longest row in the middle", Matrix(1, 2, 2, 0, 0, 3, 4, 0, 2, 0, 0, 0, 0, 0, 0, 1), 7.5f},
         {"longest row last", Matrix(1, 2, 2, 0, 2, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 1), 7.5f},
         {"translation", Matrix::CreateTranslation(1, 2, 3), 1.5f},
     };
@@ -57,8 +58,8 @@ TEST(BoundingSphereTransform, RadiusFollowsTheLongestBasisRow)
         EXPECT_SAME_FLOAT(moved.Radius, c.radius);
     }
     // The root is taken in single: 0.7 * sqrtf(3).
-    EXPECT_BITS(BoundingSphere(Vector3(), 0.7f).Transform(Matrix(1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)).Radius,
-        0x3F9B3116);
+    const Matrix unevenRows(1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    EXPECT_BITS(BoundingSphere(Vector3(), 0.7f).Transform(unevenRows).Radius, 0x3F9B3116);
 }
 
 TEST(BoundingSphereTransform, ReferenceFormMayWriteIntoItselfAndNeverStoresANegativeRadius)
