@@ -1,5 +1,8 @@
 #include "framework/math/Plane.h"
 
+#include "framework/math/BoundingBox.h"
+#include "framework/math/BoundingFrustum.h"
+#include "framework/math/BoundingSphere.h"
 #include "framework/math/DebugNumberText.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Quaternion.h"
@@ -48,6 +51,31 @@ Plane Plane::Transform(Plane plane, Quaternion rotation)
 void Plane::Transform(const Plane& plane, const Quaternion& rotation, Plane& result)
 {
     result = Transform(plane, rotation);
+}
+
+PlaneIntersectionType Plane::Intersects(const BoundingBox& box) const
+{
+    return box.Intersects(*this);
+}
+
+void Plane::Intersects(const BoundingBox& box, PlaneIntersectionType& result) const
+{
+    result = box.Intersects(*this);
+}
+
+PlaneIntersectionType Plane::Intersects(const BoundingSphere& sphere) const
+{
+    return sphere.Intersects(*this);
+}
+
+void Plane::Intersects(const BoundingSphere& sphere, PlaneIntersectionType& result) const
+{
+    result = sphere.Intersects(*this);
+}
+
+PlaneIntersectionType Plane::Intersects(const BoundingFrustum& frustum) const
+{
+    return frustum.Intersects(*this);
 }
 
 bool Plane::Equals(const std::any& other) const

@@ -11,6 +11,9 @@
 
 namespace Microsoft::Xna::Framework {
 
+class BoundingBox;
+class BoundingFrustum;
+class BoundingSphere;
 struct Matrix;
 struct Quaternion;
 
@@ -67,6 +70,13 @@ struct Plane {
         }
         return PlaneIntersectionType::Intersecting;
     }
+
+    // The volume's own plane test.
+    PlaneIntersectionType Intersects(const BoundingBox& box) const;
+    void Intersects(const BoundingBox& box, PlaneIntersectionType& result) const;
+    PlaneIntersectionType Intersects(const BoundingSphere& sphere) const;
+    void Intersects(const BoundingSphere& sphere, PlaneIntersectionType& result) const;
+    PlaneIntersectionType Intersects(const BoundingFrustum& frustum) const;
 
     constexpr bool Equals(const Plane& other) const { return Normal == other.Normal && D == other.D; }
     bool Equals(const std::any& other) const;

@@ -1,6 +1,7 @@
 #include "framework/math/Ray.h"
 
 #include "framework/math/BoundingBox.h"
+#include "framework/math/BoundingFrustum.h"
 #include "framework/math/BoundingSphere.h"
 #include "framework/math/MathHelper.h"
 #include "framework/math/Plane.h"
@@ -85,6 +86,13 @@ std::optional<float> Ray::Intersects(const Plane& plane) const
         return 0.0f;
     }
     return distance;
+}
+
+std::optional<float> Ray::Intersects(const BoundingFrustum& frustum) const
+{
+    std::optional<float> result;
+    frustum.Intersects(*this, result);
+    return result;
 }
 
 bool Ray::Equals(const std::any& other) const

@@ -10,6 +10,7 @@
 namespace Microsoft::Xna::Framework {
 
 class BoundingBox;
+class BoundingFrustum;
 class BoundingSphere;
 struct Plane;
 
@@ -28,6 +29,8 @@ struct Ray {
     void Intersects(const BoundingSphere& sphere, std::optional<float>& result) const { result = Intersects(sphere); }
     std::optional<float> Intersects(const Plane& plane) const;
     void Intersects(const Plane& plane, std::optional<float>& result) const { result = Intersects(plane); }
+    // The distance at which the ray enters the frustum.
+    std::optional<float> Intersects(const BoundingFrustum& frustum) const;
 
     constexpr bool Equals(const Ray& other) const { return Position == other.Position && Direction == other.Direction; }
     bool Equals(const std::any& other) const;
