@@ -15,6 +15,12 @@ packages=(
   tzdata
   libbenchmark-dev
   libssl-dev
+  libsdl2-dev
+  libegl-dev
+  libgl-dev
+  libgles-dev
+  libgl1-mesa-dri
+  libegl-mesa0
 )
 
 missing=()

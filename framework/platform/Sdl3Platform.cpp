@@ -1,0 +1,355 @@
+#include "framework/platform/Sdl3Platform.h"
+
+#include "framework/platform/IPlatformWindow.h"
+#include "framework/platform/PlatformException.h"
+#include "framework/platform/Sdl3Services.h"
+#include "framework/platform/SdlGlobalStateLock.h"
+#include "framework/platform/sdl3compat/SdlEvents.h"
+#include "framework/platform/sdl3compat/SdlInit.h"
+
+#include <atomic>
+
+namespace VRA::Platform::Sdl3 {
+
+namespace {
+
+std::atomic<Sdl3Platform::TrayFactory>& trayFactory()
+{
+    static std::atomic<Sdl3Platform::TrayFactory> factory{nullptr};
+    return factory;
+}
+
+std::atomic<Sdl3Platform::CameraFactory>& cameraFactory()
+{
+    static std::atomic<Sdl3Platform::CameraFactory> factory{nullptr};
+    return factory;
+}
+
+Sdl::InitFlags sdlFlag(PlatformSubsystem subsystem)
+{
+    switch (subsystem) {
+    case PlatformSubsystem::Audio: return Sdl::INIT_AUDIO;
+    case PlatformSubsystem::Gamepad: return Sdl::INIT_GAMEPAD;
+    case PlatformSubsystem::Haptic: return Sdl::INIT_HAPTIC;
+    case PlatformSubsystem::Sensor: return Sdl::INIT_SENSOR;
+    default: return Sdl::INIT_VIDEO;
+    }
+}
+
+std::string videoDriverList()
+{
+    std::string names;
+    const int count = Sdl::GetNumVideoDrivers();
+    for (int i = 0; i < count; ++i) {
+        const char* name = Sdl::GetVideoDriver(i);
+        if (name == nullptr) {
+            continue;
+        }
+        names += names.empty() ? "" : ", ";
+        names += name;
+    }
+    if (names.empty()) {
+        return "; this SDL build contains no video driver at all";
+    }
+    return "; this SDL build contains these video drivers: " + names;
+}
+
+}  // namespace
+
+Sdl3Platform::Sdl3Platform() = default;
+
+Sdl3Platform::~Sdl3Platform()
+{
+    const SdlGlobalStateLock lock;
+    if (lifecycleWatchInstalled_) {
+        Sdl::RemoveEventWatch(LifecycleWatch, this);
+    }
+    for (const auto& [subsystem, count] : subsystemCounts_) {
+        for (std::int32_t i = 0; i < count; ++i) {
+            Sdl::QuitSubSystem(sdlFlag(subsystem));
+        }
+    }
+}
+
+const std::string& Sdl3Platform::GetName() const
+{
+    static const std::string name = "SDL3";
+    return name;
+}
+
+PlatformCapabilities Sdl3Platform::CapabilitiesExceptCamera() const
+{
+    PlatformCapabilities capabilities;
+    for (PlatformCapability capability : AllCapabilities()) {
+        capabilities.Set(capability, true);
+    }
+    const bool headless = HeadlessVideoDriverActive();
+    capabilities.relativeMouse = !headless;
+    capabilities.cursorShapes = !headless;
+    capabilities.tray = TraySupported();
+    capabilities.camera = false;
+    capabilities.primarySelection = false;
+    return capabilities;
+}
+
+PlatformCapabilities Sdl3Platform::GetCapabilities() const
+{
+    PlatformCapabilities capabilities = CapabilitiesExceptCamera();
+    capabilities.camera = CameraSupported();
+    return capabilities;
+}
+
+bool Sdl3Platform::Supports(PlatformCapability capability) const
+{
+    if (capability == PlatformCapability::Camera) {
+        return CameraSupported();
+    }
+    return VRA::Platform::Supports(CapabilitiesExceptCamera(), capability);
+}
+
+void Sdl3Platform::AcquireSubsystem(PlatformSubsystem subsystem)
+{
+    const SdlGlobalStateLock lock;
+    AcquireSubsystemLocked(subsystem);
+}
+
+void Sdl3Platform::AcquireSubsystemLocked(PlatformSubsystem subsystem)
+{
+    if (!Sdl::InitSubSystem(sdlFlag(subsystem))) {
+        std::string detail = LastSdlError();
+        if (subsystem == PlatformSubsystem::Video) {
+            detail += videoDriverList();
+        }
+        throw PlatformException("AcquireSubsystem(" + ToString(subsystem) + ")", detail);
+    }
+    ++subsystemCounts_[subsystem];
+}
+
+void Sdl3Platform::ReleaseSubsystem(PlatformSubsystem subsystem)
+{
+    const SdlGlobalStateLock lock;
+    const auto entry = subsystemCounts_.find(subsystem);
+    if (entry == subsystemCounts_.end()) {
+        return;
+    }
+    std::int32_t& count = entry->second;
+    if (subsystem == PlatformSubsystem::Haptic) {
+        // The platform's own haptic start is never given up by a caller.
+        if (ownHapticAcquisitions_ >= count) {
+            return;
+        }
+        --count;
+        Sdl::QuitSubSystem(Sdl::INIT_HAPTIC);
+        return;
+    }
+    if (count <= 0) {
+        return;
+    }
+    --count;
+    Sdl::QuitSubSystem(sdlFlag(subsystem));
+}
+
+bool Sdl3Platform::IsSubsystemInitialized(PlatformSubsystem subsystem) const
+{
+    const SdlGlobalStateLock lock;
+    const Sdl::InitFlags flag = sdlFlag(subsystem);
+    return (Sdl::WasInit(flag) & flag) != 0;
+}
+
+std::unique_ptr<IPlatformWindow> Sdl3Platform::CreateWindow(const WindowDescription&)
+{
+    throw PlatformException("CreateWindow", "not available yet");
+}
+
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindow(std::uint32_t)
+{
+    throw PlatformException("AdoptWindow", "not available yet");
+}
+
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindowHandle(std::uint64_t)
+{
+    throw PlatformException("AdoptWindowHandle", "not available yet");
+}
+
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptNativeWindowHandle(std::uint64_t)
+{
+    throw PlatformException("AdoptNativeWindowHandle", "not available yet");
+}
+
+void Sdl3Platform::PollEvents(std::vector<PlatformEvent>& events)
+{
+    events.clear();
+}
+
+bool Sdl3Platform::LifecycleWatch(void*, Sdl::Event*)
+{
+    return true;
+}
+
+void Sdl3Platform::ObserveSystemBack()
+{
+    keyboard_.ObserveSystemBack();
+}
+
+std::uint64_t Sdl3Platform::GetPerformanceCounter() const
+{
+    return Sdl::GetPerformanceCounter();
+}
+
+std::uint64_t Sdl3Platform::GetPerformanceFrequency() const
+{
+    return Sdl::GetPerformanceFrequency();
+}
+
+std::uint64_t Sdl3Platform::GetTicksMilliseconds() const
+{
+    return Sdl::GetTicks();
+}
+
+void Sdl3Platform::Delay(std::uint32_t milliseconds)
+{
+    Sdl::Delay(milliseconds);
+}
+
+IPlatformKeyboard* Sdl3Platform::GetKeyboard()
+{
+    return &keyboard_;
+}
+
+IPlatformMouse* Sdl3Platform::GetMouse()
+{
+    return &mouse_;
+}
+
+IPlatformGamepad* Sdl3Platform::GetGamepad()
+{
+    EnsureControllerSubsystem();
+    return nullptr;
+}
+
+IPlatformJoystick* Sdl3Platform::GetJoystick()
+{
+    EnsureControllerSubsystem();
+    return nullptr;
+}
+
+IPlatformTextInput* Sdl3Platform::GetTextInput()
+{
+    return &textInput_;
+}
+
+IPlatformSensors* Sdl3Platform::GetSensors()
+{
+    return nullptr;
+}
+
+IPlatformHaptics* Sdl3Platform::GetHaptics()
+{
+    try {
+        std::call_once(hapticsOnce_, [this] {
+            const SdlGlobalStateLock lock;
+            AcquireSubsystemLocked(PlatformSubsystem::Haptic);
+            ownHapticAcquisitions_ = 1;
+        });
+    } catch (const PlatformException&) {
+        // Not consumed: the next call tries again.
+    }
+    return nullptr;
+}
+
+IPlatformInputDevices* Sdl3Platform::GetInputDevices()
+{
+    return &inputDevices_;
+}
+
+IPlatformClipboard* Sdl3Platform::GetClipboard()
+{
+    return nullptr;
+}
+
+IPlatformClipboard* Sdl3Platform::GetPrimarySelection()
+{
+    return nullptr;
+}
+
+IPlatformDisplays* Sdl3Platform::GetDisplays()
+{
+    return nullptr;
+}
+
+IPlatformDialogs* Sdl3Platform::GetDialogs()
+{
+    return nullptr;
+}
+
+IPlatformFileSystem* Sdl3Platform::GetFileSystem()
+{
+    return nullptr;
+}
+
+IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()
+{
+    return nullptr;
+}
+
+IPlatformGlContext* Sdl3Platform::GetGlContext()
+{
+    return nullptr;
+}
+
+std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow&)
+{
+    throw PlatformException("CreateSurfacePresenter", "not available yet");
+}
+
+void Sdl3Platform::EnsureControllerSubsystem()
+{
+    if (controllerSubsystemEnsured_) {
+        return;
+    }
+    controllerSubsystemEnsured_ = true;
+    try {
+        const SdlGlobalStateLock lock;
+        AcquireSubsystemLocked(PlatformSubsystem::Gamepad);
+    } catch (const PlatformException&) {
+        return;
+    }
+}
+
+IPlatformTray* Sdl3Platform::GetTrayService()
+{
+    const TrayFactory factory = trayFactory().load();
+    if (factory == nullptr || !TraySupported()) {
+        return nullptr;
+    }
+    const std::lock_guard lock(servicesMutex_);
+    if (tray_ == nullptr) {
+        tray_ = factory();
+    }
+    return tray_.get();
+}
+
+IPlatformCameraProvider* Sdl3Platform::GetCameraService()
+{
+    const CameraFactory factory = cameraFactory().load();
+    if (factory == nullptr || !CameraSupported()) {
+        return nullptr;
+    }
+    const std::lock_guard lock(servicesMutex_);
+    if (camera_ == nullptr) {
+        camera_ = factory();
+    }
+    return camera_.get();
+}
+
+void Sdl3Platform::InstallTray(TrayFactory factory)
+{
+    trayFactory().store(factory);
+}
+
+void Sdl3Platform::InstallCamera(CameraFactory factory)
+{
+    cameraFactory().store(factory);
+}
+
+}  // namespace VRA::Platform::Sdl3
