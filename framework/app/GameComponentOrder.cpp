@@ -31,12 +31,48 @@ void SortInto(std::vector<T*>& sorted, T* item)
     sorted.insert(position, item);
 }
 
-// The pass in progress skips the component from now on.
+System::EventHandler<System::EventArgs>& OrderChangedEvent(IUpdateable& updateable)
+{
+    return updateable.getUpdateOrderChangedEvent();
+}
+
+System::EventHandler<System::EventArgs>& OrderChangedEvent(IDrawable& drawable)
+{
+    return drawable.getDrawOrderChangedEvent();
+}
+
+// Takes the component out of the sorted list, out of the pass in progress
+// (which skips it from now on) and stops following its order.
 template <typename T>
-void Forget(std::vector<T*>& sorted, std::vector<T*>& pass, T* item)
+void Forget(std::vector<T*>& sorted, std::vector<T*>& pass, std::unordered_map<T*, unsigned long long>& subscriptions,
+    T* item)
 {
     std::erase(sorted, item);
     std::replace(pass.begin(), pass.end(), item, static_cast<T*>(nullptr));
+    if (const auto found = subscriptions.find(item); found != subscriptions.end()) {
+        OrderChangedEvent(*item).Remove(found->second);
+        subscriptions.erase(found);
+    }
+}
+
+// Runs `call` on every active entry of a copy of `sorted`, without the lock.
+template <typename T, typename Call>
+void RunPass(std::recursive_mutex& mutex, const std::vector<T*>& sorted, std::vector<T*>& pass,
+    bool (T::*isActive)() const, Call call)
+{
+    pass.clear();
+    {
+        const std::lock_guard<std::recursive_mutex> lock(mutex);
+        pass.assign(sorted.begin(), sorted.end());
+    }
+    // By index: a removal nulls entries of this copy while the pass runs.
+    for (std::size_t i = 0; i < pass.size(); ++i) {
+        T* item = pass[i];
+        if (item != nullptr && (item->*isActive)()) {
+            call(*item);
+        }
+    }
+    pass.clear();
 }
 
 }  // namespace
@@ -116,18 +152,10 @@ void GameComponentOrder::OnComponentRemoved(System::Object*, const GameComponent
     }
     const std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (auto* updateable = dynamic_cast<IUpdateable*>(component)) {
-        Forget(updateables_, updateablesPass_, updateable);
-        if (const auto found = updateOrderSubscriptions_.find(updateable); found != updateOrderSubscriptions_.end()) {
-            updateable->getUpdateOrderChangedEvent().Remove(found->second);
-            updateOrderSubscriptions_.erase(found);
-        }
+        Forget(updateables_, updateablesPass_, updateOrderSubscriptions_, updateable);
     }
     if (auto* drawable = dynamic_cast<IDrawable*>(component)) {
-        Forget(drawables_, drawablesPass_, drawable);
-        if (const auto found = drawOrderSubscriptions_.find(drawable); found != drawOrderSubscriptions_.end()) {
-            drawable->getDrawOrderChangedEvent().Remove(found->second);
-            drawOrderSubscriptions_.erase(found);
-        }
+        Forget(drawables_, drawablesPass_, drawOrderSubscriptions_, drawable);
     }
 }
 
@@ -143,35 +171,14 @@ void GameComponentOrder::OnDrawOrderChanged(System::Object* sender, const System
 
 void GameComponentOrder::UpdateComponents(GameTime& gameTime)
 {
-    updateablesPass_.clear();
-    {
-        const std::lock_guard<std::recursive_mutex> lock(mutex_);
-        updateablesPass_.assign(updateables_.begin(), updateables_.end());
-    }
-    // By index: a removal nulls entries of this copy while the pass runs.
-    for (std::size_t i = 0; i < updateablesPass_.size(); ++i) {
-        IUpdateable* updateable = updateablesPass_[i];
-        if (updateable != nullptr && updateable->getEnabledProperty()) {
-            updateable->Update(gameTime);
-        }
-    }
-    updateablesPass_.clear();
+    RunPass(mutex_, updateables_, updateablesPass_, &IUpdateable::getEnabledProperty,
+        [&gameTime](IUpdateable& updateable) { updateable.Update(gameTime); });
 }
 
 void GameComponentOrder::DrawComponents(const GameTime& gameTime)
 {
-    drawablesPass_.clear();
-    {
-        const std::lock_guard<std::recursive_mutex> lock(mutex_);
-        drawablesPass_.assign(drawables_.begin(), drawables_.end());
-    }
-    for (std::size_t i = 0; i < drawablesPass_.size(); ++i) {
-        IDrawable* drawable = drawablesPass_[i];
-        if (drawable != nullptr && drawable->getVisibleProperty()) {
-            drawable->Draw(gameTime);
-        }
-    }
-    drawablesPass_.clear();
+    RunPass(mutex_, drawables_, drawablesPass_, &IDrawable::getVisibleProperty,
+        [&gameTime](IDrawable& drawable) { drawable.Draw(gameTime); });
 }
 
 std::vector<GameComponentOrder::IUpdateable*> GameComponentOrder::SortedUpdateables() const
