@@ -4,6 +4,7 @@
 #include "framework/platform/IPlatformCameraProvider.h"
 #include "framework/platform/IPlatformTray.h"
 #include "framework/platform/Sdl3InputDevices.h"
+#include "framework/platform/Sdl3Joystick.h"
 #include "framework/platform/Sdl3Keyboard.h"
 #include "framework/platform/Sdl3Mouse.h"
 #include "framework/platform/Sdl3TextInput.h"
@@ -82,6 +83,7 @@ private:
     std::uint8_t ownHapticAcquisitions_ = 0;
     Sdl3Keyboard keyboard_;
     Sdl3Mouse mouse_;
+    Sdl3Joystick joystick_;
     Sdl3TextInput textInput_;
     Sdl3InputDevices inputDevices_;
     std::mutex servicesMutex_;

@@ -156,10 +156,11 @@ Window* CreateWindowWithProperties(PropertiesID properties)
 
 void DestroyWindow(Window* window)
 {
-    if (window == nullptr) {
+    // A window SDL2 already destroyed with the video subsystem is only forgotten.
+    PropertiesID properties = 0;
+    if (window == nullptr || !WindowRegistry::Instance().Remove(window, properties)) {
         return;
     }
-    const PropertiesID properties = WindowRegistry::Instance().Remove(window);
     if (properties != 0) {
         DestroyProperties(properties);
     }
