@@ -317,7 +317,7 @@ IPlatformClipboard* Sdl3Platform::GetPrimarySelection()
 
 IPlatformDisplays* Sdl3Platform::GetDisplays()
 {
-    return nullptr;
+    return &displays_;
 }
 
 IPlatformDialogs* Sdl3Platform::GetDialogs()
