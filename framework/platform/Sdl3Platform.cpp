@@ -4,6 +4,8 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/Sdl3EventMapping.h"
 #include "framework/platform/Sdl3Services.h"
+#include "framework/platform/Sdl3SurfacePresenter.h"
+#include "framework/platform/Sdl3Window.h"
 #include "framework/platform/SdlGlobalStateLock.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
@@ -337,12 +339,16 @@ IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()
 
 IPlatformGlContext* Sdl3Platform::GetGlContext()
 {
-    return nullptr;
+    return &glContext_;
 }
 
-std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow&)
+std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow& window)
 {
-    throw PlatformException("CreateSurfacePresenter", "not available yet");
+    auto* sdlWindow = dynamic_cast<Sdl3Window*>(&window);
+    if (sdlWindow == nullptr) {
+        throw PlatformException("CreateSurfacePresenter", "window was not created by the SDL3 platform");
+    }
+    return std::make_unique<Sdl3SurfacePresenter>(*sdlWindow);
 }
 
 void Sdl3Platform::EnsureControllerSubsystem()

@@ -425,6 +425,18 @@ SDL_Renderer* GetRenderer(Window* window)
     return valid(window) ? SDL_GetRenderer(window) : nullptr;
 }
 
+SDL_Renderer* CreateSoftwareRenderer(Window* window)
+{
+    return valid(window) ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+}
+
+void DestroyRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
 Surface* GetWindowSurface(Window* window)
 {
     return valid(window) ? SDL_GetWindowSurface(window) : nullptr;
