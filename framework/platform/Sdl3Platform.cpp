@@ -9,6 +9,8 @@
 #include "framework/platform/Sdl3Window.h"
 #include "framework/platform/WindowDescription.h"
 #include "framework/platform/SdlGlobalStateLock.h"
+#include "framework/platform/sdl3compat/SdlClipboard.h"
+#include "framework/platform/sdl3compat/SdlDialog.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
 #include "framework/platform/sdl3compat/SdlGl.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
@@ -132,6 +134,8 @@ PlatformCapabilities Sdl3Platform::CapabilitiesExceptCamera() const
     capabilities.tray = TraySupported();
     capabilities.camera = false;
     capabilities.primarySelection = false;
+    capabilities.nativeFileDialog = Sdl::FileDialogsSupported();
+    capabilities.clipboardData = Sdl::ClipboardDataSupported();
     return capabilities;
 }
 
@@ -401,7 +405,7 @@ IPlatformInputDevices* Sdl3Platform::GetInputDevices()
 
 IPlatformClipboard* Sdl3Platform::GetClipboard()
 {
-    return nullptr;
+    return &clipboard_;
 }
 
 IPlatformClipboard* Sdl3Platform::GetPrimarySelection()
@@ -416,7 +420,7 @@ IPlatformDisplays* Sdl3Platform::GetDisplays()
 
 IPlatformDialogs* Sdl3Platform::GetDialogs()
 {
-    return nullptr;
+    return &dialogs_;
 }
 
 IPlatformFileSystem* Sdl3Platform::GetFileSystem()
@@ -426,7 +430,7 @@ IPlatformFileSystem* Sdl3Platform::GetFileSystem()
 
 IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()
 {
-    return nullptr;
+    return &systemInfo_;
 }
 
 IPlatformGlContext* Sdl3Platform::GetGlContext()
