@@ -1,0 +1,49 @@
+#pragma once
+
+#include "runtime/FileAccess.h"
+#include "runtime/FileMode.h"
+#include "runtime/FileShare.h"
+#include "runtime/Stream.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace System::IO {
+
+// A stream over an operating-system file, read and written through a buffered
+// C stream. Positions and lengths are 32-bit even when the file is larger.
+class FileStream : public Stream {
+public:
+    explicit FileStream(const std::string& path);
+    FileStream(const std::string& path, FileMode mode);
+    FileStream(const std::string& path, FileMode mode, FileAccess access);
+    FileStream(const std::string& path, FileMode mode, FileAccess access, FileShare share);
+    FileStream(FileStream&& other) noexcept;
+    FileStream& operator=(FileStream&& other) noexcept;
+    ~FileStream() override;
+
+    int Read(std::uint8_t* buffer, int offset, int count) override;
+    void Close() override;
+    int getLengthProperty() const override;
+    void Write(const std::uint8_t* buffer, int offset, int count) override;
+    bool getCanWriteProperty() const override;
+    bool getCanReadProperty() const override;
+    int getPositionProperty() const override;
+    void setPositionProperty(int value) override;
+    bool getCanSeekProperty() const override;
+    void SetLength(int value) override;
+    void Flush() override;
+
+    void EnsureNotClosed() const;
+    bool IsOpen() const;
+
+private:
+    struct NativeFile;
+
+    std::unique_ptr<NativeFile> nativeFile_;
+    bool canRead_ = false;
+    bool canWrite_ = false;
+};
+
+}  // namespace System::IO

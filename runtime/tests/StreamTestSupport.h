@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/AppContext.h"
+
+#include <gtest/gtest.h>
+
+namespace StreamTestSupport {
+
+// Parameter-name suffixes depend on a process-wide switch: pin the parenthesised form.
+class ParenthesisedMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        System::AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
+    }
+};
+
+// The exception of type E that `action` throws; a test failure when it throws none.
+template <typename E, typename F>
+E thrownBy(F&& action)
+{
+    try {
+        action();
+    } catch (const E& e) {
+        return e;
+    }
+    ADD_FAILURE() << "expected an exception";
+    return E();
+}
+
+}  // namespace StreamTestSupport
