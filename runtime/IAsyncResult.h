@@ -4,6 +4,10 @@
 
 namespace System {
 
+namespace Threading {
+class EventWaitHandle;
+}
+
 // The handle of an operation that completes later.
 class IAsyncResult {
 public:
@@ -11,6 +15,8 @@ public:
     virtual std::any getAsyncStateProperty() const = 0;
     virtual bool getIsCompletedProperty() const = 0;
     virtual bool getCompletedSynchronouslyProperty() const = 0;
+    // Signalled once the operation has completed.
+    virtual Threading::EventWaitHandle& getAsyncWaitHandleProperty() const = 0;
 };
 
 }  // namespace System
