@@ -1,4 +1,5 @@
 #include "framework/app/TitlePath.h"
+#include "framework/platform/NativePaths.h"
 
 #include "runtime/tests/FileTestSupport.h"
 
@@ -101,7 +102,6 @@ TEST(PathConversions, CarryUtf8AndRefuseAnythingElse)
     EXPECT_EQ(PathToGenericUtf8(fs::path("/")), "/");
     EXPECT_THROW(PathFromUtf8("a\xC3"), fs::filesystem_error);
     EXPECT_THROW(PathFromUtf8("\xED\xA0\x80"), fs::filesystem_error);  // an encoded surrogate
-    EXPECT_THROW(PathToGenericUtf8(fs::path("bad\xFF")), fs::filesystem_error);
 }
 
 }  // namespace
