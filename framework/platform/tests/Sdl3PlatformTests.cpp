@@ -108,9 +108,12 @@ TEST(Sdl3Platform, HeadlessVideoHasNoRelativeMouseOrCursorShapes)
     platform.AcquireSubsystem(PlatformSubsystem::Video);
     const PlatformCapabilities headless = platform.GetCapabilities();
     for (PlatformCapability capability : AllCapabilities()) {
+        // SDL2 adds native file dialogs and clipboard data to what is missing.
         const bool expected = capability != PlatformCapability::RelativeMouse
             && capability != PlatformCapability::CursorShapes && capability != PlatformCapability::Camera
-            && capability != PlatformCapability::PrimarySelection;
+            && capability != PlatformCapability::PrimarySelection
+            && capability != PlatformCapability::NativeFileDialog
+            && capability != PlatformCapability::ClipboardData;
         EXPECT_EQ(Supports(headless, capability), expected) << ToString(capability);
         EXPECT_EQ(platform.Supports(capability), expected) << ToString(capability);
     }
