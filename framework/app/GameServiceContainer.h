@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/IServiceProvider.h"
+#include "runtime/IServiceProvider.h"
 
 #include <typeindex>
 #include <typeinfo>
