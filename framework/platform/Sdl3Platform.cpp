@@ -425,7 +425,7 @@ IPlatformDialogs* Sdl3Platform::GetDialogs()
 
 IPlatformFileSystem* Sdl3Platform::GetFileSystem()
 {
-    return nullptr;
+    return &fileSystem_;
 }
 
 IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()
