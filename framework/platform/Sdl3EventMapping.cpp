@@ -1,6 +1,7 @@
 #include "framework/platform/Sdl3EventMapping.h"
 
 #include "framework/platform/Sdl3KeyMapping.h"
+#include "framework/platform/Sdl3Services.h"
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ namespace VRA::Platform::Sdl3 {
 namespace {
 
 using Sdl::EventType;
-
-std::string textOrEmpty(const char* text)
-{
-    return text != nullptr ? std::string(text) : std::string();
-}
 
 std::optional<WindowEventKind> windowEventKind(EventType type)
 {
@@ -89,7 +85,7 @@ TextEditingCandidatesEvent candidatesEvent(const Sdl::TextEditingCandidatesEvent
     result.windowId = edit.windowID;
     if (edit.candidates != nullptr && edit.num_candidates > 0) {
         for (std::int32_t i = 0; i < edit.num_candidates; ++i) {
-            result.candidates.push_back(textOrEmpty(edit.candidates[i]));
+            result.candidates.push_back(TextOrEmpty(edit.candidates[i]));
         }
     }
     result.selectedIndex = edit.selected_candidate;
@@ -165,7 +161,7 @@ DropEvent dropEvent(const Sdl::DropEvent& drop)
         result.y = drop.y;
     }
     if (result.kind == DropKind::File || result.kind == DropKind::Text) {
-        result.data = textOrEmpty(drop.data);
+        result.data = TextOrEmpty(drop.data);
     }
     return result;
 }
@@ -189,10 +185,10 @@ std::optional<PlatformEvent> mapEvent(const Sdl::Event& event)
     case EventType::KeyUp:
         return keyEvent(event.key);
     case EventType::TextEditing:
-        return TextEditingEvent{event.edit.windowID, textOrEmpty(event.edit.text), event.edit.start,
+        return TextEditingEvent{event.edit.windowID, TextOrEmpty(event.edit.text), event.edit.start,
             event.edit.length};
     case EventType::TextInput:
-        return TextInputEvent{event.text.windowID, textOrEmpty(event.text.text)};
+        return TextInputEvent{event.text.windowID, TextOrEmpty(event.text.text)};
     case EventType::TextEditingCandidates:
         return candidatesEvent(event.edit_candidates);
     case EventType::MouseMotion:

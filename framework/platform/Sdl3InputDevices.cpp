@@ -1,5 +1,6 @@
 #include "framework/platform/Sdl3InputDevices.h"
 
+#include "framework/platform/Sdl3Services.h"
 #include "framework/platform/sdl3compat/SdlDevices.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlJoystick.h"
@@ -40,11 +41,6 @@ bool sourceFor(InputDeviceKind kind, DeviceSource& source)
     }
 }
 
-std::string textOrEmpty(const char* text)
-{
-    return text != nullptr ? std::string(text) : std::string();
-}
-
 }  // namespace
 
 std::vector<InputDeviceInfo> Sdl3InputDevices::GetDevices(InputDeviceKind kind) const
@@ -52,7 +48,7 @@ std::vector<InputDeviceInfo> Sdl3InputDevices::GetDevices(InputDeviceKind kind) 
     std::vector<InputDeviceInfo> devices;
     if (kind == InputDeviceKind::Touch) {
         for (Sdl::TouchID id : Sdl::GetTouchDevices()) {
-            devices.push_back(InputDeviceInfo{id, kind, textOrEmpty(Sdl::GetTouchDeviceName(id))});
+            devices.push_back(InputDeviceInfo{id, kind, TextOrEmpty(Sdl::GetTouchDeviceName(id))});
         }
         return devices;
     }
@@ -61,7 +57,7 @@ std::vector<InputDeviceInfo> Sdl3InputDevices::GetDevices(InputDeviceKind kind) 
         return devices;
     }
     for (std::uint32_t id : source.list()) {
-        devices.push_back(InputDeviceInfo{id, kind, textOrEmpty(source.name(id))});
+        devices.push_back(InputDeviceInfo{id, kind, TextOrEmpty(source.name(id))});
     }
     return devices;
 }

@@ -2,17 +2,13 @@
 
 #include "framework/platform/HeldKeys.h"
 #include "framework/platform/Sdl3KeyMapping.h"
+#include "framework/platform/Sdl3Services.h"
 #include "framework/platform/sdl3compat/SdlKeyboard.h"
 
 
 namespace VRA::Platform::Sdl3 {
 
 namespace {
-
-std::string textOrEmpty(const char* text)
-{
-    return text != nullptr ? std::string(text) : std::string();
-}
 
 Sdl::Keycode layoutKey(Scancode scancode, bool keyEvent)
 {
@@ -48,7 +44,7 @@ std::uint16_t Sdl3Keyboard::GetKeyFromScancode(Scancode scancode) const
 
 std::string Sdl3Keyboard::GetScancodeName(Scancode scancode) const
 {
-    return textOrEmpty(Sdl::GetScancodeName(static_cast<std::uint32_t>(scancode)));
+    return TextOrEmpty(Sdl::GetScancodeName(static_cast<std::uint32_t>(scancode)));
 }
 
 Scancode Sdl3Keyboard::GetScancodeFromName(const std::string& name) const
@@ -62,7 +58,7 @@ Scancode Sdl3Keyboard::GetScancodeFromName(const std::string& name) const
 
 std::string Sdl3Keyboard::GetKeyName(Scancode scancode) const
 {
-    return textOrEmpty(Sdl::GetKeyName(layoutKey(scancode, true)));
+    return TextOrEmpty(Sdl::GetKeyName(layoutKey(scancode, true)));
 }
 
 std::uint16_t Sdl3Keyboard::GetKeyFromName(const std::string& name) const

@@ -7,8 +7,8 @@
 #include "framework/platform/Sdl3Services.h"
 #include "framework/platform/Sdl3SurfacePresenter.h"
 #include "framework/platform/Sdl3Window.h"
-#include "framework/platform/WindowDescription.h"
 #include "framework/platform/SdlGlobalStateLock.h"
+#include "framework/platform/WindowDescription.h"
 #include "framework/platform/sdl3compat/SdlClipboard.h"
 #include "framework/platform/sdl3compat/SdlDialog.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
@@ -52,16 +52,9 @@ bool isLifecycleEvent(Sdl::EventType type)
         || type == Sdl::EventType::WillEnterBackground || type == Sdl::EventType::DidEnterForeground;
 }
 
-void throwUnless(bool succeeded, const std::string& operation)
-{
-    if (!succeeded) {
-        throw PlatformException(operation, LastSdlError());
-    }
-}
-
 void setGlAttributeOrThrow(Sdl::GLAttr attribute, int value)
 {
-    throwUnless(Sdl::GL_SetAttribute(attribute, value), "CreateWindow(OpenGl)");
+    ThrowUnlessSdlSucceeded(Sdl::GL_SetAttribute(attribute, value), "CreateWindow(OpenGl)");
 }
 
 void requestGlBuffers(const WindowDescription& description)
@@ -231,20 +224,20 @@ std::unique_ptr<IPlatformWindow> Sdl3Platform::CreateWindow(const WindowDescript
     }
     auto window = std::make_unique<Sdl3Window>(created, true, nullptr);
     if (!description.useDefaultPosition) {
-        throwUnless(Sdl::SetWindowPosition(created, description.x, description.y), "CreateWindow(SetPosition)");
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowPosition(created, description.x, description.y), "CreateWindow(SetPosition)");
     }
     if (description.minWidth > 0 || description.minHeight > 0) {
-        throwUnless(Sdl::SetWindowMinimumSize(created, description.minWidth, description.minHeight),
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowMinimumSize(created, description.minWidth, description.minHeight),
             "CreateWindow(SetMinimumSize)");
     }
     if (description.maxWidth > 0 || description.maxHeight > 0) {
-        throwUnless(Sdl::SetWindowMaximumSize(created, description.maxWidth, description.maxHeight),
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowMaximumSize(created, description.maxWidth, description.maxHeight),
             "CreateWindow(SetMaximumSize)");
     }
     if (fullscreen) {
         window->SetFullscreenMode(description.fullscreenMode);
         if (description.visible) {
-            throwUnless(Sdl::ShowWindow(created), "CreateWindow(ShowFullscreen)");
+            ThrowUnlessSdlSucceeded(Sdl::ShowWindow(created), "CreateWindow(ShowFullscreen)");
         }
     }
     return window;
@@ -425,7 +418,7 @@ IPlatformDialogs* Sdl3Platform::GetDialogs()
 
 IPlatformFileSystem* Sdl3Platform::GetFileSystem()
 {
-    return nullptr;
+    return &fileSystem_;
 }
 
 IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()

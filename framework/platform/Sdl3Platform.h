@@ -6,6 +6,7 @@
 #include "framework/platform/Sdl3Clipboard.h"
 #include "framework/platform/Sdl3Dialogs.h"
 #include "framework/platform/Sdl3Displays.h"
+#include "framework/platform/Sdl3FileSystem.h"
 #include "framework/platform/Sdl3GlContext.h"
 #include "framework/platform/Sdl3InputDevices.h"
 #include "framework/platform/Sdl3Joystick.h"
@@ -89,6 +90,7 @@ private:
     Sdl3Clipboard clipboard_;
     Sdl3PrimarySelection primarySelection_;
     Sdl3Displays displays_;
+    Sdl3FileSystem fileSystem_;
     Sdl3SystemInfo systemInfo_;
     Sdl3GlContext glContext_;
     Sdl3Keyboard keyboard_;

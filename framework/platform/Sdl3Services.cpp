@@ -1,5 +1,6 @@
 #include "framework/platform/Sdl3Services.h"
 
+#include "framework/platform/PlatformException.h"
 #include "framework/platform/SdlGlobalStateLock.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 
@@ -40,6 +41,18 @@ bool HeadlessVideoDriverActive()
 std::string LastSdlError()
 {
     return Sdl::GetError();
+}
+
+void ThrowUnlessSdlSucceeded(bool succeeded, const std::string& operation)
+{
+    if (!succeeded) {
+        throw PlatformException(operation, LastSdlError());
+    }
+}
+
+std::string TextOrEmpty(const char* text)
+{
+    return text != nullptr ? std::string(text) : std::string();
 }
 
 }  // namespace VRA::Platform::Sdl3

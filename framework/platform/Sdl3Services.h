@@ -14,5 +14,9 @@ bool CameraSubsystemRunning();
 bool HeadlessVideoDriverActive();
 // SDL's error text; empty when none.
 std::string LastSdlError();
+// Throws PlatformException(operation, SDL's error text) when SDL reported failure.
+void ThrowUnlessSdlSucceeded(bool succeeded, const std::string& operation);
+// A text SDL handed out, empty for none.
+std::string TextOrEmpty(const char* text);
 
 }  // namespace VRA::Platform::Sdl3

@@ -18,18 +18,11 @@ Sdl::Window* liveWindow(std::uint32_t windowId, const char* operation)
     return window;
 }
 
-void throwUnless(bool succeeded, const char* operation)
-{
-    if (!succeeded) {
-        throw PlatformException(operation, LastSdlError());
-    }
-}
-
 void startTyped(Sdl::Window* window, TextInputType type)
 {
     constexpr const char* operation = "TextInput::Start";
     const Sdl::PropertiesID properties = Sdl::CreateProperties();
-    throwUnless(properties != 0, operation);
+    ThrowUnlessSdlSucceeded(properties != 0, operation);
     const bool started = Sdl::SetNumberProperty(properties, Sdl::PROP_TEXTINPUT_TYPE_NUMBER, ToSdlTextInputType(type))
         && Sdl::StartTextInputWithProperties(window, properties);
     const std::string error = started ? std::string() : LastSdlError();
@@ -51,7 +44,7 @@ void Sdl3TextInput::Start(std::uint32_t windowId, TextInputType type)
 {
     Sdl::Window* window = liveWindow(windowId, "TextInput::Start");
     if (type == TextInputType::Default) {
-        throwUnless(Sdl::StartTextInput(window), "TextInput::Start");
+        ThrowUnlessSdlSucceeded(Sdl::StartTextInput(window), "TextInput::Start");
         return;
     }
     startTyped(window, type);
@@ -59,7 +52,7 @@ void Sdl3TextInput::Start(std::uint32_t windowId, TextInputType type)
 
 void Sdl3TextInput::Stop(std::uint32_t windowId)
 {
-    throwUnless(Sdl::StopTextInput(liveWindow(windowId, "TextInput::Stop")), "TextInput::Stop");
+    ThrowUnlessSdlSucceeded(Sdl::StopTextInput(liveWindow(windowId, "TextInput::Stop")), "TextInput::Stop");
 }
 
 bool Sdl3TextInput::IsActive(std::uint32_t windowId) const
@@ -78,7 +71,7 @@ void Sdl3TextInput::SetInputArea(std::uint32_t windowId, const TextInputArea& ar
 {
     Sdl::Window* window = liveWindow(windowId, "TextInput::SetInputArea");
     const Sdl::Rect rect{area.x, area.y, area.width, area.height};
-    throwUnless(Sdl::SetTextInputArea(window, &rect, area.cursor), "TextInput::SetInputArea");
+    ThrowUnlessSdlSucceeded(Sdl::SetTextInputArea(window, &rect, area.cursor), "TextInput::SetInputArea");
 }
 
 }  // namespace VRA::Platform::Sdl3

@@ -13,13 +13,6 @@ namespace VRA::Platform::Sdl3 {
 
 namespace {
 
-void throwUnless(bool succeeded, const char* operation)
-{
-    if (!succeeded) {
-        throw PlatformException(operation, LastSdlError());
-    }
-}
-
 // Web fullscreen may be refused silently by the browser; only a refusal with a reason counts.
 void requestWebFullscreen(Sdl::Window* window, bool fullscreen, const char* operation)
 {
@@ -143,7 +136,7 @@ std::string Sdl3Window::GetTitle() const
 
 void Sdl3Window::SetTitle(const std::string& title)
 {
-    throwUnless(Sdl::SetWindowTitle(window_, title.c_str()), "Window::SetTitle");
+    ThrowUnlessSdlSucceeded(Sdl::SetWindowTitle(window_, title.c_str()), "Window::SetTitle");
 }
 
 WindowBounds Sdl3Window::GetClientBounds() const
@@ -167,7 +160,7 @@ std::pair<std::int32_t, std::int32_t> Sdl3Window::GetPixelSize() const
 {
     int width = 0;
     int height = 0;
-    throwUnless(Sdl::GetWindowSizeInPixels(window_, &width, &height), "Window::GetPixelSize");
+    ThrowUnlessSdlSucceeded(Sdl::GetWindowSizeInPixels(window_, &width, &height), "Window::GetPixelSize");
     return {width, height};
 }
 
@@ -179,14 +172,14 @@ bool Sdl3Window::hasFlag(Sdl::WindowFlags flag) const
 bool Sdl3Window::chooseExclusiveMode(std::int32_t width, std::int32_t height, const char* operation)
 {
     const Sdl::DisplayID display = Sdl::GetDisplayForWindow(window_);
-    throwUnless(display != 0, operation);
+    ThrowUnlessSdlSucceeded(display != 0, operation);
     Sdl::DisplayMode mode;
     const bool highDensity = hasFlag(Sdl::WINDOW_HIGH_PIXEL_DENSITY);
     if (!Sdl::GetClosestFullscreenDisplayMode(display, width, height, 0.0f, highDensity, &mode)) {
         Sdl::ClearError();
         return false;
     }
-    throwUnless(Sdl::SetWindowFullscreenMode(window_, &mode), operation);
+    ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, &mode), operation);
     return true;
 }
 
@@ -199,11 +192,11 @@ void Sdl3Window::SetSize(std::int32_t width, std::int32_t height)
     if (fullscreen && Sdl::GetWindowFullscreenMode(window_) != nullptr) {
         constexpr const char* operation = "Window::SetSize(ExclusiveFullscreen)";
         if (!chooseExclusiveMode(width, height, operation)) {
-            throwUnless(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
+            ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
         }
         return;
     }
-    throwUnless(Sdl::SetWindowSize(window_, width, height), "Window::SetSize");
+    ThrowUnlessSdlSucceeded(Sdl::SetWindowSize(window_, width, height), "Window::SetSize");
 }
 
 void Sdl3Window::CenterOnDisplay()
@@ -231,7 +224,7 @@ bool Sdl3Window::IsResizable() const
 
 void Sdl3Window::SetResizable(bool resizable)
 {
-    throwUnless(Sdl::SetWindowResizable(window_, resizable), "Window::SetResizable");
+    ThrowUnlessSdlSucceeded(Sdl::SetWindowResizable(window_, resizable), "Window::SetResizable");
 }
 
 bool Sdl3Window::IsBorderless() const
@@ -241,7 +234,7 @@ bool Sdl3Window::IsBorderless() const
 
 void Sdl3Window::SetBorderless(bool borderless)
 {
-    throwUnless(Sdl::SetWindowBordered(window_, !borderless), "Window::SetBorderless");
+    ThrowUnlessSdlSucceeded(Sdl::SetWindowBordered(window_, !borderless), "Window::SetBorderless");
 }
 
 void Sdl3Window::SetFullscreenMode(WindowFullscreenMode mode)
@@ -253,37 +246,37 @@ void Sdl3Window::SetFullscreenMode(WindowFullscreenMode mode)
             requestWebFullscreen(window_, false, "Window::SetFullscreenMode(Windowed/Web)");
             return;
         }
-        throwUnless(Sdl::SetWindowFullscreen(window_, false), "Window::SetFullscreenMode(Windowed)");
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreen(window_, false), "Window::SetFullscreenMode(Windowed)");
         return;
     case WindowFullscreenMode::BorderlessFullscreen: {
         constexpr const char* operation = "Window::SetFullscreenMode(BorderlessFullscreen)";
-        throwUnless(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
         if (system == NativeWindowSystem::Web) {
             requestWebFullscreen(window_, true, "Window::SetFullscreenMode(BorderlessFullscreen/Web)");
             return;
         }
-        throwUnless(Sdl::SetWindowFullscreen(window_, true), operation);
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreen(window_, true), operation);
         return;
     }
     case WindowFullscreenMode::ExclusiveFullscreen: {
         if (system == NativeWindowSystem::Web) {
             constexpr const char* operation = "Window::SetFullscreenMode(ExclusiveFullscreen/Web)";
-            throwUnless(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
+            ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
             requestWebFullscreen(window_, true, operation);
             return;
         }
         if (system == NativeWindowSystem::Android) {
             constexpr const char* operation = "Window::SetFullscreenMode(ExclusiveFullscreen/Android)";
-            throwUnless(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
-            throwUnless(Sdl::SetWindowFullscreen(window_, true), operation);
+            ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
+            ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreen(window_, true), operation);
             return;
         }
         constexpr const char* operation = "Window::SetFullscreenMode(ExclusiveFullscreen)";
         GetClientBounds();
         if (!chooseExclusiveMode(bounds_.Width, bounds_.Height, operation)) {
-            throwUnless(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
+            ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
         }
-        throwUnless(Sdl::SetWindowFullscreen(window_, true), operation);
+        ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreen(window_, true), operation);
         return;
     }
     default:
@@ -302,27 +295,27 @@ WindowFullscreenMode Sdl3Window::GetFullscreenMode() const
 
 void Sdl3Window::Show()
 {
-    throwUnless(Sdl::ShowWindow(window_), "Window::Show");
+    ThrowUnlessSdlSucceeded(Sdl::ShowWindow(window_), "Window::Show");
 }
 
 void Sdl3Window::Hide()
 {
-    throwUnless(Sdl::HideWindow(window_), "Window::Hide");
+    ThrowUnlessSdlSucceeded(Sdl::HideWindow(window_), "Window::Hide");
 }
 
 void Sdl3Window::Minimize()
 {
-    throwUnless(Sdl::MinimizeWindow(window_), "Window::Minimize");
+    ThrowUnlessSdlSucceeded(Sdl::MinimizeWindow(window_), "Window::Minimize");
 }
 
 void Sdl3Window::Maximize()
 {
-    throwUnless(Sdl::MaximizeWindow(window_), "Window::Maximize");
+    ThrowUnlessSdlSucceeded(Sdl::MaximizeWindow(window_), "Window::Maximize");
 }
 
 void Sdl3Window::Restore()
 {
-    throwUnless(Sdl::RestoreWindow(window_), "Window::Restore");
+    ThrowUnlessSdlSucceeded(Sdl::RestoreWindow(window_), "Window::Restore");
 }
 
 bool Sdl3Window::Sync()
