@@ -1,5 +1,6 @@
 #include "framework/input/SdlInputBridge.h"
 
+#include "framework/input/InputBridgeState.h"
 #include "framework/input/KeyScancodeMapping.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformKeyboard.h"
@@ -48,6 +49,12 @@ std::string nameOfKeyPosition(SdlInputBridge::Keys key, AskService askService)
 }
 
 }  // namespace
+
+InputBridgeState& inputBridgeState()
+{
+    static InputBridgeState state;
+    return state;
+}
 
 bool SdlInputBridge::UsesScancodeMode()
 {
@@ -118,6 +125,7 @@ void SdlInputBridge::ClearScancodeModeForTests()
 
 void SdlInputBridge::ResetForTests()
 {
+    inputBridgeState() = InputBridgeState{};
     g_scancodeModeTestOverride.reset();
 }
 

@@ -26,6 +26,8 @@ public:
 
     static void SetScancodeModeForTests(bool enabled);
     static void ClearScancodeModeForTests();
+    // Clears the bridge's event state and the scancode-mode override; the
+    // cached environment setting stays.
     static void ResetForTests();
 };
 
