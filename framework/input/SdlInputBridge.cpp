@@ -58,7 +58,7 @@ InputBridgeState& inputBridgeState()
 
 bool SdlInputBridge::UsesScancodeMode()
 {
-    return g_scancodeModeTestOverride.value_or(scancodeModeFromEnvironment());
+    return g_scancodeModeTestOverride ? *g_scancodeModeTestOverride : scancodeModeFromEnvironment();
 }
 
 SdlInputBridge::Keys SdlInputBridge::GetKeyFromScancode(Keys key)
