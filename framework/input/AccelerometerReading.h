@@ -13,7 +13,8 @@ namespace Microsoft::Devices::Sensors {
 class AccelerometerReading : public ISensorReading {
 public:
     AccelerometerReading() = default;
-    AccelerometerReading(const System::DateTimeOffset& timestamp, const Microsoft::Xna::Framework::Vector3& acceleration);
+    AccelerometerReading(
+        const System::DateTimeOffset& timestamp, const Microsoft::Xna::Framework::Vector3& acceleration);
 
     const System::DateTimeOffset& getTimestampProperty() const override { return timestamp_; }
     void setTimestampProperty(const System::DateTimeOffset& timestamp) { timestamp_ = timestamp; }

@@ -301,7 +301,8 @@ void GestureDetector::OnUpdate()
     if (enabled(GestureType::Flick)) {
         if (d.updateTimestamp != 0) {
             const float seconds = static_cast<float>(now() - d.updateTimestamp) / 1.0e9f;
-            const Vector2 measured = (d.activeFingerPosition - d.lastUpdatePosition) * (1.0f / (seconds + IntervalOffsetSeconds));
+            const Vector2 measured
+                = (d.activeFingerPosition - d.lastUpdatePosition) * (1.0f / (seconds + IntervalOffsetSeconds));
             d.velocity = d.velocity + (measured - d.velocity) * VelocitySmoothing;
         }
         d.lastUpdatePosition = d.activeFingerPosition;

@@ -31,7 +31,8 @@ ButtonState stateOfBit(std::uint32_t buttons, int bit)
     return (buttons & (1u << bit)) != 0 ? ButtonState::Pressed : ButtonState::Released;
 }
 
-MouseState makeState(std::int32_t x, std::int32_t y, const VRA::Platform::MouseSnapshot& snapshot, std::uint32_t buttons)
+MouseState makeState(
+    std::int32_t x, std::int32_t y, const VRA::Platform::MouseSnapshot& snapshot, std::uint32_t buttons)
 {
     return MouseState(x, y, snapshot.verticalWheel, stateOfBit(buttons, 0), stateOfBit(buttons, 1),
         stateOfBit(buttons, 2), stateOfBit(buttons, 3), stateOfBit(buttons, 4), snapshot.horizontalWheel);

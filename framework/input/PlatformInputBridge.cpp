@@ -148,8 +148,12 @@ void decodeUtf8(std::string_view text, Send send)
             continue;
         }
         std::size_t read = 1;
-        while (read < length && pos + read < text.size() && isContinuation(static_cast<unsigned char>(text[pos + read]))) {
-            value = (value << 6) | (static_cast<unsigned char>(text[pos + read]) & 0x3F);
+        while (read < length && pos + read < text.size()) {
+            const auto next = static_cast<unsigned char>(text[pos + read]);
+            if (!isContinuation(next)) {
+                break;
+            }
+            value = (value << 6) | (next & 0x3F);
             ++read;
         }
         pos += read;
