@@ -1,0 +1,225 @@
+#pragma once
+
+#include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformInputDevices.h"
+#include "framework/platform/IPlatformJoystick.h"
+#include "framework/platform/IPlatformKeyboard.h"
+#include "framework/platform/IPlatformMouse.h"
+#include "framework/platform/IPlatformSurfacePresenter.h"
+#include "framework/platform/IPlatformTextInput.h"
+#include "framework/platform/IPlatformWindow.h"
+#include "framework/platform/tests/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace VRA::Input::Testing {
+
+using namespace VRA::Platform;
+
+class FakeKeyboard : public IPlatformKeyboard {
+public:
+    KeyboardSnapshot snapshot;
+    std::map<Scancode, std::uint16_t> layout;
+    std::map<Scancode, std::string> keyNames;
+    std::map<Scancode, std::string> scancodeNames;
+    std::map<std::string, Scancode> scancodesByName;
+    std::map<std::string, std::uint16_t> keysByName;
+
+    void Update() override {}
+    const KeyboardSnapshot& GetSnapshot() const override { return snapshot; }
+    bool HasKeyboard() const override { return true; }
+    std::uint16_t GetKeyFromScancode(Scancode scancode) const override { return find(layout, scancode, 0); }
+    std::string GetScancodeName(Scancode scancode) const override { return find(scancodeNames, scancode, ""); }
+    Scancode GetScancodeFromName(const std::string& name) const override
+    {
+        return find(scancodesByName, name, Scancode::Unknown);
+    }
+    std::string GetKeyName(Scancode scancode) const override { return find(keyNames, scancode, ""); }
+    std::uint16_t GetKeyFromName(const std::string& name) const override { return find(keysByName, name, 0); }
+
+private:
+    template <typename Map, typename Key, typename Value>
+    static typename Map::mapped_type find(const Map& map, const Key& key, Value fallback)
+    {
+        const auto found = map.find(key);
+        return found != map.end() ? found->second : typename Map::mapped_type(fallback);
+    }
+};
+
+class FakeMouse : public IPlatformMouse {
+public:
+    MouseSnapshot snapshot;
+    bool relativeMode = false;
+    std::pair<std::int32_t, std::int32_t> pendingRelative{0, 0};
+    std::vector<std::string> calls;
+    bool captureResult = true;
+    bool haveGlobalPosition = true;
+    float globalX = 0.0f;
+    float globalY = 0.0f;
+    std::exception_ptr failure;
+
+    void Update() override {}
+    const MouseSnapshot& GetSnapshot() const override { return snapshot; }
+    std::pair<std::int32_t, std::int32_t> ConsumeRelativeDelta() override
+    {
+        return std::exchange(pendingRelative, {0, 0});
+    }
+    void SetPosition(std::uint32_t windowId, std::int32_t x, std::int32_t y) override
+    {
+        record("SetPosition " + std::to_string(windowId) + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    bool SetCursorVisible(bool) override { return true; }
+    void SetCursor(SystemCursor cursor) override { record("SetCursor " + std::to_string(int(cursor))); }
+    void SetCursor(const CursorImage& image) override
+    {
+        record("SetCursorImage " + std::to_string(image.width) + "x" + std::to_string(image.height) + " hot "
+            + std::to_string(image.hotSpotX) + "," + std::to_string(image.hotSpotY) + " pixels "
+            + std::to_string(image.pixelCount));
+    }
+    void SetRelativeMode(std::uint32_t windowId, bool enabled) override
+    {
+        record("SetRelativeMode " + std::to_string(windowId) + " " + (enabled ? "on" : "off"));
+        relativeMode = enabled;
+    }
+    bool IsRelativeMode() const override { return relativeMode; }
+    bool SetCapture(bool enabled) override
+    {
+        record(std::string("SetCapture ") + (enabled ? "on" : "off"));
+        return captureResult;
+    }
+    bool TryGetGlobalPosition(float& x, float& y) const override
+    {
+        if (!haveGlobalPosition) {
+            return false;
+        }
+        x = globalX;
+        y = globalY;
+        return true;
+    }
+    bool SetGlobalPosition(float x, float y) override
+    {
+        record("SetGlobalPosition " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+        return true;
+    }
+
+private:
+    void record(std::string call)
+    {
+        calls.push_back(std::move(call));
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+};
+
+class FakeTextInput : public IPlatformTextInput {
+public:
+    std::vector<std::string> calls;
+    bool active = false;
+    bool screenKeyboardShown = false;
+    std::exception_ptr failure;
+
+    void Start(std::uint32_t windowId, TextInputType type) override
+    {
+        record("Start " + std::to_string(windowId) + " " + std::to_string(int(type)));
+    }
+    void Stop(std::uint32_t windowId) override { record("Stop " + std::to_string(windowId)); }
+    bool IsActive(std::uint32_t) const override { return active; }
+    bool IsScreenKeyboardShown(std::uint32_t) const override { return screenKeyboardShown; }
+    void SetInputArea(std::uint32_t windowId, const TextInputArea& area) override
+    {
+        record("SetInputArea " + std::to_string(windowId) + " " + std::to_string(area.x) + " " + std::to_string(area.y)
+            + " " + std::to_string(area.width) + " " + std::to_string(area.height) + " "
+            + std::to_string(area.cursor));
+    }
+
+private:
+    void record(std::string call)
+    {
+        calls.push_back(std::move(call));
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+};
+
+class FakeInputDevices : public IPlatformInputDevices {
+public:
+    std::vector<InputDeviceInfo> devices;
+
+    std::vector<InputDeviceInfo> GetDevices(InputDeviceKind kind) const override
+    {
+        std::vector<InputDeviceInfo> matching;
+        for (const auto& device : devices) {
+            if (device.kind == kind) {
+                matching.push_back(device);
+            }
+        }
+        return matching;
+    }
+    bool HasDevice(InputDeviceKind kind) const override { return !GetDevices(kind).empty(); }
+};
+
+class FakeJoystick : public IPlatformJoystick {
+public:
+    std::vector<JoystickInfo> joysticks;
+    std::map<std::uint64_t, JoystickCapabilities> capabilities;
+    std::map<std::uint64_t, JoystickSnapshot> snapshots;
+
+    void Update() override {}
+    std::vector<JoystickInfo> GetJoysticks() const override { return joysticks; }
+    bool IsConnected(std::uint64_t id) const override { return capabilities.contains(id); }
+    JoystickCapabilities GetCapabilities(std::uint64_t id) const override
+    {
+        const auto found = capabilities.find(id);
+        return found != capabilities.end() ? found->second : JoystickCapabilities{};
+    }
+    JoystickSnapshot GetSnapshot(std::uint64_t id) const override
+    {
+        const auto found = snapshots.find(id);
+        return found != snapshots.end() ? found->second : JoystickSnapshot{};
+    }
+};
+
+// A platform whose input services are fakes; each can be switched off to
+// play a platform without that service.
+class FakeInputPlatform : public VRA::Platform::Testing::FakePlatform {
+public:
+    FakeKeyboard keyboard;
+    FakeMouse mouse;
+    FakeTextInput textInput;
+    FakeInputDevices inputDevices;
+    FakeJoystick joystick;
+    bool hasKeyboard = true;
+    bool hasMouse = true;
+    bool hasTextInput = true;
+    bool hasInputDevices = true;
+    bool hasJoystick = true;
+    std::function<std::unique_ptr<IPlatformWindow>(std::uint64_t)> adoptHandle;
+
+    IPlatformKeyboard* GetKeyboard() override { return hasKeyboard ? &keyboard : nullptr; }
+    IPlatformMouse* GetMouse() override { return hasMouse ? &mouse : nullptr; }
+    IPlatformTextInput* GetTextInput() override { return hasTextInput ? &textInput : nullptr; }
+    IPlatformInputDevices* GetInputDevices() override { return hasInputDevices ? &inputDevices : nullptr; }
+    IPlatformJoystick* GetJoystick() override { return hasJoystick ? &joystick : nullptr; }
+    std::unique_ptr<IPlatformWindow> AdoptWindowHandle(std::uint64_t handle) override
+    {
+        return adoptHandle ? adoptHandle(handle) : nullptr;
+    }
+};
+
+// Installs a fresh fake platform as the current one for each test.
+class InputPlatformTest : public testing::Test {
+protected:
+    void SetUp() override { VRA::Platform::SetCurrentPlatform(&platform); }
+    void TearDown() override { VRA::Platform::ResetCurrentPlatform(); }
+
+    FakeInputPlatform platform;
+};
+
+}  // namespace VRA::Input::Testing
