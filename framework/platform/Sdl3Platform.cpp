@@ -188,6 +188,7 @@ bool Sdl3Platform::LifecycleWatch(void*, Sdl::Event*)
 
 void Sdl3Platform::ObserveSystemBack()
 {
+    keyboard_.ObserveSystemBack();
 }
 
 std::uint64_t Sdl3Platform::GetPerformanceCounter() const
@@ -212,12 +213,12 @@ void Sdl3Platform::Delay(std::uint32_t milliseconds)
 
 IPlatformKeyboard* Sdl3Platform::GetKeyboard()
 {
-    return nullptr;
+    return &keyboard_;
 }
 
 IPlatformMouse* Sdl3Platform::GetMouse()
 {
-    return nullptr;
+    return &mouse_;
 }
 
 IPlatformGamepad* Sdl3Platform::GetGamepad()
@@ -234,7 +235,7 @@ IPlatformJoystick* Sdl3Platform::GetJoystick()
 
 IPlatformTextInput* Sdl3Platform::GetTextInput()
 {
-    return nullptr;
+    return &textInput_;
 }
 
 IPlatformSensors* Sdl3Platform::GetSensors()
@@ -258,7 +259,7 @@ IPlatformHaptics* Sdl3Platform::GetHaptics()
 
 IPlatformInputDevices* Sdl3Platform::GetInputDevices()
 {
-    return nullptr;
+    return &inputDevices_;
 }
 
 IPlatformClipboard* Sdl3Platform::GetClipboard()
