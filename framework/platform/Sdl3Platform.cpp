@@ -2,10 +2,12 @@
 
 #include "framework/platform/IPlatformWindow.h"
 #include "framework/platform/PlatformException.h"
+#include "framework/platform/Sdl3EventMapping.h"
 #include "framework/platform/Sdl3Services.h"
 #include "framework/platform/SdlGlobalStateLock.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/SdlKeyboard.h"
 
 #include <atomic>
 
@@ -34,6 +36,12 @@ Sdl::InitFlags sdlFlag(PlatformSubsystem subsystem)
     case PlatformSubsystem::Sensor: return Sdl::INIT_SENSOR;
     default: return Sdl::INIT_VIDEO;
     }
+}
+
+bool isLifecycleEvent(Sdl::EventType type)
+{
+    return type == Sdl::EventType::Terminating || type == Sdl::EventType::LowMemory
+        || type == Sdl::EventType::WillEnterBackground || type == Sdl::EventType::DidEnterForeground;
 }
 
 std::string videoDriverList()
@@ -179,15 +187,51 @@ std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptNativeWindowHandle(std::uint
 void Sdl3Platform::PollEvents(std::vector<PlatformEvent>& events)
 {
     events.clear();
+    if (!lifecycleWatchInstalled_) {
+        lifecycleWatchInstalled_ = Sdl::AddEventWatch(LifecycleWatch, this);
+    }
+    Sdl::Event event;
+    while (Sdl::PollEvent(&event)) {
+        if (lifecycleWatchInstalled_ && isLifecycleEvent(event.type)) {
+            continue;  // the watch has queued it already
+        }
+        if (event.type == Sdl::EventType::KeyDown && event.key.key == Sdl::KEY_AC_BACK && !event.key.repeat) {
+            keyboard_.ObserveSystemBack();
+        }
+        PlatformEvent mapped;
+        if (!MapSdlEvent(event, mapped)) {
+            continue;
+        }
+        mouse_.ObserveEvent(mapped);
+        if (const auto* device = std::get_if<DeviceEvent>(&mapped)) {
+            joystick_.ObserveEvent(*device);
+        }
+        events.push_back(std::move(mapped));
+    }
+    const std::lock_guard lock(eventsMutex_);
+    events.insert(events.end(), std::make_move_iterator(pendingLifecycleEvents_.begin()),
+        std::make_move_iterator(pendingLifecycleEvents_.end()));
+    pendingLifecycleEvents_.clear();
 }
 
-bool Sdl3Platform::LifecycleWatch(void*, Sdl::Event*)
+bool Sdl3Platform::LifecycleWatch(void* userdata, Sdl::Event* event)
 {
+    if (userdata == nullptr || event == nullptr || !isLifecycleEvent(event->type)) {
+        return true;
+    }
+    PlatformEvent mapped;
+    if (!MapSdlEvent(*event, mapped)) {
+        return true;
+    }
+    auto* platform = static_cast<Sdl3Platform*>(userdata);
+    const std::lock_guard lock(platform->eventsMutex_);
+    platform->pendingLifecycleEvents_.push_back(std::move(mapped));
     return true;
 }
 
 void Sdl3Platform::ObserveSystemBack()
 {
+    keyboard_.ObserveSystemBack();
 }
 
 std::uint64_t Sdl3Platform::GetPerformanceCounter() const
@@ -212,12 +256,12 @@ void Sdl3Platform::Delay(std::uint32_t milliseconds)
 
 IPlatformKeyboard* Sdl3Platform::GetKeyboard()
 {
-    return nullptr;
+    return &keyboard_;
 }
 
 IPlatformMouse* Sdl3Platform::GetMouse()
 {
-    return nullptr;
+    return &mouse_;
 }
 
 IPlatformGamepad* Sdl3Platform::GetGamepad()
@@ -229,12 +273,12 @@ IPlatformGamepad* Sdl3Platform::GetGamepad()
 IPlatformJoystick* Sdl3Platform::GetJoystick()
 {
     EnsureControllerSubsystem();
-    return nullptr;
+    return &joystick_;
 }
 
 IPlatformTextInput* Sdl3Platform::GetTextInput()
 {
-    return nullptr;
+    return &textInput_;
 }
 
 IPlatformSensors* Sdl3Platform::GetSensors()
@@ -258,7 +302,7 @@ IPlatformHaptics* Sdl3Platform::GetHaptics()
 
 IPlatformInputDevices* Sdl3Platform::GetInputDevices()
 {
-    return nullptr;
+    return &inputDevices_;
 }
 
 IPlatformClipboard* Sdl3Platform::GetClipboard()
@@ -273,7 +317,7 @@ IPlatformClipboard* Sdl3Platform::GetPrimarySelection()
 
 IPlatformDisplays* Sdl3Platform::GetDisplays()
 {
-    return nullptr;
+    return &displays_;
 }
 
 IPlatformDialogs* Sdl3Platform::GetDialogs()
@@ -311,8 +355,9 @@ void Sdl3Platform::EnsureControllerSubsystem()
         const SdlGlobalStateLock lock;
         AcquireSubsystemLocked(PlatformSubsystem::Gamepad);
     } catch (const PlatformException&) {
-        return;
+        return;  // the services are handed out anyway and report no devices
     }
+    joystick_.Update();
 }
 
 IPlatformTray* Sdl3Platform::GetTrayService()

@@ -1,5 +1,6 @@
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
+#include "framework/platform/sdl3compat/ClosestDisplayMode.h"
 #include "framework/platform/sdl3compat/NativeWindowProperties.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlProperties.h"
@@ -156,10 +157,11 @@ Window* CreateWindowWithProperties(PropertiesID properties)
 
 void DestroyWindow(Window* window)
 {
-    if (window == nullptr) {
+    // A window SDL2 already destroyed with the video subsystem is only forgotten.
+    PropertiesID properties = 0;
+    if (window == nullptr || !WindowRegistry::Instance().Remove(window, properties)) {
         return;
     }
-    const PropertiesID properties = WindowRegistry::Instance().Remove(window);
     if (properties != 0) {
         DestroyProperties(properties);
     }
@@ -522,7 +524,8 @@ std::vector<DisplayMode> GetFullscreenDisplayModes(DisplayID display)
     const int count = SDL_GetNumDisplayModes(displayIndex(display));
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode sdl2Mode{};
-        if (succeeded(SDL_GetDisplayMode(displayIndex(display), i, &sdl2Mode))) {
+        // SDL2 lists a size-less placeholder for displays without real modes.
+        if (succeeded(SDL_GetDisplayMode(displayIndex(display), i, &sdl2Mode)) && sdl2Mode.w > 0 && sdl2Mode.h > 0) {
             modes.push_back(fromSdl2Mode(display, sdl2Mode));
         }
     }
@@ -535,15 +538,12 @@ bool GetClosestFullscreenDisplayMode(DisplayID display, int w, int h, float refr
     if (!validDisplay(display)) {
         return false;
     }
-    SDL_DisplayMode wanted{};
-    wanted.w = w;
-    wanted.h = h;
-    wanted.refresh_rate = static_cast<int>(std::lround(refreshRate));
-    SDL_DisplayMode found{};
-    if (SDL_GetClosestDisplayMode(displayIndex(display), &wanted, &found) == nullptr) {
-        return false;
+    const std::vector<DisplayMode> modes = GetFullscreenDisplayModes(display);
+    const DisplayMode* best = Detail::ChooseClosestMode(modes, w, h, refreshRate);
+    if (best == nullptr) {
+        return SetError("no fullscreen mode holds that size");
     }
-    *closest = fromSdl2Mode(display, found);
+    *closest = *best;
     return true;
 }
 
