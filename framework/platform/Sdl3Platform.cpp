@@ -1,13 +1,19 @@
 #include "framework/platform/Sdl3Platform.h"
 
 #include "framework/platform/IPlatformWindow.h"
+#include "framework/platform/NativeWindowImporter.h"
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/Sdl3EventMapping.h"
 #include "framework/platform/Sdl3Services.h"
+#include "framework/platform/Sdl3SurfacePresenter.h"
+#include "framework/platform/Sdl3Window.h"
+#include "framework/platform/WindowDescription.h"
 #include "framework/platform/SdlGlobalStateLock.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
+#include "framework/platform/sdl3compat/SdlGl.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlKeyboard.h"
+#include "framework/platform/sdl3compat/SdlVideo.h"
 
 #include <atomic>
 
@@ -42,6 +48,35 @@ bool isLifecycleEvent(Sdl::EventType type)
 {
     return type == Sdl::EventType::Terminating || type == Sdl::EventType::LowMemory
         || type == Sdl::EventType::WillEnterBackground || type == Sdl::EventType::DidEnterForeground;
+}
+
+void throwUnless(bool succeeded, const std::string& operation)
+{
+    if (!succeeded) {
+        throw PlatformException(operation, LastSdlError());
+    }
+}
+
+void setGlAttributeOrThrow(Sdl::GLAttr attribute, int value)
+{
+    throwUnless(Sdl::GL_SetAttribute(attribute, value), "CreateWindow(OpenGl)");
+}
+
+void requestGlBuffers(const WindowDescription& description)
+{
+    Sdl::GL_ResetAttributes();
+    if (description.depthBits > 0) {
+        setGlAttributeOrThrow(Sdl::GLAttr::DepthSize, description.depthBits);
+    }
+    if (description.stencilBits > 0) {
+        setGlAttributeOrThrow(Sdl::GLAttr::StencilSize, description.stencilBits);
+    }
+    if (description.doubleBuffer) {
+        setGlAttributeOrThrow(Sdl::GLAttr::DoubleBuffer, 1);
+    }
+    const bool multisample = description.sampleCount > 1;
+    setGlAttributeOrThrow(Sdl::GLAttr::MultisampleBuffers, multisample ? 1 : 0);
+    setGlAttributeOrThrow(Sdl::GLAttr::MultisampleSamples, multisample ? description.sampleCount : 0);
 }
 
 std::string videoDriverList()
@@ -164,24 +199,83 @@ bool Sdl3Platform::IsSubsystemInitialized(PlatformSubsystem subsystem) const
     return (Sdl::WasInit(flag) & flag) != 0;
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::CreateWindow(const WindowDescription&)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::CreateWindow(const WindowDescription& description)
 {
-    throw PlatformException("CreateWindow", "not available yet");
+    const SdlGlobalStateLock lock;
+    Sdl::WindowFlags flags = 0;
+    if (description.resizable) {
+        flags |= Sdl::WINDOW_RESIZABLE;
+    }
+    if (description.borderless) {
+        flags |= Sdl::WINDOW_BORDERLESS;
+    }
+    const bool fullscreen = description.fullscreenMode != WindowFullscreenMode::Windowed;
+    // A fullscreen window is shown only once its mode is set.
+    if (!description.visible || fullscreen) {
+        flags |= Sdl::WINDOW_HIDDEN;
+    }
+    if (description.highDpi) {
+        flags |= Sdl::WINDOW_HIGH_PIXEL_DENSITY;
+    }
+    if (description.graphicsApi == WindowGraphicsApi::OpenGl) {
+        flags |= Sdl::WINDOW_OPENGL;
+        requestGlBuffers(description);
+    }
+    Sdl::Window* created = Sdl::CreateWindow(description.title.c_str(), description.width, description.height, flags);
+    if (created == nullptr) {
+        throw PlatformException("CreateWindow(" + description.title + ")", LastSdlError());
+    }
+    auto window = std::make_unique<Sdl3Window>(created, true, nullptr);
+    if (!description.useDefaultPosition) {
+        throwUnless(Sdl::SetWindowPosition(created, description.x, description.y), "CreateWindow(SetPosition)");
+    }
+    if (description.minWidth > 0 || description.minHeight > 0) {
+        throwUnless(Sdl::SetWindowMinimumSize(created, description.minWidth, description.minHeight),
+            "CreateWindow(SetMinimumSize)");
+    }
+    if (description.maxWidth > 0 || description.maxHeight > 0) {
+        throwUnless(Sdl::SetWindowMaximumSize(created, description.maxWidth, description.maxHeight),
+            "CreateWindow(SetMaximumSize)");
+    }
+    if (fullscreen) {
+        window->SetFullscreenMode(description.fullscreenMode);
+        if (description.visible) {
+            throwUnless(Sdl::ShowWindow(created), "CreateWindow(ShowFullscreen)");
+        }
+    }
+    return window;
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindow(std::uint32_t)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindow(std::uint32_t windowId)
 {
-    throw PlatformException("AdoptWindow", "not available yet");
+    if (windowId == 0) {
+        throw PlatformException("AdoptWindow", "window id must be non-zero");
+    }
+    Sdl::Window* window = Sdl::GetWindowFromID(windowId);
+    if (window == nullptr) {
+        throw PlatformException("AdoptWindow(" + std::to_string(windowId) + ")", "no SDL window has that id");
+    }
+    return std::make_unique<Sdl3Window>(window, false, nullptr);
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindowHandle(std::uint64_t)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindowHandle(std::uint64_t handle)
 {
-    throw PlatformException("AdoptWindowHandle", "not available yet");
+    if (handle == 0) {
+        throw PlatformException("AdoptWindowHandle", "window handle must be non-zero");
+    }
+    // The layer below checks the pointer against its own windows before SDL sees it.
+    auto* window = reinterpret_cast<Sdl::Window*>(static_cast<std::uintptr_t>(handle));
+    const Sdl::WindowID id = Sdl::GetWindowID(window);
+    if (id == 0 || Sdl::GetWindowFromID(id) != window) {
+        throw PlatformException("AdoptWindowHandle", "no SDL window has that handle");
+    }
+    return std::make_unique<Sdl3Window>(window, false, nullptr);
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptNativeWindowHandle(std::uint64_t)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptNativeWindowHandle(std::uint64_t handle)
 {
-    throw PlatformException("AdoptNativeWindowHandle", "not available yet");
+    const SdlGlobalStateLock lock;
+    return Detail::AdoptNativeWindow(handle);
 }
 
 void Sdl3Platform::PollEvents(std::vector<PlatformEvent>& events)
@@ -337,12 +431,16 @@ IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()
 
 IPlatformGlContext* Sdl3Platform::GetGlContext()
 {
-    return nullptr;
+    return &glContext_;
 }
 
-std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow&)
+std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow& window)
 {
-    throw PlatformException("CreateSurfacePresenter", "not available yet");
+    auto* sdlWindow = dynamic_cast<Sdl3Window*>(&window);
+    if (sdlWindow == nullptr) {
+        throw PlatformException("CreateSurfacePresenter", "window was not created by the SDL3 platform");
+    }
+    return std::make_unique<Sdl3SurfacePresenter>(*sdlWindow);
 }
 
 void Sdl3Platform::EnsureControllerSubsystem()

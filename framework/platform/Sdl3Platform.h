@@ -4,6 +4,7 @@
 #include "framework/platform/IPlatformCameraProvider.h"
 #include "framework/platform/IPlatformTray.h"
 #include "framework/platform/Sdl3Displays.h"
+#include "framework/platform/Sdl3GlContext.h"
 #include "framework/platform/Sdl3InputDevices.h"
 #include "framework/platform/Sdl3Joystick.h"
 #include "framework/platform/Sdl3Keyboard.h"
@@ -83,6 +84,7 @@ private:
     std::once_flag hapticsOnce_;
     std::uint8_t ownHapticAcquisitions_ = 0;
     Sdl3Displays displays_;
+    Sdl3GlContext glContext_;
     Sdl3Keyboard keyboard_;
     Sdl3Mouse mouse_;
     Sdl3Joystick joystick_;

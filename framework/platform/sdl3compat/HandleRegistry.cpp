@@ -49,6 +49,12 @@ HandleRegistry& JoystickRegistry()
     return *registry;
 }
 
+HandleRegistry& GlContextRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
 void ForgetHandlesOfStoppedSubsystems()
 {
     if (WasInit(INIT_VIDEO) == 0) {
@@ -59,6 +65,7 @@ void ForgetHandlesOfStoppedSubsystems()
             }
         }
         CursorRegistry().Clear();
+        GlContextRegistry().Clear();
     }
     if (WasInit(INIT_JOYSTICK) == 0) {
         JoystickRegistry().Clear();

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace VRA::Platform::Sdl {
@@ -278,7 +279,8 @@ bool SetWindowMinimumSize(Window* window, int w, int h)
     if (w < 0 || h < 0) {
         return SetError("Window minimum size must not be negative");
     }
-    SDL_SetWindowMinimumSize(window, w, h);
+    // SDL3 takes 0 as "no minimum"; SDL2 refuses 0, and 1 means the same.
+    SDL_SetWindowMinimumSize(window, std::max(w, 1), std::max(h, 1));
     return true;
 }
 
@@ -290,7 +292,9 @@ bool SetWindowMaximumSize(Window* window, int w, int h)
     if (w < 0 || h < 0) {
         return SetError("Window maximum size must not be negative");
     }
-    SDL_SetWindowMaximumSize(window, w, h);
+    // SDL3 takes 0 as "no maximum"; SDL2 refuses 0, so a size beyond any display stands in.
+    constexpr int unbounded = 0x7FFF;
+    SDL_SetWindowMaximumSize(window, w == 0 ? unbounded : w, h == 0 ? unbounded : h);
     return true;
 }
 
@@ -423,6 +427,18 @@ bool SetWindowFullscreen(Window* window, bool fullscreen)
 SDL_Renderer* GetRenderer(Window* window)
 {
     return valid(window) ? SDL_GetRenderer(window) : nullptr;
+}
+
+SDL_Renderer* CreateSoftwareRenderer(Window* window)
+{
+    return valid(window) ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+}
+
+void DestroyRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
 }
 
 Surface* GetWindowSurface(Window* window)
