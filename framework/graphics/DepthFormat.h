@@ -4,6 +4,7 @@
 
 namespace Microsoft::Xna::Framework::Graphics {
 
+// Depth24Stencil8 is the only format with a stencil buffer.
 enum class DepthFormat : std::int32_t {
     None = 0,
     Depth16 = 1,
