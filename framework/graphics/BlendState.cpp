@@ -5,13 +5,13 @@
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-const BlendState BlendState::Opaque("BlendState.Opaque", Blend::One, Blend::One, Blend::Zero, Blend::Zero);
-const BlendState BlendState::AlphaBlend("BlendState.AlphaBlend", Blend::One, Blend::One, Blend::InverseSourceAlpha,
-                                        Blend::InverseSourceAlpha);
 const BlendState BlendState::Additive("BlendState.Additive", Blend::SourceAlpha, Blend::SourceAlpha, Blend::One,
                                       Blend::One);
+const BlendState BlendState::AlphaBlend("BlendState.AlphaBlend", Blend::One, Blend::One, Blend::InverseSourceAlpha,
+                                        Blend::InverseSourceAlpha);
 const BlendState BlendState::NonPremultiplied("BlendState.NonPremultiplied", Blend::SourceAlpha, Blend::SourceAlpha,
                                               Blend::InverseSourceAlpha, Blend::InverseSourceAlpha);
+const BlendState BlendState::Opaque("BlendState.Opaque", Blend::One, Blend::One, Blend::Zero, Blend::Zero);
 
 BlendState::BlendState() : GraphicsResource(nullptr), state_(std::make_shared<State>())
 {

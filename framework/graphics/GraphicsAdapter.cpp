@@ -117,7 +117,7 @@ bool IsDefaultRenderTargetFormat(SurfaceFormat format)
 std::int32_t ChooseMultiSampleCount(const VRA::Internal::Renderers::GraphicsRendererDescriptor& descriptor,
                                     SurfaceFormat format, std::int32_t count)
 {
-    return descriptor.multiSampleChoice ? descriptor.multiSampleChoice(format, count) : 0;
+    return descriptor.clampMultiSampleCount ? descriptor.clampMultiSampleCount(format, count) : 0;
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ bool GraphicsAdapter::IsProfileSupported(GraphicsProfile graphicsProfile) const
 {
     CheckProfile(graphicsProfile);
     const auto& descriptor = SelectedDescriptor();
-    return descriptor.profileCheck ? descriptor.profileCheck(graphicsProfile) : true;
+    return descriptor.isProfileSupported ? descriptor.isProfileSupported(graphicsProfile) : true;
 }
 
 bool GraphicsAdapter::QueryBackBufferFormat(GraphicsProfile graphicsProfile, SurfaceFormat format,
@@ -270,9 +270,9 @@ bool GraphicsAdapter::QueryBackBufferFormat(GraphicsProfile graphicsProfile, Sur
 {
     CheckProfile(graphicsProfile);
     const auto& descriptor = SelectedDescriptor();
-    const bool formatAccepted = descriptor.backBufferFormatCheck && descriptor.backBufferFormatCheck(graphicsProfile, format);
+    const bool formatAccepted = descriptor.isBackBufferFormatSupported && descriptor.isBackBufferFormatSupported(graphicsProfile, format);
     selectedFormat = formatAccepted ? format : SurfaceFormat::Color;
-    selectedDepthFormat = descriptor.depthFormatChoice ? descriptor.depthFormatChoice(depthFormat) : depthFormat;
+    selectedDepthFormat = descriptor.clampDepthFormat ? descriptor.clampDepthFormat(depthFormat) : depthFormat;
     selectedMultiSampleCount = ChooseMultiSampleCount(descriptor, selectedFormat, multiSampleCount);
     return selectedFormat == format && selectedDepthFormat == depthFormat && selectedMultiSampleCount == multiSampleCount;
 }
@@ -286,7 +286,7 @@ bool GraphicsAdapter::QueryRenderTargetFormat(GraphicsProfile graphicsProfile, S
     const auto& descriptor = SelectedDescriptor();
     bool passes = IsRenderTargetFormatAllowedByProfile(graphicsProfile, format);
     if (passes) {
-        passes = descriptor.renderTargetFormatCheck ? descriptor.renderTargetFormatCheck(graphicsProfile, format)
+        passes = descriptor.isRenderTargetFormatSupported ? descriptor.isRenderTargetFormatSupported(graphicsProfile, format)
                                                     : IsDefaultRenderTargetFormat(format);
     }
     selectedFormat = passes ? format : SurfaceFormat::Color;
