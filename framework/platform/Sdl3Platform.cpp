@@ -1,11 +1,19 @@
 #include "framework/platform/Sdl3Platform.h"
 
 #include "framework/platform/IPlatformWindow.h"
+#include "framework/platform/NativeWindowImporter.h"
 #include "framework/platform/PlatformException.h"
+#include "framework/platform/Sdl3EventMapping.h"
 #include "framework/platform/Sdl3Services.h"
+#include "framework/platform/Sdl3SurfacePresenter.h"
+#include "framework/platform/Sdl3Window.h"
+#include "framework/platform/WindowDescription.h"
 #include "framework/platform/SdlGlobalStateLock.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
+#include "framework/platform/sdl3compat/SdlGl.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/SdlKeyboard.h"
+#include "framework/platform/sdl3compat/SdlVideo.h"
 
 #include <atomic>
 
@@ -34,6 +42,41 @@ Sdl::InitFlags sdlFlag(PlatformSubsystem subsystem)
     case PlatformSubsystem::Sensor: return Sdl::INIT_SENSOR;
     default: return Sdl::INIT_VIDEO;
     }
+}
+
+bool isLifecycleEvent(Sdl::EventType type)
+{
+    return type == Sdl::EventType::Terminating || type == Sdl::EventType::LowMemory
+        || type == Sdl::EventType::WillEnterBackground || type == Sdl::EventType::DidEnterForeground;
+}
+
+void throwUnless(bool succeeded, const std::string& operation)
+{
+    if (!succeeded) {
+        throw PlatformException(operation, LastSdlError());
+    }
+}
+
+void setGlAttributeOrThrow(Sdl::GLAttr attribute, int value)
+{
+    throwUnless(Sdl::GL_SetAttribute(attribute, value), "CreateWindow(OpenGl)");
+}
+
+void requestGlBuffers(const WindowDescription& description)
+{
+    Sdl::GL_ResetAttributes();
+    if (description.depthBits > 0) {
+        setGlAttributeOrThrow(Sdl::GLAttr::DepthSize, description.depthBits);
+    }
+    if (description.stencilBits > 0) {
+        setGlAttributeOrThrow(Sdl::GLAttr::StencilSize, description.stencilBits);
+    }
+    if (description.doubleBuffer) {
+        setGlAttributeOrThrow(Sdl::GLAttr::DoubleBuffer, 1);
+    }
+    const bool multisample = description.sampleCount > 1;
+    setGlAttributeOrThrow(Sdl::GLAttr::MultisampleBuffers, multisample ? 1 : 0);
+    setGlAttributeOrThrow(Sdl::GLAttr::MultisampleSamples, multisample ? description.sampleCount : 0);
 }
 
 std::string videoDriverList()
@@ -156,33 +199,127 @@ bool Sdl3Platform::IsSubsystemInitialized(PlatformSubsystem subsystem) const
     return (Sdl::WasInit(flag) & flag) != 0;
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::CreateWindow(const WindowDescription&)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::CreateWindow(const WindowDescription& description)
 {
-    throw PlatformException("CreateWindow", "not available yet");
+    const SdlGlobalStateLock lock;
+    Sdl::WindowFlags flags = 0;
+    if (description.resizable) {
+        flags |= Sdl::WINDOW_RESIZABLE;
+    }
+    if (description.borderless) {
+        flags |= Sdl::WINDOW_BORDERLESS;
+    }
+    const bool fullscreen = description.fullscreenMode != WindowFullscreenMode::Windowed;
+    // A fullscreen window is shown only once its mode is set.
+    if (!description.visible || fullscreen) {
+        flags |= Sdl::WINDOW_HIDDEN;
+    }
+    if (description.highDpi) {
+        flags |= Sdl::WINDOW_HIGH_PIXEL_DENSITY;
+    }
+    if (description.graphicsApi == WindowGraphicsApi::OpenGl) {
+        flags |= Sdl::WINDOW_OPENGL;
+        requestGlBuffers(description);
+    }
+    Sdl::Window* created = Sdl::CreateWindow(description.title.c_str(), description.width, description.height, flags);
+    if (created == nullptr) {
+        throw PlatformException("CreateWindow(" + description.title + ")", LastSdlError());
+    }
+    auto window = std::make_unique<Sdl3Window>(created, true, nullptr);
+    if (!description.useDefaultPosition) {
+        throwUnless(Sdl::SetWindowPosition(created, description.x, description.y), "CreateWindow(SetPosition)");
+    }
+    if (description.minWidth > 0 || description.minHeight > 0) {
+        throwUnless(Sdl::SetWindowMinimumSize(created, description.minWidth, description.minHeight),
+            "CreateWindow(SetMinimumSize)");
+    }
+    if (description.maxWidth > 0 || description.maxHeight > 0) {
+        throwUnless(Sdl::SetWindowMaximumSize(created, description.maxWidth, description.maxHeight),
+            "CreateWindow(SetMaximumSize)");
+    }
+    if (fullscreen) {
+        window->SetFullscreenMode(description.fullscreenMode);
+        if (description.visible) {
+            throwUnless(Sdl::ShowWindow(created), "CreateWindow(ShowFullscreen)");
+        }
+    }
+    return window;
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindow(std::uint32_t)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindow(std::uint32_t windowId)
 {
-    throw PlatformException("AdoptWindow", "not available yet");
+    if (windowId == 0) {
+        throw PlatformException("AdoptWindow", "window id must be non-zero");
+    }
+    Sdl::Window* window = Sdl::GetWindowFromID(windowId);
+    if (window == nullptr) {
+        throw PlatformException("AdoptWindow(" + std::to_string(windowId) + ")", "no SDL window has that id");
+    }
+    return std::make_unique<Sdl3Window>(window, false, nullptr);
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindowHandle(std::uint64_t)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptWindowHandle(std::uint64_t handle)
 {
-    throw PlatformException("AdoptWindowHandle", "not available yet");
+    if (handle == 0) {
+        throw PlatformException("AdoptWindowHandle", "window handle must be non-zero");
+    }
+    // The layer below checks the pointer against its own windows before SDL sees it.
+    auto* window = reinterpret_cast<Sdl::Window*>(static_cast<std::uintptr_t>(handle));
+    const Sdl::WindowID id = Sdl::GetWindowID(window);
+    if (id == 0 || Sdl::GetWindowFromID(id) != window) {
+        throw PlatformException("AdoptWindowHandle", "no SDL window has that handle");
+    }
+    return std::make_unique<Sdl3Window>(window, false, nullptr);
 }
 
-std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptNativeWindowHandle(std::uint64_t)
+std::unique_ptr<IPlatformWindow> Sdl3Platform::AdoptNativeWindowHandle(std::uint64_t handle)
 {
-    throw PlatformException("AdoptNativeWindowHandle", "not available yet");
+    const SdlGlobalStateLock lock;
+    return Detail::AdoptNativeWindow(handle);
 }
 
 void Sdl3Platform::PollEvents(std::vector<PlatformEvent>& events)
 {
     events.clear();
+    if (!lifecycleWatchInstalled_) {
+        lifecycleWatchInstalled_ = Sdl::AddEventWatch(LifecycleWatch, this);
+    }
+    Sdl::Event event;
+    while (Sdl::PollEvent(&event)) {
+        if (lifecycleWatchInstalled_ && isLifecycleEvent(event.type)) {
+            continue;  // the watch has queued it already
+        }
+        if (event.type == Sdl::EventType::KeyDown && event.key.key == Sdl::KEY_AC_BACK && !event.key.repeat) {
+            keyboard_.ObserveSystemBack();
+        }
+        PlatformEvent mapped;
+        if (!MapSdlEvent(event, mapped)) {
+            continue;
+        }
+        mouse_.ObserveEvent(mapped);
+        if (const auto* device = std::get_if<DeviceEvent>(&mapped)) {
+            joystick_.ObserveEvent(*device);
+        }
+        events.push_back(std::move(mapped));
+    }
+    const std::lock_guard lock(eventsMutex_);
+    events.insert(events.end(), std::make_move_iterator(pendingLifecycleEvents_.begin()),
+        std::make_move_iterator(pendingLifecycleEvents_.end()));
+    pendingLifecycleEvents_.clear();
 }
 
-bool Sdl3Platform::LifecycleWatch(void*, Sdl::Event*)
+bool Sdl3Platform::LifecycleWatch(void* userdata, Sdl::Event* event)
 {
+    if (userdata == nullptr || event == nullptr || !isLifecycleEvent(event->type)) {
+        return true;
+    }
+    PlatformEvent mapped;
+    if (!MapSdlEvent(*event, mapped)) {
+        return true;
+    }
+    auto* platform = static_cast<Sdl3Platform*>(userdata);
+    const std::lock_guard lock(platform->eventsMutex_);
+    platform->pendingLifecycleEvents_.push_back(std::move(mapped));
     return true;
 }
 
@@ -230,7 +367,7 @@ IPlatformGamepad* Sdl3Platform::GetGamepad()
 IPlatformJoystick* Sdl3Platform::GetJoystick()
 {
     EnsureControllerSubsystem();
-    return nullptr;
+    return &joystick_;
 }
 
 IPlatformTextInput* Sdl3Platform::GetTextInput()
@@ -274,7 +411,7 @@ IPlatformClipboard* Sdl3Platform::GetPrimarySelection()
 
 IPlatformDisplays* Sdl3Platform::GetDisplays()
 {
-    return nullptr;
+    return &displays_;
 }
 
 IPlatformDialogs* Sdl3Platform::GetDialogs()
@@ -294,12 +431,16 @@ IPlatformSystemInfo* Sdl3Platform::GetSystemInfo()
 
 IPlatformGlContext* Sdl3Platform::GetGlContext()
 {
-    return nullptr;
+    return &glContext_;
 }
 
-std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow&)
+std::unique_ptr<IPlatformSurfacePresenter> Sdl3Platform::CreateSurfacePresenter(IPlatformWindow& window)
 {
-    throw PlatformException("CreateSurfacePresenter", "not available yet");
+    auto* sdlWindow = dynamic_cast<Sdl3Window*>(&window);
+    if (sdlWindow == nullptr) {
+        throw PlatformException("CreateSurfacePresenter", "window was not created by the SDL3 platform");
+    }
+    return std::make_unique<Sdl3SurfacePresenter>(*sdlWindow);
 }
 
 void Sdl3Platform::EnsureControllerSubsystem()
@@ -312,8 +453,9 @@ void Sdl3Platform::EnsureControllerSubsystem()
         const SdlGlobalStateLock lock;
         AcquireSubsystemLocked(PlatformSubsystem::Gamepad);
     } catch (const PlatformException&) {
-        return;
+        return;  // the services are handed out anyway and report no devices
     }
+    joystick_.Update();
 }
 
 IPlatformTray* Sdl3Platform::GetTrayService()

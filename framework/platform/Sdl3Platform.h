@@ -3,7 +3,10 @@
 #include "framework/platform/IPlatform.h"
 #include "framework/platform/IPlatformCameraProvider.h"
 #include "framework/platform/IPlatformTray.h"
+#include "framework/platform/Sdl3Displays.h"
+#include "framework/platform/Sdl3GlContext.h"
 #include "framework/platform/Sdl3InputDevices.h"
+#include "framework/platform/Sdl3Joystick.h"
 #include "framework/platform/Sdl3Keyboard.h"
 #include "framework/platform/Sdl3Mouse.h"
 #include "framework/platform/Sdl3TextInput.h"
@@ -80,8 +83,11 @@ private:
     bool controllerSubsystemEnsured_ = false;
     std::once_flag hapticsOnce_;
     std::uint8_t ownHapticAcquisitions_ = 0;
+    Sdl3Displays displays_;
+    Sdl3GlContext glContext_;
     Sdl3Keyboard keyboard_;
     Sdl3Mouse mouse_;
+    Sdl3Joystick joystick_;
     Sdl3TextInput textInput_;
     Sdl3InputDevices inputDevices_;
     std::mutex servicesMutex_;

@@ -1,5 +1,7 @@
 #include "framework/platform/sdl3compat/SdlInit.h"
 
+#include "framework/platform/sdl3compat/HandleRegistry.h"
+
 #include <SDL.h>
 
 namespace VRA::Platform::Sdl {
@@ -87,6 +89,7 @@ void QuitSubSystem(InitFlags flags)
     const Uint32 sdl2Flags = toSdl2Flags(flags);
     if (sdl2Flags != 0) {
         SDL_QuitSubSystem(sdl2Flags);
+        Detail::ForgetHandlesOfStoppedSubsystems();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/platform/sdl3compat/SdlJoystick.h"
 
+#include "framework/platform/sdl3compat/HandleRegistry.h"
 #include "framework/platform/sdl3compat/Sdl2Numbering.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 
@@ -98,12 +99,17 @@ Joystick* OpenJoystick(JoystickID id)
         SetError("Invalid joystick");
         return nullptr;
     }
-    return reinterpret_cast<Joystick*>(SDL_JoystickOpen(index));
+    SDL_Joystick* opened = SDL_JoystickOpen(index);
+    if (opened != nullptr) {
+        Detail::JoystickRegistry().Add(opened);
+    }
+    return reinterpret_cast<Joystick*>(opened);
 }
 
 void CloseJoystick(Joystick* joystick)
 {
-    if (joystick != nullptr) {
+    // A joystick SDL2 already closed with its subsystem is only forgotten.
+    if (joystick != nullptr && Detail::JoystickRegistry().Remove(joystick)) {
         SDL_JoystickClose(sdl2(joystick));
     }
 }

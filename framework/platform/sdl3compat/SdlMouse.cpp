@@ -1,5 +1,6 @@
 #include "framework/platform/sdl3compat/SdlMouse.h"
 
+#include "framework/platform/sdl3compat/HandleRegistry.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
@@ -23,6 +24,14 @@ std::uint32_t readPosition(Uint32 (*query)(int*, int*), float* x, float* y)
         *y = static_cast<float>(iy);
     }
     return buttons;
+}
+
+Cursor* remember(Cursor* cursor)
+{
+    if (cursor != nullptr) {
+        Detail::CursorRegistry().Add(cursor);
+    }
+    return cursor;
 }
 
 // Only windows of this layer are handed out.
@@ -116,23 +125,29 @@ Cursor* CreateSystemCursor(int id)
     if (id < 0 || id >= SYSTEM_CURSOR_COUNT) {
         id = SYSTEM_CURSOR_DEFAULT;
     }
-    return SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(id));
+    return remember(SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(id)));
 }
 
 Cursor* CreateColorCursor(Surface* surface, int hotX, int hotY)
 {
-    return SDL_CreateColorCursor(surface, hotX, hotY);
+    return remember(SDL_CreateColorCursor(surface, hotX, hotY));
 }
 
 bool SetCursor(Cursor* cursor)
 {
+    if (cursor != nullptr && !Detail::CursorRegistry().Contains(cursor)) {
+        return SetError("Invalid cursor");
+    }
     SDL_SetCursor(cursor);
     return true;
 }
 
 void DestroyCursor(Cursor* cursor)
 {
-    SDL_FreeCursor(cursor);
+    // A cursor SDL2 already freed with the video subsystem is only forgotten.
+    if (cursor != nullptr && Detail::CursorRegistry().Remove(cursor)) {
+        SDL_FreeCursor(cursor);
+    }
 }
 
 }  // namespace VRA::Platform::Sdl

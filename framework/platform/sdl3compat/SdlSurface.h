@@ -3,6 +3,7 @@
 #include "framework/platform/sdl3compat/SdlTypes.h"
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
+#include <bit>
 #include <cstdint>
 
 // Software surfaces, as SDL3 offers them.
@@ -10,6 +11,10 @@ namespace VRA::Platform::Sdl {
 
 // Bytes R, G, B, A in memory on a little-endian machine.
 inline constexpr std::uint32_t PIXELFORMAT_ABGR8888 = 0x16762004u;
+inline constexpr std::uint32_t PIXELFORMAT_RGBA8888 = 0x16462004u;
+// Bytes R, G, B, A in memory on this machine.
+inline constexpr std::uint32_t PIXELFORMAT_RGBA32 =
+    std::endian::native == std::endian::little ? PIXELFORMAT_ABGR8888 : PIXELFORMAT_RGBA8888;
 
 enum class ScaleMode {
     Nearest,

@@ -1,5 +1,6 @@
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
+#include "framework/platform/sdl3compat/ClosestDisplayMode.h"
 #include "framework/platform/sdl3compat/NativeWindowProperties.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlProperties.h"
@@ -7,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace VRA::Platform::Sdl {
@@ -156,10 +158,11 @@ Window* CreateWindowWithProperties(PropertiesID properties)
 
 void DestroyWindow(Window* window)
 {
-    if (window == nullptr) {
+    // A window SDL2 already destroyed with the video subsystem is only forgotten.
+    PropertiesID properties = 0;
+    if (window == nullptr || !WindowRegistry::Instance().Remove(window, properties)) {
         return;
     }
-    const PropertiesID properties = WindowRegistry::Instance().Remove(window);
     if (properties != 0) {
         DestroyProperties(properties);
     }
@@ -276,7 +279,8 @@ bool SetWindowMinimumSize(Window* window, int w, int h)
     if (w < 0 || h < 0) {
         return SetError("Window minimum size must not be negative");
     }
-    SDL_SetWindowMinimumSize(window, w, h);
+    // SDL3 takes 0 as "no minimum"; SDL2 refuses 0, and 1 means the same.
+    SDL_SetWindowMinimumSize(window, std::max(w, 1), std::max(h, 1));
     return true;
 }
 
@@ -288,7 +292,9 @@ bool SetWindowMaximumSize(Window* window, int w, int h)
     if (w < 0 || h < 0) {
         return SetError("Window maximum size must not be negative");
     }
-    SDL_SetWindowMaximumSize(window, w, h);
+    // SDL3 takes 0 as "no maximum"; SDL2 refuses 0, so a size beyond any display stands in.
+    constexpr int unbounded = 0x7FFF;
+    SDL_SetWindowMaximumSize(window, w == 0 ? unbounded : w, h == 0 ? unbounded : h);
     return true;
 }
 
@@ -423,6 +429,18 @@ SDL_Renderer* GetRenderer(Window* window)
     return valid(window) ? SDL_GetRenderer(window) : nullptr;
 }
 
+SDL_Renderer* CreateSoftwareRenderer(Window* window)
+{
+    return valid(window) ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+}
+
+void DestroyRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
 Surface* GetWindowSurface(Window* window)
 {
     return valid(window) ? SDL_GetWindowSurface(window) : nullptr;
@@ -522,7 +540,8 @@ std::vector<DisplayMode> GetFullscreenDisplayModes(DisplayID display)
     const int count = SDL_GetNumDisplayModes(displayIndex(display));
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode sdl2Mode{};
-        if (succeeded(SDL_GetDisplayMode(displayIndex(display), i, &sdl2Mode))) {
+        // SDL2 lists a size-less placeholder for displays without real modes.
+        if (succeeded(SDL_GetDisplayMode(displayIndex(display), i, &sdl2Mode)) && sdl2Mode.w > 0 && sdl2Mode.h > 0) {
             modes.push_back(fromSdl2Mode(display, sdl2Mode));
         }
     }
@@ -535,15 +554,12 @@ bool GetClosestFullscreenDisplayMode(DisplayID display, int w, int h, float refr
     if (!validDisplay(display)) {
         return false;
     }
-    SDL_DisplayMode wanted{};
-    wanted.w = w;
-    wanted.h = h;
-    wanted.refresh_rate = static_cast<int>(std::lround(refreshRate));
-    SDL_DisplayMode found{};
-    if (SDL_GetClosestDisplayMode(displayIndex(display), &wanted, &found) == nullptr) {
-        return false;
+    const std::vector<DisplayMode> modes = GetFullscreenDisplayModes(display);
+    const DisplayMode* best = Detail::ChooseClosestMode(modes, w, h, refreshRate);
+    if (best == nullptr) {
+        return SetError("no fullscreen mode holds that size");
     }
-    *closest = fromSdl2Mode(display, found);
+    *closest = *best;
     return true;
 }
 

@@ -81,6 +81,9 @@ const DisplayMode* GetWindowFullscreenMode(Window* window);
 bool SetWindowFullscreen(Window* window, bool fullscreen);
 
 SDL_Renderer* GetRenderer(Window* window);
+// A software renderer for the window; the surface presenter refuses windows that have one.
+SDL_Renderer* CreateSoftwareRenderer(Window* window);
+void DestroyRenderer(SDL_Renderer* renderer);
 Surface* GetWindowSurface(Window* window);
 bool UpdateWindowSurface(Window* window);
 bool UpdateWindowSurfaceRects(Window* window, const Rect* rects, int count);

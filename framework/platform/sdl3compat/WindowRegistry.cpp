@@ -20,16 +20,17 @@ void WindowRegistry::Add(Window* window, WindowID id)
     windows_[window] = state;
 }
 
-PropertiesID WindowRegistry::Remove(Window* window)
+bool WindowRegistry::Remove(Window* window, PropertiesID& properties)
 {
     const std::lock_guard lock(mutex_);
     const auto found = windows_.find(window);
     if (found == windows_.end()) {
-        return 0;
+        properties = 0;
+        return false;
     }
-    const PropertiesID properties = found->second.properties;
+    properties = found->second.properties;
     windows_.erase(found);
-    return properties;
+    return true;
 }
 
 bool WindowRegistry::Contains(Window* window) const

@@ -31,8 +31,9 @@ public:
     static WindowRegistry& Instance();
 
     void Add(Window* window, WindowID id);
-    // Forgets the window; answers its property set (0 when none) for disposal.
-    PropertiesID Remove(Window* window);
+    // Forgets the window and hands back its property set (0 when none) for
+    // disposal; false when the window was not known.
+    bool Remove(Window* window, PropertiesID& properties);
     bool Contains(Window* window) const;
     std::vector<Window*> Windows() const;
     // Runs `action` on the window's state under the registry lock; false when unknown.

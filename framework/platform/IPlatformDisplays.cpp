@@ -1,0 +1,14 @@
+#include "framework/platform/IPlatformDisplays.h"
+
+namespace VRA::Platform {
+
+bool IPlatformDisplays::IsScreenSaverEnabled() const
+{
+    return true;
+}
+
+void IPlatformDisplays::SetScreenSaverEnabled(bool)
+{
+}
+
+}  // namespace VRA::Platform
