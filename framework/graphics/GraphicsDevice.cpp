@@ -18,14 +18,20 @@
 #include "framework/platform/IPlatformGlContext.h"
 #include "framework/platform/IPlatformSurfacePresenter.h"
 #include "framework/platform/IPlatformWindow.h"
+#include "framework/platform/NativeWindowHandle.h"
 #include "framework/platform/WindowDescription.h"
 #include "runtime/ArgumentException.h"
+#include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <atomic>
 #include <optional>
 
@@ -215,6 +221,66 @@ void SendBlendFactor(IGraphicsRenderer& renderer, const Color& color)
                             static_cast<float>(color.getBProperty()) / 255.0f,
                             static_cast<float>(color.getAProperty()) / 255.0f);
 }
+
+// Bytes per pixel of a back-buffer format; 0 for the block-compressed ones.
+int BytesPerPixel(SurfaceFormat format)
+{
+    switch (format) {
+    case SurfaceFormat::Bgr565:
+    case SurfaceFormat::Bgra5551:
+    case SurfaceFormat::Bgra4444:
+    case SurfaceFormat::NormalizedByte2:
+    case SurfaceFormat::HalfSingle:
+    case SurfaceFormat::UShortEXT:
+        return 2;
+    case SurfaceFormat::Alpha8:
+    case SurfaceFormat::ByteEXT:
+        return 1;
+    case SurfaceFormat::Rgba64:
+    case SurfaceFormat::Vector2:
+    case SurfaceFormat::HalfVector4:
+        return 8;
+    case SurfaceFormat::Vector4:
+        return 16;
+    case SurfaceFormat::Dxt1:
+        return 8;
+    case SurfaceFormat::Dxt3:
+    case SurfaceFormat::Dxt5:
+    case SurfaceFormat::Dxt5SrgbEXT:
+    case SurfaceFormat::Bc7EXT:
+    case SurfaceFormat::Bc7SrgbEXT:
+        return 16;
+    default:
+        return 4;
+    }
+}
+
+int RoundHalfAwayFromZero(double value)
+{
+    return static_cast<int>(std::round(value));
+}
+
+bool FitsWithin(std::int64_t offset, std::int64_t extent, std::int64_t limit)
+{
+    return offset + extent <= limit;
+}
+
+std::string JoinFeatures(bool source, bool destination, bool overrideWindow)
+{
+    std::string text;
+    const auto add = [&text](bool wanted, const char* feature) {
+        if (wanted) {
+            text += text.empty() ? "" : ", ";
+            text += feature;
+        }
+    };
+    add(source, "a source rectangle");
+    add(destination, "a destination rectangle");
+    add(overrideWindow, "an override window");
+    return text;
+}
+
+const Color kDiscardColor(68, 34, 136, 255);
 
 }  // namespace
 
@@ -790,6 +856,7 @@ void GraphicsDevice::RecreateRendererForMultiSampleCount(int count)
     std::lock_guard lock(NativeDeviceLifecycleMutex());
     parameters_.setMultiSampleCountProperty(count);
     renderer_.reset();
+    presentWindowBindings_.clear();
     createRenderer();
     presentationParameters_ = parameters_.Clone();
     UpdateViewportFromWindow();
@@ -836,6 +903,7 @@ void GraphicsDevice::destroyNativeResources()
     auto renderer = std::move(renderer_);
     renderer.reset();
     lease.reset();
+    presentWindowBindings_.clear();
     surfacePresenter_.reset();
     window_.reset();
 }
@@ -986,12 +1054,514 @@ void GraphicsDevice::UpdateViewportFromWindow()
     setScissorRectangleProperty(Rectangle(0, 0, logicalWidth, logicalHeight));
 }
 
+void GraphicsDevice::Present(const std::optional<Rectangle>& sourceRectangle,
+                             const std::optional<Rectangle>& destinationRectangle, std::uint64_t overrideWindowHandle)
+{
+    if (!sourceRectangle && !destinationRectangle && overrideWindowHandle == 0) {
+        Present();
+        return;
+    }
+    ThrowIfDisposed();
+    if (renderTargetActive_) {
+        throw System::InvalidOperationException("Cannot call Present when a render target is active.");
+    }
+    IGraphicsRenderer::RendererPresentRegionEXT region;
+    if (sourceRectangle) {
+        const Rectangle& source = *sourceRectangle;
+        if (source.Width < 1 || source.Height < 1) {
+            throw System::ArgumentException("The source rectangle has a non-positive extent, so it names no pixels.",
+                                            "sourceRectangle");
+        }
+        int width = 0;
+        int height = 0;
+        GetActiveRenderDimensions(width, height);
+        const std::int64_t left = std::max<std::int64_t>(source.X, 0);
+        const std::int64_t top = std::max<std::int64_t>(source.Y, 0);
+        const std::int64_t right = std::min<std::int64_t>(std::int64_t{source.X} + source.Width, width);
+        const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{source.Y} + source.Height, height);
+        if (right <= left || bottom <= top) {
+            throw System::ArgumentException("The source rectangle lies entirely outside the " + std::to_string(width) +
+                                                "x" + std::to_string(height) +
+                                                " backbuffer, so clipping it leaves nothing to present.",
+                                            "sourceRectangle");
+        }
+        region.source = Rectangle(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                                  static_cast<int>(bottom - top));
+    }
+    if (destinationRectangle && (destinationRectangle->Width < 1 || destinationRectangle->Height < 1)) {
+        throw System::ArgumentException("The destination rectangle has a non-positive extent, so it names no pixels.",
+                                        "destinationRectangle");
+    }
+
+    VRA::Platform::IPlatformWindow* target = nullptr;
+    VRA::Platform::IPlatformSurfacePresenter* presenter = surfacePresenter_.get();
+    const auto rendererType = rendererDescriptor_ != nullptr ? rendererDescriptor_->rendererType
+                                                             : VRA::GraphicsRendererType::OPENGL33;
+    if (overrideWindowHandle == 0) {
+        target = window_.get();
+    } else if (rendererType == VRA::GraphicsRendererType::LEGACY3D) {
+        throw System::NotSupportedException(
+            "The LEGACY3D renderer cannot present to an override window because of dependency defect LEGACY3D-8. "
+            "Present to the device's own window.");
+    } else if (window_) {
+        const auto own = window_->GetNativeHandle();
+        if (!VRA::Platform::HasNativeWindow(own)) {
+            throw System::NotSupportedException("The selected platform has no native presentation targets.");
+        }
+        const std::uint64_t ownValue = own.windowId != 0 ? own.windowId
+                                                         : static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(
+                                                               own.window != nullptr ? own.window : own.surface));
+        if (overrideWindowHandle == ownValue) {
+            target = window_.get();
+        } else {
+            auto found = presentWindowBindings_.find(overrideWindowHandle);
+            if (found == presentWindowBindings_.end()) {
+                PresentWindowBinding binding;
+                binding.window = platform_->AdoptNativeWindowHandle(overrideWindowHandle);
+                if (!binding.window) {
+                    throw System::InvalidOperationException("Native presentation target adoption returned no window.");
+                }
+                const auto type = static_cast<std::int32_t>(rendererType);
+                if (rendererDescriptor_ == nullptr || rendererDescriptor_->usesSurfacePresenter ||
+                    rendererType == VRA::GraphicsRendererType::SDLGPU || (type >= 0 && type <= 3)) {
+                    binding.presenter = platform_->CreateSurfacePresenter(*binding.window);
+                }
+                found = presentWindowBindings_.emplace(overrideWindowHandle, std::move(binding)).first;
+            }
+            target = found->second.window.get();
+            presenter = found->second.presenter.get();
+        }
+    }
+    region.overrideWindowHandle = overrideWindowHandle;
+    region.surfacePresenter = presenter;
+    int clientWidth = parameters_.getBackBufferWidthProperty();
+    int clientHeight = parameters_.getBackBufferHeightProperty();
+    if (target != nullptr) {
+        region.windowId = target->GetId();
+        region.nativeWindow = target->GetNativeHandle();
+        std::tie(region.pixelWidth, region.pixelHeight) = target->GetPixelSize();
+        clientWidth = region.pixelWidth;
+        clientHeight = region.pixelHeight;
+    }
+    if (destinationRectangle) {
+        const Rectangle& destination = *destinationRectangle;
+        const bool outside =
+            std::max<std::int64_t>(destination.X, 0) >= std::min<std::int64_t>(std::int64_t{destination.X} + destination.Width, clientWidth) ||
+            std::max<std::int64_t>(destination.Y, 0) >= std::min<std::int64_t>(std::int64_t{destination.Y} + destination.Height, clientHeight);
+        if (outside) {
+            throw System::ArgumentException("The destination rectangle lies entirely outside the " +
+                                                std::to_string(clientWidth) + "x" + std::to_string(clientHeight) +
+                                                " client area, so clipping it leaves nowhere to present to.",
+                                            "destinationRectangle");
+        }
+        region.destination = destination;
+    }
+    if (!renderer_) {
+        return;
+    }
+    const Lease lease = AcquireRendererThreadContextLease();
+    if (renderer_->PresentRegionEXT(region)) {
+        UpdateViewportFromWindow();
+        return;
+    }
+    throw System::NotSupportedException(
+        "The " + std::string(VRA::getGraphicsRendererName(rendererType)) + " renderer cannot present with " +
+        JoinFeatures(sourceRectangle.has_value(), destinationRectangle.has_value(), overrideWindowHandle != 0) +
+        ". Present() with no arguments presents the whole backbuffer to the device's own window, which every "
+        "renderer supports.");
+}
+
+void GraphicsDevice::MapLogicalRectToPresentation(int& x, int& y, int& width, int& height) const
+{
+    if (!renderer_ || renderTargetActive_) {
+        return;
+    }
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    renderer_->GetViewportSize(logicalWidth, logicalHeight);
+    int px = 0;
+    int py = 0;
+    int pw = 0;
+    int ph = 0;
+    renderer_->GetDefaultViewportRect(px, py, pw, ph);
+    if (logicalWidth < 1 || logicalHeight < 1 || pw < 1 || ph < 1) {
+        return;
+    }
+    if (logicalWidth == pw && logicalHeight == ph && px == 0 && py == 0) {
+        return;
+    }
+    const double sx = static_cast<double>(pw) / logicalWidth;
+    const double sy = static_cast<double>(ph) / logicalHeight;
+    const int left = RoundHalfAwayFromZero(x * sx + px);
+    const int top = RoundHalfAwayFromZero(y * sy + py);
+    const int right = RoundHalfAwayFromZero((static_cast<double>(x) + width) * sx + px);
+    const int bottom = RoundHalfAwayFromZero((static_cast<double>(y) + height) * sy + py);
+    x = left;
+    y = top;
+    width = right - left;
+    height = bottom - top;
+}
+
+bool GraphicsDevice::GetLogicalSizeEXT(int& width, int& height) const
+{
+    width = 0;
+    height = 0;
+    if (renderer_) {
+        renderer_->GetViewportSize(width, height);
+    }
+    return width > 0 && height > 0;
+}
+
+void GraphicsDevice::GetActiveRenderDimensions(int& width, int& height) const
+{
+    if (!renderTargetActive_ && GetLogicalSizeEXT(width, height)) {
+        return;
+    }
+    width = parameters_.getBackBufferWidthProperty();
+    height = parameters_.getBackBufferHeightProperty();
+}
+
+void GraphicsDevice::SetVirtualResolution(int width, int height)
+{
+    if (width < 1 || height < 1) {
+        return;
+    }
+    if (renderer_) {
+        renderer_->SetVirtualResolution(width, height);
+    }
+    backBufferWidth_ = width;
+    backBufferHeight_ = height;
+    parameters_.setBackBufferWidthProperty(width);
+    parameters_.setBackBufferHeightProperty(height);
+    UpdateViewportFromWindow();
+}
+
+void GraphicsDevice::SetPresentationMode(int mode)
+{
+    if (renderer_) {
+        renderer_->SetPresentationMode(mode);
+    }
+}
+
+void GraphicsDevice::GetBackBufferData(const Rectangle* rect, Color* data, int startIndex, int elementCount)
+{
+    GetBackBufferDataCore(rect, data, startIndex, elementCount, 4, true);
+}
+
+void GraphicsDevice::GetBackBufferData(Color* data, int elementCount)
+{
+    GetBackBufferDataCore(nullptr, data, 0, elementCount, 4, true);
+}
+
+void GraphicsDevice::GetBackBufferData(Color* data, int startIndex, int elementCount)
+{
+    GetBackBufferDataCore(nullptr, data, startIndex, elementCount, 4, true);
+}
+
+void GraphicsDevice::GetBackBufferDataCore(const Rectangle* rect, void* data, int startIndex, int elementCount,
+                                           std::uint64_t elementSize, bool asColor)
+{
+    ThrowIfDisposed();
+    if (graphicsProfile_ == GraphicsProfile::Reach) {
+        throw System::NotSupportedException(ProfileDiagnostic(GraphicsProfile::Reach, "does not support GetBackBufferData."));
+    }
+    if (data == nullptr) {
+        throw System::ArgumentNullException("data", "This method does not accept null for this parameter.");
+    }
+    if (startIndex < 0) {
+        throw System::ArgumentOutOfRangeException("dataIndex", "This parameter must be a valid index within the array.");
+    }
+    if (elementCount < 1) {
+        throw System::ArgumentOutOfRangeException("elementCount",
+                                                  "This parameter must be a valid index within the array.");
+    }
+    if (std::int64_t{startIndex} + elementCount > 2147483647) {
+        throw System::ArgumentOutOfRangeException("elementCount");
+    }
+    if (renderTargetActive_) {
+        throw System::InvalidOperationException("Cannot use GetBackBufferData when a render target is active.");
+    }
+    const int backWidth = parameters_.getBackBufferWidthProperty();
+    const int backHeight = parameters_.getBackBufferHeightProperty();
+    const std::uint64_t bytesPerPixel = static_cast<std::uint64_t>(BytesPerPixel(parameters_.getBackBufferFormatProperty()));
+    if (elementSize == 0 || elementSize > 2147483647 || bytesPerPixel % elementSize != 0) {
+        throw System::ArgumentException("The type you are using for T in this method is an invalid size for this resource.");
+    }
+    Rectangle region(0, 0, backWidth, backHeight);
+    if (rect != nullptr) {
+        region = *rect;
+        if (region.Width < 1 || region.Height < 1 || region.X < 0 || region.Y < 0 || region.Width > backWidth ||
+            region.Height > backHeight || region.X > backWidth - region.Width || region.Y > backHeight - region.Height) {
+            throw System::ArgumentException("The rectangle is too large or too small for this resource.", "rect");
+        }
+    }
+    if (const char* trace = std::getenv("VRA_BACKBUFFER_READ_TRACE"); trace != nullptr && *trace != '\0') {
+        int logicalWidth = -1;
+        int logicalHeight = -1;
+        if (renderer_) {
+            renderer_->GetViewportSize(logicalWidth, logicalHeight);
+        }
+        std::fprintf(stderr,
+                     "[GFX-165] GetBackBufferData rect=%d backbuffer=%dx%d viewport=%dx%d region=(%d,%d,%dx%d) "
+                     "elementCount=%d startIndex=%d\n",
+                     rect != nullptr ? 1 : 0, backWidth, backHeight, logicalWidth, logicalHeight, region.X, region.Y,
+                     region.Width, region.Height, elementCount, startIndex);
+        std::fflush(stderr);
+    }
+    const std::uint64_t pixels = static_cast<std::uint64_t>(region.Width) * static_cast<std::uint64_t>(region.Height);
+    const std::uint64_t requested = static_cast<std::uint64_t>(elementCount) * elementSize;
+    if (requested != pixels * (asColor ? 4 : bytesPerPixel)) {
+        throw System::ArgumentException("The size of the data passed in is too large or too small for this resource.");
+    }
+    if (!asColor && bytesPerPixel != 4) {
+        throw System::NotSupportedException(
+            "GetBackBufferData: generic reads of non-Color backbuffers require a native declared-format readback path");
+    }
+    if (!renderer_) {
+        return;
+    }
+
+    std::vector<std::uint8_t> rgba(pixels * 4, 0);
+    {
+        const Lease lease = AcquireRendererThreadContextLease();
+        int logicalWidth = 0;
+        int logicalHeight = 0;
+        renderer_->GetViewportSize(logicalWidth, logicalHeight);
+        int px = 0;
+        int py = 0;
+        int pw = 0;
+        int ph = 0;
+        renderer_->GetDefaultViewportRect(px, py, pw, ph);
+        const bool scaled = logicalWidth >= 1 && logicalHeight >= 1 && pw >= 1 && ph >= 1 &&
+                            (px != 0 || py != 0 || pw != logicalWidth || ph != logicalHeight);
+        if (!scaled) {
+            renderer_->ReadBackbuffer(region.X, region.Y, region.Width, region.Height, rgba.data());
+        } else {
+            int windowWidth = 0;
+            int windowHeight = 0;
+            if (window_) {
+                std::tie(windowWidth, windowHeight) = window_->GetPixelSize();
+            }
+            const auto sample = [](int index, int offset, int presented, int logical, int limit) {
+                std::int64_t mapped = (offset == 0 && presented == logical)
+                                          ? index
+                                          : offset + static_cast<std::int64_t>(std::floor(
+                                                         (index + 0.5) * presented / static_cast<double>(logical)));
+                mapped = std::max<std::int64_t>(mapped, 0);
+                if (limit > 0) {
+                    mapped = std::min<std::int64_t>(mapped, limit - 1);
+                }
+                return static_cast<int>(mapped);
+            };
+            std::vector<int> columns(static_cast<std::size_t>(region.Width));
+            std::vector<int> rows(static_cast<std::size_t>(region.Height));
+            for (int i = 0; i < region.Width; ++i) {
+                columns[static_cast<std::size_t>(i)] = sample(region.X + i, px, pw, logicalWidth, windowWidth);
+            }
+            for (int j = 0; j < region.Height; ++j) {
+                rows[static_cast<std::size_t>(j)] = sample(region.Y + j, py, ph, logicalHeight, windowHeight);
+            }
+            const auto [minColumn, maxColumn] = std::minmax_element(columns.begin(), columns.end());
+            const auto [minRow, maxRow] = std::minmax_element(rows.begin(), rows.end());
+            const int spanWidth = *maxColumn - *minColumn + 1;
+            const int spanHeight = *maxRow - *minRow + 1;
+            std::vector<std::uint8_t> span(static_cast<std::size_t>(spanWidth) * static_cast<std::size_t>(spanHeight) * 4, 0);
+            renderer_->ReadBackbuffer(*minColumn, *minRow, spanWidth, spanHeight, span.data());
+            for (int j = 0; j < region.Height; ++j) {
+                for (int i = 0; i < region.Width; ++i) {
+                    const std::size_t from = (static_cast<std::size_t>(rows[static_cast<std::size_t>(j)] - *minRow) *
+                                                  static_cast<std::size_t>(spanWidth) +
+                                              static_cast<std::size_t>(columns[static_cast<std::size_t>(i)] - *minColumn)) * 4;
+                    const std::size_t to = (static_cast<std::size_t>(j) * static_cast<std::size_t>(region.Width) +
+                                            static_cast<std::size_t>(i)) * 4;
+                    std::memcpy(&rgba[to], &span[from], 4);
+                }
+            }
+        }
+    }
+    if (asColor) {
+        auto* colors = static_cast<Color*>(data) + startIndex;
+        for (std::uint64_t k = 0; k < pixels; ++k) {
+            colors[k] = Color(rgba[k * 4], rgba[k * 4 + 1], rgba[k * 4 + 2], rgba[k * 4 + 3]);
+        }
+    } else {
+        std::memcpy(static_cast<std::uint8_t*>(data) + static_cast<std::uint64_t>(startIndex) * elementSize, rgba.data(),
+                    rgba.size());
+    }
+}
+
+// ---- Clears, viewport and scissor --------------------------------------------------------------
+
+ClearOptions GraphicsDevice::GetDefaultClearOptions() const
+{
+    ClearOptions options = ClearOptions::Target;
+    if (!renderer_) {
+        return options;
+    }
+    const DepthFormat depth = parameters_.getDepthStencilFormatProperty();
+    if (renderer_->HasRealBackBufferDepthBuffer(depth != DepthFormat::None)) {
+        options = options | ClearOptions::DepthBuffer;
+    }
+    if (renderer_->HasRealBackBufferStencilBuffer(depth == DepthFormat::Depth24Stencil8)) {
+        options = options | ClearOptions::Stencil;
+    }
+    return options;
+}
+
+bool GraphicsDevice::ClearSurfacesInternal(ClearOptions options, const Color& color, float depth, int stencil)
+{
+    ThrowIfDisposed();
+    if (!renderer_) {
+        return false;
+    }
+    const Lease lease = AcquireRendererThreadContextLease();
+    const ClearOptions available = GetDefaultClearOptions();
+    const bool target = HasClearOption(options, ClearOptions::Target);
+    const bool depthWanted = HasClearOption(options, ClearOptions::DepthBuffer);
+    const bool stencilWanted = HasClearOption(options, ClearOptions::Stencil);
+    if ((depthWanted && !HasClearOption(available, ClearOptions::DepthBuffer)) ||
+        (stencilWanted && !HasClearOption(available, ClearOptions::Stencil))) {
+        throw System::InvalidOperationException(
+            "Cannot clear depth or stencil because the device does not have an active depth or stencil buffer.");
+    }
+    const Vector4 c = color.ToVector4();
+    if (depthWanted) {
+        depth = std::isnan(depth) ? 0.0f : std::clamp(depth, 0.0f, 1.0f);
+    }
+    if (target && depthWanted && stencilWanted) {
+        renderer_->ClearColorDepthAndStencil(c.X, c.Y, c.Z, c.W, depth, stencil);
+    } else if (target && depthWanted) {
+        renderer_->ClearColorAndDepth(c.X, c.Y, c.Z, c.W, depth);
+    } else if (depthWanted && stencilWanted) {
+        renderer_->ClearDepthAndStencil(depth, stencil);
+    } else if (depthWanted) {
+        renderer_->ClearDepth(depth);
+    } else if (target && stencilWanted) {
+        renderer_->ClearColorAndStencil(c.X, c.Y, c.Z, c.W, stencil);
+    } else if (target) {
+        renderer_->Clear(c.X, c.Y, c.Z, c.W);
+    } else if (stencilWanted) {
+        renderer_->ClearStencil(stencil);
+    }
+    return true;
+}
+
+void GraphicsDevice::clearAndMarkTargets(ClearOptions options, const Color& color, float depth, int stencil)
+{
+    if (ClearSurfacesInternal(options, color, depth, stencil)) {
+        ClearBoundRenderTargetsContentLostInternal();
+    }
+}
+
+void GraphicsDevice::Clear(const Color& color)
+{
+    ThrowIfDisposed();
+    clearAndMarkTargets(GetDefaultClearOptions(), color, 1.0f, 0);
+}
+
+void GraphicsDevice::Clear(const Color& color, float depth)
+{
+    clearAndMarkTargets(ClearOptions::Target | ClearOptions::DepthBuffer, color, depth, 0);
+}
+
+void GraphicsDevice::Clear(ClearOptions options, const Color& color, float depth, int stencil)
+{
+    clearAndMarkTargets(options, color, depth, stencil);
+}
+
+void GraphicsDevice::Clear(ClearOptions options, const Vector4& color, float depth, int stencil)
+{
+    clearAndMarkTargets(options, Color(color), depth, stencil);
+}
+
+void GraphicsDevice::Clear(float r, float g, float b, float a)
+{
+    ThrowIfDisposed();
+    if (!renderer_) {
+        return;
+    }
+    {
+        const Lease lease = AcquireRendererThreadContextLease();
+        renderer_->Clear(r, g, b, a);
+    }
+    ClearBoundRenderTargetsContentLostInternal();
+}
+
+void GraphicsDevice::ClearBoundRenderTargetsContentLostInternal() const noexcept
+{
+}
+
+const Viewport& GraphicsDevice::getViewportProperty() const
+{
+    ThrowIfDisposed();
+    return viewport_;
+}
+
+void GraphicsDevice::setViewportProperty(const Viewport& viewport)
+{
+    ThrowIfDisposed();
+    int width = 0;
+    int height = 0;
+    GetActiveRenderDimensions(width, height);
+    const float minDepth = viewport.getMinDepthProperty();
+    const float maxDepth = viewport.getMaxDepthProperty();
+    const bool valid = viewport.getXProperty() >= 0 && viewport.getYProperty() >= 0 && viewport.getWidthProperty() > 0 &&
+                       viewport.getHeightProperty() > 0 &&
+                       FitsWithin(viewport.getXProperty(), viewport.getWidthProperty(), width) &&
+                       FitsWithin(viewport.getYProperty(), viewport.getHeightProperty(), height) && minDepth >= 0.0f &&
+                       minDepth <= 1.0f && maxDepth >= 0.0f && maxDepth <= 1.0f && minDepth <= maxDepth;
+    if (!valid) {
+        throw System::ArgumentException(
+            "The viewport is invalid. The viewport cannot be larger than or outside of the current render target "
+            "bounds. The MinDepth and MaxDepth must be between 0 and 1.",
+            "value");
+    }
+    if (renderer_) {
+        int x = viewport.getXProperty();
+        int y = viewport.getYProperty();
+        int w = viewport.getWidthProperty();
+        int h = viewport.getHeightProperty();
+        MapLogicalRectToPresentation(x, y, w, h);
+        renderer_->SetViewport(x, y, w, h, minDepth, maxDepth);
+    }
+    viewport_ = viewport;
+}
+
+const Rectangle& GraphicsDevice::getScissorRectangleProperty() const
+{
+    ThrowIfDisposed();
+    return scissorRectangle_;
+}
+
 void GraphicsDevice::setScissorRectangleProperty(const Rectangle& rectangle)
 {
-    scissorRectangle_ = rectangle;
-    if (renderer_) {
-        renderer_->SetScissorRect(rectangle.X, rectangle.Y, rectangle.Width, rectangle.Height);
+    ThrowIfDisposed();
+    int width = 0;
+    int height = 0;
+    GetActiveRenderDimensions(width, height);
+    const bool valid = rectangle.X >= 0 && rectangle.Y >= 0 && rectangle.Width >= 0 && rectangle.Height >= 0 &&
+                       FitsWithin(rectangle.X, rectangle.Width, width) && FitsWithin(rectangle.Y, rectangle.Height, height);
+    if (!valid) {
+        throw System::ArgumentException(
+            "The scissor rectangle is invalid. The scissor rectangle cannot be larger than or outside of the current "
+            "render target bounds.",
+            "value");
     }
+    if (renderer_) {
+        int x = rectangle.X;
+        int y = rectangle.Y;
+        int w = rectangle.Width;
+        int h = rectangle.Height;
+        MapLogicalRectToPresentation(x, y, w, h);
+        renderer_->SetScissorRect(x, y, w, h);
+    }
+    scissorRectangle_ = rectangle;
+}
+
+void GraphicsDevice::ResetViewportAndScissorForRenderTarget(int width, int height)
+{
+    setViewportProperty(Viewport(0, 0, width, height));
+    setScissorRectangleProperty(Rectangle(0, 0, width, height));
 }
 
 // ---- Pipeline state --------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/graphics/BlendState.h"
+#include "framework/graphics/ClearOptions.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/DisplayMode.h"
 #include "framework/graphics/GraphicsDeviceLifetime.h"
@@ -14,13 +15,16 @@
 #include "framework/graphics/Viewport.h"
 #include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
+#include "framework/math/Vector4.h"
 #include "runtime/EventArgs.h"
 #include "runtime/EventHandler.h"
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -83,12 +87,38 @@ public:
     void Dispose() override;
     virtual void Dispose(bool disposing);
 
-    // Presentation.
+    // Presentation and back-buffer readback.
     void Present();
+    void Present(const std::optional<Rectangle>& sourceRectangle, const std::optional<Rectangle>& destinationRectangle,
+                 std::uint64_t overrideWindowHandle);
     void UpdateViewportFromWindow();
-    const Viewport& getViewportProperty() const { return viewport_; }
-    const Rectangle& getScissorRectangleProperty() const { return scissorRectangle_; }
+    // Maps a rectangle of the logical back buffer onto window pixels, in place.
+    void MapLogicalRectToPresentation(int& x, int& y, int& width, int& height) const;
+    bool GetLogicalSizeEXT(int& width, int& height) const;
+    // The size viewport and scissor are validated against.
+    void GetActiveRenderDimensions(int& width, int& height) const;
+    void SetVirtualResolution(int width, int height);
+    void SetPresentationMode(int mode);
+    void GetBackBufferData(const Rectangle* rect, Color* data, int startIndex, int elementCount);
+    void GetBackBufferData(Color* data, int elementCount);
+    void GetBackBufferData(Color* data, int startIndex, int elementCount);
+    void GetBackBufferDataCore(const Rectangle* rect, void* data, int startIndex, int elementCount,
+                               std::uint64_t elementSize, bool asColor);
+
+    // Clears, viewport and scissor.
+    void Clear(const Color& color);
+    void Clear(const Color& color, float depth);
+    void Clear(ClearOptions options, const Color& color, float depth, int stencil);
+    void Clear(ClearOptions options, const Vector4& color, float depth, int stencil);
+    void Clear(float r, float g, float b, float a);
+    ClearOptions GetDefaultClearOptions() const;
+    bool ClearSurfacesInternal(ClearOptions options, const Color& color, float depth, int stencil);
+    void ClearBoundRenderTargetsContentLostInternal() const noexcept;
+    const Viewport& getViewportProperty() const;
+    void setViewportProperty(const Viewport& viewport);
+    const Rectangle& getScissorRectangleProperty() const;
     void setScissorRectangleProperty(const Rectangle& rectangle);
+    void ResetViewportAndScissorForRenderTarget(int width, int height);
 
     // Bound pipeline state.
     const BlendState& getBlendStateProperty() const { return blendState_; }
@@ -148,12 +178,20 @@ private:
     void destroyNativeResources();
     void bindStockStates();
     void sendBlendState(const BlendState& state, std::int32_t multiSampleMask);
+    void clearAndMarkTargets(ClearOptions options, const Color& color, float depth, int stencil);
+
+    // A window adopted for presenting to it, with its presenter (destroyed first).
+    struct PresentWindowBinding {
+        std::unique_ptr<VRA::Platform::IPlatformWindow> window;
+        std::unique_ptr<VRA::Platform::IPlatformSurfacePresenter> presenter;
+    };
 
     VRA::Platform::IPlatform* platform_;
     std::unique_ptr<VRA::Platform::IPlatformWindow> window_;
     bool ownsWindow_ = false;
     bool videoSubsystemAcquired_ = false;
     std::unique_ptr<VRA::Platform::IPlatformSurfacePresenter> surfacePresenter_;
+    std::map<std::uint64_t, PresentWindowBinding> presentWindowBindings_;
     std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer> renderer_;
     const Descriptor* rendererDescriptor_ = nullptr;
     std::int32_t windowKind_ = 0;
