@@ -4,7 +4,6 @@
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-// Depth24Stencil8 is the only format with a stencil buffer.
 enum class DepthFormat : std::int32_t {
     None = 0,
     Depth16 = 1,

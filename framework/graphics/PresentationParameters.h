@@ -2,29 +2,25 @@
 
 #include "framework/app/DisplayOrientation.h"
 #include "framework/graphics/DepthFormat.h"
+#include "framework/graphics/PresentInterval.h"
+#include "framework/graphics/RenderTargetUsage.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/math/Rectangle.h"
+#include "runtime/Object.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-enum class PresentInterval : std::int32_t {
-    Default = 0,
-    One = 1,
-    Two = 2,
-    Immediate = 3,
-};
-
-enum class RenderTargetUsage : std::int32_t {
-    DiscardContents = 0,
-    PreserveContents = 1,
-    PlatformContents = 2,
-};
-
-// Minimal stand-in for the presentation parameters: the fields the device reads.
-class PresentationParameters {
+// The back buffer and its window. Setters store values unchecked: the device
+// validates what it uses.
+class PresentationParameters : public System::Object {
 public:
+    PresentationParameters() = default;
+
+    static PresentationParameters CreateWindowedEXT(int width, int height);
+
     SurfaceFormat getBackBufferFormatProperty() const { return backBufferFormat_; }
     void setBackBufferFormatProperty(SurfaceFormat value) { backBufferFormat_ = value; }
     int getBackBufferHeightProperty() const { return backBufferHeight_; }
@@ -33,8 +29,8 @@ public:
     void setBackBufferWidthProperty(int value) { backBufferWidth_ = value; }
     std::uint64_t getDeviceWindowHandleProperty() const { return deviceWindowHandle_; }
     void setDeviceWindowHandleProperty(std::uint64_t value) { deviceWindowHandle_ = value; }
-    bool getHeadlessEXTProperty() const { return headless_; }
-    void setHeadlessEXTProperty(bool value) { headless_ = value; }
+    bool getHeadlessEXTProperty() const { return headlessEXT_; }
+    void setHeadlessEXTProperty(bool value) { headlessEXT_ = value; }
     DepthFormat getDepthStencilFormatProperty() const { return depthStencilFormat_; }
     void setDepthStencilFormatProperty(DepthFormat value) { depthStencilFormat_ = value; }
     bool getIsFullScreenProperty() const { return isFullScreen_; }
@@ -47,24 +43,19 @@ public:
     void setDisplayOrientationProperty(DisplayOrientation value) { displayOrientation_ = value; }
     RenderTargetUsage getRenderTargetUsageProperty() const { return renderTargetUsage_; }
     void setRenderTargetUsageProperty(RenderTargetUsage value) { renderTargetUsage_ = value; }
+
     Rectangle getBoundsProperty() const { return Rectangle(0, 0, backBufferWidth_, backBufferHeight_); }
 
-    static PresentationParameters CreateWindowedEXT(int width, int height)
-    {
-        PresentationParameters parameters;
-        parameters.backBufferWidth_ = width;
-        parameters.backBufferHeight_ = height;
-        parameters.isFullScreen_ = false;
-        return parameters;
-    }
     PresentationParameters Clone() const { return *this; }
+
+    const std::string& GetTypeName() const override;
 
 private:
     SurfaceFormat backBufferFormat_ = SurfaceFormat::Color;
     int backBufferHeight_ = 0;
     int backBufferWidth_ = 0;
     std::uint64_t deviceWindowHandle_ = 0;
-    bool headless_ = false;
+    bool headlessEXT_ = false;
     DepthFormat depthStencilFormat_ = DepthFormat::None;
     bool isFullScreen_ = true;
     int multiSampleCount_ = 0;
