@@ -12,6 +12,7 @@
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/NoSuitableGraphicsDeviceException.h"
+#include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/RendererEnvironment.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatform.h"
@@ -154,16 +155,11 @@ int MappedToAlpha(Blend blend)
     }
 }
 
-std::string ProfileDiagnostic(GraphicsProfile profile, const std::string& text)
-{
-    return std::string("XNA Framework ") + (profile == GraphicsProfile::Reach ? "Reach" : "HiDef") + " profile " + text;
-}
+using VRA::Internal::Graphics::ProfileDiagnostic;
 
-void ThrowSeparateAlpha(const char* first, const char* second)
+void ThrowSeparateAlpha(const char* colorField, const char* alphaField)
 {
-    throw System::NotSupportedException(ProfileDiagnostic(
-        GraphicsProfile::Reach, std::string("does not support separate alpha blend. BlendState.") + first + " and " +
-                                    second + " must be set to the same value."));
+    VRA::Internal::Graphics::ThrowSeparateAlphaBlendNotSupported(GraphicsProfile::Reach, colorField, alphaField);
 }
 
 void ValidateBlendStateForProfile(const BlendState& state, GraphicsProfile profile)
