@@ -214,3 +214,28 @@ TEST_F(VertexSamplers, FollowTheDeviceProfile)
 }
 
 }  // namespace
+
+namespace {
+
+class StockStatesAcrossDevices : public VraTest::DeviceFixture {};
+
+TEST_F(StockStatesAcrossDevices, OutliveADeviceThatUsedThem)
+{
+    {
+        GraphicsDevice device;
+        SamplerStateCollection samplers(&device, false);
+        RasterizerState alias;
+        alias = RasterizerState::CullNone;
+        alias.BindForUse(&device);
+        device.Dispose();
+    }
+    EXPECT_FALSE(SamplerState::LinearWrap.getIsDisposedProperty());
+    EXPECT_FALSE(RasterizerState::CullNone.getIsDisposedProperty());
+    EXPECT_FALSE(RasterizerState::CullCounterClockwise.getIsDisposedProperty());
+
+    GraphicsDevice next;
+    EXPECT_NO_THROW(SamplerStateCollection(&next, false));
+    EXPECT_NO_THROW(RasterizerState::CullNone.BindForUse(&next));
+}
+
+}  // namespace
