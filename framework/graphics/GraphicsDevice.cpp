@@ -267,7 +267,9 @@ GraphicsDevice::GraphicsDevice(GraphicsAdapter& adapter, GraphicsProfile graphic
       lifetime_(NewLifetimeToken()),
       blendState_(BlendState::Opaque),
       depthStencilState_(DepthStencilState::Default),
-      rasterizerState_(RasterizerState::CullCounterClockwise)
+      rasterizerState_(RasterizerState::CullCounterClockwise),
+      samplerStates_(this, false),
+      vertexSamplerStates_(this, true)
 {
     if (static_cast<std::int32_t>(graphicsProfile) > 1) {
         throw System::ArgumentOutOfRangeException("graphicsProfile");

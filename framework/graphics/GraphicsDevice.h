@@ -16,6 +16,7 @@
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
 #include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/ResourceCreatedEventArgs.h"
+#include "framework/graphics/SamplerStateCollection.h"
 #include "framework/graphics/ResourceDestroyedEventArgs.h"
 #include "framework/graphics/Viewport.h"
 #include "framework/math/Color.h"
@@ -170,6 +171,10 @@ public:
     void setBlendFactorProperty(const Color& color);
     void setMultiSampleMaskProperty(std::int32_t mask);
     void setReferenceStencilProperty(std::int32_t value);
+    SamplerStateCollection& getSamplerStatesProperty() { return samplerStates_; }
+    const SamplerStateCollection& getSamplerStatesProperty() const { return samplerStates_; }
+    SamplerStateCollection& getVertexSamplerStatesProperty() { return vertexSamplerStates_; }
+    const SamplerStateCollection& getVertexSamplerStatesProperty() const { return vertexSamplerStates_; }
     void SetDepthTestEnabled(bool enabled);
     void SetDepthWriteEnabled(bool enabled);
     void SetBlendEnabled(bool enabled);
@@ -249,6 +254,9 @@ private:
     BlendState blendState_;
     DepthStencilState depthStencilState_;
     RasterizerState rasterizerState_;
+    // Their slots bind to this device, so they come after the lifetime token.
+    SamplerStateCollection samplerStates_;
+    SamplerStateCollection vertexSamplerStates_;
     Rectangle scissorRectangle_;
     Color blendFactor_ = Color(255, 255, 255, 255);
     std::int32_t multiSampleMask_ = -1;
