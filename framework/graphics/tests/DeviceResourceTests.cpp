@@ -218,4 +218,19 @@ TEST_F(DeviceResourceTests, FailingCreatedHandlerUndoesTheRegistration)
     EXPECT_FALSE(device->IsResourceRegisteredInternal(seen));
 }
 
+TEST_F(DeviceResourceTests, RegisteredIdentityMembersNeverLeaveAStaleAddress)
+{
+    auto device = MakeDevice();
+    {
+        DeviceResource shared(device.get());
+        shared.BindSharedResourceIdentityToDevice(device.get());
+        DeviceResource moved(std::move(shared));
+        EXPECT_TRUE(device->IsResourceRegisteredInternal(&moved));
+        EXPECT_FALSE(device->IsResourceRegisteredInternal(&shared));
+    }
+    // Both objects are gone; disposing the device must reach neither.
+    device->Dispose();
+    EXPECT_TRUE(device->getIsDisposedProperty());
+}
+
 }  // namespace
