@@ -15,6 +15,7 @@
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/RendererEnvironment.h"
 #include "framework/graphics/SurfaceFormatRules.h"
+#include "framework/graphics/UserDrawValidation.h"
 #include "framework/graphics/DisplayMode.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatform.h"
@@ -1862,6 +1863,78 @@ void GraphicsDevice::ResetViewportAndScissorForRenderTarget(int width, int heigh
 {
     setViewportProperty(Viewport(0, 0, width, height));
     setScissorRectangleProperty(Rectangle(0, 0, width, height));
+}
+
+// ---- User-draw array checks ----------------------------------------------------------------------
+
+int GraphicsDevice::CheckUserVertexArrayRange(std::uint64_t arrayLength, int vertexOffset, PrimitiveType primitiveType,
+                                              int primitiveCount) const
+{
+    ThrowIfDisposed();
+    if (primitiveCount <= 0) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "When drawing, at least one primitive must be drawn.");
+    }
+    VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
+    if (vertexOffset < 0 || static_cast<std::uint64_t>(vertexOffset) >= arrayLength) {
+        throw System::ArgumentOutOfRangeException("vertexOffset", "The offset must be within the valid range for this resource.");
+    }
+    const int count = VRA::Internal::Graphics::CheckedPrimitiveElementCount(primitiveType, primitiveCount);
+    if (arrayLength < static_cast<std::uint64_t>(vertexOffset) + static_cast<std::uint64_t>(count)) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "This parameter must be a valid index within the array.");
+    }
+    return count;
+}
+
+int GraphicsDevice::CheckUserIndexedArrayRanges(std::uint64_t vertexArrayLength, int vertexOffset, int numVertices,
+                                                std::uint64_t indexArrayLength, int indexOffset,
+                                                PrimitiveType primitiveType, int primitiveCount,
+                                                std::uint64_t indexSize) const
+{
+    if (graphicsProfile_ == GraphicsProfile::Reach && indexSize == 4) {
+        throw System::NotSupportedException(ProfileDiagnostic(
+            GraphicsProfile::Reach,
+            "does not support 32 bit indices. Use IndexElementSize.SixteenBits or a type that has a size of two bytes."));
+    }
+    ThrowIfDisposed();
+    if (vertexArrayLength == 0) {
+        throw System::ArgumentNullException("vertexData", "This method does not accept null for this parameter.");
+    }
+    if (indexArrayLength == 0) {
+        throw System::ArgumentNullException("indexData", "This method does not accept null for this parameter.");
+    }
+    if (numVertices <= 0) {
+        throw System::ArgumentOutOfRangeException(
+            "numVertices", "When drawing indexed primitives, the number of vertices passed in must be greater than zero.");
+    }
+    if (primitiveCount <= 0) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "When drawing, at least one primitive must be drawn.");
+    }
+    VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
+    const auto outside = [](int offset, std::uint64_t length) {
+        return offset < 0 || static_cast<std::uint64_t>(offset) >= length;
+    };
+    if (outside(vertexOffset, vertexArrayLength)) {
+        throw System::ArgumentOutOfRangeException("vertexOffset", "The offset must be within the valid range for this resource.");
+    }
+    if (outside(indexOffset, indexArrayLength)) {
+        throw System::ArgumentOutOfRangeException("indexOffset", "The offset must be within the valid range for this resource.");
+    }
+    const int indexCount = VRA::Internal::Graphics::CheckedPrimitiveElementCount(primitiveType, primitiveCount);
+    if (indexArrayLength < static_cast<std::uint64_t>(indexOffset) + static_cast<std::uint64_t>(indexCount)) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "This parameter must be a valid index within the array.");
+    }
+    if (vertexArrayLength < static_cast<std::uint64_t>(vertexOffset) + static_cast<std::uint64_t>(numVertices)) {
+        throw System::ArgumentOutOfRangeException("vertexData", "This parameter must be a valid index within the array.");
+    }
+    return indexCount;
+}
+
+void GraphicsDevice::ThrowUnsupportedUserVertexType(bool hasLayout) const
+{
+    if (!hasLayout) {
+        throw System::NotSupportedException("This vertex type implements no IVertexType, so nothing describes its "
+                                            "layout. Pass a VertexDeclaration to the overload that takes one.");
+    }
 }
 
 // ---- Pipeline state --------------------------------------------------------------------------

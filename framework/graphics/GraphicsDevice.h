@@ -9,6 +9,7 @@
 #include "framework/graphics/GraphicsProfile.h"
 #include "framework/graphics/GraphicsResource.h"
 #include "framework/graphics/PresentationParameters.h"
+#include "framework/graphics/PrimitiveType.h"
 #include "framework/graphics/RendererCapabilityProfile.h"
 #include "framework/app/GraphicsRendererType.h"
 #include "framework/graphics/DisplayColorSpace.h"
@@ -154,6 +155,14 @@ public:
     const Rectangle& getScissorRectangleProperty() const;
     void setScissorRectangleProperty(const Rectangle& rectangle);
     void ResetViewportAndScissorForRenderTarget(int width, int height);
+
+    // Checks for user draws whose callers pass arrays with their lengths.
+    int CheckUserVertexArrayRange(std::uint64_t arrayLength, int vertexOffset, PrimitiveType primitiveType,
+                                  int primitiveCount) const;
+    int CheckUserIndexedArrayRanges(std::uint64_t vertexArrayLength, int vertexOffset, int numVertices,
+                                    std::uint64_t indexArrayLength, int indexOffset, PrimitiveType primitiveType,
+                                    int primitiveCount, std::uint64_t indexSize) const;
+    void ThrowUnsupportedUserVertexType(bool hasLayout) const;
 
     // Bound pipeline state.
     const BlendState& getBlendStateProperty() const { return blendState_; }
