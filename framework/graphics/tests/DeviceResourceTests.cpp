@@ -233,4 +233,19 @@ TEST_F(DeviceResourceTests, RegisteredIdentityMembersNeverLeaveAStaleAddress)
     EXPECT_TRUE(device->getIsDisposedProperty());
 }
 
+TEST_F(DeviceResourceTests, RestoredContextMarksContentLostAndResendsState)
+{
+    auto device = MakeDevice();
+    LosableResource target(device.get());
+    int resets = 0;
+    device->DeviceReset += [&resets](System::Object*, const System::EventArgs&) { ++resets; };
+    renderer().clearCalls();
+    lastArgs.deviceEvents(VRA::Internal::Renderers::RendererDeviceEvent{
+        VRA::Internal::Renderers::RendererDeviceEvent::Kind::ContextRestored});
+    EXPECT_TRUE(target.contentLost);
+    EXPECT_EQ(resets, 1);
+    device->setDepthStencilStateProperty(device->getDepthStencilStateProperty());
+    EXPECT_EQ(CallsStartingWith("ApplyDepthStencilState").size(), 1u);
+}
+
 }  // namespace
