@@ -108,6 +108,51 @@ public:
     {
         return static_cast<int>(capability) != 0 || supports3D;
     }
+
+    // Back-buffer attachments that really exist.
+    bool realDepth = true;
+    bool realStencil = true;
+    bool HasRealBackBufferDepthBuffer(bool requested) override { return requested && realDepth; }
+    bool HasRealBackBufferStencilBuffer(bool requested) override { return requested && realStencil; }
+
+    bool presentRegionResult = true;
+    std::vector<RendererPresentRegionEXT> regions;
+    bool PresentRegionEXT(const RendererPresentRegionEXT& region) override
+    {
+        regions.push_back(region);
+        return presentRegionResult;
+    }
+
+    // The presentation rectangle; a negative width means the whole logical size.
+    int presentX = 0;
+    int presentY = 0;
+    int presentWidth = -1;
+    int presentHeight = -1;
+    void GetDefaultViewportRect(int& x, int& y, int& width, int& height) override
+    {
+        x = presentWidth < 0 ? 0 : presentX;
+        y = presentWidth < 0 ? 0 : presentY;
+        width = presentWidth < 0 ? viewportWidth : presentWidth;
+        height = presentWidth < 0 ? viewportHeight : presentHeight;
+    }
+
+    // Every pixel reads back as (column, row, 7, 255), each modulo 256.
+    std::vector<std::string> reads;
+    void ReadBackbuffer(int x, int y, int width, int height, std::uint8_t* out) override
+    {
+        reads.push_back(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " +
+                        std::to_string(height));
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                std::uint8_t* pixel = out + (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                             static_cast<std::size_t>(column)) * 4;
+                pixel[0] = static_cast<std::uint8_t>(x + column);
+                pixel[1] = static_cast<std::uint8_t>(y + row);
+                pixel[2] = 7;
+                pixel[3] = 255;
+            }
+        }
+    }
 };
 
 class WindowPlatform : public VRA::Platform::Testing::FakePlatform {

@@ -1,5 +1,7 @@
 #include "framework/graphics/GraphicsAdapter.h"
 
+#include "framework/app/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererRegistry.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformDisplays.h"
 #include "framework/platform/IPlatformSurfacePresenter.h"
@@ -48,6 +50,14 @@ public:
         return true;
     }
 };
+
+VRA::Platform::DisplayInfo Display(std::uint32_t id, std::string name)
+{
+    VRA::Platform::DisplayInfo display;
+    display.Id = id;
+    display.Name = std::move(name);
+    return display;
+}
 
 class DisplayPlatform : public VRA::Platform::Testing::FakePlatform {
 public:
@@ -101,7 +111,7 @@ TEST_F(GraphicsAdapterTests, WithoutDisplayServiceOneFallbackAdapterAndNoVideoPi
 TEST_F(GraphicsAdapterTests, DisplaysBecomeAdaptersInPlatformOrderAndKeepVideoPinned)
 {
     UseDisplays();
-    platform.displays.displays = {{.Id = 7, .Name = "Left Monitor"}, {.Id = 9, .Name = ""}};
+    platform.displays.displays = {Display(7, "Left Monitor"), Display(9, "")};
     platform.displays.current[7] = {1920, 1080, 60.0f};
     GraphicsAdapter::AdaptersChanged();
 
@@ -120,7 +130,7 @@ TEST_F(GraphicsAdapterTests, DisplaysBecomeAdaptersInPlatformOrderAndKeepVideoPi
 TEST_F(GraphicsAdapterTests, ModesRunSmallestFirstWithOneEntryPerSize)
 {
     UseDisplays();
-    platform.displays.displays = {{.Id = 3, .Name = "Main"}};
+    platform.displays.displays = {Display(3, "Main")};
     platform.displays.modes[3] = {{1920, 1080, 60.0f}, {1920, 1080, 50.0f}, {1280, 720, 60.0f}};
     GraphicsAdapter::AdaptersChanged();
 
@@ -132,7 +142,7 @@ TEST_F(GraphicsAdapterTests, ModesRunSmallestFirstWithOneEntryPerSize)
 TEST_F(GraphicsAdapterTests, DisplayWithoutModesListsItsCurrentModeOrTheFallback)
 {
     UseDisplays();
-    platform.displays.displays = {{.Id = 3, .Name = "Known"}, {.Id = 4, .Name = "Unknown"}};
+    platform.displays.displays = {Display(3, "Known"), Display(4, "Unknown")};
     platform.displays.current[3] = {1680, 1050, 60.0f};
     platform.displays.current[4] = {0, 1050, 60.0f};
     GraphicsAdapter::AdaptersChanged();
@@ -146,12 +156,12 @@ TEST_F(GraphicsAdapterTests, DisplayWithoutModesListsItsCurrentModeOrTheFallback
 TEST_F(GraphicsAdapterTests, RenumberedDisplayIsFoundAgainByName)
 {
     UseDisplays();
-    platform.displays.displays = {{.Id = 3, .Name = "Main"}};
+    platform.displays.displays = {Display(3, "Main")};
     platform.displays.current[3] = {1280, 720, 60.0f};
     GraphicsAdapter::AdaptersChanged();
     auto* adapter = GraphicsAdapter::getDefaultAdapterProperty();
 
-    platform.displays.displays = {{.Id = 0, .Name = "Main"}, {.Id = 11, .Name = "Main"}};
+    platform.displays.displays = {Display(0, "Main"), Display(11, "Main")};
     platform.displays.current = {{11, {2560, 1440, 60.0f}}};
     EXPECT_EQ(adapter->getCurrentDisplayModeProperty(), DisplayMode(2560, 1440, SurfaceFormat::Color));
     EXPECT_EQ(adapter->getMonitorHandleProperty(), 11u);
@@ -166,7 +176,7 @@ TEST_F(GraphicsAdapterTests, FailingVideoPinStillBuildsTheList)
 {
     UseDisplays();
     platform.failAcquire = true;
-    platform.displays.displays = {{.Id = 3, .Name = "Main"}};
+    platform.displays.displays = {Display(3, "Main")};
     GraphicsAdapter::AdaptersChanged();
     EXPECT_EQ(GraphicsAdapter::getDefaultAdapterProperty()->getDescriptionProperty(), "Main");
     platform.failAcquire = false;
@@ -196,6 +206,111 @@ TEST_F(GraphicsAdapterTests, QueriesRefuseProfilesOutsideReachAndHiDef)
                  System::ArgumentOutOfRangeException);
     EXPECT_THROW(adapter->QueryRenderTargetFormat(bad, SurfaceFormat::Color, depth, 0, format, depth, count),
                  System::ArgumentOutOfRangeException);
+}
+
+class AdapterQueryTests : public GraphicsAdapterTests {
+protected:
+    using Descriptor = VRA::Internal::Renderers::GraphicsRendererDescriptor;
+    using DepthFormat = Microsoft::Xna::Framework::Graphics::DepthFormat;
+
+    void Publish(Descriptor descriptor)
+    {
+        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
+        descriptor.rendererName = "OPENGL33";
+        VRA::GraphicsRendererSelection::ResetForTestingEXT();
+        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
+    }
+
+    void TearDown() override
+    {
+        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
+        VRA::GraphicsRendererSelection::ResetForTestingEXT();
+        GraphicsAdapterTests::TearDown();
+    }
+
+    struct Selection {
+        bool exact;
+        SurfaceFormat format;
+        DepthFormat depth;
+        std::int32_t count;
+    };
+
+    static Selection BackBuffer(GraphicsProfile profile, SurfaceFormat format, DepthFormat depth, int count)
+    {
+        Selection s{};
+        s.exact = GraphicsAdapter::getDefaultAdapterProperty()->QueryBackBufferFormat(profile, format, depth, count,
+                                                                                      s.format, s.depth, s.count);
+        return s;
+    }
+
+    static Selection RenderTarget(GraphicsProfile profile, SurfaceFormat format, DepthFormat depth, int count)
+    {
+        Selection s{};
+        s.exact = GraphicsAdapter::getDefaultAdapterProperty()->QueryRenderTargetFormat(profile, format, depth, count,
+                                                                                        s.format, s.depth, s.count);
+        return s;
+    }
+};
+
+TEST_F(AdapterQueryTests, WithoutCallbacksOnlyColorBackBuffersAndProfileRenderTargetsPass)
+{
+    Publish(Descriptor{});
+    auto* adapter = GraphicsAdapter::getDefaultAdapterProperty();
+    EXPECT_TRUE(adapter->IsProfileSupported(GraphicsProfile::Reach));
+    EXPECT_TRUE(adapter->IsProfileSupported(GraphicsProfile::HiDef));
+
+    auto color = BackBuffer(GraphicsProfile::HiDef, SurfaceFormat::Color, DepthFormat::Depth24, 0);
+    EXPECT_TRUE(color.exact);
+    auto other = BackBuffer(GraphicsProfile::HiDef, SurfaceFormat::Bgr565, DepthFormat::Depth24, 0);
+    EXPECT_FALSE(other.exact);
+    EXPECT_EQ(other.format, SurfaceFormat::Color);
+    EXPECT_EQ(other.depth, DepthFormat::Depth24);
+
+    struct Case {
+        GraphicsProfile profile;
+        SurfaceFormat format;
+        SurfaceFormat selected;
+    };
+    const Case cases[] = {
+        {GraphicsProfile::Reach, SurfaceFormat::Dxt1, SurfaceFormat::Color},
+        {GraphicsProfile::HiDef, SurfaceFormat::Dxt5, SurfaceFormat::Color},
+        {GraphicsProfile::Reach, SurfaceFormat::Rgba64, SurfaceFormat::Color},
+        {GraphicsProfile::HiDef, SurfaceFormat::Rgba64, SurfaceFormat::Rgba64},
+        {GraphicsProfile::HiDef, SurfaceFormat::Bgr565, SurfaceFormat::Color},
+        {GraphicsProfile::HiDef, SurfaceFormat::HdrBlendable, SurfaceFormat::HdrBlendable},
+    };
+    for (const auto& c : cases) {
+        const auto result = RenderTarget(c.profile, c.format, DepthFormat::Depth16, 0);
+        EXPECT_EQ(result.format, c.selected) << static_cast<int>(c.format);
+        EXPECT_EQ(result.exact, c.selected == c.format);
+        EXPECT_EQ(result.depth, DepthFormat::Depth16);
+    }
+}
+
+TEST_F(AdapterQueryTests, DescriptorCallbacksDecide)
+{
+    Descriptor descriptor;
+    descriptor.isProfileSupported = [](GraphicsProfile profile) { return profile == GraphicsProfile::Reach; };
+    descriptor.isBackBufferFormatSupported = [](GraphicsProfile, SurfaceFormat format) {
+        return format == SurfaceFormat::Bgr565;
+    };
+    descriptor.isRenderTargetFormatSupported = [](GraphicsProfile, SurfaceFormat) { return false; };
+    descriptor.clampDepthFormat = [](DepthFormat) { return DepthFormat::Depth24Stencil8; };
+    descriptor.clampMultiSampleCount = [](SurfaceFormat, int count) { return count <= 1 ? 0 : 4; };
+    Publish(descriptor);
+
+    EXPECT_FALSE(GraphicsAdapter::getDefaultAdapterProperty()->IsProfileSupported(GraphicsProfile::HiDef));
+    const auto back = BackBuffer(GraphicsProfile::HiDef, SurfaceFormat::Bgr565, DepthFormat::Depth24, 8);
+    EXPECT_EQ(back.format, SurfaceFormat::Bgr565);
+    EXPECT_EQ(back.depth, DepthFormat::Depth24Stencil8);
+    EXPECT_EQ(back.count, 4);
+    EXPECT_FALSE(back.exact);
+    EXPECT_TRUE(BackBuffer(GraphicsProfile::HiDef, SurfaceFormat::Bgr565, DepthFormat::Depth24Stencil8, 4).exact);
+
+    const auto target = RenderTarget(GraphicsProfile::HiDef, SurfaceFormat::Color, DepthFormat::Depth16, 4);
+    EXPECT_EQ(target.format, SurfaceFormat::Color);
+    EXPECT_TRUE(target.exact);
+    EXPECT_FALSE(RenderTarget(GraphicsProfile::HiDef, SurfaceFormat::Single, DepthFormat::None, 0).exact);
 }
 
 }  // namespace
