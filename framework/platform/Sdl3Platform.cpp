@@ -358,7 +358,7 @@ IPlatformMouse* Sdl3Platform::GetMouse()
 IPlatformGamepad* Sdl3Platform::GetGamepad()
 {
     EnsureControllerSubsystem();
-    return nullptr;
+    return &gamepad_;
 }
 
 IPlatformJoystick* Sdl3Platform::GetJoystick()
@@ -452,6 +452,7 @@ void Sdl3Platform::EnsureControllerSubsystem()
     } catch (const PlatformException&) {
         return;  // the services are handed out anyway and report no devices
     }
+    gamepad_.Update();
     joystick_.Update();
 }
 

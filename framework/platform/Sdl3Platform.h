@@ -7,6 +7,7 @@
 #include "framework/platform/Sdl3Dialogs.h"
 #include "framework/platform/Sdl3Displays.h"
 #include "framework/platform/Sdl3FileSystem.h"
+#include "framework/platform/Sdl3Gamepad.h"
 #include "framework/platform/Sdl3GlContext.h"
 #include "framework/platform/Sdl3InputDevices.h"
 #include "framework/platform/Sdl3Joystick.h"
@@ -95,6 +96,7 @@ private:
     Sdl3GlContext glContext_;
     Sdl3Keyboard keyboard_;
     Sdl3Mouse mouse_;
+    Sdl3Gamepad gamepad_;
     Sdl3Joystick joystick_;
     Sdl3TextInput textInput_;
     Sdl3InputDevices inputDevices_;

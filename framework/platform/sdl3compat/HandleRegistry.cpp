@@ -49,6 +49,12 @@ HandleRegistry& JoystickRegistry()
     return *registry;
 }
 
+HandleRegistry& GamepadRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
 HandleRegistry& GlContextRegistry()
 {
     static HandleRegistry* const registry = new HandleRegistry();
@@ -66,6 +72,9 @@ void ForgetHandlesOfStoppedSubsystems()
         }
         CursorRegistry().Clear();
         GlContextRegistry().Clear();
+    }
+    if (WasInit(INIT_GAMEPAD) == 0) {
+        GamepadRegistry().Clear();
     }
     if (WasInit(INIT_JOYSTICK) == 0) {
         JoystickRegistry().Clear();

@@ -24,6 +24,7 @@ private:
 
 HandleRegistry& CursorRegistry();
 HandleRegistry& JoystickRegistry();
+HandleRegistry& GamepadRegistry();
 HandleRegistry& GlContextRegistry();
 
 // Called after a subsystem stop: forgets what SDL2 freed with it.
