@@ -102,6 +102,7 @@ Sdl3Platform::~Sdl3Platform()
     if (lifecycleWatchInstalled_) {
         Sdl::RemoveEventWatch(LifecycleWatch, this);
     }
+    sensors_.Deactivate();
     for (const auto& [subsystem, count] : subsystemCounts_) {
         for (std::int32_t i = 0; i < count; ++i) {
             Sdl::QuitSubSystem(sdlFlag(subsystem));
@@ -186,6 +187,9 @@ void Sdl3Platform::ReleaseSubsystem(PlatformSubsystem subsystem)
         return;
     }
     --count;
+    if (subsystem == PlatformSubsystem::Sensor && count == 0) {
+        sensors_.Deactivate();
+    }
     Sdl::QuitSubSystem(sdlFlag(subsystem));
 }
 
@@ -374,7 +378,7 @@ IPlatformTextInput* Sdl3Platform::GetTextInput()
 
 IPlatformSensors* Sdl3Platform::GetSensors()
 {
-    return nullptr;
+    return &sensors_;
 }
 
 IPlatformHaptics* Sdl3Platform::GetHaptics()

@@ -13,6 +13,7 @@
 #include "framework/platform/Sdl3Joystick.h"
 #include "framework/platform/Sdl3Keyboard.h"
 #include "framework/platform/Sdl3Mouse.h"
+#include "framework/platform/Sdl3Sensors.h"
 #include "framework/platform/Sdl3SystemInfo.h"
 #include "framework/platform/Sdl3TextInput.h"
 #include "framework/platform/sdl3compat/SdlEvent.h"
@@ -99,6 +100,7 @@ private:
     Sdl3Gamepad gamepad_;
     Sdl3Joystick joystick_;
     Sdl3TextInput textInput_;
+    Sdl3Sensors sensors_{std::make_shared<std::recursive_mutex>()};
     Sdl3InputDevices inputDevices_;
     Sdl3Dialogs dialogs_;
     std::mutex servicesMutex_;

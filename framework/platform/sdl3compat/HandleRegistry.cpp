@@ -55,6 +55,18 @@ HandleRegistry& GamepadRegistry()
     return *registry;
 }
 
+HandleRegistry& SensorRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
+HandleRegistry& HapticRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
 HandleRegistry& GlContextRegistry()
 {
     static HandleRegistry* const registry = new HandleRegistry();
@@ -72,6 +84,12 @@ void ForgetHandlesOfStoppedSubsystems()
         }
         CursorRegistry().Clear();
         GlContextRegistry().Clear();
+    }
+    if (WasInit(INIT_SENSOR) == 0) {
+        SensorRegistry().Clear();
+    }
+    if (WasInit(INIT_HAPTIC) == 0) {
+        HapticRegistry().Clear();
     }
     if (WasInit(INIT_GAMEPAD) == 0) {
         GamepadRegistry().Clear();

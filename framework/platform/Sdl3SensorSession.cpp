@@ -1,0 +1,116 @@
+#include "framework/platform/Sdl3SensorSession.h"
+
+#include "framework/platform/sdl3compat/SdlEvents.h"
+
+#include <algorithm>
+
+namespace VRA::Platform::Sdl3 {
+
+namespace {
+
+void leaveCallback(Sdl3SensorSession::State& state)
+{
+    {
+        const std::lock_guard lock(state.mutex);
+        auto& threads = state.threadsInCallback;
+        const auto entry = std::find(threads.begin(), threads.end(), std::this_thread::get_id());
+        if (entry != threads.end()) {
+            threads.erase(entry);
+        }
+    }
+    state.callbackExited.notify_all();
+}
+
+}  // namespace
+
+bool ReadSdlSensor(Sdl::Sensor* sensor, SensorReading& out)
+{
+    float values[3] = {};
+    if (!Sdl::GetSensorData(sensor, values, 3)) {
+        return false;
+    }
+    out = SensorReading{values[0], values[1], values[2], Sdl::GetTicksNS()};
+    return true;
+}
+
+Sdl3SensorSession::State::State(Sdl::Sensor* sensor, Sdl::SensorID sensorId, SensorCallback callback,
+    std::shared_ptr<std::recursive_mutex> serviceLock)
+    : sensor(sensor), sensorId(sensorId), callback(std::move(callback)), serviceLock(std::move(serviceLock))
+{
+}
+
+Sdl3SensorSession::State::~State()
+{
+    if (sensor == nullptr) {
+        return;
+    }
+    const std::lock_guard lock(*serviceLock);
+    Sdl::CloseSensor(sensor);
+}
+
+Sdl3SensorSession::Sdl3SensorSession(std::shared_ptr<State> state, bool watching)
+    : state_(std::move(state)), watching_(watching)
+{
+}
+
+Sdl3SensorSession::~Sdl3SensorSession()
+{
+    std::shared_ptr<State> state = std::move(state_);
+    if (state == nullptr) {
+        return;
+    }
+    {
+        const std::lock_guard lock(state->mutex);
+        state->closing = true;
+    }
+    if (watching_) {
+        Sdl::RemoveEventWatch(EventWatch, state.get());
+    }
+    std::unique_lock lock(state->mutex);
+    // A session closed from inside its own callback does not wait for itself.
+    state->callbackExited.wait(lock, [&state] {
+        const auto self = std::this_thread::get_id();
+        return std::all_of(state->threadsInCallback.begin(), state->threadsInCallback.end(),
+            [self](std::thread::id id) { return id == self; });
+    });
+}
+
+bool Sdl3SensorSession::TryGetReading(SensorReading& out) const
+{
+    const std::shared_ptr<State> state = state_;
+    if (state == nullptr) {
+        return false;
+    }
+    const std::lock_guard lock(*state->serviceLock);
+    return state->sensor != nullptr && ReadSdlSensor(state->sensor, out);
+}
+
+bool Sdl3SensorSession::EventWatch(void* userdata, Sdl::Event* event)
+{
+    if (userdata == nullptr || event == nullptr || event->type != Sdl::EventType::SensorUpdate) {
+        return true;
+    }
+    auto* raw = static_cast<State*>(userdata);
+    std::shared_ptr<State> state;
+    {
+        const std::lock_guard lock(raw->mutex);
+        if (raw->closing || event->sensor.which != raw->sensorId) {
+            return true;
+        }
+        state = raw->shared_from_this();
+        state->threadsInCallback.push_back(std::this_thread::get_id());
+    }
+    const SensorReading reading{event->sensor.data[0], event->sensor.data[1], event->sensor.data[2],
+        event->sensor.sensor_timestamp};
+    try {
+        if (state->callback) {
+            state->callback(reading);
+        }
+    } catch (...) {
+        // A failing listener must not unwind into SDL; the next update is delivered.
+    }
+    leaveCallback(*state);
+    return true;
+}
+
+}  // namespace VRA::Platform::Sdl3
