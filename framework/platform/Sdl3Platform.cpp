@@ -103,6 +103,7 @@ Sdl3Platform::~Sdl3Platform()
         Sdl::RemoveEventWatch(LifecycleWatch, this);
     }
     sensors_.Deactivate();
+    haptics_.Deactivate();
     for (const auto& [subsystem, count] : subsystemCounts_) {
         for (std::int32_t i = 0; i < count; ++i) {
             Sdl::QuitSubSystem(sdlFlag(subsystem));
@@ -180,6 +181,9 @@ void Sdl3Platform::ReleaseSubsystem(PlatformSubsystem subsystem)
             return;
         }
         --count;
+        if (count == ownHapticAcquisitions_) {
+            haptics_.Deactivate();
+        }
         Sdl::QuitSubSystem(Sdl::INIT_HAPTIC);
         return;
     }
@@ -392,7 +396,7 @@ IPlatformHaptics* Sdl3Platform::GetHaptics()
     } catch (const PlatformException&) {
         // Not consumed: the next call tries again.
     }
-    return nullptr;
+    return &haptics_;
 }
 
 IPlatformInputDevices* Sdl3Platform::GetInputDevices()

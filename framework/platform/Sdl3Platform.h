@@ -9,6 +9,7 @@
 #include "framework/platform/Sdl3FileSystem.h"
 #include "framework/platform/Sdl3Gamepad.h"
 #include "framework/platform/Sdl3GlContext.h"
+#include "framework/platform/Sdl3Haptics.h"
 #include "framework/platform/Sdl3InputDevices.h"
 #include "framework/platform/Sdl3Joystick.h"
 #include "framework/platform/Sdl3Keyboard.h"
@@ -101,6 +102,7 @@ private:
     Sdl3Joystick joystick_;
     Sdl3TextInput textInput_;
     Sdl3Sensors sensors_{std::make_shared<std::recursive_mutex>()};
+    Sdl3Haptics haptics_;
     Sdl3InputDevices inputDevices_;
     Sdl3Dialogs dialogs_;
     std::mutex servicesMutex_;
