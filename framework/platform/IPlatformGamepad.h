@@ -22,6 +22,10 @@ struct GamepadSnapshot {
     std::uint32_t packetNumber = 0;
 };
 
+// Same buttons and the same six values; a NaN always differs. Neither the
+// connection nor the packet number is compared.
+bool SameInputs(const GamepadSnapshot& a, const GamepadSnapshot& b);
+
 // Bits of GamepadCapabilities::axes.
 enum GamepadAxisBits : std::uint8_t {
     LeftStickXAxis = 0x1,

@@ -1,5 +1,6 @@
 #include "framework/platform/KeyboardAccelerometer.h"
 
+#include "framework/platform/CallbackThreads.h"
 #include "framework/platform/IPlatform.h"
 #include "runtime/InvalidOperationException.h"
 
@@ -36,19 +37,6 @@ struct Stream {
     SensorReading latest;
 };
 
-void leaveCallback(Stream& stream)
-{
-    {
-        const std::lock_guard lock(stream.mutex);
-        auto& threads = stream.threadsInCallback;
-        const auto entry = std::find(threads.begin(), threads.end(), std::this_thread::get_id());
-        if (entry != threads.end()) {
-            threads.erase(entry);
-        }
-    }
-    stream.callbackExited.notify_all();
-}
-
 class Session final : public IPlatformSensorSession {
 public:
     explicit Session(std::shared_ptr<Stream> stream) : stream_(std::move(stream)) {}
@@ -58,12 +46,7 @@ public:
         std::unique_lock lock(stream_->mutex);
         stream_->closing = true;
         stream_->callback = nullptr;
-        // Closed from inside its own callback, it does not wait for itself.
-        stream_->callbackExited.wait(lock, [this] {
-            const auto self = std::this_thread::get_id();
-            return std::all_of(stream_->threadsInCallback.begin(), stream_->threadsInCallback.end(),
-                [self](std::thread::id id) { return id == self; });
-        });
+        WaitForOtherCallbacks(lock, stream_->callbackExited, stream_->threadsInCallback);
     }
 
     bool TryGetReading(SensorReading& out) const override
@@ -201,10 +184,10 @@ private:
         try {
             callback(reading);
         } catch (...) {
-            leaveCallback(stream);
+            LeaveCallback(stream.mutex, stream.callbackExited, stream.threadsInCallback);
             throw;  // the caller of Update sees it; later streams miss this reading
         }
-        leaveCallback(stream);
+        LeaveCallback(stream.mutex, stream.callbackExited, stream.threadsInCallback);
     }
 
     mutable std::mutex mutex;

@@ -62,18 +62,10 @@ State& Source()
     return source;
 }
 
-bool sameContent(const GamepadSnapshot& a, const GamepadSnapshot& b)
-{
-    // A NaN never equals itself, so it always counts as a change.
-    return a.buttons == b.buttons && a.leftStickX == b.leftStickX && a.leftStickY == b.leftStickY
-        && a.rightStickX == b.rightStickX && a.rightStickY == b.rightStickY && a.leftTrigger == b.leftTrigger
-        && a.rightTrigger == b.rightTrigger;
-}
-
 // The stored packet number, moved on when `next` differs from `stored`.
 std::uint32_t nextPacket(const GamepadSnapshot& stored, const GamepadSnapshot& next)
 {
-    const bool changed = stored.connected != next.connected || !sameContent(stored, next);
+    const bool changed = stored.connected != next.connected || !SameInputs(stored, next);
     return stored.packetNumber + (changed ? 1u : 0u);
 }
 
@@ -183,7 +175,7 @@ GamepadSnapshot KeyboardGamepad::MergeSnapshot(const GamepadSnapshot& real)
     result.rightTrigger = mergedValue(emulated.rightTrigger, result.rightTrigger);
     result.buttons |= emulated.buttons;
     result.connected = true;
-    const bool changed = !source.merged.connected || !sameContent(source.merged, result);
+    const bool changed = !source.merged.connected || !SameInputs(source.merged, result);
     result.packetNumber = source.merged.packetNumber + (changed ? 1u : 0u);
     source.merged = result;
     return result;

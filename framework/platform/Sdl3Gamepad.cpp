@@ -48,14 +48,6 @@ bool validSlot(std::int32_t index)
     return static_cast<std::uint32_t>(index) < static_cast<std::uint32_t>(Sdl3Gamepad::SlotCount);
 }
 
-bool sameContent(const GamepadSnapshot& a, const GamepadSnapshot& b)
-{
-    // A NaN never equals itself, so it always counts as a change.
-    return a.buttons == b.buttons && a.leftStickX == b.leftStickX && a.leftStickY == b.leftStickY
-        && a.rightStickX == b.rightStickX && a.rightStickY == b.rightStickY && a.leftTrigger == b.leftTrigger
-        && a.rightTrigger == b.rightTrigger;
-}
-
 PowerState toPowerState(int sdlState)
 {
     switch (sdlState) {
@@ -247,7 +239,7 @@ void Sdl3Gamepad::ReadState(std::int32_t slot)
     GamepadSnapshot& stored = snapshots_[at];
     next.connected = true;
     next.packetNumber = stored.packetNumber;
-    if (!stored.connected || !sameContent(stored, next)) {
+    if (!stored.connected || !SameInputs(stored, next)) {
         ++next.packetNumber;
     }
     stored = next;

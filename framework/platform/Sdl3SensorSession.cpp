@@ -1,27 +1,9 @@
 #include "framework/platform/Sdl3SensorSession.h"
 
+#include "framework/platform/CallbackThreads.h"
 #include "framework/platform/sdl3compat/SdlEvents.h"
 
-#include <algorithm>
-
 namespace VRA::Platform::Sdl3 {
-
-namespace {
-
-void leaveCallback(Sdl3SensorSession::State& state)
-{
-    {
-        const std::lock_guard lock(state.mutex);
-        auto& threads = state.threadsInCallback;
-        const auto entry = std::find(threads.begin(), threads.end(), std::this_thread::get_id());
-        if (entry != threads.end()) {
-            threads.erase(entry);
-        }
-    }
-    state.callbackExited.notify_all();
-}
-
-}  // namespace
 
 bool ReadSdlSensor(Sdl::Sensor* sensor, SensorReading& out)
 {
@@ -67,12 +49,7 @@ Sdl3SensorSession::~Sdl3SensorSession()
         Sdl::RemoveEventWatch(EventWatch, state.get());
     }
     std::unique_lock lock(state->mutex);
-    // A session closed from inside its own callback does not wait for itself.
-    state->callbackExited.wait(lock, [&state] {
-        const auto self = std::this_thread::get_id();
-        return std::all_of(state->threadsInCallback.begin(), state->threadsInCallback.end(),
-            [self](std::thread::id id) { return id == self; });
-    });
+    WaitForOtherCallbacks(lock, state->callbackExited, state->threadsInCallback);
 }
 
 bool Sdl3SensorSession::TryGetReading(SensorReading& out) const
@@ -109,7 +86,7 @@ bool Sdl3SensorSession::EventWatch(void* userdata, Sdl::Event* event)
     } catch (...) {
         // A failing listener must not unwind into SDL; the next update is delivered.
     }
-    leaveCallback(*state);
+    LeaveCallback(state->mutex, state->callbackExited, state->threadsInCallback);
     return true;
 }
 
