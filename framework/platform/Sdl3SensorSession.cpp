@@ -1,23 +1,22 @@
 #include "framework/platform/Sdl3SensorSession.h"
 
 #include "framework/platform/CallbackThreads.h"
-#include "framework/platform/sdl3compat/SdlEvents.h"
 
 namespace VRA::Platform::Sdl3 {
 
-bool ReadSdlSensor(Sdl::Sensor* sensor, SensorReading& out)
+bool ReadSdlSensor(Sdl3SensorApi& api, Sdl::Sensor* sensor, SensorReading& out)
 {
     float values[3] = {};
-    if (!Sdl::GetSensorData(sensor, values, 3)) {
+    if (!api.GetSensorData(sensor, values, 3)) {
         return false;
     }
-    out = SensorReading{values[0], values[1], values[2], Sdl::GetTicksNS()};
+    out = SensorReading{values[0], values[1], values[2], api.GetTicksNS()};
     return true;
 }
 
-Sdl3SensorSession::State::State(Sdl::Sensor* sensor, Sdl::SensorID sensorId, SensorCallback callback,
-    std::shared_ptr<std::recursive_mutex> serviceLock)
-    : sensor(sensor), sensorId(sensorId), callback(std::move(callback)), serviceLock(std::move(serviceLock))
+Sdl3SensorSession::State::State(Sdl3SensorApi& api, Sdl::Sensor* sensor, Sdl::SensorID sensorId,
+    SensorCallback callback, std::shared_ptr<std::recursive_mutex> serviceLock)
+    : api(api), sensor(sensor), sensorId(sensorId), callback(std::move(callback)), serviceLock(std::move(serviceLock))
 {
 }
 
@@ -27,7 +26,7 @@ Sdl3SensorSession::State::~State()
         return;
     }
     const std::lock_guard lock(*serviceLock);
-    Sdl::CloseSensor(sensor);
+    api.CloseSensor(sensor);
 }
 
 Sdl3SensorSession::Sdl3SensorSession(std::shared_ptr<State> state, bool watching)
@@ -46,7 +45,7 @@ Sdl3SensorSession::~Sdl3SensorSession()
         state->closing = true;
     }
     if (watching_) {
-        Sdl::RemoveEventWatch(EventWatch, state.get());
+        state->api.RemoveEventWatch(EventWatch, state.get());
     }
     std::unique_lock lock(state->mutex);
     WaitForOtherCallbacks(lock, state->callbackExited, state->threadsInCallback);
@@ -59,7 +58,7 @@ bool Sdl3SensorSession::TryGetReading(SensorReading& out) const
         return false;
     }
     const std::lock_guard lock(*state->serviceLock);
-    return state->sensor != nullptr && ReadSdlSensor(state->sensor, out);
+    return state->sensor != nullptr && ReadSdlSensor(state->api, state->sensor, out);
 }
 
 bool Sdl3SensorSession::EventWatch(void* userdata, Sdl::Event* event)

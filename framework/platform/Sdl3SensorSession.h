@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/platform/IPlatformSensors.h"
-#include "framework/platform/sdl3compat/SdlEvent.h"
-#include "framework/platform/sdl3compat/SdlSensor.h"
+#include "framework/platform/Sdl3SensorApi.h"
 
 #include <condition_variable>
 #include <memory>
@@ -17,12 +16,13 @@ namespace VRA::Platform::Sdl3 {
 class Sdl3SensorSession final : public IPlatformSensorSession {
 public:
     struct State : std::enable_shared_from_this<State> {
-        State(Sdl::Sensor* sensor, Sdl::SensorID sensorId, SensorCallback callback,
+        State(Sdl3SensorApi& api, Sdl::Sensor* sensor, Sdl::SensorID sensorId, SensorCallback callback,
             std::shared_ptr<std::recursive_mutex> serviceLock);
         State(const State&) = delete;
         State& operator=(const State&) = delete;
         ~State();
 
+        Sdl3SensorApi& api;
         Sdl::Sensor* const sensor;
         const Sdl::SensorID sensorId;
         const SensorCallback callback;
@@ -49,6 +49,6 @@ private:
 };
 
 // Three values of an open sensor, stamped with SDL's clock.
-bool ReadSdlSensor(Sdl::Sensor* sensor, SensorReading& out);
+bool ReadSdlSensor(Sdl3SensorApi& api, Sdl::Sensor* sensor, SensorReading& out);
 
 }  // namespace VRA::Platform::Sdl3

@@ -4,9 +4,6 @@
 #include "framework/platform/PlatformNotSupportedException.h"
 #include "framework/platform/Sdl3SensorSession.h"
 #include "framework/platform/Sdl3Services.h"
-#include "framework/platform/sdl3compat/SdlDevices.h"
-#include "framework/platform/sdl3compat/SdlEvents.h"
-#include "framework/platform/sdl3compat/SdlVideo.h"
 
 namespace VRA::Platform::Sdl3 {
 
@@ -23,22 +20,22 @@ SensorKind toKind(int sdlType)
     return sdlType >= 1 && sdlType <= 6 ? static_cast<SensorKind>(sdlType) : SensorKind::Unknown;
 }
 
-// The first sensor of the kind in SDL's order; 0 when there is none.
-Sdl::SensorID firstSensorOf(SensorKind kind)
+}  // namespace
+
+Sdl3Sensors::Sdl3Sensors(std::shared_ptr<std::recursive_mutex> serviceLock, Sdl3SensorApi& api)
+    : api_(api), serviceLock_(std::move(serviceLock))
+{
+}
+
+Sdl::SensorID Sdl3Sensors::FirstSensorOf(SensorKind kind) const
 {
     const int wanted = sdlType(kind);
-    for (Sdl::SensorID id : Sdl::GetSensors()) {
-        if (Sdl::GetSensorTypeForID(id) == wanted) {
+    for (Sdl::SensorID id : api_.GetSensors()) {
+        if (api_.GetSensorTypeForID(id) == wanted) {
             return id;
         }
     }
     return 0;
-}
-
-}  // namespace
-
-Sdl3Sensors::Sdl3Sensors(std::shared_ptr<std::recursive_mutex> serviceLock) : serviceLock_(std::move(serviceLock))
-{
 }
 
 Sdl3Sensors::~Sdl3Sensors()
@@ -62,8 +59,9 @@ std::vector<SensorInfo> Sdl3Sensors::GetSensors() const
 {
     const std::lock_guard lock(*serviceLock_);
     std::vector<SensorInfo> sensors;
-    for (Sdl::SensorID id : Sdl::GetSensors()) {
-        sensors.push_back(SensorInfo{id, toKind(Sdl::GetSensorTypeForID(id)), TextOrEmpty(Sdl::GetSensorNameForID(id))});
+    for (Sdl::SensorID id : api_.GetSensors()) {
+        const SensorKind kind = toKind(api_.GetSensorTypeForID(id));
+        sensors.push_back(SensorInfo{id, kind, TextOrEmpty(api_.GetSensorNameForID(id))});
     }
     return sensors;
 }
@@ -74,30 +72,30 @@ bool Sdl3Sensors::IsAvailable(SensorKind kind) const
         return false;
     }
     const std::lock_guard lock(*serviceLock_);
-    return firstSensorOf(kind) != 0;
+    return FirstSensorOf(kind) != 0;
 }
 
 std::uint32_t Sdl3Sensors::GetDisplayRotation() const
 {
     const std::lock_guard lock(*serviceLock_);
-    const Sdl::DisplayID display = Sdl::GetPrimaryDisplay();
-    return display == 0 ? 0 : ToRotation(Sdl::GetCurrentDisplayOrientation(display));
+    const Sdl::DisplayID display = api_.GetPrimaryDisplay();
+    return display == 0 ? 0 : ToRotation(api_.GetCurrentDisplayOrientation(display));
 }
 
 std::unique_ptr<IPlatformSensorSession> Sdl3Sensors::OpenSensor(SensorKind kind, SensorCallback callback)
 {
     const std::lock_guard lock(*serviceLock_);
-    const Sdl::SensorID id = firstSensorOf(kind);
+    const Sdl::SensorID id = FirstSensorOf(kind);
     if (id == 0) {
         return nullptr;
     }
-    Sdl::Sensor* sensor = Sdl::OpenSensor(id);
+    Sdl::Sensor* sensor = api_.OpenSensor(id);
     if (sensor == nullptr) {
         return nullptr;
     }
     const bool wantsWatch = static_cast<bool>(callback);
-    auto state = std::make_shared<Sdl3SensorSession::State>(sensor, id, std::move(callback), serviceLock_);
-    if (wantsWatch && !Sdl::AddEventWatch(Sdl3SensorSession::EventWatch, state.get())) {
+    auto state = std::make_shared<Sdl3SensorSession::State>(api_, sensor, id, std::move(callback), serviceLock_);
+    if (wantsWatch && !api_.AddEventWatch(Sdl3SensorSession::EventWatch, state.get())) {
         const std::string detail = LastSdlError();
         state.reset();  // closes the sensor; the lock is recursive
         throw PlatformException("Sensors::OpenSensor", detail);
@@ -111,11 +109,11 @@ void Sdl3Sensors::Start(SensorKind kind)
     if (startedSensors_.count(kind) != 0) {
         return;
     }
-    const Sdl::SensorID id = firstSensorOf(kind);
+    const Sdl::SensorID id = FirstSensorOf(kind);
     if (id == 0) {
         throw PlatformNotSupportedException(PlatformCapability::Sensors, "SDL3");
     }
-    Sdl::Sensor* sensor = Sdl::OpenSensor(id);
+    Sdl::Sensor* sensor = api_.OpenSensor(id);
     if (sensor == nullptr) {
         throw PlatformException("Sensors::Start", LastSdlError());
     }
@@ -129,7 +127,7 @@ void Sdl3Sensors::Stop(SensorKind kind)
     if (found == startedSensors_.end()) {
         return;
     }
-    Sdl::CloseSensor(found->second);
+    api_.CloseSensor(found->second);
     startedSensors_.erase(found);
 }
 
@@ -137,7 +135,7 @@ bool Sdl3Sensors::TryGetReading(SensorKind kind, SensorReading& out) const
 {
     const std::lock_guard lock(*serviceLock_);
     const auto found = startedSensors_.find(kind);
-    return found != startedSensors_.end() && ReadSdlSensor(found->second, out);
+    return found != startedSensors_.end() && ReadSdlSensor(api_, found->second, out);
 }
 
 void Sdl3Sensors::Deactivate()
@@ -149,7 +147,7 @@ void Sdl3Sensors::Deactivate()
 void Sdl3Sensors::CloseAll()
 {
     for (const auto& [kind, sensor] : startedSensors_) {
-        Sdl::CloseSensor(sensor);
+        api_.CloseSensor(sensor);
     }
     startedSensors_.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/platform/IPlatformSensors.h"
-#include "framework/platform/sdl3compat/SdlSensor.h"
+#include "framework/platform/Sdl3SensorApi.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +13,8 @@ namespace VRA::Platform::Sdl3 {
 // Sessions share the service's lock, so they may outlive the service.
 class Sdl3Sensors final : public IPlatformSensors {
 public:
-    explicit Sdl3Sensors(std::shared_ptr<std::recursive_mutex> serviceLock);
+    explicit Sdl3Sensors(
+        std::shared_ptr<std::recursive_mutex> serviceLock, Sdl3SensorApi& api = Sdl3SensorApi::System());
     Sdl3Sensors(const Sdl3Sensors&) = delete;
     Sdl3Sensors& operator=(const Sdl3Sensors&) = delete;
     ~Sdl3Sensors() override;
@@ -35,6 +36,10 @@ public:
     static std::uint32_t ToRotation(int sdlOrientation);
 
 private:
+    // The first sensor of the kind in SDL's order; 0 when there is none.
+    Sdl::SensorID FirstSensorOf(SensorKind kind) const;
+
+    Sdl3SensorApi& api_;
     std::shared_ptr<std::recursive_mutex> serviceLock_;
     std::map<SensorKind, Sdl::Sensor*> startedSensors_;
 };

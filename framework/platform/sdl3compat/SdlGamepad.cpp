@@ -316,7 +316,10 @@ int GetGamepadPowerInfo(Gamepad* gamepad, int* percent)
 
 int GetGamepadButtonLabel(Gamepad* gamepad, int button)
 {
-    return alive(gamepad) ? GetGamepadButtonLabelForType(GetGamepadType(gamepad), button) : GAMEPAD_BUTTON_LABEL_UNKNOWN;
+    if (!alive(gamepad)) {
+        return GAMEPAD_BUTTON_LABEL_UNKNOWN;
+    }
+    return GetGamepadButtonLabelForType(GetGamepadType(gamepad), button);
 }
 
 int GetGamepadButtonLabelForType(int sdl3Type, int button)

@@ -89,7 +89,8 @@ public:
     }
     Sdl::Haptic* OpenHapticFromJoystick(Sdl::Joystick* joystick) override
     {
-        const auto joystickId = static_cast<Sdl::JoystickID>((reinterpret_cast<std::uintptr_t>(joystick) - 0x100000) / 16);
+        const auto address = reinterpret_cast<std::uintptr_t>(joystick);
+        const auto joystickId = static_cast<Sdl::JoystickID>((address - 0x100000) / 16);
         for (const auto& [id, device] : devices) {
             if (device.ownerJoystick == joystickId) {
                 return remember(id);

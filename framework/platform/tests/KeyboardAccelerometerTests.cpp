@@ -175,7 +175,8 @@ TEST_F(KeyboardAccelerometerTest, CallbacksMayCloseTheirSessionAndExceptionsLeav
     int laterCalls = 0;
     auto throwing = sensors()->OpenSensor(SensorKind::Accelerometer,
         [](const SensorReading&) { throw std::runtime_error("listener failed"); });
-    auto later = sensors()->OpenSensor(SensorKind::Accelerometer, [&laterCalls](const SensorReading&) { ++laterCalls; });
+    auto later = sensors()->OpenSensor(
+        SensorKind::Accelerometer, [&laterCalls](const SensorReading&) { ++laterCalls; });
     EXPECT_THROW(KeyboardAccelerometer::Update(keys({}), true), std::runtime_error);
     EXPECT_EQ(laterCalls, 0);
     throwing.reset();  // must not wait for a callback that has left

@@ -129,7 +129,7 @@ TEST_F(KeyboardGamepadTest, MergeOverridesOnlyDrivenValuesAndCombinesButtons)
     GamepadSnapshot merged = KeyboardGamepad::MergeSnapshot(real);
     EXPECT_EQ(merged.leftStickX, 0.4f);
     EXPECT_EQ(merged.rightTrigger, 0.3f);
-    EXPECT_EQ(merged.buttons, static_cast<std::uint32_t>(GamepadButton::A) | static_cast<std::uint32_t>(GamepadButton::B));
+    EXPECT_EQ(merged.buttons, 0x1000u | 0x2000u) << "A from the keyboard, B from the pad";
     const std::uint32_t packet = merged.packetNumber;
     EXPECT_EQ(KeyboardGamepad::MergeSnapshot(real).packetNumber, packet) << "same merge, same packet";
 

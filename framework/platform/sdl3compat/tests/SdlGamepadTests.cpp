@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace VRA::Platform;
+using namespace VRA::Platform::Sdl;
 
 namespace {
 
@@ -15,11 +16,11 @@ TEST(SdlGamepad, FaceLabelsFollowThePadType)
         int south, east, west, north;
     };
     const Case cases[] = {
-        {1, Sdl::GAMEPAD_BUTTON_LABEL_A, Sdl::GAMEPAD_BUTTON_LABEL_B, Sdl::GAMEPAD_BUTTON_LABEL_X, Sdl::GAMEPAD_BUTTON_LABEL_Y},
-        {3, Sdl::GAMEPAD_BUTTON_LABEL_A, Sdl::GAMEPAD_BUTTON_LABEL_B, Sdl::GAMEPAD_BUTTON_LABEL_X, Sdl::GAMEPAD_BUTTON_LABEL_Y},
-        {5, Sdl::GAMEPAD_BUTTON_LABEL_CROSS, Sdl::GAMEPAD_BUTTON_LABEL_CIRCLE, Sdl::GAMEPAD_BUTTON_LABEL_SQUARE,
-            Sdl::GAMEPAD_BUTTON_LABEL_TRIANGLE},
-        {7, Sdl::GAMEPAD_BUTTON_LABEL_B, Sdl::GAMEPAD_BUTTON_LABEL_A, Sdl::GAMEPAD_BUTTON_LABEL_Y, Sdl::GAMEPAD_BUTTON_LABEL_X},
+        {1, GAMEPAD_BUTTON_LABEL_A, GAMEPAD_BUTTON_LABEL_B, GAMEPAD_BUTTON_LABEL_X, GAMEPAD_BUTTON_LABEL_Y},
+        {3, GAMEPAD_BUTTON_LABEL_A, GAMEPAD_BUTTON_LABEL_B, GAMEPAD_BUTTON_LABEL_X, GAMEPAD_BUTTON_LABEL_Y},
+        {5, GAMEPAD_BUTTON_LABEL_CROSS, GAMEPAD_BUTTON_LABEL_CIRCLE, GAMEPAD_BUTTON_LABEL_SQUARE,
+            GAMEPAD_BUTTON_LABEL_TRIANGLE},
+        {7, GAMEPAD_BUTTON_LABEL_B, GAMEPAD_BUTTON_LABEL_A, GAMEPAD_BUTTON_LABEL_Y, GAMEPAD_BUTTON_LABEL_X},
         {8, 0, 0, 0, 0},
         {0, 0, 0, 0, 0},
     };
@@ -29,7 +30,7 @@ TEST(SdlGamepad, FaceLabelsFollowThePadType)
         EXPECT_EQ(Sdl::GetGamepadButtonLabelForType(c.type, 1), c.east);
         EXPECT_EQ(Sdl::GetGamepadButtonLabelForType(c.type, 2), c.west);
         EXPECT_EQ(Sdl::GetGamepadButtonLabelForType(c.type, 3), c.north);
-        EXPECT_EQ(Sdl::GetGamepadButtonLabelForType(c.type, 4), Sdl::GAMEPAD_BUTTON_LABEL_UNKNOWN);
+        EXPECT_EQ(Sdl::GetGamepadButtonLabelForType(c.type, 4), GAMEPAD_BUTTON_LABEL_UNKNOWN);
     }
 }
 
