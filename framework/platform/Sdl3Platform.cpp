@@ -102,6 +102,8 @@ Sdl3Platform::~Sdl3Platform()
     if (lifecycleWatchInstalled_) {
         Sdl::RemoveEventWatch(LifecycleWatch, this);
     }
+    sensors_.Deactivate();
+    haptics_.Deactivate();
     for (const auto& [subsystem, count] : subsystemCounts_) {
         for (std::int32_t i = 0; i < count; ++i) {
             Sdl::QuitSubSystem(sdlFlag(subsystem));
@@ -179,6 +181,9 @@ void Sdl3Platform::ReleaseSubsystem(PlatformSubsystem subsystem)
             return;
         }
         --count;
+        if (count == ownHapticAcquisitions_) {
+            haptics_.Deactivate();
+        }
         Sdl::QuitSubSystem(Sdl::INIT_HAPTIC);
         return;
     }
@@ -186,6 +191,9 @@ void Sdl3Platform::ReleaseSubsystem(PlatformSubsystem subsystem)
         return;
     }
     --count;
+    if (subsystem == PlatformSubsystem::Sensor && count == 0) {
+        sensors_.Deactivate();
+    }
     Sdl::QuitSubSystem(sdlFlag(subsystem));
 }
 
@@ -358,7 +366,7 @@ IPlatformMouse* Sdl3Platform::GetMouse()
 IPlatformGamepad* Sdl3Platform::GetGamepad()
 {
     EnsureControllerSubsystem();
-    return nullptr;
+    return &gamepad_;
 }
 
 IPlatformJoystick* Sdl3Platform::GetJoystick()
@@ -374,7 +382,7 @@ IPlatformTextInput* Sdl3Platform::GetTextInput()
 
 IPlatformSensors* Sdl3Platform::GetSensors()
 {
-    return nullptr;
+    return &sensors_;
 }
 
 IPlatformHaptics* Sdl3Platform::GetHaptics()
@@ -388,7 +396,7 @@ IPlatformHaptics* Sdl3Platform::GetHaptics()
     } catch (const PlatformException&) {
         // Not consumed: the next call tries again.
     }
-    return nullptr;
+    return &haptics_;
 }
 
 IPlatformInputDevices* Sdl3Platform::GetInputDevices()
@@ -452,6 +460,7 @@ void Sdl3Platform::EnsureControllerSubsystem()
     } catch (const PlatformException&) {
         return;  // the services are handed out anyway and report no devices
     }
+    gamepad_.Update();
     joystick_.Update();
 }
 

@@ -7,11 +7,14 @@
 #include "framework/platform/Sdl3Dialogs.h"
 #include "framework/platform/Sdl3Displays.h"
 #include "framework/platform/Sdl3FileSystem.h"
+#include "framework/platform/Sdl3Gamepad.h"
 #include "framework/platform/Sdl3GlContext.h"
+#include "framework/platform/Sdl3Haptics.h"
 #include "framework/platform/Sdl3InputDevices.h"
 #include "framework/platform/Sdl3Joystick.h"
 #include "framework/platform/Sdl3Keyboard.h"
 #include "framework/platform/Sdl3Mouse.h"
+#include "framework/platform/Sdl3Sensors.h"
 #include "framework/platform/Sdl3SystemInfo.h"
 #include "framework/platform/Sdl3TextInput.h"
 #include "framework/platform/sdl3compat/SdlEvent.h"
@@ -95,8 +98,11 @@ private:
     Sdl3GlContext glContext_;
     Sdl3Keyboard keyboard_;
     Sdl3Mouse mouse_;
+    Sdl3Gamepad gamepad_;
     Sdl3Joystick joystick_;
     Sdl3TextInput textInput_;
+    Sdl3Sensors sensors_{std::make_shared<std::recursive_mutex>()};
+    Sdl3Haptics haptics_;
     Sdl3InputDevices inputDevices_;
     Sdl3Dialogs dialogs_;
     std::mutex servicesMutex_;

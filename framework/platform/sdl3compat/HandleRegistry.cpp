@@ -49,6 +49,24 @@ HandleRegistry& JoystickRegistry()
     return *registry;
 }
 
+HandleRegistry& GamepadRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
+HandleRegistry& SensorRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
+HandleRegistry& HapticRegistry()
+{
+    static HandleRegistry* const registry = new HandleRegistry();
+    return *registry;
+}
+
 HandleRegistry& GlContextRegistry()
 {
     static HandleRegistry* const registry = new HandleRegistry();
@@ -66,6 +84,15 @@ void ForgetHandlesOfStoppedSubsystems()
         }
         CursorRegistry().Clear();
         GlContextRegistry().Clear();
+    }
+    if (WasInit(INIT_SENSOR) == 0) {
+        SensorRegistry().Clear();
+    }
+    if (WasInit(INIT_HAPTIC) == 0) {
+        HapticRegistry().Clear();
+    }
+    if (WasInit(INIT_GAMEPAD) == 0) {
+        GamepadRegistry().Clear();
     }
     if (WasInit(INIT_JOYSTICK) == 0) {
         JoystickRegistry().Clear();

@@ -24,6 +24,9 @@ private:
 
 HandleRegistry& CursorRegistry();
 HandleRegistry& JoystickRegistry();
+HandleRegistry& GamepadRegistry();
+HandleRegistry& SensorRegistry();
+HandleRegistry& HapticRegistry();
 HandleRegistry& GlContextRegistry();
 
 // Called after a subsystem stop: forgets what SDL2 freed with it.

@@ -7,6 +7,9 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace VRA::Platform::Sdl {
 
@@ -58,6 +61,52 @@ std::vector<JoystickID> listJoysticks(bool gamepadsOnly)
         }
     }
     return ids;
+}
+
+// SDL2's callbacks return 0 for success and take one user pointer: this holds
+// the caller's callbacks and pointer for as long as the joystick is attached.
+struct VirtualCallbacks {
+    VirtualJoystickDesc description;
+};
+
+struct VirtualCallbackStore {
+    std::mutex mutex;
+    std::map<JoystickID, std::unique_ptr<VirtualCallbacks>> byId;
+};
+
+VirtualCallbackStore& virtualCallbacks()
+{
+    static VirtualCallbackStore* const store = new VirtualCallbackStore();
+    return *store;
+}
+
+const VirtualJoystickDesc& described(void* userdata)
+{
+    return static_cast<const VirtualCallbacks*>(userdata)->description;
+}
+
+int SDLCALL rumbleThunk(void* userdata, Uint16 low, Uint16 high)
+{
+    const VirtualJoystickDesc& d = described(userdata);
+    return d.Rumble(d.userdata, low, high) ? 0 : -1;
+}
+
+int SDLCALL rumbleTriggersThunk(void* userdata, Uint16 left, Uint16 right)
+{
+    const VirtualJoystickDesc& d = described(userdata);
+    return d.RumbleTriggers(d.userdata, left, right) ? 0 : -1;
+}
+
+int SDLCALL setLedThunk(void* userdata, Uint8 red, Uint8 green, Uint8 blue)
+{
+    const VirtualJoystickDesc& d = described(userdata);
+    return d.SetLED(d.userdata, red, green, blue) ? 0 : -1;
+}
+
+void SDLCALL setPlayerIndexThunk(void* userdata, int player)
+{
+    const VirtualJoystickDesc& d = described(userdata);
+    d.SetPlayerIndex(d.userdata, player);
 }
 
 }  // namespace
@@ -207,11 +256,21 @@ JoystickID AttachVirtualJoystick(const VirtualJoystickDesc& description)
     desc.nbuttons = static_cast<Uint16>(description.nbuttons);
     desc.nhats = static_cast<Uint16>(description.nhats);
     desc.name = description.name.empty() ? nullptr : description.name.c_str();
+    auto callbacks = std::make_unique<VirtualCallbacks>(VirtualCallbacks{description});
+    desc.userdata = callbacks.get();
+    desc.Rumble = description.Rumble != nullptr ? rumbleThunk : nullptr;
+    desc.RumbleTriggers = description.RumbleTriggers != nullptr ? rumbleTriggersThunk : nullptr;
+    desc.SetLED = description.SetLED != nullptr ? setLedThunk : nullptr;
+    desc.SetPlayerIndex = description.SetPlayerIndex != nullptr ? setPlayerIndexThunk : nullptr;
     const int index = SDL_JoystickAttachVirtualEx(&desc);
     if (index < 0) {
         return 0;
     }
-    return InstanceIdFromSdl2(SDL_JoystickGetDeviceInstanceID(index));
+    const JoystickID id = InstanceIdFromSdl2(SDL_JoystickGetDeviceInstanceID(index));
+    VirtualCallbackStore& store = virtualCallbacks();
+    const std::lock_guard lock(store.mutex);
+    store.byId[id] = std::move(callbacks);
+    return id;
 }
 
 bool DetachVirtualJoystick(JoystickID id)
@@ -220,7 +279,13 @@ bool DetachVirtualJoystick(JoystickID id)
     if (index < 0) {
         return SetError("Invalid joystick");
     }
-    return SDL_JoystickDetachVirtual(index) == 0;
+    if (SDL_JoystickDetachVirtual(index) != 0) {
+        return false;
+    }
+    VirtualCallbackStore& store = virtualCallbacks();
+    const std::lock_guard lock(store.mutex);
+    store.byId.erase(id);
+    return true;
 }
 
 bool SetJoystickVirtualAxis(Joystick* joystick, int axis, std::int16_t value)

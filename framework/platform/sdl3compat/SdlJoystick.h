@@ -55,12 +55,18 @@ int GetJoystickPowerInfo(Joystick* joystick, int* percent);
 void UpdateJoysticks();
 
 // Virtual joysticks, for tests and input injection.
+// Callbacks answer true for success; each gets `userdata`, which must outlive the joystick.
 struct VirtualJoystickDesc {
     int type = JOYSTICK_TYPE_UNKNOWN;
     int naxes = 0;
     int nbuttons = 0;
     int nhats = 0;
     std::string name;
+    void* userdata = nullptr;
+    bool (*Rumble)(void* userdata, std::uint16_t low, std::uint16_t high) = nullptr;
+    bool (*RumbleTriggers)(void* userdata, std::uint16_t left, std::uint16_t right) = nullptr;
+    bool (*SetLED)(void* userdata, std::uint8_t red, std::uint8_t green, std::uint8_t blue) = nullptr;
+    void (*SetPlayerIndex)(void* userdata, int player) = nullptr;
 };
 
 // The new joystick's instance id; 0 on failure.

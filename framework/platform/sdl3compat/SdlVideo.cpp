@@ -481,6 +481,17 @@ std::vector<DisplayID> GetDisplays()
     return displays;
 }
 
+DisplayID GetPrimaryDisplay()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetNumVideoDisplays() > 0 ? 1 : 0;
+}
+
+int GetCurrentDisplayOrientation(DisplayID display)
+{
+    // SDL2 numbers the orientations alike.
+    return validDisplay(display) ? static_cast<int>(SDL_GetDisplayOrientation(displayIndex(display))) : 0;
+}
+
 DisplayID GetDisplayForWindow(Window* window)
 {
     if (!valid(window)) {

@@ -90,6 +90,10 @@ bool UpdateWindowSurfaceRects(Window* window, const Rect* rects, int count);
 bool SetWindowSurfaceVSync(Window* window, int vsync);
 
 std::vector<DisplayID> GetDisplays();
+// 0 when there is no display.
+DisplayID GetPrimaryDisplay();
+// SDL3's orientation: 0 unknown, 1 landscape, 2 landscape flipped, 3 portrait, 4 portrait flipped.
+int GetCurrentDisplayOrientation(DisplayID display);
 DisplayID GetDisplayForWindow(Window* window);
 const char* GetDisplayName(DisplayID display);
 bool GetDisplayBounds(DisplayID display, Rect* bounds);
