@@ -1,0 +1,132 @@
+#include "framework/graphics/GraphicsRendererRegistry.h"
+
+#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/graphics/VraRendererRegistry.generated.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+namespace VRA::Internal::Renderers::GraphicsRendererRegistry {
+
+namespace {
+
+using Table = std::vector<GraphicsRendererDescriptor>;
+
+// Every table ever published stays alive, so spans and pointers handed out
+// before a test replaced the table never dangle.
+struct Tables {
+    std::mutex mutex;
+    std::deque<Table> published;
+    std::atomic<const Table*> current{nullptr};
+};
+
+Tables& State()
+{
+    static Tables tables;
+    return tables;
+}
+
+void Publish(Table table)
+{
+    Tables& tables = State();
+    const Table* installed = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(tables.mutex);
+        installed = &tables.published.emplace_back(std::move(table));
+        tables.current.store(installed, std::memory_order_release);
+    }
+    std::vector<GraphicsRendererType> types;
+    for (const GraphicsRendererDescriptor& descriptor : *installed) {
+        types.push_back(descriptor.rendererType);
+    }
+    if (!types.empty()) {
+        GraphicsRendererSelectionAccessEXT::PublishAvailable(types, types.front());
+    }
+}
+
+const Table& Current()
+{
+    Tables& tables = State();
+    if (const Table* table = tables.current.load(std::memory_order_acquire)) {
+        return *table;
+    }
+    static std::once_flag built;
+    std::call_once(built, [] {
+        if (State().current.load(std::memory_order_acquire) == nullptr) {
+            Publish(CompiledInRendererDescriptors());
+        }
+    });
+    return *tables.current.load(std::memory_order_acquire);
+}
+
+char ToUpperAscii(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : c;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ToUpperAscii(a[i]) != ToUpperAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const GraphicsRendererDescriptor> All()
+{
+    return Current();
+}
+
+std::size_t Count()
+{
+    return Current().size();
+}
+
+const GraphicsRendererDescriptor* Find(GraphicsRendererType type)
+{
+    for (const GraphicsRendererDescriptor& descriptor : Current()) {
+        if (descriptor.rendererType == type) {
+            return &descriptor;
+        }
+    }
+    return nullptr;
+}
+
+const GraphicsRendererDescriptor* Find(std::string_view name)
+{
+    for (const GraphicsRendererDescriptor& descriptor : Current()) {
+        if (EqualsIgnoringAsciiCase(descriptor.rendererName, name)) {
+            return &descriptor;
+        }
+    }
+    return nullptr;
+}
+
+const GraphicsRendererDescriptor* Default()
+{
+    const Table& table = Current();
+    return table.empty() ? nullptr : &table.front();
+}
+
+void PublishForTesting(std::vector<GraphicsRendererDescriptor> descriptors)
+{
+    Current();
+    Publish(std::move(descriptors));
+}
+
+void ResetForTesting()
+{
+    Current();
+    Publish(CompiledInRendererDescriptors());
+}
+
+}  // namespace VRA::Internal::Renderers::GraphicsRendererRegistry

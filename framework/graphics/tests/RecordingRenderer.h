@@ -1,0 +1,271 @@
+#pragma once
+
+// Fake renderers for tests of the device layer: MinimalRenderer implements only
+// the operations without a default (doing nothing), so every default of the
+// interface stays in force; RecordingRenderer also writes every state, clear,
+// target and draw call it receives to a call log.
+
+#include "framework/graphics/IGraphicsRenderer.h"
+#include "framework/graphics/IIndexBufferRenderer.h"
+#include "framework/graphics/ISpriteBatchRenderer.h"
+#include "framework/graphics/ITextureRenderer.h"
+#include "framework/graphics/IVertexBufferRenderer.h"
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace VRA::Testing {
+
+class RecordingVertexBufferRenderer : public VRA::Internal::Renderers::IVertexBufferRenderer {
+public:
+    explicit RecordingVertexBufferRenderer(int vertexCount) : vertexCount_(vertexCount) {}
+
+    void SetData(const void* data, int vertexCount, std::size_t vertexStride) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        const std::size_t size = vertexCount > 0 ? static_cast<std::size_t>(vertexCount) * vertexStride : 0;
+        bytes_.assign(bytes, bytes + (bytes != nullptr ? size : 0));
+        vertexCount_ = vertexCount;
+        stride_ = vertexStride;
+        ++uploads_;
+    }
+
+    void SetDataWithOptions(const void* data, int vertexCount, std::size_t vertexStride,
+        Microsoft::Xna::Framework::Graphics::SetDataOptions options) override
+    {
+        lastOptions_ = options;
+        SetData(data, vertexCount, vertexStride);
+    }
+
+    void SetVertexDeclaration(const Microsoft::Xna::Framework::Graphics::VertexDeclaration& declaration) override
+    {
+        declaration_ = &declaration;
+    }
+
+    int GetVertexCount() const override { return vertexCount_; }
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    std::size_t stride() const { return stride_; }
+    int uploads() const { return uploads_; }
+    Microsoft::Xna::Framework::Graphics::SetDataOptions lastOptions() const { return lastOptions_; }
+    const Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration() const { return declaration_; }
+
+private:
+    int vertexCount_;
+    std::size_t stride_ = 0;
+    int uploads_ = 0;
+    std::vector<std::uint8_t> bytes_;
+    Microsoft::Xna::Framework::Graphics::SetDataOptions lastOptions_ =
+        Microsoft::Xna::Framework::Graphics::SetDataOptions::None;
+    const Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration_ = nullptr;
+};
+
+class RecordingIndexBufferRenderer : public VRA::Internal::Renderers::IIndexBufferRenderer {
+public:
+    RecordingIndexBufferRenderer(int indexCount, bool thirtyTwoBit)
+        : indexCount_(indexCount), thirtyTwoBit_(thirtyTwoBit)
+    {
+    }
+
+    void SetData16(const void* data, int indexCount) override { Store(data, indexCount, 2); }
+    void SetData32(const void* data, int indexCount) override { Store(data, indexCount, 4); }
+    int GetIndexCount() const override { return indexCount_; }
+    bool IsThirtyTwoBit() const override { return thirtyTwoBit_; }
+
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    int uploads() const { return uploads_; }
+
+private:
+    void Store(const void* data, int indexCount, std::size_t size)
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        const std::size_t total = indexCount > 0 ? static_cast<std::size_t>(indexCount) * size : 0;
+        bytes_.assign(bytes, bytes + (bytes != nullptr ? total : 0));
+        indexCount_ = indexCount;
+        ++uploads_;
+    }
+
+    int indexCount_;
+    bool thirtyTwoBit_;
+    int uploads_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
+
+class FakeTextureRenderer : public VRA::Internal::Renderers::ITextureRenderer {
+public:
+    FakeTextureRenderer(int width, int height) : width_(width), height_(height) {}
+    int GetWidth() const override { return width_; }
+    int GetHeight() const override { return height_; }
+
+private:
+    int width_;
+    int height_;
+};
+
+// Every required operation does nothing; every optional one keeps its default.
+class MinimalRenderer : public VRA::Internal::Renderers::IGraphicsRenderer {
+public:
+    int viewportWidth = 800;
+    int viewportHeight = 480;
+
+    void Clear(float, float, float, float) override {}
+    void Present() override {}
+    void GetViewportSize(int& width, int& height) override
+    {
+        width = viewportWidth;
+        height = viewportHeight;
+    }
+    void SetVirtualResolution(int, int) override {}
+    void SetPresentationMode(int) override {}
+    std::unique_ptr<VRA::Internal::Renderers::ITextureRenderer> CreateTexture(
+        const VRA::Internal::Graphics::ImageData&) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<VRA::Internal::Renderers::ISpriteBatchRenderer> CreateSpriteBatch() override { return nullptr; }
+    void SetRenderTargets(const VRA::Internal::Renderers::RenderTargetBindingDescriptor*, int) override {}
+    void ClearColorAndDepth(float, float, float, float, float) override {}
+    void ClearDepth(float) override {}
+    void ClearStencil(int) override {}
+    void ClearDepthAndStencil(float, int) override {}
+    void ClearColorAndStencil(float, float, float, float, int) override {}
+    void ClearColorDepthAndStencil(float, float, float, float, float, int) override {}
+    void SetDepthTestEnabled(bool) override {}
+    void SetDepthWriteEnabled(bool) override {}
+    std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
+    {
+        return std::make_unique<RecordingVertexBufferRenderer>(vertexCount);
+    }
+    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override
+    {
+        return std::make_unique<RecordingIndexBufferRenderer>(indexCount, false);
+    }
+    void DrawColoredPrimitives(const VRA::Internal::Renderers::IVertexBufferRenderer&, const Matrix&, const Matrix&,
+        const Matrix&, PrimitiveType, int) override
+    {
+    }
+    void DrawIndexedColoredPrimitives(const VRA::Internal::Renderers::IVertexBufferRenderer&,
+        const VRA::Internal::Renderers::IIndexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&,
+        PrimitiveType, int) override
+    {
+    }
+};
+
+// Writes each call it receives to `calls`, one line per call: the operation's
+// name followed by its arguments separated by blanks.
+class RecordingRenderer : public MinimalRenderer {
+public:
+    std::vector<std::string> calls;
+
+    void clearCalls() { calls.clear(); }
+
+    void Clear(float r, float g, float b, float a) override { Record("Clear", r, g, b, a); }
+    void Present() override { Record("Present"); }
+    void SetVirtualResolution(int width, int height) override { Record("SetVirtualResolution", width, height); }
+    void SetPresentationMode(int mode) override { Record("SetPresentationMode", mode); }
+    void SetRenderTargets(const VRA::Internal::Renderers::RenderTargetBindingDescriptor* bindings, int count) override
+    {
+        std::ostringstream line;
+        line << "SetRenderTargets " << count;
+        for (int i = 0; i < count && bindings != nullptr; ++i) {
+            line << ' ' << bindings[i].width << 'x' << bindings[i].height;
+        }
+        calls.push_back(line.str());
+    }
+    void SetRenderTarget2D(VRA::Internal::Renderers::IRenderTargetRenderer* target) override
+    {
+        Record("SetRenderTarget2D", target == nullptr ? "null" : "target");
+    }
+    void ClearColorAndDepth(float r, float g, float b, float a, float depth) override
+    {
+        Record("ClearColorAndDepth", r, g, b, a, depth);
+    }
+    void ClearDepth(float depth) override { Record("ClearDepth", depth); }
+    void ClearStencil(int stencil) override { Record("ClearStencil", stencil); }
+    void ClearDepthAndStencil(float depth, int stencil) override { Record("ClearDepthAndStencil", depth, stencil); }
+    void ClearColorAndStencil(float r, float g, float b, float a, int stencil) override
+    {
+        Record("ClearColorAndStencil", r, g, b, a, stencil);
+    }
+    void ClearColorDepthAndStencil(float r, float g, float b, float a, float depth, int stencil) override
+    {
+        Record("ClearColorDepthAndStencil", r, g, b, a, depth, stencil);
+    }
+    void SetDepthTestEnabled(bool enabled) override { Record("SetDepthTestEnabled", enabled); }
+    void SetDepthWriteEnabled(bool enabled) override { Record("SetDepthWriteEnabled", enabled); }
+    void ApplyBlendState(int colorSourceBlend, int alphaSourceBlend, int colorDestinationBlend,
+        int alphaDestinationBlend, int colorBlendFunction, int alphaBlendFunction,
+        const VRA::Internal::Renderers::BlendWriteState& write) override
+    {
+        Record("ApplyBlendState", colorSourceBlend, alphaSourceBlend, colorDestinationBlend, alphaDestinationBlend,
+            colorBlendFunction, alphaBlendFunction, write.ColorWriteChannels, write.ColorWriteChannels1,
+            write.ColorWriteChannels2, write.ColorWriteChannels3, write.MultiSampleMask);
+    }
+    void ApplyDepthStencilState(bool depthBufferEnable, bool depthBufferWriteEnable, int depthBufferFunction,
+        bool stencilEnable, int stencilFunction, int stencilPass, int stencilFail, int stencilDepthBufferFail,
+        int stencilMask, int stencilWriteMask, int referenceStencil, bool twoSidedStencilMode,
+        int counterClockwiseStencilFunction, int counterClockwiseStencilPass, int counterClockwiseStencilFail,
+        int counterClockwiseStencilDepthBufferFail) override
+    {
+        Record("ApplyDepthStencilState", depthBufferEnable, depthBufferWriteEnable, depthBufferFunction, stencilEnable,
+            stencilFunction, stencilPass, stencilFail, stencilDepthBufferFail, stencilMask, stencilWriteMask,
+            referenceStencil, twoSidedStencilMode, counterClockwiseStencilFunction, counterClockwiseStencilPass,
+            counterClockwiseStencilFail, counterClockwiseStencilDepthBufferFail);
+    }
+    void ApplyRasterizerState(
+        int cullMode, int wireframe, bool scissorTestEnable, float depthBias, float slopeScaleDepthBias) override
+    {
+        Record("ApplyRasterizerState", cullMode, wireframe, scissorTestEnable, depthBias, slopeScaleDepthBias);
+    }
+    void ApplyRasterizerMultiSampleState(bool multiSampleAntiAlias) override
+    {
+        Record("ApplyRasterizerMultiSampleState", multiSampleAntiAlias);
+    }
+    void ApplySamplerState(int index, int filter, int addressU, int addressV, int maxAnisotropy) override
+    {
+        Record("ApplySamplerState", index, filter, addressU, addressV, maxAnisotropy);
+    }
+    void ApplySamplerMipState(int index, int maxMipLevel, float bias) override
+    {
+        Record("ApplySamplerMipState", index, maxMipLevel, bias);
+    }
+    void ApplySamplerAddressW(int index, int addressW) override { Record("ApplySamplerAddressW", index, addressW); }
+    void SetBlendFactor(float r, float g, float b, float a) override { Record("SetBlendFactor", r, g, b, a); }
+    void SetReferenceStencil(int value) override { Record("SetReferenceStencil", value); }
+    void SetScissorRect(int x, int y, int width, int height) override { Record("SetScissorRect", x, y, width, height); }
+    void SetViewport(int x, int y, int width, int height, float minDepth, float maxDepth) override
+    {
+        Record("SetViewport", x, y, width, height, minDepth, maxDepth);
+    }
+    void DrawPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer&, const Matrix&, const Matrix&,
+        const Matrix&, PrimitiveType type, int primitiveCount, const VRA::Internal::Renderers::GpuDrawParams&) override
+    {
+        Record("DrawPrimitivesEx", static_cast<int>(type), primitiveCount);
+    }
+    void DrawIndexedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer&,
+        const VRA::Internal::Renderers::IIndexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&,
+        PrimitiveType type, int primitiveCount, const VRA::Internal::Renderers::GpuDrawParams&) override
+    {
+        Record("DrawIndexedPrimitivesEx", static_cast<int>(type), primitiveCount);
+    }
+    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override
+    {
+        return std::make_unique<RecordingIndexBufferRenderer>(indexCount, true);
+    }
+
+private:
+    template <typename... Args>
+    void Record(const char* name, const Args&... args)
+    {
+        std::ostringstream line;
+        line << name;
+        ((line << ' ' << args), ...);
+        calls.push_back(line.str());
+    }
+};
+
+}  // namespace VRA::Testing
