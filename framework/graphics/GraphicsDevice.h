@@ -1,0 +1,228 @@
+#pragma once
+
+#include "framework/graphics/BlendState.h"
+#include "framework/graphics/ClearOptions.h"
+#include "framework/graphics/DepthStencilState.h"
+#include "framework/graphics/DisplayMode.h"
+#include "framework/graphics/GraphicsDeviceLifetime.h"
+#include "framework/graphics/GraphicsDeviceStatus.h"
+#include "framework/graphics/GraphicsProfile.h"
+#include "framework/graphics/GraphicsResource.h"
+#include "framework/graphics/PresentationParameters.h"
+#include "framework/graphics/RasterizerState.h"
+#include "framework/graphics/ResourceCreatedEventArgs.h"
+#include "framework/graphics/ResourceDestroyedEventArgs.h"
+#include "framework/graphics/Viewport.h"
+#include "framework/math/Color.h"
+#include "framework/math/Rectangle.h"
+#include "framework/math/Vector4.h"
+#include "runtime/EventArgs.h"
+#include "runtime/EventHandler.h"
+#include "runtime/IDisposable.h"
+#include "runtime/Object.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace VRA::Platform {
+class IPlatform;
+class IPlatformSurfacePresenter;
+class IPlatformWindow;
+}  // namespace VRA::Platform
+
+namespace VRA::Internal::Renderers {
+class IGraphicsRenderer;
+class IRendererThreadContextLease;
+struct GraphicsRendererDescriptor;
+}  // namespace VRA::Internal::Renderers
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+class GraphicsAdapter;
+
+// The graphics device: one renderer, the window it presents to, the bound
+// pipeline state and the registry of the resources made on it.
+class GraphicsDevice : public System::Object, public System::IDisposable {
+public:
+    using Lease = std::unique_ptr<VRA::Internal::Renderers::IRendererThreadContextLease>;
+
+    // Reach, 800x480 windowed, on the default adapter.
+    GraphicsDevice();
+    GraphicsDevice(GraphicsAdapter& adapter, GraphicsProfile graphicsProfile,
+                   const PresentationParameters& presentationParameters);
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+    ~GraphicsDevice() override;
+
+    const std::string& GetTypeName() const override;
+    void ThrowIfDisposed() const;
+
+    GraphicsAdapter* getAdapterProperty() const;
+    GraphicsProfile getGraphicsProfileProperty() const { return graphicsProfile_; }
+    PresentationParameters& getPresentationParametersProperty() { return presentationParameters_; }
+    const PresentationParameters& getPresentationParametersProperty() const { return presentationParameters_; }
+    bool getIsDisposedProperty() const { return isDisposed_; }
+    GraphicsDeviceStatus getGraphicsDeviceStatusProperty() const;
+    DisplayMode getDisplayModeProperty() const;
+    VRA::Internal::Renderers::IGraphicsRenderer* GetRenderer() const { return renderer_.get(); }
+
+    std::uint64_t GetWindowHandleInternal() const { return parameters_.getDeviceWindowHandleProperty(); }
+    VRA::Platform::IPlatformWindow* GetPlatformWindowInternal() const { return window_.get(); }
+    Lease AcquireRendererThreadContextLease();
+    Lease AcquireRendererThreadContextLeaseForFrame();
+    void SetGraphicsProfileEXT(GraphicsProfile profile);
+    void SetPresentationParameters(const PresentationParameters& parameters);
+
+    void Reset();
+    void Reset(const PresentationParameters& parameters);
+    void Reset(const PresentationParameters& parameters, GraphicsAdapter& adapter);
+    void Reset(const PresentationParameters& parameters, GraphicsAdapter* adapter);
+    void RecreateRendererForMultiSampleCount(int count);
+
+    void Dispose() override;
+    virtual void Dispose(bool disposing);
+
+    // Presentation and back-buffer readback.
+    void Present();
+    void Present(const std::optional<Rectangle>& sourceRectangle, const std::optional<Rectangle>& destinationRectangle,
+                 std::uint64_t overrideWindowHandle);
+    void UpdateViewportFromWindow();
+    // Maps a rectangle of the logical back buffer onto window pixels, in place.
+    void MapLogicalRectToPresentation(int& x, int& y, int& width, int& height) const;
+    bool GetLogicalSizeEXT(int& width, int& height) const;
+    // The size viewport and scissor are validated against.
+    void GetActiveRenderDimensions(int& width, int& height) const;
+    void SetVirtualResolution(int width, int height);
+    void SetPresentationMode(int mode);
+    void GetBackBufferData(const Rectangle* rect, Color* data, int startIndex, int elementCount);
+    void GetBackBufferData(Color* data, int elementCount);
+    void GetBackBufferData(Color* data, int startIndex, int elementCount);
+    void GetBackBufferDataCore(const Rectangle* rect, void* data, int startIndex, int elementCount,
+                               std::uint64_t elementSize, bool asColor);
+
+    // Clears, viewport and scissor.
+    void Clear(const Color& color);
+    void Clear(const Color& color, float depth);
+    void Clear(ClearOptions options, const Color& color, float depth, int stencil);
+    void Clear(ClearOptions options, const Vector4& color, float depth, int stencil);
+    void Clear(float r, float g, float b, float a);
+    ClearOptions GetDefaultClearOptions() const;
+    bool ClearSurfacesInternal(ClearOptions options, const Color& color, float depth, int stencil);
+    void ClearBoundRenderTargetsContentLostInternal() const noexcept;
+    const Viewport& getViewportProperty() const;
+    void setViewportProperty(const Viewport& viewport);
+    const Rectangle& getScissorRectangleProperty() const;
+    void setScissorRectangleProperty(const Rectangle& rectangle);
+    void ResetViewportAndScissorForRenderTarget(int width, int height);
+
+    // Bound pipeline state.
+    const BlendState& getBlendStateProperty() const { return blendState_; }
+    BlendState& getBlendStateProperty() { return blendState_; }
+    const DepthStencilState& getDepthStencilStateProperty() const { return depthStencilState_; }
+    DepthStencilState& getDepthStencilStateProperty() { return depthStencilState_; }
+    const RasterizerState& getRasterizerStateProperty() const { return rasterizerState_; }
+    RasterizerState& getRasterizerStateProperty() { return rasterizerState_; }
+    void setBlendStateProperty(const BlendState& state);
+    void setDepthStencilStateProperty(const DepthStencilState& state);
+    void setRasterizerStateProperty(const RasterizerState& state);
+    Color getBlendFactorProperty() const { return blendFactor_; }
+    std::int32_t getMultiSampleMaskProperty() const { return multiSampleMask_; }
+    std::int32_t getReferenceStencilProperty() const { return referenceStencil_; }
+    void setBlendFactorProperty(const Color& color);
+    void setMultiSampleMaskProperty(std::int32_t mask);
+    void setReferenceStencilProperty(std::int32_t value);
+    void SetDepthTestEnabled(bool enabled);
+    void SetDepthWriteEnabled(bool enabled);
+    void SetBlendEnabled(bool enabled);
+
+    // Resource registry; safe from any thread.
+    void AddResourceReference(GraphicsResource* resource);
+    void RemoveResourceReference(GraphicsResource* resource);
+    void TransferResourceReference(GraphicsResource* from, GraphicsResource* to) noexcept;
+    bool IsResourceRegisteredInternal(const GraphicsResource* resource) const;
+    void OnResourceCreated(System::Object* resource);
+    void OnResourceDestroyed(const std::string& name, System::Object* tag);
+    // Tells every registered resource that can lose its content that it has.
+    void NotifyContentLostResourcesEXT();
+
+    // A process-unique id that no later device reuses.
+    std::uint64_t getDeviceIdInternal() const { return lifetime_ ? lifetime_->deviceId : 0; }
+    std::weak_ptr<const GraphicsDeviceLifetime> getLifetimeTokenInternal() const { return lifetime_; }
+
+    System::EventHandler<System::EventArgs> Disposing;
+    System::EventHandler<System::EventArgs> DeviceLost;
+    System::EventHandler<System::EventArgs> DeviceReset;
+    System::EventHandler<System::EventArgs> DeviceResetting;
+    System::EventHandler<ResourceCreatedEventArgs> ResourceCreated;
+    System::EventHandler<ResourceDestroyedEventArgs> ResourceDestroyed;
+
+private:
+    friend class GraphicsResource;
+    using Descriptor = VRA::Internal::Renderers::GraphicsRendererDescriptor;
+
+    void construct();
+    void resolveRenderer();
+    void createRenderer();
+    void onRendererDeviceEvent(std::int32_t kind);
+    const Descriptor* windowDescriptor() const;
+    void createOrAttachWindow();
+    void discardOwnedWindow();
+    void destroyWindow();
+    void applyPresentationParametersToWindow();
+    void setVideoSubsystemAcquired(bool acquired);
+    void destroyNativeResources();
+    void bindStockStates();
+    void sendBlendState(const BlendState& state, std::int32_t multiSampleMask);
+    void clearAndMarkTargets(ClearOptions options, const Color& color, float depth, int stencil);
+
+    // A window adopted for presenting to it, with its presenter (destroyed first).
+    struct PresentWindowBinding {
+        std::unique_ptr<VRA::Platform::IPlatformWindow> window;
+        std::unique_ptr<VRA::Platform::IPlatformSurfacePresenter> presenter;
+    };
+
+    VRA::Platform::IPlatform* platform_;
+    std::unique_ptr<VRA::Platform::IPlatformWindow> window_;
+    bool ownsWindow_ = false;
+    bool videoSubsystemAcquired_ = false;
+    std::unique_ptr<VRA::Platform::IPlatformSurfacePresenter> surfacePresenter_;
+    std::map<std::uint64_t, PresentWindowBinding> presentWindowBindings_;
+    std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer> renderer_;
+    const Descriptor* rendererDescriptor_ = nullptr;
+    std::int32_t windowKind_ = 0;
+    bool rendererLogged_ = false;
+    Viewport viewport_;
+    std::int32_t backBufferWidth_;
+    std::int32_t backBufferHeight_;
+    std::int32_t viewportCache_[6] = {-1, -1, -1, -1, -1, -1};
+    bool contextRecoveryEnabled_ = true;
+    GraphicsAdapter* adapter_;
+    GraphicsProfile graphicsProfile_;
+    PresentationParameters parameters_;
+    PresentationParameters presentationParameters_;
+    bool isDisposed_ = false;
+    GraphicsDeviceStatus graphicsDeviceStatus_ = GraphicsDeviceStatus::Normal;
+    std::shared_ptr<const GraphicsDeviceLifetime> lifetime_;
+    std::vector<std::weak_ptr<GraphicsResource::SharedIdentity>> sharedIdentities_;
+    BlendState blendState_;
+    DepthStencilState depthStencilState_;
+    RasterizerState rasterizerState_;
+    Rectangle scissorRectangle_;
+    Color blendFactor_ = Color(255, 255, 255, 255);
+    std::int32_t multiSampleMask_ = -1;
+    std::int32_t referenceStencil_ = 0;
+    bool blendStateDirty_ = true;
+    bool depthStencilStateDirty_ = true;
+    bool rasterizerStateDirty_ = true;
+    bool renderTargetActive_ = false;
+    bool renderTargetsDetached_ = false;
+    mutable std::mutex registryMutex_;
+    std::vector<GraphicsResource*> resources_;
+};
+
+}  // namespace Microsoft::Xna::Framework::Graphics
