@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/DisplayOrientation.h"
+#include "framework/graphics/DisplayOrientation.h"
 #include "framework/app/FileDropEventArgsEXT.h"
 #include "framework/app/TextDropEventArgsEXT.h"
 #include "framework/math/Rectangle.h"

@@ -1,9 +1,9 @@
 #include "framework/graphics/GraphicsDevice.h"
 
-#include "framework/app/DefaultWindowTitle.h"
-#include "framework/app/GraphicsRendererSelection.h"
-#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
-#include "framework/app/Logger.h"
+#include "framework/platform/DefaultWindowTitle.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/platform/Logger.h"
 #include "framework/graphics/DeviceLostException.h"
 #include "framework/graphics/GraphicsAdapter.h"
 #include "framework/graphics/GraphicsRendererCreateArgs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/DisplayOrientation.h"
+#include "framework/graphics/DisplayOrientation.h"
 #include "framework/graphics/DepthFormat.h"
 #include "framework/graphics/PresentInterval.h"
 #include "framework/graphics/RenderTargetUsage.h"
