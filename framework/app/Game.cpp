@@ -12,10 +12,13 @@
 #include "framework/platform/IPlatformWindow.h"
 #include "framework/platform/Logger.h"
 #include "framework/platform/PlatformFactory.h"
+#include "framework/platform/IPlatformSystemInfo.h"
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/CultureInfo.h"
+#include "runtime/CultureNotFoundException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/ObjectDisposedException.h"
 
@@ -142,9 +145,11 @@ Game::Game(std::unique_ptr<IPlatform> platform) : platform_(std::move(platform))
     if (!System::AppContext::TryGetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", switchValue)) {
         System::AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", true);
     }
+    InitializeDefaultCulture();
     sleepSamples_.fill(TimeSpan::FromTicks(OneMillisecondTicks));
 
     window_.setWindowInternal(graphicsDevice_->GetPlatformWindowInternal(), graphicsDevice_->GetWindowHandleInternal());
+    content_.setGraphicsDevice(*graphicsDevice_);
 
     modalFrames_ = std::make_unique<ModalFrames>(*this);
     ActiveModalFrames() = modalFrames_.get();
@@ -172,6 +177,41 @@ void Game::ThrowIfDisposed() const
 {
     if (isDisposed_) {
         throw System::ObjectDisposedException("Game", "The Game object was used after being disposed.");
+    }
+}
+
+// The first preferred locale that names a culture fills whichever of the two
+// default thread cultures the program has not set itself.
+void Game::InitializeDefaultCulture()
+{
+    using System::Globalization::CultureInfo;
+    const bool cultureSet = CultureInfo::getDefaultThreadCurrentCultureProperty() != nullptr;
+    const bool uiCultureSet = CultureInfo::getDefaultThreadCurrentUICultureProperty() != nullptr;
+    if (cultureSet && uiCultureSet) {
+        return;
+    }
+    const auto* systemInfo = platform_->GetSystemInfo();
+    if (!systemInfo) {
+        return;
+    }
+    for (const auto& locale : systemInfo->GetPreferredLocales()) {
+        if (locale.Language.empty()) {
+            continue;
+        }
+        const std::string name = locale.Country.empty() ? locale.Language : locale.Language + "-" + locale.Country;
+        std::shared_ptr<const CultureInfo> culture;
+        try {
+            culture = std::make_shared<const CultureInfo>(name);
+        } catch (const System::Globalization::CultureNotFoundException&) {
+            continue;
+        }
+        if (!cultureSet) {
+            CultureInfo::setDefaultThreadCurrentCultureProperty(culture);
+        }
+        if (!uiCultureSet) {
+            CultureInfo::setDefaultThreadCurrentUICultureProperty(culture);
+        }
+        return;
     }
 }
 
@@ -559,7 +599,10 @@ void Game::Initialize()
     graphicsDeviceService_ = services_.GetService<Graphics::IGraphicsDeviceService>();
     if (graphicsDeviceService_) {
         deviceDisposingToken_ = graphicsDeviceService_->getDeviceDisposingEvent().Add(
-            [this](System::Object*, const System::EventArgs&) { UnloadContent(); });
+            [this](System::Object*, const System::EventArgs&) {
+                content_.Unload();
+                UnloadContent();
+            });
         deviceCreatedToken_ = graphicsDeviceService_->getDeviceCreatedEvent().Add(
             [this](System::Object*, const System::EventArgs&) { LoadContent(); });
         if (!graphicsDeviceService_->getGraphicsDeviceProperty()) {
@@ -600,6 +643,7 @@ void Game::ReplaceGraphicsDevice(Graphics::GraphicsAdapter& adapter, Graphics::G
         retiredDevices_.push_back(std::move(replacementDevice_));
     }
     replacementDevice_ = std::move(device);
+    content_.setGraphicsDevice(*replacementDevice_);
     window_.setWindowInternal(replacementDevice_->GetPlatformWindowInternal(),
                               replacementDevice_->GetWindowHandleInternal());
 }

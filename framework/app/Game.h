@@ -8,6 +8,7 @@
 #include "framework/app/IGameOverlay.h"
 #include "framework/app/IModalFrames.h"
 #include "framework/app/LaunchParameters.h"
+#include "framework/content/ContentManager.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/platform/IPlatform.h"
@@ -90,6 +91,10 @@ public:
     const GameComponentCollection& getComponentsProperty() const { return components_; }
     GameServiceContainer& getServicesProperty() { return services_; }
     const GameServiceContainer& getServicesProperty() const { return services_; }
+    Content::ContentManager& getContentProperty() { return content_; }
+    const Content::ContentManager& getContentProperty() const { return content_; }
+    // Copies the manager's state; the game keeps its own manager.
+    void setContentProperty(const Content::ContentManager& value) { content_ = value; }
     GameWindow& getWindowProperty() { return window_; }
     const GameWindow& getWindowProperty() const { return window_; }
     LaunchParameters& getLaunchParametersProperty() { return launchParameters_; }
@@ -124,6 +129,7 @@ private:
     class PlatformInstallation;
 
     void ThrowIfDisposed() const;
+    void InitializeDefaultCulture();
     void DoInitialize();
     void StartLoop();
     void FinishLoop();
@@ -153,6 +159,7 @@ private:
     std::unique_ptr<GraphicsDevice> graphicsDevice_;
     std::vector<std::unique_ptr<GraphicsDevice>> retiredDevices_;
     std::unique_ptr<GraphicsDevice> replacementDevice_;
+    Content::ContentManager content_;
     GameWindow window_;
     LaunchParameters launchParameters_;
     GameServiceContainer services_;

@@ -5,6 +5,7 @@
 
 #include "framework/app/Game.h"
 #include "framework/graphics/tests/DeviceTestSupport.h"
+#include "framework/platform/IPlatformSystemInfo.h"
 #include "framework/platform/tests/LogCapture.h"
 
 #include <deque>
@@ -18,8 +19,23 @@ namespace VraTest {
 // Counts in 100 ns units. Delay(n) advances by n ms plus the scripted
 // overshoot; every counter read costs a little time, so a wait that yields
 // still ends.
+class LocaleSystemInfo : public VRA::Platform::IPlatformSystemInfo {
+public:
+    std::vector<VRA::Platform::PreferredLocale> locales;
+
+    std::string GetPlatformName() const override { return "Fake"; }
+    std::int32_t GetSystemMemoryMegabytes() const override { return 0; }
+    std::int32_t GetLogicalCoreCount() const override { return 1; }
+    std::vector<VRA::Platform::PreferredLocale> GetPreferredLocales() const override { return locales; }
+    VRA::Platform::PowerInfo GetPowerInfo() const override { return {}; }
+    bool OpenUrl(const std::string&) override { return false; }
+};
+
 class ClockPlatform : public WindowPlatform {
 public:
+    LocaleSystemInfo systemInfo;
+    VRA::Platform::IPlatformSystemInfo* GetSystemInfo() override { return &systemInfo; }
+
     static constexpr std::uint64_t Frequency = 10'000'000;
 
     mutable std::uint64_t now = 1;
@@ -66,7 +82,11 @@ public:
         bool runningSlowly;
     };
 
-    explicit RecordingGame(std::unique_ptr<VRA::Platform::IPlatform> platform) : Game(std::move(platform)) {}
+    explicit RecordingGame(std::unique_ptr<VRA::Platform::IPlatform> platform) : Game(std::move(platform))
+    {
+        Activated += [this](System::Object*, const System::EventArgs&) { log.push_back("Activated"); };
+        Deactivated += [this](System::Object*, const System::EventArgs&) { log.push_back("Deactivated"); };
+    }
 
     std::vector<std::string> log;
     std::vector<Seen> updates;
