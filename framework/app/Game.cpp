@@ -8,6 +8,8 @@
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/NoSuitableGraphicsDeviceException.h"
 #include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformJoystick.h"
+#include "framework/platform/IPlatformKeyboard.h"
 #include "framework/platform/IPlatformMouse.h"
 #include "framework/platform/IPlatformWindow.h"
 #include "framework/platform/Logger.h"
@@ -687,8 +689,19 @@ void Game::PollEvents()
     for (const auto& event : eventBatch_) {
         HandleEvent(event);
     }
+    if (auto* keyboard = platform_->GetKeyboard()) {
+        keyboard->Update();
+        window_.updateKeyboardOrientation(keyboard->GetSnapshot(), isActive_ && !OverlayIsModal());
+    } else {
+        window_.updateKeyboardOrientation(VRA::Platform::KeyboardSnapshot(), false);
+    }
     if (auto* mouse = platform_->GetMouse()) {
         mouse->Update();
+    }
+    if (platform_->IsSubsystemInitialized(VRA::Platform::PlatformSubsystem::Gamepad)) {
+        if (auto* joystick = platform_->GetJoystick()) {
+            joystick->Update();
+        }
     }
 }
 

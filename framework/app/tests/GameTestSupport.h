@@ -138,11 +138,26 @@ private:
     }
 };
 
+// Also records which windows' surfaces were invalidated.
+class GameRenderer : public TestRenderer {
+public:
+    std::vector<unsigned> invalidated;
+    void OnSurfaceInvalidated(unsigned windowId) override { invalidated.push_back(windowId); }
+};
+
 class GameFixture : public DeviceFixture {
 protected:
     void SetUp() override
     {
         DeviceFixture::SetUp();
+        auto descriptor = MakeDescriptor(VRA::GraphicsRendererType::OPENGL33);
+        descriptor.factory = [this](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
+            auto renderer = std::make_unique<GameRenderer>();
+            renderer_ = renderer.get();
+            gameRenderer = renderer.get();
+            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(std::move(renderer));
+        };
+        Publish({descriptor});
         auto owned = std::make_unique<ClockPlatform>();
         clock = owned.get();
         game = std::make_unique<RecordingGame>(std::move(owned));
@@ -164,6 +179,7 @@ protected:
     static constexpr long long Target = 166667;
 
     ClockPlatform* clock = nullptr;
+    GameRenderer* gameRenderer = nullptr;
     std::unique_ptr<RecordingGame> game;
 };
 
