@@ -1,5 +1,6 @@
 #include "framework/app/Game.h"
 
+#include "framework/app/GraphicsDeviceManager.h"
 #include "framework/app/IGameOverlay.h"
 #include "framework/app/IGraphicsDeviceManager.h"
 #include "framework/app/IGraphicsDeviceService.h"
@@ -112,6 +113,36 @@ public:
 
 private:
     Game& game_;
+};
+
+// A window kept past the device that created it; releases the video
+// subsystem that device had acquired for it.
+class Game::DeviceWindowOwner {
+public:
+    DeviceWindowOwner(IPlatform& platform, std::unique_ptr<VRA::Platform::IPlatformWindow> window,
+                      bool releaseVideoSubsystem)
+        : platform_(platform), window_(std::move(window)), releaseVideoSubsystem_(releaseVideoSubsystem)
+    {
+    }
+    DeviceWindowOwner(const DeviceWindowOwner&) = delete;
+    DeviceWindowOwner& operator=(const DeviceWindowOwner&) = delete;
+    ~DeviceWindowOwner()
+    {
+        window_.reset();
+        if (releaseVideoSubsystem_) {
+            try {
+                platform_.ReleaseSubsystem(VRA::Platform::PlatformSubsystem::Video);
+            } catch (const std::exception& error) {
+                VRA::Logger::Warn(std::string("Game: releasing the video subsystem failed: ") + error.what(),
+                                  VRA::LogCategory::APPLICATION);
+            }
+        }
+    }
+
+private:
+    IPlatform& platform_;
+    std::unique_ptr<VRA::Platform::IPlatformWindow> window_;
+    bool releaseVideoSubsystem_;
 };
 
 const TimeSpan Game::MaxElapsedTime = TimeSpan::FromTicks(500 * TimeSpan::TicksPerMillisecond);
@@ -636,6 +667,19 @@ const VRA::Platform::PlatformCapabilities& Game::GetPlatformCapabilitiesEXT()
     return capabilities_;
 }
 
+void Game::PreserveDeviceWindowForReplacement()
+{
+    GraphicsDevice& device = getGraphicsDeviceProperty();
+    VRA::Platform::IPlatformWindow* window = device.GetPlatformWindowInternal();
+    if (deviceWindowOwner_ || !device.OwnsWindowInternal() || !window) {
+        return;
+    }
+    auto adopted = platform_->AdoptWindowHandle(reinterpret_cast<std::uintptr_t>(window->GetWindowHandle()));
+    bool videoSubsystemAcquired = false;
+    auto owned = device.TransferWindowOwnershipInternal(std::move(adopted), videoSubsystemAcquired);
+    deviceWindowOwner_ = std::make_unique<DeviceWindowOwner>(*platform_, std::move(owned), videoSubsystemAcquired);
+}
+
 void Game::ReplaceGraphicsDevice(Graphics::GraphicsAdapter& adapter, Graphics::GraphicsProfile profile,
                                  Graphics::PresentationParameters parameters)
 {
@@ -646,8 +690,10 @@ void Game::ReplaceGraphicsDevice(Graphics::GraphicsAdapter& adapter, Graphics::G
     }
     replacementDevice_ = std::move(device);
     content_.setGraphicsDevice(*replacementDevice_);
-    window_.setWindowInternal(replacementDevice_->GetPlatformWindowInternal(),
-                              replacementDevice_->GetWindowHandleInternal());
+    if (!deviceWindowOwner_) {
+        window_.setWindowInternal(replacementDevice_->GetPlatformWindowInternal(),
+                                  replacementDevice_->GetWindowHandleInternal());
+    }
 }
 
 void Game::Dispose()
@@ -748,6 +794,9 @@ void Game::HandleWindowEvent(const VRA::Platform::WindowEvent& event)
         break;
     case Kind::EnteredFullscreen:
     case Kind::LeftFullscreen:
+        if (auto* manager = dynamic_cast<GraphicsDeviceManager*>(graphicsDeviceManager_)) {
+            manager->setIsFullScreenProperty(event.kind == Kind::EnteredFullscreen);
+        }
         InvalidateSurface(event.windowId);
         break;
     default:

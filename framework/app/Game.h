@@ -103,9 +103,14 @@ public:
     VRA::Platform::IPlatform& GetPlatformEXT() { return *platform_; }
     const VRA::Platform::PlatformCapabilities& GetPlatformCapabilitiesEXT();
 
+    // The game's own activation flag, whatever an overlay shows.
+    bool IsActiveInternal() const { return isActive_; }
     // Used by the graphics device manager when it needs a device of its own.
     void ReplaceGraphicsDevice(Graphics::GraphicsAdapter& adapter, Graphics::GraphicsProfile profile,
                                Graphics::PresentationParameters parameters);
+    // Takes the current device's own window over, so that it outlives the
+    // device being replaced.
+    void PreserveDeviceWindowForReplacement();
 
 protected:
     virtual void BeginRun() {}
@@ -125,6 +130,7 @@ protected:
     virtual void Dispose(bool disposing);
 
 private:
+    class DeviceWindowOwner;
     class ModalFrames;
     class PlatformInstallation;
 
@@ -155,6 +161,7 @@ private:
     bool capabilitiesCached_ = false;
     VRA::Platform::PlatformCapabilities capabilities_;
     std::vector<VRA::Platform::PlatformEvent> eventBatch_;
+    std::unique_ptr<DeviceWindowOwner> deviceWindowOwner_;
     GameComponentCollection components_;
     std::unique_ptr<GraphicsDevice> graphicsDevice_;
     std::vector<std::unique_ptr<GraphicsDevice>> retiredDevices_;

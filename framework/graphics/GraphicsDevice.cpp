@@ -719,6 +719,17 @@ void GraphicsDevice::destroyWindow()
     window_.reset();
 }
 
+std::unique_ptr<VRA::Platform::IPlatformWindow> GraphicsDevice::TransferWindowOwnershipInternal(
+    std::unique_ptr<VRA::Platform::IPlatformWindow> adopted, bool& videoSubsystemAcquired)
+{
+    std::unique_ptr<VRA::Platform::IPlatformWindow> owned = std::move(window_);
+    window_ = std::move(adopted);
+    videoSubsystemAcquired = videoSubsystemAcquired_;
+    videoSubsystemAcquired_ = false;
+    ownsWindow_ = false;
+    return owned;
+}
+
 void GraphicsDevice::discardOwnedWindow()
 {
     if (!window_) {

@@ -73,6 +73,12 @@ public:
 
     std::uint64_t GetWindowHandleInternal() const { return parameters_.getDeviceWindowHandleProperty(); }
     VRA::Platform::IPlatformWindow* GetPlatformWindowInternal() const { return window_.get(); }
+    bool OwnsWindowInternal() const { return ownsWindow_; }
+    // Keeps the window alive past this device: the caller takes the owned
+    // window and, through the flag, the video-subsystem acquisition; the
+    // device goes on with `adopted`, a non-owning wrapper of the same window.
+    std::unique_ptr<VRA::Platform::IPlatformWindow> TransferWindowOwnershipInternal(
+        std::unique_ptr<VRA::Platform::IPlatformWindow> adopted, bool& videoSubsystemAcquired);
     Lease AcquireRendererThreadContextLease();
     Lease AcquireRendererThreadContextLeaseForFrame();
     void SetGraphicsProfileEXT(GraphicsProfile profile);
