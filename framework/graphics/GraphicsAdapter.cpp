@@ -2,6 +2,7 @@
 
 #include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/GraphicsRendererRegistry.h"
+#include "framework/graphics/SurfaceFormatRules.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformDisplays.h"
 #include "framework/platform/PlatformException.h"
@@ -97,15 +98,6 @@ const VRA::Internal::Renderers::GraphicsRendererDescriptor& SelectedDescriptor()
         throw System::InvalidOperationException("GraphicsAdapter: selected renderer is not compiled in.");
     }
     return *descriptor;
-}
-
-bool IsRenderTargetFormatAllowedByProfile(GraphicsProfile profile, SurfaceFormat format)
-{
-    const auto value = static_cast<std::int32_t>(format);
-    if (format == SurfaceFormat::Dxt1 || format == SurfaceFormat::Dxt3 || format == SurfaceFormat::Dxt5) {
-        return false;
-    }
-    return profile != GraphicsProfile::Reach || value <= 8 || value >= 20;
 }
 
 bool IsDefaultRenderTargetFormat(SurfaceFormat format)
@@ -284,7 +276,7 @@ bool GraphicsAdapter::QueryRenderTargetFormat(GraphicsProfile graphicsProfile, S
 {
     CheckProfile(graphicsProfile);
     const auto& descriptor = SelectedDescriptor();
-    bool passes = IsRenderTargetFormatAllowedByProfile(graphicsProfile, format);
+    bool passes = VRA::Internal::Graphics::IsRenderTargetFormatAllowedByProfile(graphicsProfile, format);
     if (passes) {
         passes = descriptor.isRenderTargetFormatSupported ? descriptor.isRenderTargetFormatSupported(graphicsProfile, format)
                                                     : IsDefaultRenderTargetFormat(format);

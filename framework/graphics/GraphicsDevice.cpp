@@ -12,7 +12,11 @@
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/NoSuitableGraphicsDeviceException.h"
+#include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/RendererEnvironment.h"
+#include "framework/graphics/SurfaceFormatRules.h"
+#include "framework/graphics/UserDrawValidation.h"
+#include "framework/graphics/DisplayMode.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatform.h"
 #include "framework/platform/IPlatformGlContext.h"
@@ -154,16 +158,11 @@ int MappedToAlpha(Blend blend)
     }
 }
 
-std::string ProfileDiagnostic(GraphicsProfile profile, const std::string& text)
-{
-    return std::string("XNA Framework ") + (profile == GraphicsProfile::Reach ? "Reach" : "HiDef") + " profile " + text;
-}
+using VRA::Internal::Graphics::ProfileDiagnostic;
 
-void ThrowSeparateAlpha(const char* first, const char* second)
+void ThrowSeparateAlpha(const char* colorField, const char* alphaField)
 {
-    throw System::NotSupportedException(ProfileDiagnostic(
-        GraphicsProfile::Reach, std::string("does not support separate alpha blend. BlendState.") + first + " and " +
-                                    second + " must be set to the same value."));
+    VRA::Internal::Graphics::ThrowSeparateAlphaBlendNotSupported(GraphicsProfile::Reach, colorField, alphaField);
 }
 
 void ValidateBlendStateForProfile(const BlendState& state, GraphicsProfile profile)
@@ -222,39 +221,6 @@ void SendBlendFactor(IGraphicsRenderer& renderer, const Color& color)
                             static_cast<float>(color.getAProperty()) / 255.0f);
 }
 
-// Bytes per pixel of a back-buffer format; 0 for the block-compressed ones.
-int BytesPerPixel(SurfaceFormat format)
-{
-    switch (format) {
-    case SurfaceFormat::Bgr565:
-    case SurfaceFormat::Bgra5551:
-    case SurfaceFormat::Bgra4444:
-    case SurfaceFormat::NormalizedByte2:
-    case SurfaceFormat::HalfSingle:
-    case SurfaceFormat::UShortEXT:
-        return 2;
-    case SurfaceFormat::Alpha8:
-    case SurfaceFormat::ByteEXT:
-        return 1;
-    case SurfaceFormat::Rgba64:
-    case SurfaceFormat::Vector2:
-    case SurfaceFormat::HalfVector4:
-        return 8;
-    case SurfaceFormat::Vector4:
-        return 16;
-    case SurfaceFormat::Dxt1:
-        return 8;
-    case SurfaceFormat::Dxt3:
-    case SurfaceFormat::Dxt5:
-    case SurfaceFormat::Dxt5SrgbEXT:
-    case SurfaceFormat::Bc7EXT:
-    case SurfaceFormat::Bc7SrgbEXT:
-        return 16;
-    default:
-        return 4;
-    }
-}
-
 int RoundHalfAwayFromZero(double value)
 {
     return static_cast<int>(std::round(value));
@@ -302,7 +268,9 @@ GraphicsDevice::GraphicsDevice(GraphicsAdapter& adapter, GraphicsProfile graphic
       lifetime_(NewLifetimeToken()),
       blendState_(BlendState::Opaque),
       depthStencilState_(DepthStencilState::Default),
-      rasterizerState_(RasterizerState::CullCounterClockwise)
+      rasterizerState_(RasterizerState::CullCounterClockwise),
+      samplerStates_(this, false),
+      vertexSamplerStates_(this, true)
 {
     if (static_cast<std::int32_t>(graphicsProfile) > 1) {
         throw System::ArgumentOutOfRangeException("graphicsProfile");
@@ -400,6 +368,9 @@ GraphicsDevice::Lease GraphicsDevice::AcquireRendererThreadContextLeaseForFrame(
 
 void GraphicsDevice::SetGraphicsProfileEXT(GraphicsProfile profile)
 {
+    if (profile != graphicsProfile_) {
+        capabilityProfile_.reset();
+    }
     graphicsProfile_ = profile;
 }
 
@@ -538,6 +509,7 @@ void GraphicsDevice::resolveRenderer()
 
 void GraphicsDevice::createRenderer()
 {
+    capabilityProfile_.reset();
     const Descriptor* descriptor = rendererDescriptor_;
     if (descriptor == nullptr) {
         descriptor = Registry::Find(GraphicsRendererSelection::GetSelected());
@@ -845,6 +817,7 @@ void GraphicsDevice::Reset(const PresentationParameters& parameters, GraphicsAda
                                                parameters_.getIsFullScreenProperty());
         parameters_.setMultiSampleCountProperty(
             renderer_->ApplyMultiSampleCount(parameters_.getMultiSampleCountProperty()));
+        capabilityProfile_.reset();
         renderer_->SetSwapInterval(SwapIntervalFor(parameters_.getPresentationIntervalProperty()));
         if (!renderer_->CanBeginDrawEXT()) {
             // What was applied is visible; the caller learns the reset is not complete.
@@ -866,6 +839,7 @@ void GraphicsDevice::RecreateRendererForMultiSampleCount(int count)
 {
     std::lock_guard lock(NativeDeviceLifecycleMutex());
     parameters_.setMultiSampleCountProperty(count);
+    capabilityProfile_.reset();
     renderer_.reset();
     presentWindowBindings_.clear();
     createRenderer();
@@ -909,6 +883,7 @@ void GraphicsDevice::Dispose(bool disposing)
 void GraphicsDevice::destroyNativeResources()
 {
     std::lock_guard lock(NativeDeviceLifecycleMutex());
+    capabilityProfile_.reset();
     Lease lease = AcquireRendererThreadContextLease();
     GraphicsResource::ReleaseDeviceNativeResources(*this);
     auto renderer = std::move(renderer_);
@@ -990,6 +965,332 @@ void GraphicsDevice::NotifyContentLostResourcesEXT()
             losable->NotifyContentLostEXT();
         }
     }
+}
+
+// ---- Capability queries ------------------------------------------------------------------------
+
+IGraphicsRenderer& GraphicsDevice::RequireRenderer() const
+{
+    if (!renderer_) {
+        throw System::InvalidOperationException("GraphicsDevice renderer is not available.");
+    }
+    return *renderer_;
+}
+
+VRA::GraphicsRendererType GraphicsDevice::GetGraphicsRendererType() const
+{
+    return rendererDescriptor_ != nullptr ? rendererDescriptor_->rendererType : VRA::GraphicsRendererType::OPENGL33;
+}
+
+std::string_view GraphicsDevice::GetGraphicsRendererName() const
+{
+    return VRA::getGraphicsRendererName(GetGraphicsRendererType());
+}
+
+bool GraphicsDevice::SupportsCapability(VRA::GraphicsCapability capability) const
+{
+    const int value = static_cast<int>(capability);
+    const int profile = static_cast<int>(graphicsProfile_);
+    switch (value) {
+    case 3:
+        return RequireRenderer().SupportsCapability(capability) &&
+               renderer_->GetMaxRenderTargetsForProfileEXT(profile) > 1;
+    case 8:
+        return RequireRenderer().SupportsCapability(capability) &&
+               renderer_->GetMaxVolumeExtentForProfileEXT(profile) > 0;
+    case 13:
+        return RequireRenderer().SupportsCompiledEffects();
+    case 14:
+        return SupportsSurfaceFormatAsRenderTargetEXT(SurfaceFormat::Vector4);
+    case 15:
+        return SupportsSurfaceFormatAsRenderTargetEXT(SurfaceFormat::HdrBlendable);
+    case 16:
+        return RequireRenderer().SupportsHalfFloatTextureLinearFilteringEXT();
+    default:
+        return RequireRenderer().SupportsCapability(capability);
+    }
+}
+
+int GraphicsDevice::GetShaderDialectEXT() const
+{
+    return renderer_ ? renderer_->GetShaderDialectEXT() : 0;
+}
+
+bool GraphicsDevice::SupportsShaderLanguageEXT(int language, int stage) const
+{
+    if (!renderer_ || language < 1 || language > 8 || stage < 1 || stage > 2) {
+        return false;
+    }
+    return renderer_->SupportsShaderLanguageEXT(language, stage);
+}
+
+bool GraphicsDevice::ExecutesShaderEffectSourceEXT() const
+{
+    return RequireRenderer().ExecutesShaderEffectSourceEXT();
+}
+
+bool GraphicsDevice::SupportsShadowSamplingEXT() const
+{
+    return RequireRenderer().SupportsShadowSamplingEXT();
+}
+
+bool GraphicsDevice::SupportsImageBasedLightingEXT() const
+{
+    return RequireRenderer().SupportsImageBasedLightingEXT();
+}
+
+VRA::DisplayColorSpace GraphicsDevice::GetDisplayColorSpaceEXT() const
+{
+    return RequireRenderer().GetDisplayColorSpaceEXT();
+}
+
+bool GraphicsDevice::SetDisplayColorSpaceEXT(VRA::DisplayColorSpace space)
+{
+    return RequireRenderer().SetDisplayColorSpaceEXT(space);
+}
+
+bool GraphicsDevice::SupportsDisplayColorSpaceEXT(VRA::DisplayColorSpace space) const
+{
+    auto& renderer = RequireRenderer();
+    const auto current = renderer.GetDisplayColorSpaceEXT();
+    if (current == space) {
+        return true;
+    }
+    // Probe by switching, then put the current space back.
+    if (!renderer.SetDisplayColorSpaceEXT(space)) {
+        return false;
+    }
+    renderer.SetDisplayColorSpaceEXT(current);
+    return true;
+}
+
+bool GraphicsDevice::SupportsSurfaceFormatAsRenderTargetEXT(SurfaceFormat format) const
+{
+    if (!VRA::Internal::Graphics::IsRenderTargetFormatAllowedByProfile(graphicsProfile_, format)) {
+        return false;
+    }
+    switch (RequireRenderer().ClassifyRenderTargetFormatEXT(static_cast<int>(format))) {
+    case 1:
+        return true;
+    case 2:
+        return false;
+    default:
+        return format == SurfaceFormat::Color;
+    }
+}
+
+int GraphicsDevice::GetMaxTextureDimension() const
+{
+    return RequireRenderer().GetMaxTextureDimension();
+}
+
+void GraphicsDevice::SetUnsupported3DGraphicsCallBehavior(VRA::Unsupported3DGraphicsCallBehavior behavior) const
+{
+    RequireRenderer().SetUnsupported3DGraphicsCallBehavior(behavior);
+}
+
+VRA::Unsupported3DGraphicsCallBehavior GraphicsDevice::GetUnsupported3DGraphicsCallBehavior() const
+{
+    return RequireRenderer().GetUnsupported3DGraphicsCallBehavior();
+}
+
+void GraphicsDevice::SetContextRecoveryEnabled(bool enabled)
+{
+    contextRecoveryEnabled_ = enabled;
+    if (renderer_) {
+        renderer_->SetContextRecoveryEnabled(enabled);
+    }
+}
+
+void GraphicsDevice::SetStringMarkerEXT(const std::string& text)
+{
+    if (renderer_) {
+        renderer_->SetStringMarkerEXT(text.c_str());
+    }
+}
+
+const VRA::RendererCapabilityProfile& GraphicsDevice::GetRendererCapabilityProfileEXT() const
+{
+    if (!capabilityProfile_) {
+        capabilityProfile_ = BuildRendererCapabilityProfileEXT();
+    }
+    return *capabilityProfile_;
+}
+
+void GraphicsDevice::InvalidateRendererCapabilityProfileEXT() const
+{
+    capabilityProfile_.reset();
+}
+
+VRA::RendererFeatureSupport GraphicsDevice::GetRendererFeatureSupportEXT(VRA::RendererFeature feature) const
+{
+    return GetRendererCapabilityProfileEXT().GetFeature(feature).support;
+}
+
+bool GraphicsDevice::SupportsRendererFeatureEXT(VRA::RendererFeature feature) const
+{
+    return GetRendererCapabilityProfileEXT().Supports(feature);
+}
+
+VRA::RendererLimitValue GraphicsDevice::GetRendererLimitEXT(VRA::RendererLimit limit) const
+{
+    return GetRendererCapabilityProfileEXT().GetLimit(limit);
+}
+
+std::optional<VRA::RendererFormatSupport> GraphicsDevice::GetRendererSurfaceFormatSupportEXT(SurfaceFormat format) const
+{
+    if (static_cast<int>(format) < 0) {
+        return std::nullopt;
+    }
+    return GetRendererCapabilityProfileEXT().GetSurfaceFormatSupport(static_cast<unsigned>(format));
+}
+
+std::string_view GraphicsDevice::GetRendererCapabilityReportEXT() const
+{
+    return GetRendererCapabilityProfileEXT().GetEnglishReport();
+}
+
+VRA::RendererCapabilityProfile GraphicsDevice::BuildRendererCapabilityProfileEXT() const
+{
+    using VRA::RendererFeature;
+    using VRA::RendererFeatureSupport;
+    using VRA::RendererLimit;
+    auto& renderer = RequireRenderer();
+    const auto rendererCap = [&renderer](int value) {
+        return renderer.SupportsCapability(static_cast<VRA::GraphicsCapability>(value));
+    };
+    const auto deviceCap = [this](int value) { return SupportsCapability(static_cast<VRA::GraphicsCapability>(value)); };
+    const auto support = [](bool supported) {
+        return supported ? RendererFeatureSupport::Supported : RendererFeatureSupport::Unsupported;
+    };
+
+    VRA::RendererCapabilityProfile profile;
+    profile.SetRendererName(std::string(GetGraphicsRendererName()));
+    const bool executesSource = rendererCap(7) && renderer.ExecutesShaderEffectSourceEXT();
+    const bool volumes = deviceCap(8);
+    profile.SetFeature(RendererFeature::ThreeDimensionalPipeline, support(rendererCap(0)), "");
+    profile.SetFeature(RendererFeature::DepthStencilBuffer, support(rendererCap(1)), "");
+    profile.SetFeature(RendererFeature::MultiSampleAntiAliasing, support(rendererCap(2)), "");
+    profile.SetFeature(RendererFeature::MultipleRenderTargets, support(deviceCap(3)), "");
+    profile.SetFeature(RendererFeature::AnisotropicFiltering, support(rendererCap(4)), "");
+    profile.SetFeature(RendererFeature::WireFrameRasterization, support(rendererCap(5)), "");
+    profile.SetFeature(RendererFeature::OcclusionQueries, support(rendererCap(6)), "");
+    profile.SetFeature(RendererFeature::ShaderEffects, support(rendererCap(7)),
+                       "This states that a ShaderEffect object is accepted; source execution is a separate feature.");
+    profile.SetFeature(RendererFeature::ShaderEffectSourceExecution, support(executesSource),
+                       "False is intentional when a renderer accepts the object but uses a fixed shader path or a "
+                       "different payload representation.");
+    profile.SetFeature(RendererFeature::Texture3DStorage, support(volumes),
+                       "Storage and transfer only; general shader sampling is not implied.");
+    profile.SetFeature(RendererFeature::Texture3DSampling, support(volumes && renderer.SupportsTexture3DSamplingEXT()),
+                       "A volume bound to a custom effect is read by that shader. Separate from storage because a "
+                       "renderer can carry Texture3D data faithfully and have no sampler3D path.");
+    profile.SetFeature(RendererFeature::MultiStreamVertexInput, support(rendererCap(9)), "");
+    profile.SetFeature(RendererFeature::InstancedDrawing, support(rendererCap(10)), "");
+    profile.SetFeature(RendererFeature::StencilBuffer, support(deviceCap(11)), "");
+    profile.SetFeature(RendererFeature::AdditiveBlending, support(rendererCap(12)), "");
+    profile.SetFeature(RendererFeature::CompiledXnaEffects, support(renderer.SupportsCompiledEffects()), "");
+    profile.SetFeature(RendererFeature::Float32RenderTargets,
+                       support(SupportsSurfaceFormatAsRenderTargetEXT(SurfaceFormat::Vector4)), "");
+    profile.SetFeature(RendererFeature::Float16RenderTargets,
+                       support(SupportsSurfaceFormatAsRenderTargetEXT(SurfaceFormat::HdrBlendable)), "");
+    profile.SetFeature(RendererFeature::Float16TextureLinearFiltering,
+                       support(renderer.SupportsHalfFloatTextureLinearFilteringEXT()),
+                       "The renderer can filter half-float textures, while XNA draws retain their point-filter-only "
+                       "rule for these formats.");
+    profile.SetFeature(RendererFeature::BaseInstanceDrawing, support(renderer.SupportsBaseInstanceDrawingEXT()), "");
+    profile.SetFeature(RendererFeature::ShadowSampling, support(renderer.SupportsShadowSamplingEXT()), "");
+    profile.SetFeature(RendererFeature::ImageBasedLighting, support(renderer.SupportsImageBasedLightingEXT()), "");
+    profile.SetFeature(RendererFeature::SamplerLevelOfDetailBias,
+                       support(renderer.AppliesSamplerLevelOfDetailBiasEXT()),
+                       "Unsupported here means the bias is accepted and has no effect, never refused.");
+    profile.SetFeature(RendererFeature::PbrEffectShading, support(renderer.ShadesPbrEffectEXT()),
+                       "Unsupported here means PbrEffect draws an untextured, unlit fallback.");
+    profile.SetFeature(RendererFeature::SkinnedPbrEffectShading, support(renderer.ShadesSkinnedPbrEffectEXT()),
+                       "Unsupported here means SkinnedPbrEffect draws an untextured, unlit fallback.");
+    const auto maskSupport = renderer.MultiSampleMaskSupportEXT();
+    profile.SetFeature(RendererFeature::MultiSampleMask, maskSupport,
+                       maskSupport == RendererFeatureSupport::Restricted
+                           ? "Only a mask that keeps every sample or none of the target's samples is applied; any "
+                             "other mask is refused with NotSupportedException."
+                           : "");
+    profile.SetFeature(RendererFeature::RenderTargetReadback, support(renderer.ReadsBackRenderTargetsEXT()),
+                       "Unsupported here means RenderTarget2D.GetData throws NotSupportedException.");
+    const RendererFeature dialects[] = {RendererFeature::ShaderDialectGlslDesktop, RendererFeature::ShaderDialectGlslEs,
+                                        RendererFeature::ShaderDialectGlslVulkan, RendererFeature::ShaderDialectHlsl,
+                                        RendererFeature::ShaderDialectMsl, RendererFeature::ShaderDialectWgsl};
+    const int dialect = renderer.GetShaderDialectEXT();
+    for (int i = 0; i < 6; ++i) {
+        profile.SetFeature(dialects[i], support(executesSource && dialect == i + 1), "");
+    }
+
+    const auto setSigned = [&profile](RendererLimit limit, std::int64_t value) {
+        profile.SetLimit(limit, value >= 0, value >= 0 ? static_cast<std::uint64_t>(value) : 0);
+    };
+    setSigned(RendererLimit::MaxTextureDimension, renderer.GetMaxTextureDimension());
+    const int streams = !rendererCap(0) ? 0 : (rendererCap(9) ? renderer.GetMaxVertexStreams() : 1);
+    setSigned(RendererLimit::MaxVertexStreams, streams);
+    profile.SetLimit(RendererLimit::MaxUniformBufferBytes, true,
+                     static_cast<std::uint64_t>(renderer.GetMaxUniformBufferBytesEXT()));
+    setSigned(RendererLimit::MaxSampledTexturesPerShaderStage, renderer.GetMaxSampledTexturesPerShaderStageEXT());
+    setSigned(RendererLimit::MaxVertexInputBindings, renderer.GetMaxVertexInputBindingsEXT());
+    setSigned(RendererLimit::MaxVertexInputAttributes, renderer.GetMaxVertexInputAttributesEXT());
+    setSigned(RendererLimit::MaxColorAttachments, renderer.GetMaxColorAttachmentsEXT());
+    profile.SetLimit(RendererLimit::MinUniformBufferOffsetAlignment, true,
+                     static_cast<std::uint64_t>(renderer.GetMinUniformBufferOffsetAlignmentEXT()));
+
+    constexpr auto kStorage = static_cast<std::uint32_t>(VRA::RendererFormatUsage::TextureStorage);
+    constexpr auto kRenderTarget = static_cast<std::uint32_t>(VRA::RendererFormatUsage::RenderTarget);
+    constexpr auto kColorTransfer = static_cast<std::uint32_t>(VRA::RendererFormatUsage::ColorTransfer);
+    for (int value = 0; value < 27; ++value) {
+        const auto format = static_cast<SurfaceFormat>(value);
+        const bool isColor = format == SurfaceFormat::Color;
+        VRA::RendererFormatSupport formatSupport;
+        formatSupport.known = kStorage | kRenderTarget | kColorTransfer;
+        const int storage = renderer.ClassifySurfaceFormatEXT(value);
+        if (storage == 1 || (storage == 0 && isColor)) {
+            formatSupport.supported |= kStorage;
+        }
+        if (VRA::Internal::Graphics::IsRenderTargetFormatAllowedByProfile(graphicsProfile_, format)) {
+            const int target = renderer.ClassifyRenderTargetFormatEXT(value);
+            if (target == 1 || (target != 2 && isColor)) {
+                formatSupport.supported |= kRenderTarget;
+            }
+        }
+        const int bytes = VRA::Internal::Graphics::SurfaceFormatSize(format);
+        const int transfer = renderer.ClassifyColorTransferFormatEXT(value);
+        if (transfer == 1 || (transfer == 0 && bytes % 4 == 0)) {
+            formatSupport.supported |= kColorTransfer;
+        }
+        const auto reported = renderer.GetSurfaceFormatUsageSupportEXT(value);
+        formatSupport.known |= reported.known;
+        formatSupport.supported = (formatSupport.supported & ~reported.known) | (reported.supported & reported.known);
+        profile.SetSurfaceFormat(static_cast<unsigned>(value), SurfaceFormatName(format), formatSupport);
+    }
+
+    std::string limitations =
+        "Machine-readable entries describe individual observable VRA contracts. They do not promise that every "
+        "arbitrary combination of otherwise supported features is valid; a combination is guaranteed only where its "
+        "public API documents and validates it. Unknown format-usage bits are deliberately not treated as "
+        "unsupported. Runtime-probed answers belong to this GraphicsDevice and may change after renderer/device "
+        "reconstruction. Native versus emulated delivery and performance are not inferred when the renderer has no "
+        "measured structured distinction. Testing evidence on one driver or compatibility layer is not certification "
+        "of untested hardware.";
+    if (!rendererCap(0)) {
+        limitations += " This renderer reports no complete 3D pipeline; resource bookkeeping or narrow storage "
+                       "extensions do not turn it into a rasterizing 3D renderer.";
+    }
+    if (rendererCap(7) && !renderer.ExecutesShaderEffectSourceEXT()) {
+        limitations += " ShaderEffect objects are accepted, but the supplied source text does not determine rendered "
+                       "pixels on this renderer.";
+    }
+    if (const auto note = renderer.GetAdditionalLimitationsTextEXT(); !note.empty()) {
+        limitations += " Renderer-specific note: ";
+        limitations += note;
+    }
+    profile.SetAdditionalLimitationsText(std::move(limitations));
+    profile.BuildEnglishReport();
+    return profile;
 }
 
 // ---- Presentation ----------------------------------------------------------------------------
@@ -1294,7 +1595,7 @@ void GraphicsDevice::GetBackBufferDataCore(const Rectangle* rect, void* data, in
     }
     const int backWidth = parameters_.getBackBufferWidthProperty();
     const int backHeight = parameters_.getBackBufferHeightProperty();
-    const std::uint64_t bytesPerPixel = static_cast<std::uint64_t>(BytesPerPixel(parameters_.getBackBufferFormatProperty()));
+    const std::uint64_t bytesPerPixel = static_cast<std::uint64_t>(VRA::Internal::Graphics::SurfaceFormatSize(parameters_.getBackBufferFormatProperty()));
     if (elementSize == 0 || elementSize > 2147483647 || bytesPerPixel % elementSize != 0) {
         throw System::ArgumentException("The type you are using for T in this method is an invalid size for this resource.");
     }
@@ -1573,6 +1874,78 @@ void GraphicsDevice::ResetViewportAndScissorForRenderTarget(int width, int heigh
 {
     setViewportProperty(Viewport(0, 0, width, height));
     setScissorRectangleProperty(Rectangle(0, 0, width, height));
+}
+
+// ---- User-draw array checks ----------------------------------------------------------------------
+
+int GraphicsDevice::CheckUserVertexArrayRange(std::uint64_t arrayLength, int vertexOffset, PrimitiveType primitiveType,
+                                              int primitiveCount) const
+{
+    ThrowIfDisposed();
+    if (primitiveCount <= 0) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "When drawing, at least one primitive must be drawn.");
+    }
+    VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
+    if (vertexOffset < 0 || static_cast<std::uint64_t>(vertexOffset) >= arrayLength) {
+        throw System::ArgumentOutOfRangeException("vertexOffset", "The offset must be within the valid range for this resource.");
+    }
+    const int count = VRA::Internal::Graphics::CheckedPrimitiveElementCount(primitiveType, primitiveCount);
+    if (arrayLength < static_cast<std::uint64_t>(vertexOffset) + static_cast<std::uint64_t>(count)) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "This parameter must be a valid index within the array.");
+    }
+    return count;
+}
+
+int GraphicsDevice::CheckUserIndexedArrayRanges(std::uint64_t vertexArrayLength, int vertexOffset, int numVertices,
+                                                std::uint64_t indexArrayLength, int indexOffset,
+                                                PrimitiveType primitiveType, int primitiveCount,
+                                                std::uint64_t indexSize) const
+{
+    if (graphicsProfile_ == GraphicsProfile::Reach && indexSize == 4) {
+        throw System::NotSupportedException(ProfileDiagnostic(
+            GraphicsProfile::Reach,
+            "does not support 32 bit indices. Use IndexElementSize.SixteenBits or a type that has a size of two bytes."));
+    }
+    ThrowIfDisposed();
+    if (vertexArrayLength == 0) {
+        throw System::ArgumentNullException("vertexData", "This method does not accept null for this parameter.");
+    }
+    if (indexArrayLength == 0) {
+        throw System::ArgumentNullException("indexData", "This method does not accept null for this parameter.");
+    }
+    if (numVertices <= 0) {
+        throw System::ArgumentOutOfRangeException(
+            "numVertices", "When drawing indexed primitives, the number of vertices passed in must be greater than zero.");
+    }
+    if (primitiveCount <= 0) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "When drawing, at least one primitive must be drawn.");
+    }
+    VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
+    const auto outside = [](int offset, std::uint64_t length) {
+        return offset < 0 || static_cast<std::uint64_t>(offset) >= length;
+    };
+    if (outside(vertexOffset, vertexArrayLength)) {
+        throw System::ArgumentOutOfRangeException("vertexOffset", "The offset must be within the valid range for this resource.");
+    }
+    if (outside(indexOffset, indexArrayLength)) {
+        throw System::ArgumentOutOfRangeException("indexOffset", "The offset must be within the valid range for this resource.");
+    }
+    const int indexCount = VRA::Internal::Graphics::CheckedPrimitiveElementCount(primitiveType, primitiveCount);
+    if (indexArrayLength < static_cast<std::uint64_t>(indexOffset) + static_cast<std::uint64_t>(indexCount)) {
+        throw System::ArgumentOutOfRangeException("primitiveCount", "This parameter must be a valid index within the array.");
+    }
+    if (vertexArrayLength < static_cast<std::uint64_t>(vertexOffset) + static_cast<std::uint64_t>(numVertices)) {
+        throw System::ArgumentOutOfRangeException("vertexData", "This parameter must be a valid index within the array.");
+    }
+    return indexCount;
+}
+
+void GraphicsDevice::ThrowUnsupportedUserVertexType(bool hasLayout) const
+{
+    if (!hasLayout) {
+        throw System::NotSupportedException("This vertex type implements no IVertexType, so nothing describes its "
+                                            "layout. Pass a VertexDeclaration to the overload that takes one.");
+    }
 }
 
 // ---- Pipeline state --------------------------------------------------------------------------

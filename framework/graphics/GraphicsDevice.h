@@ -9,8 +9,15 @@
 #include "framework/graphics/GraphicsProfile.h"
 #include "framework/graphics/GraphicsResource.h"
 #include "framework/graphics/PresentationParameters.h"
+#include "framework/graphics/PrimitiveType.h"
+#include "framework/graphics/RendererCapabilityProfile.h"
+#include "framework/app/GraphicsRendererType.h"
+#include "framework/graphics/DisplayColorSpace.h"
+#include "framework/graphics/GraphicsCapability.h"
+#include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
 #include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/ResourceCreatedEventArgs.h"
+#include "framework/graphics/SamplerStateCollection.h"
 #include "framework/graphics/ResourceDestroyedEventArgs.h"
 #include "framework/graphics/Viewport.h"
 #include "framework/math/Color.h"
@@ -27,6 +34,7 @@
 #include <optional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VRA::Platform {
@@ -93,6 +101,34 @@ public:
     void Dispose() override;
     virtual void Dispose(bool disposing);
 
+    // What the renderer can do. Operations that need the renderer throw
+    // InvalidOperationException without one.
+    VRA::Internal::Renderers::IGraphicsRenderer& RequireRenderer() const;
+    VRA::GraphicsRendererType GetGraphicsRendererType() const;
+    std::string_view GetGraphicsRendererName() const;
+    bool SupportsCapability(VRA::GraphicsCapability capability) const;
+    int GetShaderDialectEXT() const;
+    bool SupportsShaderLanguageEXT(int language, int stage) const;
+    bool ExecutesShaderEffectSourceEXT() const;
+    bool SupportsShadowSamplingEXT() const;
+    bool SupportsImageBasedLightingEXT() const;
+    VRA::DisplayColorSpace GetDisplayColorSpaceEXT() const;
+    bool SetDisplayColorSpaceEXT(VRA::DisplayColorSpace space);
+    bool SupportsDisplayColorSpaceEXT(VRA::DisplayColorSpace space) const;
+    bool SupportsSurfaceFormatAsRenderTargetEXT(SurfaceFormat format) const;
+    int GetMaxTextureDimension() const;
+    void SetUnsupported3DGraphicsCallBehavior(VRA::Unsupported3DGraphicsCallBehavior behavior) const;
+    VRA::Unsupported3DGraphicsCallBehavior GetUnsupported3DGraphicsCallBehavior() const;
+    void SetContextRecoveryEnabled(bool enabled);
+    void SetStringMarkerEXT(const std::string& text);
+    const VRA::RendererCapabilityProfile& GetRendererCapabilityProfileEXT() const;
+    void InvalidateRendererCapabilityProfileEXT() const;
+    VRA::RendererFeatureSupport GetRendererFeatureSupportEXT(VRA::RendererFeature feature) const;
+    bool SupportsRendererFeatureEXT(VRA::RendererFeature feature) const;
+    VRA::RendererLimitValue GetRendererLimitEXT(VRA::RendererLimit limit) const;
+    std::optional<VRA::RendererFormatSupport> GetRendererSurfaceFormatSupportEXT(SurfaceFormat format) const;
+    std::string_view GetRendererCapabilityReportEXT() const;
+
     // Presentation and back-buffer readback.
     void Present();
     void Present(const std::optional<Rectangle>& sourceRectangle, const std::optional<Rectangle>& destinationRectangle,
@@ -126,6 +162,14 @@ public:
     void setScissorRectangleProperty(const Rectangle& rectangle);
     void ResetViewportAndScissorForRenderTarget(int width, int height);
 
+    // Checks for user draws whose callers pass arrays with their lengths.
+    int CheckUserVertexArrayRange(std::uint64_t arrayLength, int vertexOffset, PrimitiveType primitiveType,
+                                  int primitiveCount) const;
+    int CheckUserIndexedArrayRanges(std::uint64_t vertexArrayLength, int vertexOffset, int numVertices,
+                                    std::uint64_t indexArrayLength, int indexOffset, PrimitiveType primitiveType,
+                                    int primitiveCount, std::uint64_t indexSize) const;
+    void ThrowUnsupportedUserVertexType(bool hasLayout) const;
+
     // Bound pipeline state.
     const BlendState& getBlendStateProperty() const { return blendState_; }
     BlendState& getBlendStateProperty() { return blendState_; }
@@ -142,6 +186,10 @@ public:
     void setBlendFactorProperty(const Color& color);
     void setMultiSampleMaskProperty(std::int32_t mask);
     void setReferenceStencilProperty(std::int32_t value);
+    SamplerStateCollection& getSamplerStatesProperty() { return samplerStates_; }
+    const SamplerStateCollection& getSamplerStatesProperty() const { return samplerStates_; }
+    SamplerStateCollection& getVertexSamplerStatesProperty() { return vertexSamplerStates_; }
+    const SamplerStateCollection& getVertexSamplerStatesProperty() const { return vertexSamplerStates_; }
     void SetDepthTestEnabled(bool enabled);
     void SetDepthWriteEnabled(bool enabled);
     void SetBlendEnabled(bool enabled);
@@ -184,6 +232,7 @@ private:
     void destroyNativeResources();
     void bindStockStates();
     void sendBlendState(const BlendState& state, std::int32_t multiSampleMask);
+    VRA::RendererCapabilityProfile BuildRendererCapabilityProfileEXT() const;
     void clearAndMarkTargets(ClearOptions options, const Color& color, float depth, int stencil);
 
     // A window adopted for presenting to it, with its presenter (destroyed first).
@@ -199,6 +248,8 @@ private:
     std::unique_ptr<VRA::Platform::IPlatformSurfacePresenter> surfacePresenter_;
     std::map<std::uint64_t, PresentWindowBinding> presentWindowBindings_;
     std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer> renderer_;
+    // Belongs to the current renderer and profile; built on first request.
+    mutable std::optional<VRA::RendererCapabilityProfile> capabilityProfile_;
     const Descriptor* rendererDescriptor_ = nullptr;
     std::int32_t windowKind_ = 0;
     bool rendererLogged_ = false;
@@ -218,6 +269,9 @@ private:
     BlendState blendState_;
     DepthStencilState depthStencilState_;
     RasterizerState rasterizerState_;
+    // Their slots bind to this device, so they come after the lifetime token.
+    SamplerStateCollection samplerStates_;
+    SamplerStateCollection vertexSamplerStates_;
     Rectangle scissorRectangle_;
     Color blendFactor_ = Color(255, 255, 255, 255);
     std::int32_t multiSampleMask_ = -1;

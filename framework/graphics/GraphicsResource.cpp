@@ -174,7 +174,10 @@ GraphicsResource::GraphicsResource(GraphicsResource&& other) noexcept
         std::lock_guard lock(IdentityMutex());
         identity_ = std::move(other.identity_);
         ReplaceFirstMember(*identity_, &other, this);
-    } else if (link_.IsAlive()) {
+    }
+    // An identity member may be registered too (a sprite batch is); the entry
+    // must follow the object, or the registry would keep the moved-from address.
+    if (link_.IsAlive()) {
         link_.device->TransferResourceReference(&other, this);
     }
     other.releaseLinks();
@@ -213,6 +216,9 @@ GraphicsResource& GraphicsResource::operator=(GraphicsResource&& other) noexcept
         Disposing = std::move(other.Disposing);
         identity_ = std::move(other.identity_);
         ReplaceFirstMember(*identity_, &other, this);
+        if (link_.IsAlive()) {
+            link_.device->TransferResourceReference(&other, this);
+        }
     }
     other.releaseLinks();
     return *this;
@@ -223,6 +229,10 @@ GraphicsResource::~GraphicsResource()
     if (identity_) {
         std::lock_guard lock(IdentityMutex());
         leaveIdentityLocked();
+        // A registered identity member must not leave its address behind.
+        if (auto* device = link_.LiveDevice()) {
+            device->RemoveResourceReference(this);
+        }
     } else {
         try {
             disposeOwn(false);

@@ -1,7 +1,7 @@
 #include "framework/graphics/ISpriteBatchRenderer.h"
 
-#include <cmath>
-#include <limits>
+#include "framework/graphics/PixelTruncation.h"
+
 
 namespace VRA::Internal::Renderers {
 
@@ -9,6 +9,7 @@ using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Rectangle;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Graphics::SpriteEffects;
+using VRA::Internal::Graphics::TruncateToPixel;
 
 void ISpriteBatchRenderer::SetTextureBindingEXT(const VRA::Internal::Graphics::SpriteTextureBinding& binding)
 {
@@ -46,22 +47,6 @@ void ISpriteBatchRenderer::Draw(const ITextureRenderer& texture, float x, float 
 {
     const Rectangle destination(TruncateToPixel(x), TruncateToPixel(y), TruncateToPixel(width), TruncateToPixel(height));
     Draw(texture, destination, source, color, rotation, origin, effects, layerDepth);
-}
-
-std::int32_t ISpriteBatchRenderer::TruncateToPixel(float value)
-{
-    if (!std::isfinite(value)) {
-        return 0;
-    }
-    constexpr double limit = 2147483648.0;
-    const double wide = value;
-    if (wide >= limit) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (wide <= -limit) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(wide);
 }
 
 }  // namespace VRA::Internal::Renderers

@@ -52,9 +52,6 @@ public:
         float rotation, const Microsoft::Xna::Framework::Vector2& origin,
         Microsoft::Xna::Framework::Graphics::SpriteEffects effects, float layerDepth);
 
-    // Toward zero; non-finite gives 0 and out-of-range values saturate.
-    static std::int32_t TruncateToPixel(float value);
-
 protected:
     const VRA::Internal::Graphics::SpriteTextureBinding& getTextureBindingProperty() const { return textureBinding_; }
 

@@ -1,9 +1,9 @@
 #include "framework/graphics/ProfileDiagnostic.h"
 
+#include "framework/graphics/DisplayMode.h"
 #include "runtime/NotSupportedException.h"
 
 #include <cstdint>
-#include <iterator>
 
 namespace VRA::Internal::Graphics {
 
@@ -19,14 +19,13 @@ std::string ProfileDiagnostic(GraphicsProfile profile, std::string_view text)
 
 std::string ProfileFormatName(SurfaceFormat format)
 {
-    static constexpr std::string_view names[] = {"Color", "Bgr565", "Bgra5551", "Bgra4444", "Dxt1", "Dxt3", "Dxt5",
-        "NormalizedByte2", "NormalizedByte4", "Rgba1010102", "Rg32", "Rgba64", "Alpha8", "Single", "Vector2", "Vector4",
-        "HalfSingle", "HalfVector2", "HalfVector4", "HdrBlendable"};
-    const auto index = static_cast<std::uint32_t>(format);
-    if (index < std::size(names)) {
-        return std::string(names[index]);
+    // Profile messages name only the XNA formats; the framework's own
+    // additions print as numbers.
+    const auto value = static_cast<std::int32_t>(format);
+    if (value > static_cast<std::int32_t>(SurfaceFormat::HdrBlendable)) {
+        return std::to_string(value);
     }
-    return std::to_string(static_cast<std::int32_t>(format));
+    return Microsoft::Xna::Framework::Graphics::SurfaceFormatName(format);
 }
 
 void ThrowSeparateAlphaBlendNotSupported(GraphicsProfile profile, std::string_view colorField, std::string_view alphaField)

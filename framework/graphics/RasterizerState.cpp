@@ -6,19 +6,18 @@
 namespace Microsoft::Xna::Framework::Graphics {
 
 const RasterizerState RasterizerState::CullClockwise("RasterizerState.CullClockwise", CullMode::CullClockwiseFace);
-const RasterizerState RasterizerState::CullCounterClockwise("RasterizerState.CullCounterClockwise",
-                                                            CullMode::CullCounterClockwiseFace);
+const RasterizerState RasterizerState::CullCounterClockwise(
+    "RasterizerState.CullCounterClockwise", CullMode::CullCounterClockwiseFace);
 const RasterizerState RasterizerState::CullNone("RasterizerState.CullNone", CullMode::None);
 
-RasterizerState::RasterizerState() : GraphicsResource(nullptr), state_(std::make_shared<State>())
-{
-}
+RasterizerState::RasterizerState() : GraphicsResource(nullptr), state_(std::make_shared<State>()) {}
 
-RasterizerState::RasterizerState(const std::string& name, CullMode mode) : RasterizerState()
+RasterizerState::RasterizerState(const std::string& name, Graphics::CullMode mode) : RasterizerState()
 {
     setNameProperty(name);
-    state_->Cull = mode;
+    state_->CullMode = mode;
     state_->bound = true;
+    state_->stock = true;
 }
 
 RasterizerState::RasterizerState(const RasterizerState& other)
@@ -26,42 +25,26 @@ RasterizerState::RasterizerState(const RasterizerState& other)
 {
     state_->bound = false;
     state_->disposed = false;
+    state_->stock = false;
 }
 
 RasterizerState& RasterizerState::operator=(const RasterizerState& other)
 {
-    if (&other != this) {
-        GraphicsResource::operator=(other);
-        state_ = other.state_;
-        ShareResourceIdentityWith(other);
+    if (&other == this) {
+        return *this;
     }
+    GraphicsResource::operator=(other);
+    state_ = other.state_;
+    ShareResourceIdentityWith(other);
     return *this;
-}
-
-void RasterizerState::setCullModeProperty(CullMode value)
-{
-    ThrowIfBound();
-    state_->Cull = value;
-}
-
-void RasterizerState::setFillModeProperty(FillMode value)
-{
-    ThrowIfBound();
-    state_->Fill = value;
-}
-
-void RasterizerState::setScissorTestEnableProperty(bool value)
-{
-    ThrowIfBound();
-    state_->ScissorTestEnable = value;
 }
 
 void RasterizerState::ThrowIfBound() const
 {
     if (state_->bound) {
         throw System::InvalidOperationException(
-            "Cannot change read-only RasterizerState. State objects become read-only the first time they are bound "
-            "to a GraphicsDevice. To change property values, create a new RasterizerState instance.");
+            "Cannot change read-only RasterizerState. State objects become read-only the first time they are bound to "
+            "a GraphicsDevice. To change property values, create a new RasterizerState instance.");
     }
 }
 
@@ -72,6 +55,20 @@ void RasterizerState::BindForUse(GraphicsDevice* device) const
     }
     state_->bound = true;
     BindSharedResourceIdentityToDevice(device);
+}
+
+void RasterizerState::Dispose(bool disposing)
+{
+    if (state_->stock) {
+        // An alias of a stock state (a device's current state, say) goes alone:
+        // the stock instance stays usable for every other device.
+        state_ = std::make_shared<State>(*state_);
+        state_->stock = false;
+        DetachSharedIdentity();
+        EnsureSharedIdentity();
+    }
+    state_->disposed = true;
+    GraphicsResource::Dispose(disposing);
 }
 
 const std::string& RasterizerState::GetTypeName() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/graphics/CullMode.h"
+#include "framework/graphics/FillMode.h"
 #include "framework/graphics/GraphicsResource.h"
 
 #include <memory>
@@ -7,50 +9,49 @@
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-enum class CullMode : std::int32_t {
-    None = 0,
-    CullClockwiseFace = 1,
-    CullCounterClockwiseFace = 2,
-};
-
-enum class FillMode : std::int32_t {
-    Solid = 0,
-    WireFrame = 1,
-};
-
-// Minimal stand-in for the rasterizer state: the settings the device sends,
-// read-only once bound, cloned by copy and aliased by assignment.
+// How primitives become pixels. Read-only once a device has bound it. A copy
+// is a fresh, unbound clone; assignment makes both objects one logical state.
 class RasterizerState : public GraphicsResource {
 public:
     struct State {
-        CullMode Cull = CullMode::CullCounterClockwiseFace;
+        Graphics::CullMode CullMode = Graphics::CullMode::CullCounterClockwiseFace;
         float DepthBias = 0.0f;
-        FillMode Fill = FillMode::Solid;
+        Graphics::FillMode FillMode = Graphics::FillMode::Solid;
         bool MultiSampleAntiAlias = true;
         bool ScissorTestEnable = false;
         float SlopeScaleDepthBias = 0.0f;
         bool bound = false;
         bool disposed = false;
+        // One of the process-wide stock records; never disposed through an alias.
+        bool stock = false;
     };
 
     RasterizerState();
-    RasterizerState(const std::string& name, CullMode mode);
+    RasterizerState(const std::string& name, Graphics::CullMode mode);
     RasterizerState(const RasterizerState& other);
     RasterizerState& operator=(const RasterizerState& other);
 
-    CullMode getCullModeProperty() const { return state_->Cull; }
+    Graphics::CullMode getCullModeProperty() const { return state_->CullMode; }
     float getDepthBiasProperty() const { return state_->DepthBias; }
-    FillMode getFillModeProperty() const { return state_->Fill; }
+    Graphics::FillMode getFillModeProperty() const { return state_->FillMode; }
     bool getMultiSampleAntiAliasProperty() const { return state_->MultiSampleAntiAlias; }
     bool getScissorTestEnableProperty() const { return state_->ScissorTestEnable; }
     float getSlopeScaleDepthBiasProperty() const { return state_->SlopeScaleDepthBias; }
-    void setCullModeProperty(CullMode value);
-    void setFillModeProperty(FillMode value);
-    void setScissorTestEnableProperty(bool value);
+
+    void setCullModeProperty(Graphics::CullMode value) { set(&State::CullMode, value); }
+    void setDepthBiasProperty(float value) { set(&State::DepthBias, value); }
+    void setFillModeProperty(Graphics::FillMode value) { set(&State::FillMode, value); }
+    void setMultiSampleAntiAliasProperty(bool value) { set(&State::MultiSampleAntiAlias, value); }
+    void setScissorTestEnableProperty(bool value) { set(&State::ScissorTestEnable, value); }
+    void setSlopeScaleDepthBiasProperty(float value) { set(&State::SlopeScaleDepthBias, value); }
 
     void ThrowIfBound() const;
+    // Makes the settings read-only and ties the state to the device.
     void BindForUse(GraphicsDevice* device) const;
     bool SharesSettingsWith(const RasterizerState& other) const { return state_ == other.state_; }
+
+    using GraphicsResource::Dispose;
+    void Dispose(bool disposing) override;
     const std::string& GetTypeName() const override;
 
     static const RasterizerState CullClockwise;
@@ -58,6 +59,13 @@ public:
     static const RasterizerState CullNone;
 
 private:
+    template <typename T>
+    void set(T State::*field, T value)
+    {
+        ThrowIfBound();
+        (*state_).*field = value;
+    }
+
     std::shared_ptr<State> state_;
 };
 

@@ -218,4 +218,34 @@ TEST_F(DeviceResourceTests, FailingCreatedHandlerUndoesTheRegistration)
     EXPECT_FALSE(device->IsResourceRegisteredInternal(seen));
 }
 
+TEST_F(DeviceResourceTests, RegisteredIdentityMembersNeverLeaveAStaleAddress)
+{
+    auto device = MakeDevice();
+    {
+        DeviceResource shared(device.get());
+        shared.BindSharedResourceIdentityToDevice(device.get());
+        DeviceResource moved(std::move(shared));
+        EXPECT_TRUE(device->IsResourceRegisteredInternal(&moved));
+        EXPECT_FALSE(device->IsResourceRegisteredInternal(&shared));
+    }
+    // Both objects are gone; disposing the device must reach neither.
+    device->Dispose();
+    EXPECT_TRUE(device->getIsDisposedProperty());
+}
+
+TEST_F(DeviceResourceTests, RestoredContextMarksContentLostAndResendsState)
+{
+    auto device = MakeDevice();
+    LosableResource target(device.get());
+    int resets = 0;
+    device->DeviceReset += [&resets](System::Object*, const System::EventArgs&) { ++resets; };
+    renderer().clearCalls();
+    lastArgs.deviceEvents(VRA::Internal::Renderers::RendererDeviceEvent{
+        VRA::Internal::Renderers::RendererDeviceEvent::Kind::ContextRestored});
+    EXPECT_TRUE(target.contentLost);
+    EXPECT_EQ(resets, 1);
+    device->setDepthStencilStateProperty(device->getDepthStencilStateProperty());
+    EXPECT_EQ(CallsStartingWith("ApplyDepthStencilState").size(), 1u);
+}
+
 }  // namespace

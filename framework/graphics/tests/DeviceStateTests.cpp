@@ -196,4 +196,14 @@ TEST_F(DeviceStateTests, DisposingADevicesStateLeavesTheStockInstanceForLaterDev
     EXPECT_NO_THROW(MakeDevice());
 }
 
+TEST_F(DeviceStateTests, SamplerSlotsFollowTheProfile)
+{
+    auto reach = Device(GraphicsProfile::Reach);
+    EXPECT_EQ(reach->getSamplerStatesProperty().ActiveSamplerCount(), 16);
+    EXPECT_EQ(reach->getVertexSamplerStatesProperty().ActiveSamplerCount(), 0);
+    auto hiDef = Device(GraphicsProfile::HiDef);
+    EXPECT_EQ(hiDef->getVertexSamplerStatesProperty().ActiveSamplerCount(), 4);
+    EXPECT_EQ(hiDef->getSamplerStatesProperty()[15].getGraphicsDeviceProperty(), hiDef.get());
+}
+
 }  // namespace

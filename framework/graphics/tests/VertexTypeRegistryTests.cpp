@@ -1,0 +1,121 @@
+#include "framework/graphics/VertexTypeRegistryEXT.h"
+
+#include "framework/graphics/VertexPositionColor.h"
+#include "framework/graphics/VertexPositionTexture.h"
+#include "runtime/ArgumentException.h"
+#include "runtime/ArgumentNullException.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace Microsoft::Xna::Framework::Graphics;
+using VRA::Graphics::VertexTypeRegistryEXT;
+
+namespace Game {
+
+struct GameVertex : IVertexType {
+    static inline int stride = 8;
+    const VertexDeclaration& getVertexDeclarationProperty() const override
+    {
+        static const VertexDeclaration first(
+            8, {VertexElement(0, VertexElementFormat::Vector2, VertexElementUsage::Position, 0)});
+        static const VertexDeclaration second(
+            16, {VertexElement(0, VertexElementFormat::Vector4, VertexElementUsage::Position, 0)});
+        return stride == 8 ? first : second;
+    }
+};
+
+struct NeverRegistered {};
+struct RacedVertex {};
+
+}  // namespace Game
+
+namespace {
+
+// Must run before anything else looks a type up: only then can it show that
+// the first lookup puts the stock declaration back. Each test executable is a
+// fresh process, and this file's tests run in declaration order.
+TEST(VertexTypeRegistryFirstLookup, RestoresStockTypesRegisteredBeforeIt)
+{
+    const VertexDeclaration custom(32, {VertexElement(0, VertexElementFormat::Vector4, VertexElementUsage::Position, 0)});
+    VertexTypeRegistryEXT::RegisterResolved(System::Type::Of<VertexPositionTexture>(), custom);
+    EXPECT_EQ(VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionTexture>()).getVertexStrideProperty(), 20);
+
+    // After the first lookup a game's registration of a stock type sticks.
+    VertexTypeRegistryEXT::RegisterResolved(System::Type::Of<VertexPositionTexture>(), custom);
+    EXPECT_EQ(VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionTexture>()).getVertexStrideProperty(), 32);
+    VertexTypeRegistryEXT::RegisterResolved(
+        System::Type::Of<VertexPositionTexture>(), VertexPositionTexture::getVertexDeclarationStatic());
+}
+
+TEST(VertexTypeRegistry, ResolvesStockTypesWithoutRegistration)
+{
+    const VertexDeclaration& declaration = VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionColor>());
+    EXPECT_EQ(declaration.getVertexStrideProperty(), 16);
+    EXPECT_EQ(declaration.getNameProperty(), "VertexPositionColor.VertexDeclaration");
+}
+
+TEST(VertexTypeRegistry, UnknownAndEmptyTypes)
+{
+    EXPECT_EQ(VertexTypeRegistryEXT::TryResolve(System::Type::Of<Game::NeverRegistered>()), nullptr);
+    EXPECT_EQ(VertexTypeRegistryEXT::TryResolve(System::Type()), nullptr);
+    try {
+        VertexTypeRegistryEXT::Resolve(System::Type::Of<Game::NeverRegistered>());
+        FAIL();
+    } catch (const System::ArgumentException& e) {
+        EXPECT_EQ(e.getParamNameProperty(), "vertexType");
+        EXPECT_TRUE(e.getMessageProperty().starts_with(
+            "The vertex type 'Game::NeverRegistered' is not a registered IVertexType structure."))
+            << e.getMessageProperty();
+    }
+    try {
+        VertexTypeRegistryEXT::Resolve(System::Type());
+        FAIL();
+    } catch (const System::ArgumentNullException& e) {
+        EXPECT_EQ(e.getParamNameProperty(), "vertexType");
+    }
+    VertexTypeRegistryEXT::RegisterResolved(System::Type(), VertexPositionColor::getVertexDeclarationStatic());
+}
+
+TEST(VertexTypeRegistry, ReRegistrationPublishesANewDeclaration)
+{
+    Game::GameVertex::stride = 8;
+    VertexTypeRegistryEXT::Register<Game::GameVertex>();
+    const VertexDeclaration& first = VertexTypeRegistryEXT::Resolve(System::Type::Of<Game::GameVertex>());
+    Game::GameVertex::stride = 16;
+    VertexTypeRegistryEXT::Register<Game::GameVertex>();
+
+    EXPECT_EQ(VertexTypeRegistryEXT::Resolve(System::Type::Of<Game::GameVertex>()).getVertexStrideProperty(), 16);
+    // What a reader already holds is never changed under it.
+    EXPECT_EQ(first.getVertexStrideProperty(), 8);
+    EXPECT_EQ(first.GetVertexElements()[0].Format, VertexElementFormat::Vector2);
+}
+
+TEST(VertexTypeRegistry, ReadersAndWritersDoNotRace)
+{
+    const VertexDeclaration narrow(8, {VertexElement(0, VertexElementFormat::Vector2, VertexElementUsage::Position, 0)});
+    const VertexDeclaration wide(16, {VertexElement(0, VertexElementFormat::Vector4, VertexElementUsage::Position, 0)});
+    const System::Type type = System::Type::Of<Game::RacedVertex>();
+    VertexTypeRegistryEXT::RegisterResolved(type, narrow);
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::thread reader([&] {
+        while (!stop.load()) {
+            const int stride = VertexTypeRegistryEXT::Resolve(type).getVertexStrideProperty();
+            if (stride != 8 && stride != 16) {
+                ++bad;
+            }
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        VertexTypeRegistryEXT::RegisterResolved(type, i % 2 == 0 ? wide : narrow);
+    }
+    stop = true;
+    reader.join();
+    EXPECT_EQ(bad.load(), 0);
+}
+
+}  // namespace
