@@ -1,5 +1,6 @@
 #include "framework/app/Game.h"
 
+#include "framework/app/DebugContextHotkeys.h"
 #include "framework/app/GraphicsDeviceManager.h"
 #include "framework/app/IGameOverlay.h"
 #include "framework/app/IGraphicsDeviceManager.h"
@@ -759,8 +760,25 @@ void Game::HandleEvent(const VRA::Platform::PlatformEvent& event)
         HandleWindowEvent(*window);
     } else if (const auto* lifecycle = std::get_if<VRA::Platform::AppLifecycleEvent>(&event)) {
         HandleLifecycleEvent(*lifecycle);
+    } else if (const auto* key = std::get_if<VRA::Platform::KeyEvent>(&event)) {
+        HandleKeyEvent(*key);
     } else if (const auto* drop = std::get_if<VRA::Platform::DropEvent>(&event)) {
         window_.OnDropEXT(*drop);
+    }
+}
+
+void Game::HandleKeyEvent(const VRA::Platform::KeyEvent& event)
+{
+    using namespace VRA::Internal::Runtime;
+    const int hotkey = ClassifyDebugContextHotkey(event, DebugContextHotkeysEnabled());
+    auto* renderer = getGraphicsDeviceProperty().GetRenderer();
+    if (!renderer) {
+        return;
+    }
+    if (hotkey == 1) {
+        renderer->DebugSimulateContextLoss();
+    } else if (hotkey == 2) {
+        renderer->DebugRestoreContext();
     }
 }
 

@@ -146,6 +146,7 @@ private:
     System::TimeSpan AdvanceElapsedTime();
     void UpdateEstimatedSleepPrecision(const System::TimeSpan& measured);
     void HandleEvent(const VRA::Platform::PlatformEvent& event);
+    void HandleKeyEvent(const VRA::Platform::KeyEvent& event);
     void HandleWindowEvent(const VRA::Platform::WindowEvent& event);
     void HandleLifecycleEvent(const VRA::Platform::AppLifecycleEvent& event);
     void InvalidateSurface(std::uint32_t windowId);

@@ -11,7 +11,7 @@
 #include "framework/graphics/PresentationParameters.h"
 #include "framework/graphics/PrimitiveType.h"
 #include "framework/graphics/RendererCapabilityProfile.h"
-#include "framework/app/GraphicsRendererType.h"
+#include "framework/graphics/GraphicsRendererType.h"
 #include "framework/graphics/DisplayColorSpace.h"
 #include "framework/graphics/GraphicsCapability.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
