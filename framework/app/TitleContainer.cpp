@@ -1,6 +1,6 @@
 #include "framework/app/TitleContainer.h"
 
-#include "framework/app/Logger.h"
+#include "framework/platform/Logger.h"
 #include "framework/app/TitleFileName.h"
 #include "framework/app/TitleLocation.h"
 #include "framework/app/TitlePath.h"

@@ -1,9 +1,9 @@
 #include "framework/graphics/GraphicsDevice.h"
 
-#include "framework/app/DefaultWindowTitle.h"
-#include "framework/app/GraphicsRendererSelection.h"
-#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
-#include "framework/app/Logger.h"
+#include "framework/platform/DefaultWindowTitle.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/platform/Logger.h"
 #include "framework/graphics/DeviceLostException.h"
 #include "framework/graphics/GraphicsAdapter.h"
 #include "framework/graphics/GraphicsRendererCreateArgs.h"
@@ -689,6 +689,17 @@ void GraphicsDevice::destroyWindow()
 {
     surfacePresenter_.reset();
     window_.reset();
+}
+
+std::unique_ptr<VRA::Platform::IPlatformWindow> GraphicsDevice::TransferWindowOwnershipInternal(
+    std::unique_ptr<VRA::Platform::IPlatformWindow> adopted, bool& videoSubsystemAcquired)
+{
+    std::unique_ptr<VRA::Platform::IPlatformWindow> owned = std::move(window_);
+    window_ = std::move(adopted);
+    videoSubsystemAcquired = videoSubsystemAcquired_;
+    videoSubsystemAcquired_ = false;
+    ownsWindow_ = false;
+    return owned;
 }
 
 void GraphicsDevice::discardOwnedWindow()

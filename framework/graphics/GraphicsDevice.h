@@ -11,7 +11,7 @@
 #include "framework/graphics/PresentationParameters.h"
 #include "framework/graphics/PrimitiveType.h"
 #include "framework/graphics/RendererCapabilityProfile.h"
-#include "framework/app/GraphicsRendererType.h"
+#include "framework/graphics/GraphicsRendererType.h"
 #include "framework/graphics/DisplayColorSpace.h"
 #include "framework/graphics/GraphicsCapability.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
@@ -81,6 +81,12 @@ public:
 
     std::uint64_t GetWindowHandleInternal() const { return parameters_.getDeviceWindowHandleProperty(); }
     VRA::Platform::IPlatformWindow* GetPlatformWindowInternal() const { return window_.get(); }
+    bool OwnsWindowInternal() const { return ownsWindow_; }
+    // Keeps the window alive past this device: the caller takes the owned
+    // window and, through the flag, the video-subsystem acquisition; the
+    // device goes on with `adopted`, a non-owning wrapper of the same window.
+    std::unique_ptr<VRA::Platform::IPlatformWindow> TransferWindowOwnershipInternal(
+        std::unique_ptr<VRA::Platform::IPlatformWindow> adopted, bool& videoSubsystemAcquired);
     Lease AcquireRendererThreadContextLease();
     Lease AcquireRendererThreadContextLeaseForFrame();
     void SetGraphicsProfileEXT(GraphicsProfile profile);

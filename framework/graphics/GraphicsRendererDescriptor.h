@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/GraphicsRendererType.h"
+#include "framework/graphics/GraphicsRendererType.h"
 #include "framework/graphics/DepthFormat.h"
 #include "framework/graphics/GraphicsProfile.h"
 #include "framework/graphics/SurfaceFormat.h"

@@ -1,6 +1,6 @@
 #include "framework/graphics/GraphicsRendererRegistry.h"
 
-#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
 #include "framework/graphics/VraRendererRegistry.generated.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "framework/graphics/IGraphicsRenderer.h"
 
-#include "framework/app/Logger.h"
+#include "framework/platform/Logger.h"
 #include "framework/graphics/ICompiledEffectRuntime.h"
 #include "framework/graphics/IEffectRenderer.h"
 #include "framework/graphics/IIndexBufferRenderer.h"

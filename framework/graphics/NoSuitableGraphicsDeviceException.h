@@ -2,7 +2,9 @@
 
 #include "runtime/InvalidOperationException.h"
 
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -10,6 +12,10 @@ namespace Microsoft::Xna::Framework::Graphics {
 class NoSuitableGraphicsDeviceException : public System::InvalidOperationException {
 public:
     explicit NoSuitableGraphicsDeviceException(const std::string& message) : System::InvalidOperationException(message) {}
+    NoSuitableGraphicsDeviceException(const std::string& message, std::exception_ptr inner)
+        : System::InvalidOperationException(message, std::move(inner))
+    {
+    }
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

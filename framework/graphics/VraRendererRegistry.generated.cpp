@@ -3,7 +3,7 @@
 
 #include "framework/graphics/VraRendererRegistry.generated.h"
 
-#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
 #include "framework/graphics/GraphicsRendererRegistry.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "runtime/InvalidOperationException.h"

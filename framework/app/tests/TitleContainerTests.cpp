@@ -2,7 +2,7 @@
 #include "framework/app/TitleFileName.h"
 #include "framework/app/TitleLocation.h"
 #include "framework/app/TitlePathRegistry.h"
-#include "framework/app/tests/LogCapture.h"
+#include "framework/platform/tests/LogCapture.h"
 
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"

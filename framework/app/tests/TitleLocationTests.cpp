@@ -2,7 +2,7 @@
 #include "framework/app/TitleLocation.h"
 #include "framework/app/TitlePathRegistry.h"
 #include "framework/app/tests/FakeTitlePlatform.h"
-#include "framework/app/tests/LogCapture.h"
+#include "framework/platform/tests/LogCapture.h"
 
 #include "framework/platform/CurrentPlatform.h"
 

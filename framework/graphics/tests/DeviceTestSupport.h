@@ -3,7 +3,7 @@
 // A fake platform whose windows only record what is done to them, and a
 // fixture that runs graphics devices on a recording renderer.
 
-#include "framework/app/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/GraphicsAdapter.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsRendererCreateArgs.h"

@@ -1,6 +1,6 @@
 #include "framework/graphics/GraphicsAdapter.h"
 
-#include "framework/app/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/GraphicsRendererRegistry.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformDisplays.h"

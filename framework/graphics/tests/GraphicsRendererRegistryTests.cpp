@@ -1,4 +1,4 @@
-#include "framework/app/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/GraphicsRendererCreateArgs.h"
 #include "framework/graphics/GraphicsRendererRegistry.h"
 #include "framework/graphics/tests/RecordingRenderer.h"

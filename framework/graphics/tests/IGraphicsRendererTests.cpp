@@ -1,4 +1,4 @@
-#include "framework/app/tests/LogCapture.h"
+#include "framework/platform/tests/LogCapture.h"
 #include "framework/graphics/IRenderTargetCubeRenderer.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/IRenderTargetRenderer.h"

@@ -1,4 +1,4 @@
-#include "framework/app/AssemblyInfo.h"
+#include "framework/platform/AssemblyInfo.h"
 
 namespace VRA {
 

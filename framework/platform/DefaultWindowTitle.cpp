@@ -1,6 +1,6 @@
-#include "framework/app/DefaultWindowTitle.h"
+#include "framework/platform/DefaultWindowTitle.h"
 
-#include "framework/app/AssemblyInfo.h"
+#include "framework/platform/AssemblyInfo.h"
 
 #include "runtime/NativePath.h"
 

@@ -1,7 +1,7 @@
-#include "framework/app/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
 
-#include "framework/app/GraphicsRendererSelectionState.h"
-#include "framework/app/RetiredGraphicsRenderers.h"
+#include "framework/graphics/GraphicsRendererSelectionState.h"
+#include "framework/graphics/RetiredGraphicsRenderers.h"
 
 #include "runtime/ArgumentException.h"
 #include "runtime/InvalidOperationException.h"

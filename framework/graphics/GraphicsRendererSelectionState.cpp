@@ -1,6 +1,6 @@
-#include "framework/app/GraphicsRendererSelectionState.h"
+#include "framework/graphics/GraphicsRendererSelectionState.h"
 
-#include "framework/app/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/app/GraphicsRendererFallbackRecord.h"
+#include "framework/graphics/GraphicsRendererFallbackRecord.h"
 
 #include <cstdint>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/GraphicsRendererFallbackRecord.h"
-#include "framework/app/GraphicsRendererType.h"
+#include "framework/graphics/GraphicsRendererFallbackRecord.h"
+#include "framework/graphics/GraphicsRendererType.h"
 
 #include <span>
 #include <string_view>

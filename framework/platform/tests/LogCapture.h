@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/app/Logger.h"
+#include "framework/platform/Logger.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
 
-#include "framework/app/GraphicsRendererSelectionState.h"
-#include "framework/app/Logger.h"
+#include "framework/graphics/GraphicsRendererSelectionState.h"
+#include "framework/platform/Logger.h"
 
 #include <string>
 

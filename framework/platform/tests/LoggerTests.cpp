@@ -1,5 +1,5 @@
-#include "framework/app/Logger.h"
-#include "framework/app/tests/LogCapture.h"
+#include "framework/platform/Logger.h"
+#include "framework/platform/tests/LogCapture.h"
 
 #include "runtime/InvalidOperationException.h"
 

@@ -1,4 +1,4 @@
-#include "framework/app/RetiredGraphicsRenderers.h"
+#include "framework/graphics/RetiredGraphicsRenderers.h"
 
 namespace VRA::Internal {
 

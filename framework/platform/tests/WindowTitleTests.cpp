@@ -1,5 +1,5 @@
-#include "framework/app/AssemblyInfo.h"
-#include "framework/app/DefaultWindowTitle.h"
+#include "framework/platform/AssemblyInfo.h"
+#include "framework/platform/DefaultWindowTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_F(DefaultWindowTitle, ComesFromTheRunningExecutableWithoutATitle)
     VRA::SetAssemblyTitleEXT("");
     const std::string executable = std::filesystem::read_symlink("/proc/self/exe").filename().string();
     EXPECT_EQ(GetDefaultWindowTitle(), executable);
-    EXPECT_EQ(GetDefaultWindowTitle(), "vra_app_tests");
+    EXPECT_EQ(GetDefaultWindowTitle(), "vra_platform_tests");
 }
 
 TEST_F(DefaultWindowTitle, AttributeSetsTheTitle)

@@ -1,4 +1,4 @@
-#include "framework/app/Logger.h"
+#include "framework/platform/Logger.h"
 
 #include "runtime/InvalidOperationException.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/app/LogCategory.h"
-#include "framework/app/LogLevel.h"
+#include "framework/platform/LogCategory.h"
+#include "framework/platform/LogLevel.h"
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,7 @@
-#include "framework/app/GraphicsRendererSelection.h"
-#include "framework/app/GraphicsRendererSelectionAccessEXT.h"
-#include "framework/app/tests/LogCapture.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
+#include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
+#include "framework/graphics/GraphicsRendererSelectionState.h"
+#include "framework/platform/tests/LogCapture.h"
 
 #include "runtime/ArgumentException.h"
 #include "runtime/InvalidOperationException.h"
@@ -322,13 +323,15 @@ TEST_F(RendererSelection, EmptyAvailableListPrintsAsNone)
         "VRA_GRAPHICS_RENDERER=\"x\" does not name any VRA graphics renderer. Available in this build: <none>");
 }
 
-// Runs in a fresh process, before anything has published.
+// Runs in a fresh process whose record is put back to its state before the
+// renderer registry's start-up publication, which this binary links in.
 TEST(RendererSelectionBeforePublication, AcceptsEveryTypeAndDefaultsToStub)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             ::unsetenv("VRA_GRAPHICS_RENDERER");
+            VRA::Internal::SelectionState() = VRA::Internal::GraphicsRendererSelectionState();
             bool ok = GraphicsRendererSelection::GetSelected() == STUB
                 && !GraphicsRendererSelection::IsAvailable(OPENGL33)
                 && GraphicsRendererSelection::GetAvailable().empty();

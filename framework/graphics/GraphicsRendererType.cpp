@@ -1,4 +1,4 @@
-#include "framework/app/GraphicsRendererType.h"
+#include "framework/graphics/GraphicsRendererType.h"
 
 #include <cstdint>
 #include <iterator>
