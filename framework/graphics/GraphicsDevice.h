@@ -15,6 +15,7 @@
 #include "framework/graphics/DisplayColorSpace.h"
 #include "framework/graphics/GraphicsCapability.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
+#include "framework/graphics/VertexBufferBinding.h"
 #include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/ResourceCreatedEventArgs.h"
 #include "framework/graphics/SamplerStateCollection.h"
@@ -51,7 +52,10 @@ struct GraphicsRendererDescriptor;
 
 namespace Microsoft::Xna::Framework::Graphics {
 
+class Effect;
 class GraphicsAdapter;
+class IndexBuffer;
+class VertexBuffer;
 
 // The graphics device: one renderer, the window it presents to, the bound
 // pipeline state and the registry of the resources made on it.
@@ -194,6 +198,38 @@ public:
     void SetDepthWriteEnabled(bool enabled);
     void SetBlendEnabled(bool enabled);
 
+    // Vertex and index streams of the next draw.
+    static constexpr int MaxVertexStreams = 16;
+    void SetVertexBuffer(const VertexBuffer* buffer);
+    void SetVertexBuffer(const VertexBuffer* buffer, int vertexOffset);
+    void SetVertexBuffers(const std::vector<VertexBufferBinding>& bindings);
+    std::vector<VertexBufferBinding> GetVertexBuffers() const { return vertexBindings_; }
+    const std::vector<VertexBufferBinding>& GetVertexBufferBindingsInternal() const { return vertexBindings_; }
+    VertexBuffer* GetVertexBuffer() const { return currentVertexBuffer_; }
+    bool IsVertexBufferBoundInternal(const VertexBuffer* buffer) const;
+    void SetIndexBuffer(const IndexBuffer* buffer);
+    void setIndicesProperty(const IndexBuffer* buffer) { SetIndexBuffer(buffer); }
+    void Indices(const IndexBuffer* buffer) { SetIndexBuffer(buffer); }
+    IndexBuffer* getIndicesProperty() const { return indexBuffer_; }
+    IndexBuffer* Indices() const { return indexBuffer_; }
+    IndexBuffer* GetIndexBuffer() const { return indexBuffer_; }
+    // The first binding's offset when it binds the current vertex buffer.
+    int CurrentVertexBufferOffset() const;
+    // The smallest offset of the per-vertex streams, which a draw folds into
+    // its first or base vertex.
+    int FoldedVertexStreamOffset() const;
+    void ThrowIfBoundVertexBufferDisposed() const;
+    void ThrowIfBoundIndexBufferDisposed() const;
+    Effect* GetCurrentEffect() const { return currentEffect_; }
+    void SetCurrentEffect(Effect* effect) { currentEffect_ = effect; }
+    void ClearCurrentEffectIf(const Effect* effect);
+
+    // Keep the bindings pointing at live buffers.
+    void DetachDestroyedVertexBuffer(const VertexBuffer* buffer) noexcept;
+    void DetachDestroyedIndexBuffer(const IndexBuffer* buffer) noexcept;
+    void TransferMovedVertexBuffer(const VertexBuffer* from, VertexBuffer* to) noexcept;
+    void TransferMovedIndexBuffer(const IndexBuffer* from, IndexBuffer* to) noexcept;
+
     // Resource registry; safe from any thread.
     void AddResourceReference(GraphicsResource* resource);
     void RemoveResourceReference(GraphicsResource* resource);
@@ -234,6 +270,7 @@ private:
     void sendBlendState(const BlendState& state, std::int32_t multiSampleMask);
     VRA::RendererCapabilityProfile BuildRendererCapabilityProfileEXT() const;
     void clearAndMarkTargets(ClearOptions options, const Color& color, float depth, int stencil);
+    void checkBoundResource(const GraphicsResource& resource) const;
 
     // A window adopted for presenting to it, with its presenter (destroyed first).
     struct PresentWindowBinding {
@@ -281,6 +318,10 @@ private:
     bool rasterizerStateDirty_ = true;
     bool renderTargetActive_ = false;
     bool renderTargetsDetached_ = false;
+    std::vector<VertexBufferBinding> vertexBindings_;
+    VertexBuffer* currentVertexBuffer_ = nullptr;
+    IndexBuffer* indexBuffer_ = nullptr;
+    Effect* currentEffect_ = nullptr;
     mutable std::mutex registryMutex_;
     std::vector<GraphicsResource*> resources_;
 };

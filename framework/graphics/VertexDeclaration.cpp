@@ -141,6 +141,13 @@ VertexDeclaration::VertexDeclaration(int vertexStride, std::vector<VertexElement
     Validate(vertexStride_, elements_);
 }
 
+VertexDeclaration::VertexDeclaration() : GraphicsResource(nullptr), vertexStride_(0) {}
+
+VertexDeclaration VertexDeclaration::CreateEmptyInternal()
+{
+    return VertexDeclaration();
+}
+
 VertexDeclaration::VertexDeclaration(const VertexDeclaration& other)
     : GraphicsResource(other), vertexStride_(other.vertexStride_), elements_(other.elements_)
 {

@@ -25,6 +25,10 @@ public:
     VertexDeclaration(const VertexDeclaration& other);
     VertexDeclaration& operator=(const VertexDeclaration& other);
 
+    // Stride 0 and no elements: the layout of a raw vertex buffer, whose
+    // stride comes from its uploads.
+    static VertexDeclaration CreateEmptyInternal();
+
     int getVertexStrideProperty() const { return vertexStride_; }
     const std::vector<VertexElement>& GetVertexElements() const { return elements_; }
 
@@ -34,6 +38,8 @@ public:
     const std::string& GetTypeName() const override;
 
 private:
+    VertexDeclaration();
+
     int vertexStride_;
     std::vector<VertexElement> elements_;
 };
