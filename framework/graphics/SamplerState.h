@@ -1,33 +1,30 @@
 #pragma once
 
-#include "framework/graphics/GraphicsResource.h"
+#include "framework/graphics/GraphicsStateObject.h"
 #include "framework/graphics/TextureAddressMode.h"
 #include "framework/graphics/TextureFilter.h"
 
-#include <memory>
 #include <string>
 
 namespace Microsoft::Xna::Framework::Graphics {
+
+struct SamplerStateSettings {
+    TextureAddressMode AddressU = TextureAddressMode::Wrap;
+    TextureAddressMode AddressV = TextureAddressMode::Wrap;
+    TextureAddressMode AddressW = TextureAddressMode::Wrap;
+    TextureFilter Filter = TextureFilter::Linear;
+    int MaxAnisotropy = 4;
+    int MaxMipLevel = 0;
+    float MipMapLevelOfDetailBias = 0.0f;
+};
 
 // How a texture is sampled. Read-only once a device has bound it. A copy is a
 // fresh, unbound clone; assignment makes both objects one logical state. An
 // object that is a slot of a device's sampler collection stays that slot
 // whatever is assigned to it.
-class SamplerState : public GraphicsResource {
+class SamplerState : public GraphicsStateObject<SamplerStateSettings, "SamplerState"> {
 public:
-    struct State {
-        TextureAddressMode AddressU = TextureAddressMode::Wrap;
-        TextureAddressMode AddressV = TextureAddressMode::Wrap;
-        TextureAddressMode AddressW = TextureAddressMode::Wrap;
-        TextureFilter Filter = TextureFilter::Linear;
-        int MaxAnisotropy = 4;
-        int MaxMipLevel = 0;
-        float MipMapLevelOfDetailBias = 0.0f;
-        bool bound = false;
-        bool disposed = false;
-        // One of the process-wide stock records; never disposed through an alias.
-        bool stock = false;
-    };
+    using State = SamplerStateSettings;
 
     SamplerState();
     SamplerState(const std::string& name, TextureFilter filter, TextureAddressMode addressU,
@@ -35,13 +32,13 @@ public:
     SamplerState(const SamplerState& other);
     SamplerState& operator=(const SamplerState& other);
 
-    TextureAddressMode getAddressUProperty() const { return state_->AddressU; }
-    TextureAddressMode getAddressVProperty() const { return state_->AddressV; }
-    TextureAddressMode getAddressWProperty() const { return state_->AddressW; }
-    TextureFilter getFilterProperty() const { return state_->Filter; }
-    int getMaxAnisotropyProperty() const { return state_->MaxAnisotropy; }
-    int getMaxMipLevelProperty() const { return state_->MaxMipLevel; }
-    float getMipMapLevelOfDetailBiasProperty() const { return state_->MipMapLevelOfDetailBias; }
+    TextureAddressMode getAddressUProperty() const { return settings().AddressU; }
+    TextureAddressMode getAddressVProperty() const { return settings().AddressV; }
+    TextureAddressMode getAddressWProperty() const { return settings().AddressW; }
+    TextureFilter getFilterProperty() const { return settings().Filter; }
+    int getMaxAnisotropyProperty() const { return settings().MaxAnisotropy; }
+    int getMaxMipLevelProperty() const { return settings().MaxMipLevel; }
+    float getMipMapLevelOfDetailBiasProperty() const { return settings().MipMapLevelOfDetailBias; }
 
     void setAddressUProperty(TextureAddressMode value) { set(&State::AddressU, value); }
     void setAddressVProperty(TextureAddressMode value) { set(&State::AddressV, value); }
@@ -51,17 +48,9 @@ public:
     void setMaxMipLevelProperty(int value) { set(&State::MaxMipLevel, value); }
     void setMipMapLevelOfDetailBiasProperty(float value) { set(&State::MipMapLevelOfDetailBias, value); }
 
-    void ThrowIfBound() const;
-    // Makes the settings read-only and ties the state to the device.
-    void BindForUse(GraphicsDevice* device) const;
     // Makes this object a slot of the device's sampler collection, bound to it.
     void MarkCollectionSlot(GraphicsDevice* device);
     bool IsCollectionSlot() const { return isCollectionSlot_; }
-    bool SharesSettingsWith(const SamplerState& other) const { return state_ == other.state_; }
-
-    using GraphicsResource::Dispose;
-    void Dispose(bool disposing) override;
-    const std::string& GetTypeName() const override;
 
     static const SamplerState AnisotropicClamp;
     static const SamplerState AnisotropicWrap;
@@ -71,14 +60,6 @@ public:
     static const SamplerState PointWrap;
 
 private:
-    template <typename T>
-    void set(T State::*field, T value)
-    {
-        ThrowIfBound();
-        (*state_).*field = value;
-    }
-
-    std::shared_ptr<State> state_;
     bool isCollectionSlot_ = false;
     GraphicsDevice* slotDevice_ = nullptr;
 };
