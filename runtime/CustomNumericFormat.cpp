@@ -96,7 +96,7 @@ std::string emitFractionPart(const std::string& fractionFormat, const std::strin
 
 CustomNumericFormat parseCustomNumericFormat(const std::string& format)
 {
-    CustomNumericFormat spec;
+    CustomNumericFormat scanned;
     bool inFraction = false;
     bool integerPlaceholderSeen = false;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -122,26 +122,26 @@ CustomNumericFormat parseCustomNumericFormat(const std::string& format)
             if (!inFraction) {
                 integerPlaceholderSeen = true;
             } else {
-                ++spec.maxDecimals;
+                ++scanned.maxDecimals;
                 if (c == '0') {
-                    spec.minDecimals = spec.maxDecimals;
+                    scanned.minDecimals = scanned.maxDecimals;
                 }
             }
             break;
         case '.':
-            spec.hasDecimalPoint = true;
+            scanned.hasDecimalPoint = true;
             inFraction = true;
             break;
         case ',':
             if (!inFraction && integerPlaceholderSeen) {
-                spec.useGrouping = true;
+                scanned.useGrouping = true;
             }
             break;
         default:
             break;
         }
     }
-    return spec;
+    return scanned;
 }
 
 void splitDecimalText(
@@ -216,18 +216,18 @@ void roundDecimalDigits(std::string& integerDigits, std::string& fractionDigits,
 }
 
 std::string emitCustomNumeric(bool negative, const std::string& integerDigits, std::string fractionDigits,
-    const std::string& format, const CustomNumericFormat& spec)
+    const std::string& format, const CustomNumericFormat& scanned)
 {
     const std::size_t point = format.find('.');
     const std::string integerFormat = format.substr(0, point);
     const std::string fractionFormat = point == std::string::npos ? std::string() : format.substr(point + 1);
 
-    while (fractionDigits.size() > spec.minDecimals && fractionDigits.back() == '0') {
+    while (fractionDigits.size() > scanned.minDecimals && fractionDigits.back() == '0') {
         fractionDigits.pop_back();
     }
 
     const bool formatHasPlaceholder = format.find_first_of("0#") != std::string::npos;
-    const std::string integerPart = emitIntegerPart(integerFormat, integerDigits, spec.useGrouping, formatHasPlaceholder);
+    const std::string integerPart = emitIntegerPart(integerFormat, integerDigits, scanned.useGrouping, formatHasPlaceholder);
     const std::string fractionPart = emitFractionPart(fractionFormat, fractionDigits);
     const bool isZero = isAllZeros(integerDigits) && isAllZeros(fractionDigits);
 
@@ -237,7 +237,7 @@ std::string emitCustomNumeric(bool negative, const std::string& integerDigits, s
         result += '-';
     }
     result += integerPart;
-    if (spec.hasDecimalPoint && std::any_of(fractionPart.begin(), fractionPart.end(), isAsciiDigit)) {
+    if (scanned.hasDecimalPoint && std::any_of(fractionPart.begin(), fractionPart.end(), isAsciiDigit)) {
         result += '.';
     }
     result += fractionPart;
@@ -246,13 +246,13 @@ std::string emitCustomNumeric(bool negative, const std::string& integerDigits, s
 
 std::string applyCustomNumericFormat(const std::string& format, const std::string& defaultText)
 {
-    const CustomNumericFormat spec = parseCustomNumericFormat(format);
+    const CustomNumericFormat scanned = parseCustomNumericFormat(format);
     bool negative = false;
     std::string integerDigits;
     std::string fractionDigits;
     splitDecimalText(defaultText, negative, integerDigits, fractionDigits);
-    roundDecimalDigits(integerDigits, fractionDigits, spec.hasDecimalPoint ? spec.maxDecimals : 0);
-    return emitCustomNumeric(negative, integerDigits, std::move(fractionDigits), format, spec);
+    roundDecimalDigits(integerDigits, fractionDigits, scanned.hasDecimalPoint ? scanned.maxDecimals : 0);
+    return emitCustomNumeric(negative, integerDigits, std::move(fractionDigits), format, scanned);
 }
 
 }  // namespace System::detail

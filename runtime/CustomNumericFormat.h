@@ -25,7 +25,7 @@ void splitDecimalText(
 void roundDecimalDigits(std::string& integerDigits, std::string& fractionDigits, unsigned long long decimals);
 
 std::string emitCustomNumeric(bool negative, const std::string& integerDigits, std::string fractionDigits,
-    const std::string& format, const CustomNumericFormat& spec);
+    const std::string& format, const CustomNumericFormat& scanned);
 
 // The whole pipeline: scan `format`, then lay the digits of `defaultText` into it.
 std::string applyCustomNumericFormat(const std::string& format, const std::string& defaultText);

@@ -102,11 +102,11 @@ TEST(CustomNumericFormatScan, RefusesUnimplementedConstructsForEveryValue)
 
 TEST(CustomNumericFormatScan, CountsFractionPlaceholdersAndGrouping)
 {
-    const CustomNumericFormat spec = parseCustomNumericFormat("#,##0.0#0#");
-    EXPECT_EQ(spec.maxDecimals, 4u);
-    EXPECT_EQ(spec.minDecimals, 3u);
-    EXPECT_TRUE(spec.hasDecimalPoint);
-    EXPECT_TRUE(spec.useGrouping);
+    const CustomNumericFormat scanned = parseCustomNumericFormat("#,##0.0#0#");
+    EXPECT_EQ(scanned.maxDecimals, 4u);
+    EXPECT_EQ(scanned.minDecimals, 3u);
+    EXPECT_TRUE(scanned.hasDecimalPoint);
+    EXPECT_TRUE(scanned.useGrouping);
 
     // A comma before any integer placeholder, or after the point, does not group.
     EXPECT_FALSE(parseCustomNumericFormat(",0").useGrouping);
