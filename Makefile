@@ -18,7 +18,7 @@ play: deps
 	@if [ -x build/release/game/ombrix-dravlin ]; then \
 	  exec build/release/game/ombrix-dravlin; \
 	else \
-	  echo "The game is not built yet: only the base runtime exists so far." >&2; \
+	  echo "The game is not built yet: only the framework's first layers exist so far." >&2; \
 	  exit 1; \
 	fi
 
