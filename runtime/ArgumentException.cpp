@@ -10,11 +10,6 @@ namespace System {
 
 namespace {
 
-const char* textOrEmpty(const char* text)
-{
-    return text != nullptr ? text : "";
-}
-
 std::string appendParamName(const std::string& message, const std::string& paramName)
 {
     if (paramName.empty()) {
@@ -74,7 +69,7 @@ ArgumentException::ArgumentException(const std::string& message, std::exception_
 }
 
 ArgumentException::ArgumentException(const char* message, const char* paramName)
-    : ArgumentException(std::string(textOrEmpty(message)), std::string(textOrEmpty(paramName)))
+    : ArgumentException(TextOrEmpty(message), TextOrEmpty(paramName))
 {
 }
 

@@ -8,11 +8,6 @@ namespace {
 
 constexpr const char* defaultMessage = "Value cannot be null.";
 
-const char* textOrEmpty(const char* text)
-{
-    return text != nullptr ? text : "";
-}
-
 }  // namespace
 
 ArgumentNullException::ArgumentNullException()
@@ -22,7 +17,7 @@ ArgumentNullException::ArgumentNullException()
 }
 
 ArgumentNullException::ArgumentNullException(const char* paramName)
-    : ArgumentNullException(std::string(textOrEmpty(paramName)))
+    : ArgumentNullException(TextOrEmpty(paramName))
 {
 }
 
@@ -33,7 +28,7 @@ ArgumentNullException::ArgumentNullException(const std::string& paramName)
 }
 
 ArgumentNullException::ArgumentNullException(const char* paramName, const char* message)
-    : ArgumentNullException(std::string(textOrEmpty(paramName)), std::string(textOrEmpty(message)))
+    : ArgumentNullException(TextOrEmpty(paramName), TextOrEmpty(message))
 {
 }
 

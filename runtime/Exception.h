@@ -35,6 +35,10 @@ public:
     // No stack trace is captured.
     const std::string& getStackTraceProperty() const;
 
+protected:
+    // Constructors taking C strings treat null as empty text.
+    static std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
 private:
     std::string message_;
     std::exception_ptr inner_;

@@ -8,11 +8,6 @@ namespace {
 
 constexpr const char* defaultMessage = "Cannot access a disposed object.";
 
-std::string textOrEmpty(const char* text)
-{
-    return text != nullptr ? text : "";
-}
-
 }  // namespace
 
 ObjectDisposedException::ObjectDisposedException()
@@ -22,7 +17,7 @@ ObjectDisposedException::ObjectDisposedException()
 }
 
 ObjectDisposedException::ObjectDisposedException(const char* objectName)
-    : ObjectDisposedException(textOrEmpty(objectName))
+    : ObjectDisposedException(TextOrEmpty(objectName))
 {
 }
 
@@ -32,7 +27,7 @@ ObjectDisposedException::ObjectDisposedException(const std::string& objectName)
 }
 
 ObjectDisposedException::ObjectDisposedException(const char* objectName, const char* message)
-    : ObjectDisposedException(textOrEmpty(objectName), textOrEmpty(message))
+    : ObjectDisposedException(TextOrEmpty(objectName), TextOrEmpty(message))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "framework/app/IGraphicsDeviceManager.h"
 #include "framework/app/IGraphicsDeviceService.h"
 #include "framework/audio/FrameworkDispatcher.h"
+#include "framework/content/ContentTypeReaderManager.h"
 #include "framework/graphics/GraphicsAdapter.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/NoSuitableGraphicsDeviceException.h"
@@ -189,6 +190,7 @@ Game::Game(std::unique_ptr<IPlatform> platform) : platform_(std::move(platform))
     ActiveModalFrames() = modalFrames_.get();
     services_.AddService<VRA::Internal::Runtime::IModalFrames>(modalFrames_.get());
 
+    Content::detail::DeclareBuiltinXnbReaders();
     FrameworkDispatcher::Update();
 }
 
@@ -710,6 +712,7 @@ void Game::Dispose(bool disposing)
         return;
     }
     std::vector<IGameComponent*> snapshot(components_.begin(), components_.end());
+    const auto keepAlive = components_.OwnedComponentsSnapshot();
     for (IGameComponent* component : snapshot) {
         if (auto* disposable = dynamic_cast<System::IDisposable*>(component)) {
             disposable->Dispose();

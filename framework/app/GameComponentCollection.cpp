@@ -183,6 +183,16 @@ void GameComponentCollection::ThrowIfIndexBeyond(std::size_t index, std::size_t 
     }
 }
 
+std::vector<std::shared_ptr<IGameComponent>> GameComponentCollection::OwnedComponentsSnapshot() const
+{
+    std::vector<std::shared_ptr<IGameComponent>> owned;
+    owned.reserve(owners_.size());
+    for (const auto& [component, owner] : owners_) {
+        owned.push_back(owner);
+    }
+    return owned;
+}
+
 std::shared_ptr<IGameComponent> GameComponentCollection::OwnerOf(IGameComponent* component) const
 {
     const auto found = owners_.find(component);

@@ -75,6 +75,9 @@ public:
     List::const_iterator begin() const;
     List::const_iterator end() const;
     Enumerator GetEnumerator() const;
+    // Shares ownership of every component the collection owns, so a caller
+    // walking the components keeps them alive while they remove themselves.
+    std::vector<std::shared_ptr<IGameComponent>> OwnedComponentsSnapshot() const;
 
     void OnComponentAdded(const GameComponentCollectionEventArgs& args);
     void OnComponentRemoved(const GameComponentCollectionEventArgs& args);

@@ -142,7 +142,7 @@ void GraphicsDeviceManager::setSupportedOrientationsProperty(DisplayOrientation 
     markPreferencesChanged();
 }
 
-void GraphicsDeviceManager::setPreferredPresentationModeProperty(std::int32_t value)
+void GraphicsDeviceManager::setPreferredPresentationModeProperty(VRA::PresentationMode value)
 {
     preferredPresentationMode_ = value;
     markPreferencesChanged();
@@ -268,7 +268,7 @@ void GraphicsDeviceManager::createDevice(GraphicsDeviceInformation info)
         game_->ReplaceGraphicsDevice(*info.getAdapterProperty(), info.getGraphicsProfileProperty(),
                                      info.getPresentationParametersProperty().Clone());
         device_ = &game_->getGraphicsDeviceProperty();
-        device_->SetPresentationMode(preferredPresentationMode_);
+        device_->SetPresentationMode(static_cast<int>(preferredPresentationMode_));
     } else {
         device_ = &game_->getGraphicsDeviceProperty();
         applyToExistingRenderer(info);
@@ -286,7 +286,7 @@ void GraphicsDeviceManager::applyToExistingRenderer(GraphicsDeviceInformation& i
     }
     auto& parameters = info.getPresentationParametersProperty();
     device_->SetGraphicsProfileEXT(info.getGraphicsProfileProperty());
-    device_->SetPresentationMode(preferredPresentationMode_);
+    device_->SetPresentationMode(static_cast<int>(preferredPresentationMode_));
     device_->Reset(parameters, info.getAdapterProperty());
     device_->UpdateViewportFromWindow();
     if (!game_) {

@@ -9,6 +9,7 @@
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsProfile.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
+#include "framework/graphics/PresentationMode.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "runtime/EventArgs.h"
 #include "runtime/EventHandler.h"
@@ -81,8 +82,8 @@ public:
     DisplayOrientation getSupportedOrientationsProperty() const { return supportedOrientations_; }
     void setSupportedOrientationsProperty(DisplayOrientation value);
     // The renderer's own presentation mode value, passed on unchanged.
-    std::int32_t getPreferredPresentationModeProperty() const { return preferredPresentationMode_; }
-    void setPreferredPresentationModeProperty(std::int32_t value);
+    VRA::PresentationMode getPreferredPresentationModeProperty() const { return preferredPresentationMode_; }
+    void setPreferredPresentationModeProperty(VRA::PresentationMode value);
 
     void INTERNAL_CreateGraphicsDeviceInformation(GraphicsDeviceInformation& info) const;
     void INTERNAL_OnClientSizeChanged(System::Object* sender, const System::EventArgs& args);
@@ -134,7 +135,7 @@ private:
     Graphics::DepthFormat preferredDepthStencilFormat_ = static_cast<Graphics::DepthFormat>(2);
     bool synchronizeWithVerticalRetrace_ = true;
     DisplayOrientation supportedOrientations_ = DisplayOrientation::Default;
-    std::int32_t preferredPresentationMode_ = 0;
+    VRA::PresentationMode preferredPresentationMode_ = VRA::PresentationMode::Fit;
 };
 
 }  // namespace Microsoft::Xna::Framework

@@ -1,6 +1,7 @@
 #include "framework/app/tests/GameTestSupport.h"
 
 #include "framework/app/IModalFrames.h"
+#include "framework/content/ContentTypeReaderManager.h"
 #include "framework/graphics/NoSuitableGraphicsDeviceException.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "runtime/AppContext.h"
@@ -189,6 +190,44 @@ TEST_F(GameLifecycle, ASecondDisposeIsHarmless)
     EXPECT_EQ(component.disposed, 1);
     EXPECT_EQ(disposedEvents, 1);
     game->getComponentsProperty().Remove(&component);
+}
+
+// Leaves the collection while it is being disposed; the collection held its
+// only owner.
+class SelfRemovingComponent : public Microsoft::Xna::Framework::IGameComponent, public System::IDisposable {
+public:
+    explicit SelfRemovingComponent(Microsoft::Xna::Framework::GameComponentCollection& components, int& disposed)
+        : components_(components), disposed_(disposed)
+    {
+    }
+    void Initialize() override {}
+    void Dispose() override
+    {
+        components_.Remove(this);
+        ++disposed_;
+    }
+
+private:
+    Microsoft::Xna::Framework::GameComponentCollection& components_;
+    int& disposed_;
+};
+
+TEST_F(GameLifecycle, DisposeKeepsAComponentAliveWhileItRemovesItself)
+{
+    int disposed = 0;
+    auto& components = game->getComponentsProperty();
+    components.Add(std::make_shared<SelfRemovingComponent>(components, disposed));
+    components.Add(std::make_shared<SelfRemovingComponent>(components, disposed));
+    game->Dispose();
+    EXPECT_EQ(disposed, 2);
+    EXPECT_EQ(components.getCountProperty(), 0u);
+}
+
+TEST_F(GameLifecycle, ConstructionDeclaresTheBuiltinContentReaders)
+{
+    Microsoft::Xna::Framework::Content::detail::NoteEveryBuiltinXnbReaderRegistered();
+    auto second = MakeGame();
+    EXPECT_TRUE(Microsoft::Xna::Framework::Content::detail::DeclaredXnbReadersPending());
 }
 
 TEST_F(GameLifecycle, RunInitialisesComponentsOnceAndLoadsContent)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,15 @@ TEST_F(DeviceManager, PreferencesShapeTheRequestedDevice)
     EXPECT_EQ(requestedInterval, 3);
     // The handler's edit is what the device got.
     EXPECT_EQ(game->getGraphicsDeviceProperty().getPresentationParametersProperty().getBackBufferHeightProperty(), 500);
+}
+
+TEST_F(DeviceManager, ThePreferredPresentationModeReachesTheRenderer)
+{
+    manager->setPreferredPresentationModeProperty(VRA::PresentationMode::Fill);
+    gameRenderer->clearCalls();
+    manager->ApplyChanges();
+    EXPECT_NE(std::find(gameRenderer->calls.begin(), gameRenderer->calls.end(), "SetPresentationMode 1"),
+              gameRenderer->calls.end());
 }
 
 TEST_F(DeviceManager, TheGameLoopDrawsThroughTheManager)
