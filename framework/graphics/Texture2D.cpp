@@ -9,12 +9,10 @@
 #include "framework/graphics/SurfaceFormatRules.h"
 #include "framework/graphics/TextureChecks.h"
 #include "runtime/ArgumentException.h"
-#include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -22,16 +20,6 @@ namespace Microsoft::Xna::Framework::Graphics {
 namespace {
 
 using namespace VRA::Internal::Graphics;
-
-void ThrowIfSizeNotPositive(int width, int height)
-{
-    if (width < 1) {
-        throw System::ArgumentOutOfRangeException("width", "Resource size must be greater than zero.");
-    }
-    if (height < 1) {
-        throw System::ArgumentOutOfRangeException("height", "Resource size must be greater than zero.");
-    }
-}
 
 void ValidateProfileFormat(GraphicsProfile profile, SurfaceFormat format)
 {
@@ -100,7 +88,7 @@ Texture2D::Texture2D(GraphicsDevice& device, int width, int height, bool mipMap,
 {
     const Lease lease = LeaseRendererContext(&device);
     const GraphicsProfile profile = device.getGraphicsProfileProperty();
-    ThrowIfSizeNotPositive(width, height);
+    ValidatePositiveTextureSize(width, height);
     ValidateProfileFormat(profile, format);
     ValidateTextureSizeForProfileEXT(device, width, height);
     ValidateTextureDimensionEXT(device, width, height);

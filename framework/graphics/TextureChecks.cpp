@@ -59,7 +59,7 @@ void ValidateMipmappedSizeForProfile(GraphicsProfile profile, int width, int hei
     }
 }
 
-void ValidateTextureSizeForProfileEXT(const GraphicsDevice& device, int width, int height)
+void ValidatePositiveTextureSize(int width, int height)
 {
     if (width <= 0) {
         throw System::ArgumentOutOfRangeException("width", kSizeNotPositive);
@@ -67,6 +67,11 @@ void ValidateTextureSizeForProfileEXT(const GraphicsDevice& device, int width, i
     if (height <= 0) {
         throw System::ArgumentOutOfRangeException("height", kSizeNotPositive);
     }
+}
+
+void ValidateTextureSizeForProfileEXT(const GraphicsDevice& device, int width, int height)
+{
+    ValidatePositiveTextureSize(width, height);
     ValidateTextureLimitsForProfile(device, width, height);
 }
 
