@@ -775,6 +775,7 @@ void GraphicsDevice::Reset(const PresentationParameters& parameters, GraphicsAda
     if (renderTargetActive_ || renderTargetsDetached_) {
         renderTargetActive_ = false;
         renderTargetsDetached_ = false;
+        renderTargetBindings_.clear();
         if (renderer_) {
             renderer_->SetRenderTargets(nullptr, 0);
         }
@@ -1526,7 +1527,7 @@ bool GraphicsDevice::GetLogicalSizeEXT(int& width, int& height) const
 
 void GraphicsDevice::GetActiveRenderDimensions(int& width, int& height) const
 {
-    if (!renderTargetActive_ && GetLogicalSizeEXT(width, height)) {
+    if (renderTargetActive_ ? firstRenderTargetSize(width, height) : GetLogicalSizeEXT(width, height)) {
         return;
     }
     width = parameters_.getBackBufferWidthProperty();
@@ -1706,6 +1707,9 @@ void GraphicsDevice::GetBackBufferDataCore(const Rectangle* rect, void* data, in
 
 ClearOptions GraphicsDevice::GetDefaultClearOptions() const
 {
+    if (!renderTargetBindings_.empty()) {
+        return boundRenderTargetClearOptions();
+    }
     ClearOptions options = ClearOptions::Target;
     if (!renderer_) {
         return options;
@@ -1797,10 +1801,6 @@ void GraphicsDevice::Clear(float r, float g, float b, float a)
         renderer_->Clear(r, g, b, a);
     }
     ClearBoundRenderTargetsContentLostInternal();
-}
-
-void GraphicsDevice::ClearBoundRenderTargetsContentLostInternal() const noexcept
-{
 }
 
 const Viewport& GraphicsDevice::getViewportProperty() const

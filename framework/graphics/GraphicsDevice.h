@@ -21,6 +21,8 @@
 #include "framework/graphics/SamplerStateCollection.h"
 #include "framework/graphics/ResourceDestroyedEventArgs.h"
 #include "framework/graphics/Viewport.h"
+#include "framework/graphics/RenderTargetBinding.h"
+#include "framework/graphics/TextureCollection.h"
 #include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
 #include "framework/math/Vector4.h"
@@ -324,6 +326,38 @@ private:
     Effect* currentEffect_ = nullptr;
     mutable std::mutex registryMutex_;
     std::vector<GraphicsResource*> resources_;
+
+    // ---- Render targets and texture slots (GraphicsDeviceRenderTargets.cpp) ----
+public:
+    TextureCollection& getTexturesProperty() { return textures_; }
+    const TextureCollection& getTexturesProperty() const { return textures_; }
+    TextureCollection& getVertexTexturesProperty() { return vertexTextures_; }
+    const TextureCollection& getVertexTexturesProperty() const { return vertexTextures_; }
+    // An empty list draws to the back buffer again. A throw leaves the
+    // previous bindings, viewport and scissor in force.
+    void SetRenderTargets(const std::vector<RenderTargetBinding>& bindings);
+    // Null means the back buffer.
+    void SetRenderTarget(RenderTarget2D* target);
+    std::vector<RenderTargetBinding> GetRenderTargets() const { return renderTargetBindings_; }
+    bool IsBoundAsRenderTargetInternal(const Texture* texture) const;
+    bool IsContextRecoveryEnabledInternal() const { return contextRecoveryEnabled_; }
+    // Keep the texture slots and render-target bindings pointing at live textures.
+    void DetachMovedTexture(const Texture* texture) noexcept;
+    void DetachDestroyedRenderTarget(const Texture* texture) noexcept;
+    void TransferMovedTexture(const Texture* from, Texture* to) noexcept;
+
+private:
+    struct RenderTargetState;
+    RenderTargetState saveRenderTargetState() const;
+    void restoreRenderTargetState(const RenderTargetState& state) noexcept;
+    void bindRenderTargets(const std::vector<RenderTargetBinding>& bindings);
+    void unbindRenderTargets();
+    ClearOptions boundRenderTargetClearOptions() const;
+    bool firstRenderTargetSize(int& width, int& height) const;
+
+    std::vector<RenderTargetBinding> renderTargetBindings_;
+    TextureCollection textures_{this, false};
+    TextureCollection vertexTextures_{this, true};
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

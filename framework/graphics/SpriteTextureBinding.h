@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 namespace Microsoft::Xna::Framework::Graphics {
 class GraphicsDevice;
 class Texture2D;
+struct GraphicsDeviceLifetime;
 }  // namespace Microsoft::Xna::Framework::Graphics
 
 namespace VRA::Internal::Renderers {
@@ -16,18 +16,17 @@ namespace VRA::Internal::Graphics {
 
 // The texture a sprite batch draws with: the device to bind it on and a cell
 // naming the texture, shared with the texture so that it sees moves and
-// destruction.
+// destruction. The device is known through its lifetime token, so a binding
+// that outlives its device does nothing.
 class SpriteTextureBinding {
 public:
     using TextureCell = std::shared_ptr<Microsoft::Xna::Framework::Graphics::Texture2D*>;
 
     SpriteTextureBinding() = default;
-    SpriteTextureBinding(Microsoft::Xna::Framework::Graphics::GraphicsDevice* device, TextureCell cell)
-        : device_(device), cell_(std::move(cell))
-    {
-    }
+    SpriteTextureBinding(Microsoft::Xna::Framework::Graphics::GraphicsDevice* device, TextureCell cell);
 
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice* getDeviceProperty() const { return device_; }
+    // Null once the device is gone.
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice* getDeviceProperty() const;
     const TextureCell& getCellProperty() const { return cell_; }
 
     // Puts the named texture into texture slot 0 of the device.
@@ -38,6 +37,7 @@ public:
 
 private:
     Microsoft::Xna::Framework::Graphics::GraphicsDevice* device_ = nullptr;
+    std::weak_ptr<const Microsoft::Xna::Framework::Graphics::GraphicsDeviceLifetime> deviceLifetime_;
     TextureCell cell_;
 };
 

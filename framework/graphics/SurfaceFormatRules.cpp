@@ -1,47 +1,81 @@
 #include "framework/graphics/SurfaceFormatRules.h"
 
+#include <array>
+#include <cstdint>
+
 namespace VRA::Internal::Graphics {
 
 using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
 using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
 
-bool IsRenderTargetFormatAllowedByProfile(GraphicsProfile profile, SurfaceFormat format)
+namespace {
+
+constexpr std::array<std::int32_t, 27> kFormatSizes = {
+    4, 2, 2, 2, 8, 16, 16, 2, 4, 4, 4, 8, 1, 4, 8, 16, 2, 4, 8, 8, 4, 4, 16, 16, 16, 1, 2,
+};
+
+int ValueOf(SurfaceFormat format)
 {
-    if (format == SurfaceFormat::Dxt1 || format == SurfaceFormat::Dxt3 || format == SurfaceFormat::Dxt5) {
-        return false;
-    }
-    const auto value = static_cast<int>(format);
-    return profile != GraphicsProfile::Reach || value <= 8 || value >= 20;
+    return static_cast<int>(format);
+}
+
+}  // namespace
+
+bool IsDxtFormat(SurfaceFormat format)
+{
+    return format == SurfaceFormat::Dxt1 || format == SurfaceFormat::Dxt3 || format == SurfaceFormat::Dxt5;
+}
+
+bool IsSurfaceFormatValue(SurfaceFormat format)
+{
+    // One unsigned comparison refuses negative values too.
+    return static_cast<std::uint32_t>(ValueOf(format)) < kFormatSizes.size();
 }
 
 int SurfaceFormatSize(SurfaceFormat format)
 {
+    return IsSurfaceFormatValue(format) ? kFormatSizes[static_cast<std::size_t>(ValueOf(format))] : 4;
+}
+
+bool IsBlockCompressedFormat(SurfaceFormat format)
+{
     switch (format) {
-    case SurfaceFormat::Alpha8:
-    case SurfaceFormat::ByteEXT:
-        return 1;
-    case SurfaceFormat::Bgr565:
-    case SurfaceFormat::Bgra5551:
-    case SurfaceFormat::Bgra4444:
-    case SurfaceFormat::NormalizedByte2:
-    case SurfaceFormat::HalfSingle:
-    case SurfaceFormat::UShortEXT:
-        return 2;
     case SurfaceFormat::Dxt1:
-    case SurfaceFormat::Rgba64:
-    case SurfaceFormat::Vector2:
-    case SurfaceFormat::HalfVector4:
-        return 8;
     case SurfaceFormat::Dxt3:
     case SurfaceFormat::Dxt5:
     case SurfaceFormat::Dxt5SrgbEXT:
     case SurfaceFormat::Bc7EXT:
     case SurfaceFormat::Bc7SrgbEXT:
-    case SurfaceFormat::Vector4:
-        return 16;
+        return true;
     default:
-        return 4;
+        return false;
     }
+}
+
+bool IsFormatAllowedByProfile(GraphicsProfile profile, SurfaceFormat format)
+{
+    if (!IsSurfaceFormatValue(format)) {
+        return false;
+    }
+    const int value = ValueOf(format);
+    return profile != GraphicsProfile::Reach || value <= 8 || value >= 20;
+}
+
+bool IsCubeFormatAllowedByProfile(GraphicsProfile, SurfaceFormat format)
+{
+    return IsSurfaceFormatValue(format) && format != SurfaceFormat::NormalizedByte2 &&
+           format != SurfaceFormat::NormalizedByte4;
+}
+
+bool IsVolumeFormatAllowedByProfile(GraphicsProfile profile, SurfaceFormat format)
+{
+    const int value = ValueOf(format);
+    return profile == GraphicsProfile::HiDef && ((value >= 0 && value <= 3) || (value >= 9 && value <= 19));
+}
+
+bool IsRenderTargetFormatAllowedByProfile(GraphicsProfile profile, SurfaceFormat format)
+{
+    return !IsDxtFormat(format) && IsFormatAllowedByProfile(profile, format);
 }
 
 }  // namespace VRA::Internal::Graphics

@@ -7,14 +7,18 @@
 
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IIndexBufferRenderer.h"
+#include "framework/graphics/IRenderTargetRenderer.h"
+#include "framework/graphics/ImageData.h"
 #include "framework/graphics/ISpriteBatchRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/IVertexBufferRenderer.h"
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -101,9 +105,63 @@ public:
     int GetWidth() const override { return width_; }
     int GetHeight() const override { return height_; }
 
+    void UpdatePixels(const std::uint8_t* pixels, int rowPitch) override
+    {
+        const std::size_t size = static_cast<std::size_t>(rowPitch) * static_cast<std::size_t>(height_);
+        updated.assign(pixels, pixels + size);
+        ++updates;
+    }
+    void ShareCpuPixels(std::shared_ptr<std::vector<std::uint8_t>> pixels) override { shared = std::move(pixels); }
+
+    // What the device layer handed over.
+    std::shared_ptr<std::vector<std::uint8_t>> shared;
+    std::vector<std::uint8_t> updated;
+    int updates = 0;
+
 private:
     int width_;
     int height_;
+};
+
+// A render target's renderer object; the depth and stencil answers are scripted.
+class FakeRenderTargetRenderer : public VRA::Internal::Renderers::IRenderTargetRenderer {
+public:
+    struct Script {
+        bool realDepth = true;
+        bool realStencil = true;
+        // Negative: report the sample count that was asked for.
+        int multiSampleCount = -1;
+        // Negative: apply the requested depth format.
+        int appliedDepthFormat = -1;
+    };
+
+    FakeRenderTargetRenderer(int width, int height, int multiSampleCount, const Script& script)
+        : width_(width), height_(height), multiSampleCount_(multiSampleCount), script_(script)
+    {
+    }
+
+    int GetWidth() const override { return width_; }
+    int GetHeight() const override { return height_; }
+    void BindAsRenderTarget() override {}
+    void UnbindAsRenderTarget() override {}
+    unsigned GetColorGLHandle() const override { return 0; }
+    int DepthBufferBitsEXT() const override { return 24; }
+    int GetMultiSampleCount() const override
+    {
+        return script_.multiSampleCount < 0 ? multiSampleCount_ : script_.multiSampleCount;
+    }
+    int GetAppliedDepthStencilFormatEXT(int requested) const override
+    {
+        return script_.appliedDepthFormat < 0 ? requested : script_.appliedDepthFormat;
+    }
+    bool HasRealDepthBuffer(bool requested) const override { return requested && script_.realDepth; }
+    bool HasRealStencilBuffer(bool requested) const override { return requested && script_.realStencil; }
+
+private:
+    int width_;
+    int height_;
+    int multiSampleCount_;
+    Script script_;
 };
 
 // Every required operation does nothing; every optional one keeps its default.
@@ -167,8 +225,12 @@ public:
     void Present() override { Record("Present"); }
     void SetVirtualResolution(int width, int height) override { Record("SetVirtualResolution", width, height); }
     void SetPresentationMode(int mode) override { Record("SetPresentationMode", mode); }
+    bool failSetRenderTargets = false;
     void SetRenderTargets(const VRA::Internal::Renderers::RenderTargetBindingDescriptor* bindings, int count) override
     {
+        if (failSetRenderTargets) {
+            throw std::runtime_error("scripted SetRenderTargets failure");
+        }
         std::ostringstream line;
         line << "SetRenderTargets " << count;
         for (int i = 0; i < count && bindings != nullptr; ++i) {
@@ -257,7 +319,59 @@ public:
         return std::make_unique<RecordingIndexBufferRenderer>(indexCount, true);
     }
 
+    // Textures and render targets. Format classes default to "no opinion".
+    std::map<int, int> surfaceFormatClasses;
+    std::map<int, int> renderTargetFormatClasses;
+    bool makesRenderTargets = true;
+    bool discardsColors = true;
+    // Negative keeps the interface's answer.
+    int maxRenderTargets = -1;
+    int maxTextureDimension = 16384;
+    FakeRenderTargetRenderer::Script renderTargetScript;
+    std::vector<VRA::Internal::Graphics::ImageData> createdTextures;
+    std::vector<FakeTextureRenderer*> textures;
+
+    int ClassifySurfaceFormatEXT(int format) override { return ClassOf(surfaceFormatClasses, format); }
+    int ClassifyRenderTargetFormatEXT(int format) override { return ClassOf(renderTargetFormatClasses, format); }
+    int GetMaxTextureDimension() override { return maxTextureDimension; }
+    int GetMaxRenderTargetsForProfileEXT(int profile) override
+    {
+        return maxRenderTargets < 0 ? MinimalRenderer::GetMaxRenderTargetsForProfileEXT(profile) : maxRenderTargets;
+    }
+    std::unique_ptr<VRA::Internal::Renderers::ITextureRenderer> CreateTexture(
+        const VRA::Internal::Graphics::ImageData& image) override
+    {
+        createdTextures.push_back(image);
+        auto texture = std::make_unique<FakeTextureRenderer>(image.width, image.height);
+        textures.push_back(texture.get());
+        return texture;
+    }
+    std::unique_ptr<VRA::Internal::Renderers::IRenderTargetRenderer> CreateRenderTarget2DEXT(int width, int height,
+        int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override
+    {
+        Record("CreateRenderTarget2DEXT", width, height, depthFormat, preserveContents, mipMap, multiSampleCount,
+            surfaceFormat);
+        if (!makesRenderTargets) {
+            return nullptr;
+        }
+        return std::make_unique<FakeRenderTargetRenderer>(width, height, multiSampleCount, renderTargetScript);
+    }
+    void DiscardRenderTargetColorsEXT(unsigned mask, float r, float g, float b, float a) override
+    {
+        if (!discardsColors) {
+            MinimalRenderer::DiscardRenderTargetColorsEXT(mask, r, g, b, a);
+            return;
+        }
+        Record("DiscardRenderTargetColorsEXT", mask, r, g, b, a);
+    }
+
 private:
+    static int ClassOf(const std::map<int, int>& classes, int format)
+    {
+        const auto found = classes.find(format);
+        return found == classes.end() ? 0 : found->second;
+    }
+
     template <typename... Args>
     void Record(const char* name, const Args&... args)
     {
