@@ -6,6 +6,7 @@
 #include "framework/platform/IPlatformJoystick.h"
 #include "framework/platform/IPlatformKeyboard.h"
 #include "framework/platform/IPlatformMouse.h"
+#include "framework/platform/IPlatformSensors.h"
 #include "framework/platform/IPlatformSurfacePresenter.h"
 #include "framework/platform/IPlatformTextInput.h"
 #include "framework/platform/IPlatformWindow.h"
@@ -14,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -273,6 +276,70 @@ private:
     }
 };
 
+// Sensors whose sessions the test feeds with Push; opening can be scripted to
+// fail, and probing to throw.
+class FakeSensors : public IPlatformSensors {
+public:
+    bool available = true;
+    std::vector<SensorInfo> sensors;
+    std::function<void()> onIsAvailable;
+    // When set, OpenSensor returns what it returns (or throws what it throws).
+    std::function<std::unique_ptr<IPlatformSensorSession>()> openInstead;
+    int opened = 0;
+
+    std::vector<SensorInfo> GetSensors() const override { return sensors; }
+    bool IsAvailable(SensorKind kind) const override
+    {
+        if (onIsAvailable) {
+            onIsAvailable();
+        }
+        return available && kind == SensorKind::Accelerometer;
+    }
+    std::uint32_t GetDisplayRotation() const override { return 0; }
+    std::unique_ptr<IPlatformSensorSession> OpenSensor(SensorKind, SensorCallback callback) override
+    {
+        if (openInstead) {
+            return openInstead();
+        }
+        ++opened;
+        auto shared = std::make_shared<SensorCallback>(std::move(callback));
+        callbacks_.push_back(shared);
+        return std::make_unique<Session>(*this, shared);
+    }
+    void Start(SensorKind) override {}
+    void Stop(SensorKind) override {}
+    bool TryGetReading(SensorKind, SensorReading&) const override { return false; }
+
+    std::size_t OpenSessions() const { return callbacks_.size(); }
+    // Hands one reading to every open session, on the calling thread.
+    void Push(float x, float y, float z)
+    {
+        const auto open = callbacks_;
+        for (const auto& callback : open) {
+            if (*callback) {
+                (*callback)(SensorReading{x, y, z, 0});
+            }
+        }
+    }
+
+private:
+    class Session : public IPlatformSensorSession {
+    public:
+        Session(FakeSensors& owner, std::shared_ptr<SensorCallback> callback)
+            : owner_(owner), callback_(std::move(callback))
+        {
+        }
+        ~Session() override { std::erase(owner_.callbacks_, callback_); }
+        bool TryGetReading(SensorReading&) const override { return false; }
+
+    private:
+        FakeSensors& owner_;
+        std::shared_ptr<SensorCallback> callback_;
+    };
+
+    std::vector<std::shared_ptr<SensorCallback>> callbacks_;
+};
+
 // A platform whose input services are fakes; each can be switched off to
 // play a platform without that service.
 class FakeInputPlatform : public VRA::Platform::Testing::FakePlatform {
@@ -283,12 +350,14 @@ public:
     FakeInputDevices inputDevices;
     FakeJoystick joystick;
     FakeGamepad gamepad;
+    FakeSensors sensors;
     bool hasKeyboard = true;
     bool hasMouse = true;
     bool hasTextInput = true;
     bool hasInputDevices = true;
     bool hasJoystick = true;
     bool hasGamepad = true;
+    bool hasSensors = true;
     std::function<std::unique_ptr<IPlatformWindow>(std::uint64_t)> adoptHandle;
 
     IPlatformKeyboard* GetKeyboard() override { return hasKeyboard ? &keyboard : nullptr; }
@@ -297,6 +366,7 @@ public:
     IPlatformInputDevices* GetInputDevices() override { return hasInputDevices ? &inputDevices : nullptr; }
     IPlatformJoystick* GetJoystick() override { return hasJoystick ? &joystick : nullptr; }
     IPlatformGamepad* GetGamepad() override { return hasGamepad ? &gamepad : nullptr; }
+    IPlatformSensors* GetSensors() override { return hasSensors ? &sensors : nullptr; }
     std::unique_ptr<IPlatformWindow> AdoptWindowHandle(std::uint64_t handle) override
     {
         return adoptHandle ? adoptHandle(handle) : nullptr;
