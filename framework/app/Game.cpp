@@ -10,11 +10,15 @@
 #include "framework/graphics/GraphicsAdapter.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/NoSuitableGraphicsDeviceException.h"
+#include "framework/input/PlatformInputBridge.h"
 #include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformGamepad.h"
 #include "framework/platform/IPlatformJoystick.h"
 #include "framework/platform/IPlatformKeyboard.h"
 #include "framework/platform/IPlatformMouse.h"
 #include "framework/platform/IPlatformWindow.h"
+#include "framework/platform/KeyboardAccelerometer.h"
+#include "framework/platform/KeyboardGamepad.h"
 #include "framework/platform/Logger.h"
 #include "framework/platform/PlatformFactory.h"
 #include "framework/platform/IPlatformSystemInfo.h"
@@ -737,22 +741,38 @@ void Game::PollEvents()
 {
     platform_->PollEvents(eventBatch_);
     for (const auto& event : eventBatch_) {
+        VRA::Internal::Input::PlatformInputBridge::ProcessEvent(event);
         HandleEvent(event);
     }
-    if (auto* keyboard = platform_->GetKeyboard()) {
-        keyboard->Update();
-        window_.updateKeyboardOrientation(keyboard->GetSnapshot(), isActive_ && !OverlayIsModal());
-    } else {
-        window_.updateKeyboardOrientation(VRA::Platform::KeyboardSnapshot(), false);
-    }
+    UpdateKeyboardDrivenInput();
     if (auto* mouse = platform_->GetMouse()) {
         mouse->Update();
     }
     if (platform_->IsSubsystemInitialized(VRA::Platform::PlatformSubsystem::Gamepad)) {
+        if (auto* gamepad = platform_->GetGamepad()) {
+            gamepad->Update();
+        }
         if (auto* joystick = platform_->GetJoystick()) {
             joystick->Update();
         }
     }
+}
+
+// The keyboard drives the emulated accelerometer and gamepad and the window's
+// orientation keys, but not while the game is inactive or the Guide is modal;
+// a handler may change that between the calls, so it is asked before each.
+void Game::UpdateKeyboardDrivenInput()
+{
+    auto* keyboard = platform_->GetKeyboard();
+    VRA::Platform::KeyboardSnapshot snapshot;
+    if (keyboard != nullptr) {
+        keyboard->Update();
+        snapshot = keyboard->GetSnapshot();
+    }
+    const auto allowed = [this, keyboard] { return keyboard != nullptr && isActive_ && !OverlayIsModal(); };
+    VRA::Platform::KeyboardAccelerometer::Update(snapshot, allowed());
+    VRA::Platform::KeyboardGamepad::Update(snapshot, allowed());
+    window_.updateKeyboardOrientation(snapshot, allowed());
 }
 
 void Game::HandleEvent(const VRA::Platform::PlatformEvent& event)

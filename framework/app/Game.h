@@ -145,6 +145,7 @@ private:
     void RunVariableUpdate(bool reset, bool& allSuppressed);
     System::TimeSpan AdvanceElapsedTime();
     void UpdateEstimatedSleepPrecision(const System::TimeSpan& measured);
+    void UpdateKeyboardDrivenInput();
     void HandleEvent(const VRA::Platform::PlatformEvent& event);
     void HandleKeyEvent(const VRA::Platform::KeyEvent& event);
     void HandleWindowEvent(const VRA::Platform::WindowEvent& event);

@@ -1,5 +1,7 @@
 #include "framework/audio/FrameworkDispatcher.h"
 
+#include "framework/platform/FrameworkNotifications.h"
+
 #include <atomic>
 
 namespace Microsoft::Xna::Framework {
@@ -14,10 +16,18 @@ std::atomic<std::uint64_t>& UpdateCount()
 
 }  // namespace
 
-// No sound or media services exist yet, so a pass only counts itself.
+// No sound or media services exist yet: a pass counts itself and runs the
+// per-frame hooks of the layers below.
 void FrameworkDispatcher::Update()
 {
     UpdateCount().fetch_add(1, std::memory_order_relaxed);
+    using VRA::Internal::FrameworkNotifications;
+    if (FrameworkNotifications::StorageDevices != nullptr) {
+        FrameworkNotifications::StorageDevices();
+    }
+    if (FrameworkNotifications::TouchPanels != nullptr) {
+        FrameworkNotifications::TouchPanels();
+    }
 }
 
 std::uint64_t FrameworkDispatcher::GetUpdateCountEXT()

@@ -17,6 +17,9 @@
 #include "framework/graphics/SurfaceFormatRules.h"
 #include "framework/graphics/UserDrawValidation.h"
 #include "framework/graphics/DisplayMode.h"
+#include "framework/input/Mouse.h"
+#include "framework/input/TextInputEXT.h"
+#include "framework/input/TouchPanel.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatform.h"
 #include "framework/platform/IPlatformGlContext.h"
@@ -104,6 +107,33 @@ bool IsValidOrientation(DisplayOrientation orientation)
 std::uint64_t WindowHandleOf(const VRA::Platform::IPlatformWindow& window)
 {
     return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window.GetWindowHandle()));
+}
+
+// Text input and the mouse follow the device's window.
+void HookInput(const VRA::Platform::IPlatformWindow& window)
+{
+    const std::uint64_t handle = WindowHandleOf(window);
+    Input::TextInputEXT::setWindowHandleProperty(handle);
+    Input::TextInputEXT::INTERNAL_setWindowId(window.GetId());
+    Input::Mouse::INTERNAL_setWindow(handle, window.GetId());
+}
+
+// Detaches text input and the mouse from a window that is going away, when they follow it.
+void UnhookInput(const VRA::Platform::IPlatformWindow& window)
+{
+    const std::uint64_t handle = WindowHandleOf(window);
+    if (handle == Input::TextInputEXT::getWindowHandleProperty()) {
+        Input::TextInputEXT::setWindowHandleProperty(0);
+    }
+    if (handle == Input::Mouse::getWindowHandleProperty()) {
+        Input::Mouse::INTERNAL_setWindow(0, 0);
+    }
+}
+
+void SetTouchDisplaySize(int width, int height)
+{
+    Input::Touch::TouchPanel::setDisplayWidthProperty(width);
+    Input::Touch::TouchPanel::setDisplayHeightProperty(height);
 }
 
 void RecordFallback(VRA::GraphicsRendererType type, GraphicsRendererFallbackReason reason, std::string message)
@@ -294,6 +324,7 @@ void GraphicsDevice::construct()
             glContext->MakeCurrent(previousBinding->windowId, previousBinding->context);
         }
     };
+    SetTouchDisplaySize(backBufferWidth_, backBufferHeight_);
     try {
         resolveRenderer();
         presentationParameters_ = parameters_.Clone();
@@ -650,6 +681,9 @@ void GraphicsDevice::createOrAttachWindow()
     if (handle != 0) {
         window_ = platform_->AdoptWindowHandle(handle);
         ownsWindow_ = false;
+        if (window_) {
+            HookInput(*window_);
+        }
         return;
     }
     if (descriptor != nullptr && !descriptor->createsOwnWindow) {
@@ -683,6 +717,7 @@ void GraphicsDevice::createOrAttachWindow()
     if (nativeHandles) {
         parameters_.setDeviceWindowHandleProperty(WindowHandleOf(*window_));
     }
+    HookInput(*window_);
 }
 
 void GraphicsDevice::destroyWindow()
@@ -706,6 +741,9 @@ void GraphicsDevice::discardOwnedWindow()
 {
     if (!window_) {
         return;
+    }
+    if (ownsWindow_) {
+        UnhookInput(*window_);
     }
     destroyWindow();
     ownsWindow_ = false;
@@ -794,6 +832,7 @@ void GraphicsDevice::Reset(const PresentationParameters& parameters, GraphicsAda
     }
     backBufferWidth_ = parameters_.getBackBufferWidthProperty();
     backBufferHeight_ = parameters_.getBackBufferHeightProperty();
+    SetTouchDisplaySize(backBufferWidth_, backBufferHeight_);
     try {
         applyPresentationParametersToWindow();
         if (renderer_) {
@@ -804,6 +843,7 @@ void GraphicsDevice::Reset(const PresentationParameters& parameters, GraphicsAda
         adapter_ = previousAdapter;
         backBufferWidth_ = previousWidth;
         backBufferHeight_ = previousHeight;
+        SetTouchDisplaySize(previousWidth, previousHeight);
         try {
             applyPresentationParametersToWindow();
         } catch (...) {
@@ -892,6 +932,9 @@ void GraphicsDevice::destroyNativeResources()
     lease.reset();
     presentWindowBindings_.clear();
     surfacePresenter_.reset();
+    if (window_) {
+        UnhookInput(*window_);
+    }
     window_.reset();
 }
 

@@ -45,6 +45,9 @@ public:
     std::string ToString() const;
 
 private:
+    // Reports dead-zone values while the virtual buttons follow the raw ones.
+    friend class GamePad;
+
     bool isConnected_ = false;
     std::int32_t packetNumber_ = 0;
     GamePadButtons buttons_;

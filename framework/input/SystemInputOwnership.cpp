@@ -1,11 +1,20 @@
 #include "framework/input/SystemInputOwnership.h"
 
+#include "framework/input/GamePad.h"
+#include "framework/input/Keyboard.h"
+#include "framework/input/Mouse.h"
+#include "framework/platform/KeyboardGamepad.h"
+
 #include <cstddef>
+#include <iterator>
 
 namespace VRA::Internal::Input {
 
 namespace {
 
+using Microsoft::Xna::Framework::PlayerIndex;
+using Microsoft::Xna::Framework::Input::Buttons;
+using Microsoft::Xna::Framework::Input::ButtonState;
 using Microsoft::Xna::Framework::Input::Keys;
 
 struct OwnershipState {
@@ -26,6 +35,48 @@ std::uint32_t filterLatchedBits(std::uint32_t held, std::uint32_t& latched)
 {
     latched &= held;
     return held & ~latched;
+}
+
+std::uint32_t heldPadButtons(PlayerIndex player)
+{
+    const auto state = systemGamePadState(player);
+    std::uint32_t held = 0;
+    for (std::uint32_t bit = 0; bit < 32; ++bit) {
+        if (state.IsButtonDown(static_cast<Buttons>(1u << bit))) {
+            held |= 1u << bit;
+        }
+    }
+    return held;
+}
+
+std::uint32_t heldMouseButtons()
+{
+    const auto mouse = systemMouseState();
+    const ButtonState inMaskOrder[] = {mouse.getLeftButtonProperty(), mouse.getMiddleButtonProperty(),
+        mouse.getRightButtonProperty(), mouse.getXButton1Property(), mouse.getXButton2Property()};
+    std::uint32_t held = 0;
+    for (std::uint32_t bit = 0; bit < std::size(inMaskOrder); ++bit) {
+        if (inMaskOrder[bit] == ButtonState::Pressed) {
+            held |= 1u << bit;
+        }
+    }
+    return held;
+}
+
+HeldInput heldBySystemView()
+{
+    HeldInput held;
+    for (const Keys key : systemKeyboardState().GetPressedKeys()) {
+        held.keys.insert(key);
+    }
+    for (std::size_t player = 0; player < held.padButtons.size(); ++player) {
+        held.padButtons[player] = heldPadButtons(static_cast<PlayerIndex>(player));
+    }
+    if (VRA::Platform::KeyboardGamepad::IsEnabled()) {
+        held.padButtons[0] |= VRA::Platform::KeyboardGamepad::GetHeldButtons();
+    }
+    held.mouseButtons = heldMouseButtons();
+    return held;
 }
 
 }  // namespace
@@ -76,6 +127,11 @@ void changeSystemInputOwnership(bool owns, const std::function<HeldInput()>& hel
         ownership.maskedMouse = held.mouseButtons;
     }
     ownership.owns = owns;
+}
+
+void setSystemOwnsInput(bool owns)
+{
+    changeSystemInputOwnership(owns, heldBySystemView);
 }
 
 void ResetSystemInputOwnershipForTests()

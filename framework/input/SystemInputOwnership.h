@@ -32,6 +32,11 @@ struct HeldInput {
 // asks `heldNow` and latches its answer; every other change only stores.
 void changeSystemInputOwnership(bool owns, const std::function<HeldInput()>& heldNow);
 
+// The system's interface calls this as its screens open (true) and close
+// (false); giving input back latches the keys, pad buttons (the keyboard's
+// emulated pad included) and mouse buttons the system's view still holds.
+void setSystemOwnsInput(bool owns);
+
 // Game owns input, nothing latched.
 void ResetSystemInputOwnershipForTests();
 

@@ -2,6 +2,7 @@
 
 #include "framework/input/GestureDetector.h"
 #include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/FrameworkNotifications.h"
 #include "framework/platform/IPlatformInputDevices.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
@@ -51,9 +52,24 @@ struct TouchPanelState {
     std::uint64_t windowHandle = 0;
 };
 
+void updateWhileATouchDeviceExists()
+{
+    if (TouchPanel::getTouchDeviceExistsProperty()) {
+        TouchPanel::Update();
+    }
+}
+
+bool installFrameUpdate()
+{
+    VRA::Internal::FrameworkNotifications::TouchPanels = &updateWhileATouchDeviceExists;
+    return true;
+}
+
 TouchPanelState& panel()
 {
     static TouchPanelState state;
+    static const bool frameUpdateInstalled = installFrameUpdate();
+    (void)frameUpdateInstalled;
     return state;
 }
 

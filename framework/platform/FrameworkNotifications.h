@@ -10,6 +10,8 @@ struct FrameworkNotifications {
 
     // Probes the save volume; empty until the storage layer installs it.
     static inline Notification StorageDevices = nullptr;
+    // Ages the touches while a touch device exists; installed when the touch panel is first used.
+    static inline Notification TouchPanels = nullptr;
 };
 
 }  // namespace VRA::Internal

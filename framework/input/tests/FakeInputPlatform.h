@@ -1,10 +1,12 @@
 #pragma once
 
 #include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformGamepad.h"
 #include "framework/platform/IPlatformInputDevices.h"
 #include "framework/platform/IPlatformJoystick.h"
 #include "framework/platform/IPlatformKeyboard.h"
 #include "framework/platform/IPlatformMouse.h"
+#include "framework/platform/IPlatformSensors.h"
 #include "framework/platform/IPlatformSurfacePresenter.h"
 #include "framework/platform/IPlatformTextInput.h"
 #include "framework/platform/IPlatformWindow.h"
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,6 +191,155 @@ public:
     }
 };
 
+// Four slots whose records the test fills; calls that drive a pad are recorded.
+class FakeGamepad : public IPlatformGamepad {
+public:
+    std::array<GamepadSnapshot, 4> snapshots{};
+    std::array<GamepadCapabilities, 4> capabilities{};
+    std::array<GamepadInfo, 4> infos{};
+    std::array<GamepadPowerInfo, 4> power{};
+    std::map<std::uint32_t, GamepadButtonLabel> labels;
+    std::map<GamepadSensor, GamepadSensorReading> sensors;
+    std::vector<GamepadTouchpadFinger> fingers;
+    std::vector<std::string> calls;
+    bool answer = true;
+    int updates = 0;
+
+    void Update() override { ++updates; }
+    std::int32_t GetCount() const override { return 4; }
+    const GamepadSnapshot& GetSnapshot(std::int32_t index) const override { return snapshots.at(slot(index)); }
+    std::string GetName(std::int32_t index) const override { return infos.at(slot(index)).name; }
+    const GamepadCapabilities& GetCapabilities(std::int32_t index) const override
+    {
+        return capabilities.at(slot(index));
+    }
+    const GamepadInfo& GetInfo(std::int32_t index) const override { return infos.at(slot(index)); }
+    bool SetRumble(std::int32_t index, float low, float high, std::uint32_t ms) override
+    {
+        return record("SetRumble", index, low, high, ms);
+    }
+    bool SetTriggerRumble(std::int32_t index, float left, float right, std::uint32_t ms) override
+    {
+        return record("SetTriggerRumble", index, left, right, ms);
+    }
+    bool SetLightBar(std::int32_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) override
+    {
+        calls.push_back("SetLightBar " + std::to_string(index) + " " + std::to_string(red) + " "
+            + std::to_string(green) + " " + std::to_string(blue));
+        return answer;
+    }
+    bool TryGetSensor(std::int32_t, GamepadSensor sensor, GamepadSensorReading& out) override
+    {
+        out = {};
+        const auto found = sensors.find(sensor);
+        if (found == sensors.end()) {
+            return false;
+        }
+        out = found->second;
+        return true;
+    }
+    std::int32_t GetPlayerIndex(std::int32_t index) const override { return 10 + index; }
+    bool SetPlayerIndex(std::int32_t index, std::int32_t player) override
+    {
+        calls.push_back("SetPlayerIndex " + std::to_string(index) + " " + std::to_string(player));
+        return answer;
+    }
+    GamepadPowerInfo GetPowerInfo(std::int32_t index) const override { return power.at(slot(index)); }
+    GamepadButtonLabel GetButtonLabel(std::int32_t, GamepadButton button) const override
+    {
+        const auto found = labels.find(static_cast<std::uint32_t>(button));
+        return found != labels.end() ? found->second : GamepadButtonLabel::Unknown;
+    }
+    std::int32_t GetTouchpadCount(std::int32_t) const override { return fingers.empty() ? 0 : 1; }
+    std::int32_t GetTouchpadFingerCount(std::int32_t, std::int32_t) const override
+    {
+        return static_cast<std::int32_t>(fingers.size());
+    }
+    bool TryGetTouchpadFinger(
+        std::int32_t, std::int32_t touchpad, std::int32_t finger, GamepadTouchpadFinger& out) const override
+    {
+        if (touchpad != 0 || finger < 0 || finger >= static_cast<std::int32_t>(fingers.size())) {
+            return false;
+        }
+        out = fingers[static_cast<std::size_t>(finger)];
+        return true;
+    }
+
+private:
+    static std::size_t slot(std::int32_t index) { return static_cast<std::size_t>(index); }
+
+    bool record(const char* call, std::int32_t index, float a, float b, std::uint32_t ms)
+    {
+        calls.push_back(std::string(call) + " " + std::to_string(index) + " " + std::to_string(a) + " "
+            + std::to_string(b) + " " + std::to_string(ms));
+        return answer;
+    }
+};
+
+// Sensors whose sessions the test feeds with Push; opening can be scripted to
+// fail, and probing to throw.
+class FakeSensors : public IPlatformSensors {
+public:
+    bool available = true;
+    std::vector<SensorInfo> sensors;
+    std::function<void()> onIsAvailable;
+    // When set, OpenSensor returns what it returns (or throws what it throws).
+    std::function<std::unique_ptr<IPlatformSensorSession>()> openInstead;
+    int opened = 0;
+
+    std::vector<SensorInfo> GetSensors() const override { return sensors; }
+    bool IsAvailable(SensorKind kind) const override
+    {
+        if (onIsAvailable) {
+            onIsAvailable();
+        }
+        return available && kind == SensorKind::Accelerometer;
+    }
+    std::uint32_t GetDisplayRotation() const override { return 0; }
+    std::unique_ptr<IPlatformSensorSession> OpenSensor(SensorKind, SensorCallback callback) override
+    {
+        if (openInstead) {
+            return openInstead();
+        }
+        ++opened;
+        auto shared = std::make_shared<SensorCallback>(std::move(callback));
+        callbacks_.push_back(shared);
+        return std::make_unique<Session>(*this, shared);
+    }
+    void Start(SensorKind) override {}
+    void Stop(SensorKind) override {}
+    bool TryGetReading(SensorKind, SensorReading&) const override { return false; }
+
+    std::size_t OpenSessions() const { return callbacks_.size(); }
+    // Hands one reading to every open session, on the calling thread.
+    void Push(float x, float y, float z)
+    {
+        const auto open = callbacks_;
+        for (const auto& callback : open) {
+            if (*callback) {
+                (*callback)(SensorReading{x, y, z, 0});
+            }
+        }
+    }
+
+private:
+    class Session : public IPlatformSensorSession {
+    public:
+        Session(FakeSensors& owner, std::shared_ptr<SensorCallback> callback)
+            : owner_(owner), callback_(std::move(callback))
+        {
+        }
+        ~Session() override { std::erase(owner_.callbacks_, callback_); }
+        bool TryGetReading(SensorReading&) const override { return false; }
+
+    private:
+        FakeSensors& owner_;
+        std::shared_ptr<SensorCallback> callback_;
+    };
+
+    std::vector<std::shared_ptr<SensorCallback>> callbacks_;
+};
+
 // A platform whose input services are fakes; each can be switched off to
 // play a platform without that service.
 class FakeInputPlatform : public VRA::Platform::Testing::FakePlatform {
@@ -195,11 +349,15 @@ public:
     FakeTextInput textInput;
     FakeInputDevices inputDevices;
     FakeJoystick joystick;
+    FakeGamepad gamepad;
+    FakeSensors sensors;
     bool hasKeyboard = true;
     bool hasMouse = true;
     bool hasTextInput = true;
     bool hasInputDevices = true;
     bool hasJoystick = true;
+    bool hasGamepad = true;
+    bool hasSensors = true;
     std::function<std::unique_ptr<IPlatformWindow>(std::uint64_t)> adoptHandle;
 
     IPlatformKeyboard* GetKeyboard() override { return hasKeyboard ? &keyboard : nullptr; }
@@ -207,6 +365,8 @@ public:
     IPlatformTextInput* GetTextInput() override { return hasTextInput ? &textInput : nullptr; }
     IPlatformInputDevices* GetInputDevices() override { return hasInputDevices ? &inputDevices : nullptr; }
     IPlatformJoystick* GetJoystick() override { return hasJoystick ? &joystick : nullptr; }
+    IPlatformGamepad* GetGamepad() override { return hasGamepad ? &gamepad : nullptr; }
+    IPlatformSensors* GetSensors() override { return hasSensors ? &sensors : nullptr; }
     std::unique_ptr<IPlatformWindow> AdoptWindowHandle(std::uint64_t handle) override
     {
         return adoptHandle ? adoptHandle(handle) : nullptr;

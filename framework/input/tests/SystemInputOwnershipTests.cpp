@@ -1,9 +1,21 @@
 #include "framework/input/SystemInputOwnership.h"
 
+#include "framework/input/GamePad.h"
+#include "framework/input/Keyboard.h"
+#include "framework/input/Mouse.h"
+#include "framework/input/tests/FakeInputPlatform.h"
+#include "framework/platform/KeyboardGamepad.h"
+
 #include <gtest/gtest.h>
 
 using namespace VRA::Internal::Input;
+using Microsoft::Xna::Framework::PlayerIndex;
+using Microsoft::Xna::Framework::Input::Buttons;
+using Microsoft::Xna::Framework::Input::ButtonState;
+using Microsoft::Xna::Framework::Input::GamePad;
+using Microsoft::Xna::Framework::Input::Keyboard;
 using Microsoft::Xna::Framework::Input::Keys;
+using Microsoft::Xna::Framework::Input::Mouse;
 
 namespace {
 
@@ -79,6 +91,92 @@ TEST_F(SystemInputOwnershipTest, LatchedKeysDrainOnTheFirstReadThatSeesThemUp)
     keys = {Keys::A, Keys::LeftShift};
     filterGameKeys(keys);
     EXPECT_EQ(keys, (std::unordered_set<Keys>{Keys::LeftShift}));
+}
+
+
+// Giving input back through the devices' unfiltered views.
+class GiveInputBackTest : public VRA::Input::Testing::InputPlatformTest {
+protected:
+    void SetUp() override
+    {
+        InputPlatformTest::SetUp();
+        ResetSystemInputOwnershipForTests();
+        VRA::Platform::KeyboardGamepad::SetEnabled(false);
+    }
+    void TearDown() override
+    {
+        VRA::Platform::KeyboardGamepad::SetEnabled(false);
+        ResetSystemInputOwnershipForTests();
+        InputPlatformTest::TearDown();
+    }
+
+    void HoldPad(int slot, std::uint32_t buttons)
+    {
+        auto& pad = platform.gamepad.snapshots.at(static_cast<std::size_t>(slot));
+        pad.connected = true;
+        pad.buttons = buttons;
+    }
+    static bool GameSeesPad(PlayerIndex player, Buttons button)
+    {
+        return GamePad::GetState(player).IsButtonDown(button);
+    }
+};
+
+TEST_F(GiveInputBackTest, WhatTheSystemStillHoldsStaysHiddenUntilReleased)
+{
+    platform.keyboard.snapshot.keys = {65};
+    platform.mouse.snapshot.buttons = 0x1 | 0x4;
+    HoldPad(1, 0x1000);
+    setSystemOwnsInput(true);
+    EXPECT_TRUE(Keyboard::GetState().GetPressedKeys().empty());
+    setSystemOwnsInput(false);
+
+    EXPECT_FALSE(Keyboard::GetState().IsKeyDown(Keys::A));
+    EXPECT_EQ(Mouse::GetState().getLeftButtonProperty(), ButtonState::Released);
+    EXPECT_EQ(Mouse::GetState().getRightButtonProperty(), ButtonState::Released);
+    EXPECT_FALSE(GameSeesPad(PlayerIndex::Two, Buttons::A));
+
+    platform.keyboard.snapshot.keys = {};
+    platform.mouse.snapshot.buttons = 0x4;
+    HoldPad(1, 0);
+    EXPECT_TRUE(Keyboard::GetState().GetPressedKeys().empty());
+    EXPECT_EQ(Mouse::GetState().getRightButtonProperty(), ButtonState::Released);
+    EXPECT_FALSE(GameSeesPad(PlayerIndex::Two, Buttons::A));
+
+    platform.keyboard.snapshot.keys = {65};
+    platform.mouse.snapshot.buttons = 0x1;
+    HoldPad(1, 0x1000);
+    EXPECT_TRUE(Keyboard::GetState().IsKeyDown(Keys::A));
+    EXPECT_EQ(Mouse::GetState().getLeftButtonProperty(), ButtonState::Pressed);
+    EXPECT_TRUE(GameSeesPad(PlayerIndex::Two, Buttons::A));
+}
+
+// The Guide keeps the emulated pad neutral while it is modal, so only the
+// keyboard emulation's own record knows K is still down.
+TEST_F(GiveInputBackTest, KeysHeldOnTheEmulatedPadAreLatchedForPlayerOne)
+{
+    VRA::Platform::KeyboardGamepad::SetEnabled(true);
+    VRA::Platform::KeyboardSnapshot keyboard;
+    keyboard.keys = {75};
+    setSystemOwnsInput(true);
+    VRA::Platform::KeyboardGamepad::Update(keyboard, false);
+    setSystemOwnsInput(false);
+
+    VRA::Platform::KeyboardGamepad::Update(keyboard, true);
+    EXPECT_FALSE(GameSeesPad(PlayerIndex::One, Buttons::A));
+    VRA::Platform::KeyboardGamepad::Update({}, true);
+    EXPECT_FALSE(GameSeesPad(PlayerIndex::One, Buttons::A));
+    VRA::Platform::KeyboardGamepad::Update(keyboard, true);
+    EXPECT_TRUE(GameSeesPad(PlayerIndex::One, Buttons::A));
+}
+
+TEST_F(GiveInputBackTest, GivingBackWhileTheGameOwnsInputLatchesNothing)
+{
+    platform.keyboard.snapshot.keys = {65};
+    HoldPad(0, 0x1000);
+    setSystemOwnsInput(false);
+    EXPECT_TRUE(Keyboard::GetState().IsKeyDown(Keys::A));
+    EXPECT_TRUE(GameSeesPad(PlayerIndex::One, Buttons::A));
 }
 
 }  // namespace
