@@ -36,6 +36,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace VRA::Platform {
@@ -48,7 +49,12 @@ namespace VRA::Internal::Renderers {
 class IGraphicsRenderer;
 class IRendererThreadContextLease;
 struct GraphicsRendererDescriptor;
+struct GpuDrawParams;
 }  // namespace VRA::Internal::Renderers
+
+namespace Microsoft::Xna::Framework {
+struct Matrix;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -56,6 +62,19 @@ class Effect;
 class GraphicsAdapter;
 class IndexBuffer;
 class VertexBuffer;
+class VertexDeclaration;
+class VertexPositionColor;
+class VertexPositionColorTexture;
+class VertexPositionNormalTexture;
+class VertexPositionTexture;
+
+// The vertex objects that user draws convert into their stream form.
+template <typename T>
+concept StockUserVertex = std::is_same_v<T, VertexPositionColor> || std::is_same_v<T, VertexPositionTexture> ||
+                          std::is_same_v<T, VertexPositionColorTexture> ||
+                          std::is_same_v<T, VertexPositionNormalTexture>;
+template <typename T>
+concept UserIndex = std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::uint32_t>;
 
 // The graphics device: one renderer, the window it presents to, the bound
 // pipeline state and the registry of the resources made on it.
@@ -173,6 +192,88 @@ public:
                                     std::uint64_t indexArrayLength, int indexOffset, PrimitiveType primitiveType,
                                     int primitiveCount, std::uint64_t indexSize) const;
     void ThrowUnsupportedUserVertexType(bool hasLayout) const;
+
+    // ---- Draws ------------------------------------------------------------------------------
+    // Refused draws throw before anything reaches the renderer; a device
+    // without a renderer ignores them.
+    using GpuDrawParams = VRA::Internal::Renderers::GpuDrawParams;
+
+    void DrawPrimitives(PrimitiveType primitiveType, int vertexStart, int primitiveCount);
+    void DrawIndexedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex, int numVertices,
+                               int startIndex, int primitiveCount);
+    void DrawInstancedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex, int numVertices,
+                                 int startIndex, int primitiveCount, int instanceCount);
+    void DrawInstancedPrimitivesBaseInstanceEXT(PrimitiveType primitiveType, int baseVertex, int minVertexIndex,
+                                                int numVertices, int startIndex, int primitiveCount,
+                                                int instanceCount, int baseInstance);
+    void DrawInstancedPrimitivesCore(PrimitiveType primitiveType, int baseVertex, int minVertexIndex, int numVertices,
+                                     int startIndex, int primitiveCount, int instanceCount, int baseInstance);
+    // The vertices or indices that primitiveCount primitives consume.
+    static int PrimitiveVerts(PrimitiveType primitiveType, int primitiveCount);
+    // Sends the rasterizer state (from sampler 0 on) and the pixel samplers.
+    void applySamplerStatesToRenderer(int firstSampler);
+    void FillVertexStreamBindings(GpuDrawParams& record, int foldedOffset, bool allowEmptyDeclaration) const;
+
+    // Draw-state checks; each returns or throws and changes nothing. A null
+    // record is built from the current effect.
+    void validateDrawState(const GpuDrawParams* record) const;
+    void ValidateVertexStreamCapability(const GpuDrawParams& record) const;
+    void RequireStockEffectInputs(const GpuDrawParams& record) const;
+    void RequireStockEffectInputs(const GpuDrawParams& record, const VertexDeclaration& declaration) const;
+    void RequireStockEffectInputs(const GpuDrawParams& record,
+                                  const std::vector<const VertexDeclaration*>& declarations) const;
+    void ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
+                                    const char* parameterName, const std::string& actualValue) const;
+    void ValidateInstanceStreamRanges(const GpuDrawParams& record, int instanceCount, int baseInstance) const;
+
+    // User-memory draws: the vertices (and indices) are copied into buffers
+    // made for the call. Afterwards no vertex stream is bound, and after an
+    // indexed draw no index buffer. Every index must name one of the
+    // numVertices vertices passed in.
+    // These two read VertexPositionColor objects and 16-bit indices.
+    void DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int primitiveCount);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int numVertices, const void* indexData, int indexOffset, int primitiveCount);
+    // Raw vertex bytes laid out as the declaration says.
+    void DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int primitiveCount,
+                            const VertexDeclaration& vertexDeclaration);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int numVertices, const std::uint16_t* indexData, int indexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int numVertices, const std::uint32_t* indexData, int indexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    // Stock vertex objects, converted into their stream form.
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset, int primitiveCount);
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                   int numVertices, const TIndex* indexData, int indexOffset, int primitiveCount);
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset, int primitiveCount,
+                            const VertexDeclaration& vertexDeclaration)
+    {
+        DrawUserPrimitivesFromObjects(primitiveType, vertexData, vertexOffset, primitiveCount, vertexDeclaration);
+    }
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                   int numVertices, const TIndex* indexData, int indexOffset, int primitiveCount,
+                                   const VertexDeclaration& vertexDeclaration)
+    {
+        DrawUserIndexedPrimitivesFromObjects(primitiveType, vertexData, vertexOffset, numVertices, indexData,
+                                             indexOffset, primitiveCount, vertexDeclaration);
+    }
+    template <StockUserVertex T>
+    void DrawUserPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                       int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                              int numVertices, const TIndex* indexData, int indexOffset,
+                                              int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    [[noreturn]] void ThrowUnconvertibleUserVertexType() const;
+    // Grow-only scratch memory of the user draws.
+    std::uint8_t* AcquireUserVertexScratch(std::uint64_t bytes);
+    std::uint8_t* AcquireUserIndexScratch(std::uint64_t bytes);
 
     // Bound pipeline state.
     const BlendState& getBlendStateProperty() const { return blendState_; }
@@ -322,6 +423,30 @@ private:
     VertexBuffer* currentVertexBuffer_ = nullptr;
     IndexBuffer* indexBuffer_ = nullptr;
     Effect* currentEffect_ = nullptr;
+    // Draw state: the record every draw reuses, and the user-draw scratch.
+    struct DrawRecordDeleter {
+        void operator()(GpuDrawParams* record) const noexcept;
+    };
+    class DrawRecordLease;
+    struct UserDrawSource;
+    static void ExtractMatrices(const Effect* effect, Matrix& world, Matrix& view, Matrix& projection);
+    // The defaults with the current effect's part written over them.
+    GpuDrawParams& buildDrawRecord(DrawRecordLease& lease) const;
+    void requireCurrentEffect() const;
+    void requireBoundVertexBuffer() const;
+    void requireBoundIndexBuffer() const;
+    void refuseInstancedBindings() const;
+    void checkIndexedRanges(const GpuDrawParams& record, int startIndex, int minVertexIndex, int numVertices,
+                            int elementCount, int primitiveCount) const;
+    void sendRasterizerAndSamplerStates(int firstSampler);
+    void drawUserIndexedBytes(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int numVertices,
+                              const void* indexData, int indexOffset, int primitiveCount,
+                              const VertexDeclaration& vertexDeclaration, int indexSize);
+    void drawUser(const UserDrawSource& source);
+    mutable std::unique_ptr<GpuDrawParams, DrawRecordDeleter> drawRecord_;
+    mutable bool drawRecordInUse_ = false;
+    std::vector<std::uint8_t> userVertexScratch_;
+    std::vector<std::uint8_t> userIndexScratch_;
     mutable std::mutex registryMutex_;
     std::vector<GraphicsResource*> resources_;
 };
