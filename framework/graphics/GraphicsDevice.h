@@ -14,6 +14,7 @@
 #include "framework/graphics/GraphicsRendererType.h"
 #include "framework/graphics/DisplayColorSpace.h"
 #include "framework/graphics/GraphicsCapability.h"
+#include "framework/graphics/IVertexType.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
 #include "framework/graphics/VertexBufferBinding.h"
 #include "framework/graphics/RasterizerState.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,6 +77,9 @@ concept StockUserVertex = std::is_same_v<T, VertexPositionColor> || std::is_same
                           std::is_same_v<T, VertexPositionNormalTexture>;
 template <typename T>
 concept UserIndex = std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::uint32_t>;
+// Vertex objects without a conversion: their bytes are no stream.
+template <typename T>
+concept OtherUserVertex = std::is_class_v<T> && !StockUserVertex<T>;
 
 // The graphics device: one renderer, the window it presents to, the bound
 // pipeline state and the registry of the resources made on it.
@@ -263,6 +268,66 @@ public:
         DrawUserIndexedPrimitivesFromObjects(primitiveType, vertexData, vertexOffset, numVertices, indexData,
                                              indexOffset, primitiveCount, vertexDeclaration);
     }
+    // Arrays with their lengths, checked against the lengths first.
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                            int primitiveCount)
+    {
+        CheckUserVertexArrayRange(vertexData.size(), vertexOffset, primitiveType, primitiveCount);
+        DrawUserPrimitives(primitiveType, vertexData.data(), vertexOffset, primitiveCount);
+    }
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                                   int numVertices, std::span<const TIndex> indexData, int indexOffset,
+                                   int primitiveCount)
+    {
+        CheckUserIndexedArrayRanges(vertexData.size(), vertexOffset, numVertices, indexData.size(), indexOffset,
+                                    primitiveType, primitiveCount, sizeof(TIndex));
+        DrawUserIndexedPrimitives(primitiveType, vertexData.data(), vertexOffset, numVertices, indexData.data(),
+                                  indexOffset, primitiveCount);
+    }
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                            int primitiveCount, const VertexDeclaration& vertexDeclaration)
+    {
+        CheckUserVertexArrayRange(vertexData.size(), vertexOffset, primitiveType, primitiveCount);
+        DrawUserPrimitivesFromObjects(primitiveType, vertexData.data(), vertexOffset, primitiveCount,
+                                      vertexDeclaration);
+    }
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                                   int numVertices, std::span<const TIndex> indexData, int indexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration)
+    {
+        CheckUserIndexedArrayRanges(vertexData.size(), vertexOffset, numVertices, indexData.size(), indexOffset,
+                                    primitiveType, primitiveCount, sizeof(TIndex));
+        DrawUserIndexedPrimitivesFromObjects(primitiveType, vertexData.data(), vertexOffset, numVertices,
+                                             indexData.data(), indexOffset, primitiveCount, vertexDeclaration);
+    }
+    // Any other vertex object is refused instead of being read as raw bytes.
+    // A plain structure with its declaration draws through the raw overloads.
+    template <OtherUserVertex T>
+    void DrawUserPrimitives(PrimitiveType, const T*, int, int)
+    {
+        ThrowOtherUserVertexType<T>();
+    }
+    template <OtherUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType, const T*, int, int, const TIndex*, int, int)
+    {
+        ThrowOtherUserVertexType<T>();
+    }
+    template <OtherUserVertex T>
+        requires std::is_base_of_v<IVertexType, T>
+    void DrawUserPrimitives(PrimitiveType, const T*, int, int, const VertexDeclaration&)
+    {
+        ThrowUnconvertibleUserVertexType();
+    }
+    template <OtherUserVertex T, UserIndex TIndex>
+        requires std::is_base_of_v<IVertexType, T>
+    void DrawUserIndexedPrimitives(PrimitiveType, const T*, int, int, const TIndex*, int, int, const VertexDeclaration&)
+    {
+        ThrowUnconvertibleUserVertexType();
+    }
     template <StockUserVertex T>
     void DrawUserPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
                                        int primitiveCount, const VertexDeclaration& vertexDeclaration);
@@ -271,6 +336,15 @@ public:
                                               int numVertices, const TIndex* indexData, int indexOffset,
                                               int primitiveCount, const VertexDeclaration& vertexDeclaration);
     [[noreturn]] void ThrowUnconvertibleUserVertexType() const;
+    template <typename T>
+    void ThrowOtherUserVertexType() const
+    {
+        if constexpr (std::is_base_of_v<IVertexType, T>) {
+            ThrowUnconvertibleUserVertexType();
+        } else {
+            ThrowUnsupportedUserVertexType(false);
+        }
+    }
     // Grow-only scratch memory of the user draws.
     std::uint8_t* AcquireUserVertexScratch(std::uint64_t bytes);
     std::uint8_t* AcquireUserIndexScratch(std::uint64_t bytes);
@@ -429,7 +503,16 @@ private:
     };
     class DrawRecordLease;
     struct UserDrawSource;
+    struct DrawMatrices;
     static void ExtractMatrices(const Effect* effect, Matrix& world, Matrix& view, Matrix& projection);
+    DrawMatrices currentDrawMatrices() const;
+    // Disposed check, then false without a renderer to draw with.
+    bool beginDrawCall(const char* callName);
+    // Clears the targets' content-lost marks, counts the elements, builds the
+    // record from the current effect and checks it.
+    GpuDrawParams& openDrawRecord(DrawRecordLease& lease, PrimitiveType primitiveType, int primitiveCount,
+                                  int& elementCount);
+    void finishDrawChecks(const GpuDrawParams& record);
     // The defaults with the current effect's part written over them.
     GpuDrawParams& buildDrawRecord(DrawRecordLease& lease) const;
     void requireCurrentEffect() const;
@@ -442,6 +525,7 @@ private:
     void drawUserIndexedBytes(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int numVertices,
                               const void* indexData, int indexOffset, int primitiveCount,
                               const VertexDeclaration& vertexDeclaration, int indexSize);
+    void unbindStreamsForUserDraw();
     void drawUser(const UserDrawSource& source);
     mutable std::unique_ptr<GpuDrawParams, DrawRecordDeleter> drawRecord_;
     mutable bool drawRecordInUse_ = false;

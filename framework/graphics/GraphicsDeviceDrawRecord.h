@@ -6,6 +6,7 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/VertexElementUsage.h"
+#include "framework/math/Matrix.h"
 
 #include <memory>
 
@@ -27,6 +28,12 @@ private:
     const GraphicsDevice& device_;
     std::unique_ptr<GpuDrawParams> own_;
     GpuDrawParams* record_;
+};
+
+struct GraphicsDevice::DrawMatrices {
+    Matrix world;
+    Matrix view;
+    Matrix projection;
 };
 
 // Which (usage, usage index) pairs the elements of a draw have claimed. A

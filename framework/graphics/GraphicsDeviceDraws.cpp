@@ -205,28 +205,55 @@ void GraphicsDevice::checkIndexedRanges(const GpuDrawParams& record, int startIn
 
 // ---- Draws from bound buffers --------------------------------------------------------------
 
-void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart, int primitiveCount)
+bool GraphicsDevice::beginDrawCall(const char* callName)
 {
     ThrowIfDisposed();
     if (!renderer_) {
-        return;
+        return false;
     }
-    renderer_->Ensure3DSupported("GraphicsDevice::DrawPrimitives");
-    RequirePrimitiveCount(primitiveCount);
-    VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
+    renderer_->Ensure3DSupported(callName);
+    return true;
+}
+
+GraphicsDevice::GpuDrawParams& GraphicsDevice::openDrawRecord(DrawRecordLease& lease, PrimitiveType primitiveType,
+                                                              int primitiveCount, int& elementCount)
+{
     ClearBoundRenderTargetsContentLostInternal();
-    const int elementCount = PrimitiveVerts(primitiveType, primitiveCount);
+    elementCount = PrimitiveVerts(primitiveType, primitiveCount);
     requireCurrentEffect();
-    DrawRecordLease lease(*this);
     GpuDrawParams& record = buildDrawRecord(lease);
     validateDrawState(&record);
+    return record;
+}
+
+GraphicsDevice::DrawMatrices GraphicsDevice::currentDrawMatrices() const
+{
+    DrawMatrices matrices;
+    ExtractMatrices(currentEffect_, matrices.world, matrices.view, matrices.projection);
+    return matrices;
+}
+
+void GraphicsDevice::finishDrawChecks(const GpuDrawParams& record)
+{
+    ValidateVertexStreamCapability(record);
+    RequireStockEffectInputs(record);
+    sendRasterizerAndSamplerStates(0);
+}
+
+void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart, int primitiveCount)
+{
+    if (!beginDrawCall("GraphicsDevice::DrawPrimitives")) {
+        return;
+    }
+    RequirePrimitiveCount(primitiveCount);
+    VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
+    DrawRecordLease lease(*this);
+    int elementCount = 0;
+    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount);
     requireBoundVertexBuffer();
     refuseInstancedBindings();
 
-    Matrix world;
-    Matrix view;
-    Matrix projection;
-    ExtractMatrices(currentEffect_, world, view, projection);
+    const DrawMatrices matrices = currentDrawMatrices();
     const int folded = FoldedVertexStreamOffset();
     record.firstVertex = ClampToInt32(std::int64_t{vertexStart} + folded);
     FillVertexStreamBindings(record, folded, true);
@@ -244,38 +271,28 @@ void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart
                                                       "The requested primitive range exceeds the bound vertex buffer.");
         }
     }
-    ValidateVertexStreamCapability(record);
-    RequireStockEffectInputs(record);
-    sendRasterizerAndSamplerStates(0);
-    renderer_->DrawPrimitivesEx(*currentVertexBuffer_->GetRendererInternal(), world, view, projection, primitiveType,
-                                primitiveCount, record);
+    finishDrawChecks(record);
+    renderer_->DrawPrimitivesEx(*currentVertexBuffer_->GetRendererInternal(), matrices.world, matrices.view,
+                                matrices.projection, primitiveType, primitiveCount, record);
 }
 
 void GraphicsDevice::DrawIndexedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex,
                                            int numVertices, int startIndex, int primitiveCount)
 {
-    ThrowIfDisposed();
-    if (!renderer_) {
+    if (!beginDrawCall("GraphicsDevice::DrawIndexedPrimitives")) {
         return;
     }
-    renderer_->Ensure3DSupported("GraphicsDevice::DrawIndexedPrimitives");
     RequireVertexCount(numVertices);
     RequirePrimitiveCount(primitiveCount);
     VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
-    ClearBoundRenderTargetsContentLostInternal();
-    const int elementCount = PrimitiveVerts(primitiveType, primitiveCount);
-    requireCurrentEffect();
     DrawRecordLease lease(*this);
-    GpuDrawParams& record = buildDrawRecord(lease);
-    validateDrawState(&record);
+    int elementCount = 0;
+    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount);
     requireBoundIndexBuffer();
     requireBoundVertexBuffer();
     refuseInstancedBindings();
 
-    Matrix world;
-    Matrix view;
-    Matrix projection;
-    ExtractMatrices(currentEffect_, world, view, projection);
+    const DrawMatrices matrices = currentDrawMatrices();
     const int folded = FoldedVertexStreamOffset();
     record.startIndex = startIndex;
     record.baseVertex = ClampToInt32(std::int64_t{baseVertex} + folded);
@@ -284,12 +301,10 @@ void GraphicsDevice::DrawIndexedPrimitives(PrimitiveType primitiveType, int base
     FillVertexStreamBindings(record, folded, true);
 
     checkIndexedRanges(record, startIndex, minVertexIndex, numVertices, elementCount, primitiveCount);
-    ValidateVertexStreamCapability(record);
-    RequireStockEffectInputs(record);
-    sendRasterizerAndSamplerStates(0);
+    finishDrawChecks(record);
     renderer_->DrawIndexedPrimitivesEx(*currentVertexBuffer_->GetRendererInternal(),
-                                       *indexBuffer_->GetRendererInternal(), world, view, projection, primitiveType,
-                                       primitiveCount, record);
+                                       *indexBuffer_->GetRendererInternal(), matrices.world, matrices.view,
+                                       matrices.projection, primitiveType, primitiveCount, record);
 }
 
 void GraphicsDevice::DrawInstancedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex,
@@ -320,11 +335,9 @@ void GraphicsDevice::DrawInstancedPrimitivesCore(PrimitiveType primitiveType, in
                                                  int numVertices, int startIndex, int primitiveCount,
                                                  int instanceCount, int baseInstance)
 {
-    ThrowIfDisposed();
-    if (!renderer_) {
+    if (!beginDrawCall("GraphicsDevice::DrawInstancedPrimitives")) {
         return;
     }
-    renderer_->Ensure3DSupported("GraphicsDevice::DrawInstancedPrimitives");
     RequireVertexCount(numVertices);
     RequirePrimitiveCount(primitiveCount);
     VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
@@ -332,12 +345,9 @@ void GraphicsDevice::DrawInstancedPrimitivesCore(PrimitiveType primitiveType, in
         throw System::ArgumentOutOfRangeException("instanceCount", "When drawing, at least one primitive must be drawn.");
     }
     VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, instanceCount);
-    ClearBoundRenderTargetsContentLostInternal();
-    const int elementCount = PrimitiveVerts(primitiveType, primitiveCount);
-    requireCurrentEffect();
     DrawRecordLease lease(*this);
-    GpuDrawParams& record = buildDrawRecord(lease);
-    validateDrawState(&record);
+    int elementCount = 0;
+    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount);
     requireBoundIndexBuffer();
     requireBoundVertexBuffer();
     const auto bound = [this](bool perInstance) {
@@ -351,10 +361,7 @@ void GraphicsDevice::DrawInstancedPrimitivesCore(PrimitiveType primitiveType, in
             "frequency, and also at least one with a zero instance frequency.");
     }
 
-    Matrix world;
-    Matrix view;
-    Matrix projection;
-    ExtractMatrices(currentEffect_, world, view, projection);
+    const DrawMatrices matrices = currentDrawMatrices();
     record.startIndex = startIndex;
     record.baseVertex = baseVertex;
     record.minVertexIndex = minVertexIndex;
@@ -365,12 +372,10 @@ void GraphicsDevice::DrawInstancedPrimitivesCore(PrimitiveType primitiveType, in
 
     checkIndexedRanges(record, startIndex, minVertexIndex, numVertices, elementCount, primitiveCount);
     ValidateInstanceStreamRanges(record, instanceCount, baseInstance);
-    ValidateVertexStreamCapability(record);
-    RequireStockEffectInputs(record);
-    sendRasterizerAndSamplerStates(0);
+    finishDrawChecks(record);
     renderer_->DrawInstancedPrimitivesEx(*currentVertexBuffer_->GetRendererInternal(),
-                                         *indexBuffer_->GetRendererInternal(), world, view, projection, primitiveType,
-                                         primitiveCount, instanceCount, record);
+                                         *indexBuffer_->GetRendererInternal(), matrices.world, matrices.view,
+                                         matrices.projection, primitiveType, primitiveCount, instanceCount, record);
 }
 
 // ---- Renderer state ------------------------------------------------------------------------

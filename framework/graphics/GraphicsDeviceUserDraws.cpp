@@ -97,13 +97,19 @@ void GraphicsDevice::ThrowUnconvertibleUserVertexType() const
         "Define the vertex structure as a plain one and pass its VertexDeclaration explicitly.");
 }
 
-// The steps every user draw shares once its arguments have passed.
-void GraphicsDevice::drawUser(const UserDrawSource& source)
+// A user draw leaves no vertex stream bound, also when it then fails.
+void GraphicsDevice::unbindStreamsForUserDraw()
 {
     vertexBindings_.clear();
     currentVertexBuffer_ = nullptr;
     ClearBoundRenderTargetsContentLostInternal();
     requireCurrentEffect();
+}
+
+// The steps every user draw shares once its arguments have passed.
+void GraphicsDevice::drawUser(const UserDrawSource& source)
+{
+    unbindStreamsForUserDraw();
     DrawRecordLease lease(*this);
     GpuDrawParams& record = buildDrawRecord(lease);
     validateDrawState(&record);
@@ -128,21 +134,18 @@ void GraphicsDevice::drawUser(const UserDrawSource& source)
         }
     }
 
-    Matrix world;
-    Matrix view;
-    Matrix projection;
-    ExtractMatrices(currentEffect_, world, view, projection);
+    const DrawMatrices matrices = currentDrawMatrices();
     RequireStockEffectInputs(record, *source.declaration);
     if (indices) {
         indexBuffer_ = nullptr;
     }
     sendRasterizerAndSamplerStates(0);
     if (indices) {
-        renderer_->DrawIndexedPrimitivesEx(*vertices, *indices, world, view, projection, source.primitiveType,
-                                           source.primitiveCount, record);
+        renderer_->DrawIndexedPrimitivesEx(*vertices, *indices, matrices.world, matrices.view, matrices.projection,
+                                           source.primitiveType, source.primitiveCount, record);
     } else {
-        renderer_->DrawPrimitivesEx(*vertices, world, view, projection, source.primitiveType, source.primitiveCount,
-                                    record);
+        renderer_->DrawPrimitivesEx(*vertices, matrices.world, matrices.view, matrices.projection,
+                                    source.primitiveType, source.primitiveCount, record);
     }
 }
 
@@ -151,11 +154,9 @@ void GraphicsDevice::drawUser(const UserDrawSource& source)
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
                                         int primitiveCount, const VertexDeclaration& vertexDeclaration)
 {
-    if (!renderer_) {
-        ThrowIfDisposed();
+    if (!beginDrawCall(kDrawUserPrimitives)) {
         return;
     }
-    renderer_->Ensure3DSupported(kDrawUserPrimitives);
     vertexDeclaration.ValidateForProfile(graphicsProfile_);
     const int stride = ValidateUserVertexDeclaration(vertexDeclaration);
     const int vertexCount =
@@ -168,11 +169,9 @@ void GraphicsDevice::drawUserIndexedBytes(PrimitiveType primitiveType, const voi
                                           int numVertices, const void* indexData, int indexOffset, int primitiveCount,
                                           const VertexDeclaration& vertexDeclaration, int indexSize)
 {
-    if (!renderer_) {
-        ThrowIfDisposed();
+    if (!beginDrawCall(kDrawUserIndexedPrimitives)) {
         return;
     }
-    renderer_->Ensure3DSupported(kDrawUserIndexedPrimitives);
     vertexDeclaration.ValidateForProfile(graphicsProfile_);
     const int stride = ValidateUserVertexDeclaration(vertexDeclaration);
     const int indexCount = ValidateUserIndexedArguments(vertexData, vertexOffset, numVertices, indexData, indexOffset,
@@ -204,7 +203,6 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
                                         int primitiveCount)
 {
-    ThrowIfDisposed();
     DrawUserPrimitives(primitiveType, static_cast<const VertexPositionColor*>(vertexData), vertexOffset,
                        primitiveCount);
 }
@@ -213,7 +211,6 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
                                                int numVertices, const void* indexData, int indexOffset,
                                                int primitiveCount)
 {
-    ThrowIfDisposed();
     DrawUserIndexedPrimitives(primitiveType, static_cast<const VertexPositionColor*>(vertexData), vertexOffset,
                               numVertices, static_cast<const std::uint16_t*>(indexData), indexOffset, primitiveCount);
 }
@@ -222,11 +219,9 @@ template <StockUserVertex T>
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
                                         int primitiveCount)
 {
-    if (!renderer_) {
-        ThrowIfDisposed();
+    if (!beginDrawCall(kDrawUserPrimitives)) {
         return;
     }
-    renderer_->Ensure3DSupported(kDrawUserPrimitives);
     const int vertexCount = ValidateUserPrimitiveArguments(vertexData, vertexOffset, primitiveType, primitiveCount,
                                                            sizeof(T), graphicsProfile_);
     const int stride = PackedStride<T>();
@@ -240,11 +235,9 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
                                                int numVertices, const TIndex* indexData, int indexOffset,
                                                int primitiveCount)
 {
-    if (!renderer_) {
-        ThrowIfDisposed();
+    if (!beginDrawCall(kDrawUserIndexedPrimitives)) {
         return;
     }
-    renderer_->Ensure3DSupported(kDrawUserIndexedPrimitives);
     const int indexCount =
         ValidateUserIndexedArguments(vertexData, vertexOffset, numVertices, indexData, indexOffset, primitiveType,
                                      primitiveCount, sizeof(T), sizeof(TIndex), graphicsProfile_);
@@ -262,19 +255,14 @@ template <StockUserVertex T>
 void GraphicsDevice::DrawUserPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
                                                    int primitiveCount, const VertexDeclaration& vertexDeclaration)
 {
-    if (!renderer_) {
-        ThrowIfDisposed();
+    if (!beginDrawCall(kDrawUserPrimitives)) {
         return;
     }
-    renderer_->Ensure3DSupported(kDrawUserPrimitives);
     vertexDeclaration.ValidateForProfile(graphicsProfile_);
     RequirePackedStride<T>(ValidateUserVertexDeclaration(vertexDeclaration));
     const int vertexCount = ValidateUserPrimitiveArguments(vertexData, vertexOffset, primitiveType, primitiveCount,
                                                            sizeof(T), graphicsProfile_);
-    vertexBindings_.clear();
-    currentVertexBuffer_ = nullptr;
-    ClearBoundRenderTargetsContentLostInternal();
-    requireCurrentEffect();
+    unbindStreamsForUserDraw();
     validateDrawState(nullptr);
     std::uint8_t* packed = AcquireUserVertexScratch(static_cast<std::uint64_t>(vertexCount) * PackedStride<T>());
     PackInto(vertexData + vertexOffset, vertexCount, packed);
@@ -287,21 +275,16 @@ void GraphicsDevice::DrawUserIndexedPrimitivesFromObjects(PrimitiveType primitiv
                                                           int indexOffset, int primitiveCount,
                                                           const VertexDeclaration& vertexDeclaration)
 {
-    if (!renderer_) {
-        ThrowIfDisposed();
+    if (!beginDrawCall(kDrawUserIndexedPrimitives)) {
         return;
     }
-    renderer_->Ensure3DSupported(kDrawUserIndexedPrimitives);
     vertexDeclaration.ValidateForProfile(graphicsProfile_);
     RequirePackedStride<T>(ValidateUserVertexDeclaration(vertexDeclaration));
     const int indexCount =
         ValidateUserIndexedArguments(vertexData, vertexOffset, numVertices, indexData, indexOffset, primitiveType,
                                      primitiveCount, sizeof(T), sizeof(TIndex), graphicsProfile_);
     ValidateUserIndexValues(indexData, indexOffset, indexCount, sizeof(TIndex), numVertices);
-    vertexBindings_.clear();
-    currentVertexBuffer_ = nullptr;
-    ClearBoundRenderTargetsContentLostInternal();
-    requireCurrentEffect();
+    unbindStreamsForUserDraw();
     validateDrawState(nullptr);
     std::uint8_t* packed = AcquireUserVertexScratch(static_cast<std::uint64_t>(numVertices) * PackedStride<T>());
     PackInto(vertexData + vertexOffset, numVertices, packed);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -222,10 +223,67 @@ TEST_F(UserDrawTests, UntypedOverloadsCheckTheDeviceFirst)
                  System::ObjectDisposedException);
 }
 
-TEST_F(UserDrawTests, UnconvertibleVertexTypesAreNamed)
+TEST_F(UserDrawTests, ArraysAreCheckedAgainstTheirLengths)
 {
-    EXPECT_TRUE(FailsWith<System::NotSupportedException>([&] { device->ThrowUnconvertibleUserVertexType(); }, "",
-                                                          "This vertex type derives from IVertexType"));
+    const std::span<const VertexPositionColor> five(colored.data(), 5);
+    const std::uint16_t indexArray[] = {0, 1, 2};
+    const std::span<const std::uint16_t> indices(indexArray);
+    const auto& declaration = VertexPositionColor::getVertexDeclarationStatic();
+    const char* const outside = "This parameter must be a valid index within the array.";
+
+    EXPECT_TRUE(FailsWith<System::ArgumentOutOfRangeException>(
+        [&] { device->DrawUserPrimitives(PrimitiveType::TriangleList, five, 0, 2); }, "primitiveCount", outside));
+    EXPECT_TRUE(FailsWith<System::ArgumentOutOfRangeException>(
+        [&] { device->DrawUserPrimitives(PrimitiveType::TriangleList, five, 3, 1, declaration); }, "primitiveCount",
+        outside));
+    EXPECT_TRUE(FailsWith<System::ArgumentOutOfRangeException>(
+        [&] { device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, five, 3, 3, indices, 0, 1); }, "vertexData",
+        outside));
+    EXPECT_TRUE(FailsWith<System::ArgumentOutOfRangeException>(
+        [&] { device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, five, 0, 3, indices, 1, 1, declaration); },
+        "primitiveCount", outside));
+    EXPECT_TRUE(CallsStartingWith("Draw").empty());
+
+    device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, five, 2, 3, indices, 0, 1);
+    EXPECT_EQ(UploadedXs(), (std::vector<float>{2, 3, 4}));
+}
+
+// Objects the device cannot convert are refused, not uploaded as raw bytes.
+TEST_F(UserDrawTests, OtherVertexTypesAreRefused)
+{
+    struct Described : IVertexType {
+        Vector3 Position;
+        const VertexDeclaration& getVertexDeclarationProperty() const override
+        {
+            return VertexPositionTexture::getVertexDeclarationStatic();
+        }
+    };
+    struct Plain {
+        float x, y, z;
+    };
+    const Described described[3] = {};
+    const Plain plain[3] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+    const std::uint16_t indices[] = {0, 1, 2};
+    const VertexDeclaration positions({VertexElement(0, VertexElementFormat::Vector3, VertexElementUsage::Position, 0)});
+    const char* const unconvertible = "This vertex type derives from IVertexType";
+    const char* const noLayout = "This vertex type implements no IVertexType";
+
+    EXPECT_TRUE(FailsWith<System::NotSupportedException>(
+        [&] { device->DrawUserPrimitives(PrimitiveType::TriangleList, described, 0, 1); }, "", unconvertible));
+    EXPECT_TRUE(FailsWith<System::NotSupportedException>(
+        [&] { device->DrawUserPrimitives(PrimitiveType::TriangleList, described, 0, 1, positions); }, "",
+        unconvertible));
+    EXPECT_TRUE(FailsWith<System::NotSupportedException>(
+        [&] { device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, described, 0, 3, indices, 0, 1, positions); },
+        "", unconvertible));
+    EXPECT_TRUE(FailsWith<System::NotSupportedException>(
+        [&] { device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, plain, 0, 3, indices, 0, 1); }, "",
+        noLayout));
+    EXPECT_TRUE(CallsStartingWith("Draw").empty());
+
+    effect->fill = [](GpuDrawParams& params) { params.vertexColorEnabled = false; };
+    device->DrawUserPrimitives(PrimitiveType::TriangleList, plain, 0, 1, positions);
+    EXPECT_EQ(LastDraw().vertexBytes.size(), sizeof plain);
 }
 
 }  // namespace
