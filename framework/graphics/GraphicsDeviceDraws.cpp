@@ -91,7 +91,7 @@ void GraphicsDevice::DrawRecordDeleter::operator()(GpuDrawParams* record) const 
 GraphicsDevice::DrawRecordLease::DrawRecordLease(const GraphicsDevice& device) : device_(device)
 {
     if (device.drawRecordInUse_) {
-        // Only an effect that draws from inside its own fill gets here.
+        // A call from inside a draw (the renderer asking the device again).
         own_ = std::make_unique<GpuDrawParams>();
         record_ = own_.get();
         return;

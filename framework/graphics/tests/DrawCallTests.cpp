@@ -139,6 +139,21 @@ TEST_F(DrawCallTests, NothingSurvivesIntoTheNextDraw)
     EXPECT_EQ(effect->fills, 1);
 }
 
+// A check made from inside a draw must not write over the record the renderer reads.
+TEST_F(DrawCallTests, NestedValidationLeavesTheDrawnRecordAlone)
+{
+    BindPositions();
+    float fills = 0;
+    effect->fill = [&](GpuDrawParams& params) {
+        params.vertexColorEnabled = false;
+        params.fogColor[0] = ++fills;
+    };
+    renderer().duringDraw = [&] { device->validateDrawState(nullptr); };
+    device->DrawPrimitives(PrimitiveType::TriangleList, 0, 1);
+    EXPECT_EQ(fills, 2.0f);
+    EXPECT_EQ(LastDraw().params.fogColor[0], 1.0f);
+}
+
 TEST_F(DrawCallTests, MatricesComeFromTheEffect)
 {
     BindPositions();

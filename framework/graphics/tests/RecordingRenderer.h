@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -260,12 +261,17 @@ public:
         Record("SetViewport", x, y, width, height, minDepth, maxDepth);
     }
     std::vector<RecordedDraw> draws;
+    // Runs inside DrawPrimitivesEx, before the draw is kept.
+    std::function<void()> duringDraw;
 
     void DrawPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices, const Matrix& world,
         const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
         const VRA::Internal::Renderers::GpuDrawParams& params) override
     {
         Record("DrawPrimitivesEx", static_cast<int>(type), primitiveCount);
+        if (duringDraw) {
+            duringDraw();
+        }
         KeepDraw(vertices, nullptr, world, view, projection, primitiveCount, 0, params);
     }
     void DrawIndexedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices,
