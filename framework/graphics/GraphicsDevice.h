@@ -77,7 +77,7 @@ concept StockUserVertex = std::is_same_v<T, VertexPositionColor> || std::is_same
                           std::is_same_v<T, VertexPositionNormalTexture>;
 template <typename T>
 concept UserIndex = std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::uint32_t>;
-// Vertex objects without a conversion: their bytes are no stream.
+// Every other class of vertex object; none of them draws without a declaration.
 template <typename T>
 concept OtherUserVertex = std::is_class_v<T> && !StockUserVertex<T>;
 
@@ -222,6 +222,9 @@ public:
     // Draw-state checks; each returns or throws and changes nothing. A null
     // record is built from the current effect.
     void validateDrawState(const GpuDrawParams* record) const;
+    // The current blend state against the format of one bound render target:
+    // the floating-point formats other than HdrBlendable cannot blend.
+    void ValidateBlendForRenderTargetFormat(SurfaceFormat format) const;
     void ValidateVertexStreamCapability(const GpuDrawParams& record) const;
     void RequireStockEffectInputs(const GpuDrawParams& record) const;
     void RequireStockEffectInputs(const GpuDrawParams& record, const VertexDeclaration& declaration) const;

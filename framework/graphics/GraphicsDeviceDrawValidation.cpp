@@ -26,6 +26,17 @@ using VRA::Internal::Graphics::ProfileFormatName;
 constexpr const char* kMissingElement =
     "The current vertex declaration does not include all the elements required by the current vertex shader. ";
 
+bool IsOpaque(const BlendState& blend)
+{
+    const auto all = ColorWriteChannels::All;
+    return blend.getColorSourceBlendProperty() == Blend::One && blend.getColorDestinationBlendProperty() == Blend::Zero &&
+           blend.getColorBlendFunctionProperty() == BlendFunction::Add &&
+           blend.getAlphaSourceBlendProperty() == Blend::One && blend.getAlphaDestinationBlendProperty() == Blend::Zero &&
+           blend.getAlphaBlendFunctionProperty() == BlendFunction::Add &&
+           blend.getColorWriteChannelsProperty() == all && blend.getColorWriteChannels1Property() == all &&
+           blend.getColorWriteChannels2Property() == all && blend.getColorWriteChannels3Property() == all;
+}
+
 bool IsPowerOfTwo(int value)
 {
     return value > 0 && (value & (value - 1)) == 0;
@@ -134,6 +145,17 @@ void GraphicsDevice::validateDrawState(const GpuDrawParams* record) const
     if (record->environmentMap != nullptr) {
         CheckPointFilter(graphicsProfile_, samplerStates_, record->environmentMap->GetSurfaceFormatEXT(), 1);
     }
+}
+
+void GraphicsDevice::ValidateBlendForRenderTargetFormat(SurfaceFormat format) const
+{
+    const int value = static_cast<int>(format);
+    if (value < 13 || value > 18 || IsOpaque(blendState_)) {
+        return;
+    }
+    throw System::NotSupportedException(ProfileDiagnostic(
+        graphicsProfile_, "does not support alpha blending or ColorWriteChannels when using rendertarget format " +
+                              ProfileFormatName(format) + "."));
 }
 
 void GraphicsDevice::ValidateVertexStreamCapability(const GpuDrawParams& record) const

@@ -467,6 +467,39 @@ TEST_F(DrawCallTests, TexturesFollowTheProfileSamplingRules)
     }
 }
 
+TEST_F(DrawCallTests, OnlyOpaqueBlendingWritesFloatingPointTargets)
+{
+    BlendState redOnly(BlendState::Opaque);
+    redOnly.setColorWriteChannels1Property(ColorWriteChannels::Red);
+    struct Case {
+        const BlendState* blend;
+        SurfaceFormat format;
+        bool refused;
+    };
+    const Case cases[] = {
+        {&BlendState::AlphaBlend, SurfaceFormat::Vector4, true},
+        {&BlendState::AlphaBlend, SurfaceFormat::HdrBlendable, false},
+        {&BlendState::AlphaBlend, SurfaceFormat::Color, false},
+        {&BlendState::Opaque, SurfaceFormat::Vector4, false},
+        {&redOnly, SurfaceFormat::HalfVector4, true},
+    };
+    for (const Case& c : cases) {
+        device->setBlendStateProperty(*c.blend);
+        std::string failure;
+        try {
+            device->ValidateBlendForRenderTargetFormat(c.format);
+        } catch (const System::NotSupportedException& error) {
+            failure = error.getMessageProperty();
+        }
+        EXPECT_EQ(!failure.empty(), c.refused) << static_cast<int>(c.format);
+    }
+    device->setBlendStateProperty(BlendState::AlphaBlend);
+    EXPECT_TRUE(FailsWith<System::NotSupportedException>(
+        [&] { device->ValidateBlendForRenderTargetFormat(SurfaceFormat::Vector4); }, "",
+        "XNA Framework HiDef profile does not support alpha blending or ColorWriteChannels when using rendertarget "
+        "format Vector4."));
+}
+
 TEST_F(DrawCallTests, StatesAreSentWithEveryDraw)
 {
     device->getSamplerStatesProperty()(2, SamplerState::PointClamp);
