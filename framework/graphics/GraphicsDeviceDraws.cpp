@@ -28,6 +28,9 @@ constexpr const char* kNoShaders =
     "Both a vertex shader and pixel shader must be set on the device before any draw operations may be performed.";
 constexpr const char* kNoBuffers = "A valid vertex buffer (and a valid index buffer if you are using indexed "
                                    "primitives) must be set on the device before any draw operations may be performed.";
+constexpr const char* kNoRendererObject =
+    "A buffer bound on the device has no renderer object (the renderer could not make it), so nothing can be drawn "
+    "from it.";
 
 int ClampToInt32(std::int64_t value)
 {
@@ -155,6 +158,15 @@ void GraphicsDevice::requireBoundVertexBuffer() const
         throw System::InvalidOperationException(kNoBuffers);
     }
     ThrowIfBoundVertexBufferDisposed();
+    // A renderer may decline to make a buffer; the draw would read through null.
+    const auto withoutRendererObject = [](const VertexBufferBinding& binding) {
+        const VertexBuffer* buffer = binding.getVertexBufferProperty();
+        return buffer != nullptr && buffer->GetRendererInternal() == nullptr;
+    };
+    if (currentVertexBuffer_->GetRendererInternal() == nullptr ||
+        std::any_of(vertexBindings_.begin(), vertexBindings_.end(), withoutRendererObject)) {
+        throw System::InvalidOperationException(kNoRendererObject);
+    }
 }
 
 void GraphicsDevice::requireBoundIndexBuffer() const
@@ -163,6 +175,9 @@ void GraphicsDevice::requireBoundIndexBuffer() const
         throw System::InvalidOperationException(kNoBuffers);
     }
     ThrowIfBoundIndexBufferDisposed();
+    if (indexBuffer_->GetRendererInternal() == nullptr) {
+        throw System::InvalidOperationException(kNoRendererObject);
+    }
 }
 
 void GraphicsDevice::refuseInstancedBindings() const

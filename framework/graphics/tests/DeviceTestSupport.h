@@ -118,6 +118,11 @@ public:
     bool baseInstances = false;
     bool RequiresManagedBufferedDrawRangeValidationEXT() override { return managedRangeValidation; }
     bool SupportsBaseInstanceDrawingEXT() override { return baseInstances; }
+    bool makesBuffers = true;
+    std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
+    {
+        return makesBuffers ? RecordingRenderer::CreateVertexBuffer(vertexCount) : nullptr;
+    }
 
     // Back-buffer attachments that really exist.
     bool realDepth = true;

@@ -71,6 +71,16 @@ TEST_F(DrawCallTests, DrawNeedsAnEffectAndBuffers)
     EXPECT_THROW(device->DrawPrimitives(PrimitiveType::TriangleList, 0, 1), System::ObjectDisposedException);
 }
 
+TEST_F(DrawCallTests, BufferWithoutRendererObjectIsNotDrawnFrom)
+{
+    renderer().makesBuffers = false;
+    device->SetVertexBuffer(Buffer(6));
+    EXPECT_TRUE(FailsWith<System::InvalidOperationException>(
+        [&] { device->DrawPrimitives(PrimitiveType::TriangleList, 0, 1); }, "",
+        "A buffer bound on the device has no renderer object"));
+    EXPECT_TRUE(CallsStartingWith("Draw").empty());
+}
+
 TEST_F(DrawCallTests, DestroyedEffectIsNoLongerCurrent)
 {
     auto other = std::make_unique<VraTest::TestEffect>(*device);
