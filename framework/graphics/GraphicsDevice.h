@@ -14,6 +14,7 @@
 #include "framework/graphics/GraphicsRendererType.h"
 #include "framework/graphics/DisplayColorSpace.h"
 #include "framework/graphics/GraphicsCapability.h"
+#include "framework/graphics/IVertexType.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
 #include "framework/graphics/VertexBufferBinding.h"
 #include "framework/graphics/RasterizerState.h"
@@ -36,8 +37,10 @@
 #include <memory>
 #include <optional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace VRA::Platform {
@@ -50,7 +53,12 @@ namespace VRA::Internal::Renderers {
 class IGraphicsRenderer;
 class IRendererThreadContextLease;
 struct GraphicsRendererDescriptor;
+struct GpuDrawParams;
 }  // namespace VRA::Internal::Renderers
+
+namespace Microsoft::Xna::Framework {
+struct Matrix;
+}
 
 namespace Microsoft::Xna::Framework::Graphics {
 
@@ -58,6 +66,22 @@ class Effect;
 class GraphicsAdapter;
 class IndexBuffer;
 class VertexBuffer;
+class VertexDeclaration;
+class VertexPositionColor;
+class VertexPositionColorTexture;
+class VertexPositionNormalTexture;
+class VertexPositionTexture;
+
+// The vertex objects that user draws convert into their stream form.
+template <typename T>
+concept StockUserVertex = std::is_same_v<T, VertexPositionColor> || std::is_same_v<T, VertexPositionTexture> ||
+                          std::is_same_v<T, VertexPositionColorTexture> ||
+                          std::is_same_v<T, VertexPositionNormalTexture>;
+template <typename T>
+concept UserIndex = std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::uint32_t>;
+// Every other class of vertex object; none of them draws without a declaration.
+template <typename T>
+concept OtherUserVertex = std::is_class_v<T> && !StockUserVertex<T>;
 
 // The graphics device: one renderer, the window it presents to, the bound
 // pipeline state and the registry of the resources made on it.
@@ -175,6 +199,160 @@ public:
                                     std::uint64_t indexArrayLength, int indexOffset, PrimitiveType primitiveType,
                                     int primitiveCount, std::uint64_t indexSize) const;
     void ThrowUnsupportedUserVertexType(bool hasLayout) const;
+
+    // ---- Draws ------------------------------------------------------------------------------
+    // Refused draws throw before anything reaches the renderer; a device
+    // without a renderer ignores them.
+    using GpuDrawParams = VRA::Internal::Renderers::GpuDrawParams;
+
+    void DrawPrimitives(PrimitiveType primitiveType, int vertexStart, int primitiveCount);
+    void DrawIndexedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex, int numVertices,
+                               int startIndex, int primitiveCount);
+    void DrawInstancedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex, int numVertices,
+                                 int startIndex, int primitiveCount, int instanceCount);
+    void DrawInstancedPrimitivesBaseInstanceEXT(PrimitiveType primitiveType, int baseVertex, int minVertexIndex,
+                                                int numVertices, int startIndex, int primitiveCount,
+                                                int instanceCount, int baseInstance);
+    void DrawInstancedPrimitivesCore(PrimitiveType primitiveType, int baseVertex, int minVertexIndex, int numVertices,
+                                     int startIndex, int primitiveCount, int instanceCount, int baseInstance);
+    // The vertices or indices that primitiveCount primitives consume.
+    static int PrimitiveVerts(PrimitiveType primitiveType, int primitiveCount);
+    // Sends the rasterizer state (from sampler 0 on) and the pixel samplers.
+    void applySamplerStatesToRenderer(int firstSampler);
+    void FillVertexStreamBindings(GpuDrawParams& record, int foldedOffset, bool allowEmptyDeclaration) const;
+
+    // Draw-state checks; each returns or throws and changes nothing. A null
+    // record is built from the current effect.
+    void validateDrawState(const GpuDrawParams* record) const;
+    // The current blend state against the format of one bound render target:
+    // the floating-point formats other than HdrBlendable cannot blend.
+    void ValidateBlendForRenderTargetFormat(SurfaceFormat format) const;
+    void ValidateVertexStreamCapability(const GpuDrawParams& record) const;
+    void RequireStockEffectInputs(const GpuDrawParams& record) const;
+    void RequireStockEffectInputs(const GpuDrawParams& record, const VertexDeclaration& declaration) const;
+    void RequireStockEffectInputs(const GpuDrawParams& record,
+                                  const std::vector<const VertexDeclaration*>& declarations) const;
+    void ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
+                                    const char* parameterName, const std::string& actualValue) const;
+    void ValidateInstanceStreamRanges(const GpuDrawParams& record, int instanceCount, int baseInstance) const;
+
+    // User-memory draws: the vertices (and indices) are copied into buffers
+    // made for the call. Afterwards no vertex stream is bound, and after an
+    // indexed draw no index buffer. Every index must name one of the
+    // numVertices vertices passed in.
+    // These two read VertexPositionColor objects and 16-bit indices.
+    void DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int primitiveCount);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int numVertices, const void* indexData, int indexOffset, int primitiveCount);
+    // Raw vertex bytes laid out as the declaration says.
+    void DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int primitiveCount,
+                            const VertexDeclaration& vertexDeclaration);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int numVertices, const std::uint16_t* indexData, int indexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int numVertices, const std::uint32_t* indexData, int indexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    // Stock vertex objects, converted into their stream form.
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset, int primitiveCount);
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                   int numVertices, const TIndex* indexData, int indexOffset, int primitiveCount);
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset, int primitiveCount,
+                            const VertexDeclaration& vertexDeclaration)
+    {
+        DrawUserPrimitivesFromObjects(primitiveType, vertexData, vertexOffset, primitiveCount, vertexDeclaration);
+    }
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                   int numVertices, const TIndex* indexData, int indexOffset, int primitiveCount,
+                                   const VertexDeclaration& vertexDeclaration)
+    {
+        DrawUserIndexedPrimitivesFromObjects(primitiveType, vertexData, vertexOffset, numVertices, indexData,
+                                             indexOffset, primitiveCount, vertexDeclaration);
+    }
+    // Arrays with their lengths, checked against the lengths first.
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                            int primitiveCount)
+    {
+        CheckUserVertexArrayRange(vertexData.size(), vertexOffset, primitiveType, primitiveCount);
+        DrawUserPrimitives(primitiveType, vertexData.data(), vertexOffset, primitiveCount);
+    }
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                                   int numVertices, std::span<const TIndex> indexData, int indexOffset,
+                                   int primitiveCount)
+    {
+        CheckUserIndexedArrayRanges(vertexData.size(), vertexOffset, numVertices, indexData.size(), indexOffset,
+                                    primitiveType, primitiveCount, sizeof(TIndex));
+        DrawUserIndexedPrimitives(primitiveType, vertexData.data(), vertexOffset, numVertices, indexData.data(),
+                                  indexOffset, primitiveCount);
+    }
+    template <StockUserVertex T>
+    void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                            int primitiveCount, const VertexDeclaration& vertexDeclaration)
+    {
+        CheckUserVertexArrayRange(vertexData.size(), vertexOffset, primitiveType, primitiveCount);
+        DrawUserPrimitivesFromObjects(primitiveType, vertexData.data(), vertexOffset, primitiveCount,
+                                      vertexDeclaration);
+    }
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
+                                   int numVertices, std::span<const TIndex> indexData, int indexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration)
+    {
+        CheckUserIndexedArrayRanges(vertexData.size(), vertexOffset, numVertices, indexData.size(), indexOffset,
+                                    primitiveType, primitiveCount, sizeof(TIndex));
+        DrawUserIndexedPrimitivesFromObjects(primitiveType, vertexData.data(), vertexOffset, numVertices,
+                                             indexData.data(), indexOffset, primitiveCount, vertexDeclaration);
+    }
+    // Any other vertex object is refused instead of being read as raw bytes.
+    // A plain structure with its declaration draws through the raw overloads.
+    template <OtherUserVertex T>
+    void DrawUserPrimitives(PrimitiveType, const T*, int, int)
+    {
+        ThrowOtherUserVertexType<T>();
+    }
+    template <OtherUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitives(PrimitiveType, const T*, int, int, const TIndex*, int, int)
+    {
+        ThrowOtherUserVertexType<T>();
+    }
+    template <OtherUserVertex T>
+        requires std::is_base_of_v<IVertexType, T>
+    void DrawUserPrimitives(PrimitiveType, const T*, int, int, const VertexDeclaration&)
+    {
+        ThrowUnconvertibleUserVertexType();
+    }
+    template <OtherUserVertex T, UserIndex TIndex>
+        requires std::is_base_of_v<IVertexType, T>
+    void DrawUserIndexedPrimitives(PrimitiveType, const T*, int, int, const TIndex*, int, int, const VertexDeclaration&)
+    {
+        ThrowUnconvertibleUserVertexType();
+    }
+    template <StockUserVertex T>
+    void DrawUserPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                       int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    template <StockUserVertex T, UserIndex TIndex>
+    void DrawUserIndexedPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
+                                              int numVertices, const TIndex* indexData, int indexOffset,
+                                              int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    [[noreturn]] void ThrowUnconvertibleUserVertexType() const;
+    template <typename T>
+    void ThrowOtherUserVertexType() const
+    {
+        if constexpr (std::is_base_of_v<IVertexType, T>) {
+            ThrowUnconvertibleUserVertexType();
+        } else {
+            ThrowUnsupportedUserVertexType(false);
+        }
+    }
+    // Grow-only scratch memory of the user draws.
+    std::uint8_t* AcquireUserVertexScratch(std::uint64_t bytes);
+    std::uint8_t* AcquireUserIndexScratch(std::uint64_t bytes);
 
     // Bound pipeline state.
     const BlendState& getBlendStateProperty() const { return blendState_; }
@@ -324,6 +502,40 @@ private:
     VertexBuffer* currentVertexBuffer_ = nullptr;
     IndexBuffer* indexBuffer_ = nullptr;
     Effect* currentEffect_ = nullptr;
+    // Draw state: the record every draw reuses, and the user-draw scratch.
+    struct DrawRecordDeleter {
+        void operator()(GpuDrawParams* record) const noexcept;
+    };
+    class DrawRecordLease;
+    struct UserDrawSource;
+    struct DrawMatrices;
+    static void ExtractMatrices(const Effect* effect, Matrix& world, Matrix& view, Matrix& projection);
+    DrawMatrices currentDrawMatrices() const;
+    // Disposed check, then false without a renderer to draw with.
+    bool beginDrawCall(const char* callName);
+    // Clears the targets' content-lost marks, counts the elements, builds the
+    // record from the current effect and checks it.
+    GpuDrawParams& openDrawRecord(DrawRecordLease& lease, PrimitiveType primitiveType, int primitiveCount,
+                                  int& elementCount);
+    void finishDrawChecks(const GpuDrawParams& record);
+    // The defaults with the current effect's part written over them.
+    GpuDrawParams& buildDrawRecord(DrawRecordLease& lease) const;
+    void requireCurrentEffect() const;
+    void requireBoundVertexBuffer() const;
+    void requireBoundIndexBuffer() const;
+    void refuseInstancedBindings() const;
+    void checkIndexedRanges(const GpuDrawParams& record, int startIndex, int minVertexIndex, int numVertices,
+                            int elementCount, int primitiveCount) const;
+    void sendRasterizerAndSamplerStates(int firstSampler);
+    void drawUserIndexedBytes(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int numVertices,
+                              const void* indexData, int indexOffset, int primitiveCount,
+                              const VertexDeclaration& vertexDeclaration, int indexSize);
+    void unbindStreamsForUserDraw();
+    void drawUser(const UserDrawSource& source);
+    mutable std::unique_ptr<GpuDrawParams, DrawRecordDeleter> drawRecord_;
+    mutable bool drawRecordInUse_ = false;
+    std::vector<std::uint8_t> userVertexScratch_;
+    std::vector<std::uint8_t> userIndexScratch_;
     mutable std::mutex registryMutex_;
     std::vector<GraphicsResource*> resources_;
 

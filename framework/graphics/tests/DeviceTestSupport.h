@@ -106,7 +106,22 @@ public:
     void SetSwapInterval(int interval) override { swapIntervals.push_back(interval); }
     bool SupportsCapability(VRA::GraphicsCapability capability) override
     {
+        if (capability == VRA::GraphicsCapability::MultiStreamVertexInput) {
+            return multiStream;
+        }
         return static_cast<int>(capability) != 0 || supports3D;
+    }
+
+    // Draw answers; the defaults are those of the OpenGL renderer.
+    bool multiStream = true;
+    bool managedRangeValidation = false;
+    bool baseInstances = false;
+    bool RequiresManagedBufferedDrawRangeValidationEXT() override { return managedRangeValidation; }
+    bool SupportsBaseInstanceDrawingEXT() override { return baseInstances; }
+    bool makesBuffers = true;
+    std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
+    {
+        return makesBuffers ? RecordingRenderer::CreateVertexBuffer(vertexCount) : nullptr;
     }
 
     // Back-buffer attachments that really exist.

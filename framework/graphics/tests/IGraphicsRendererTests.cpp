@@ -1,4 +1,5 @@
 #include "framework/platform/tests/LogCapture.h"
+#include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/IRenderTargetCubeRenderer.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/IRenderTargetRenderer.h"
@@ -27,11 +28,9 @@ namespace {
 constexpr int Reach = 0;
 constexpr int HiDef = 1;
 
-// The interface's defaults never read the draw record, so any storage serves.
 const VRA::Internal::Renderers::GpuDrawParams& NoDrawParams()
 {
-    alignas(64) static const unsigned char storage[64] = {};
-    return *reinterpret_cast<const VRA::Internal::Renderers::GpuDrawParams*>(storage);
+    return VRA::Internal::Renderers::GpuDrawParams::Defaults();
 }
 
 std::string RuntimeErrorOf(const std::function<void()>& action)

@@ -5,6 +5,7 @@
 // interface stays in force; RecordingRenderer also writes every state, clear,
 // target and draw call it receives to a call log.
 
+#include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IIndexBufferRenderer.h"
 #include "framework/graphics/IRenderTargetRenderer.h"
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -101,9 +103,10 @@ private:
 
 class FakeTextureRenderer : public VRA::Internal::Renderers::ITextureRenderer {
 public:
-    FakeTextureRenderer(int width, int height) : width_(width), height_(height) {}
+    FakeTextureRenderer(int width, int height, int format = 0) : width_(width), height_(height), format_(format) {}
     int GetWidth() const override { return width_; }
     int GetHeight() const override { return height_; }
+    int GetSurfaceFormatEXT() const override { return format_; }
 
     void UpdatePixels(const std::uint8_t* pixels, int rowPitch) override
     {
@@ -121,6 +124,22 @@ public:
 private:
     int width_;
     int height_;
+    int format_;
+};
+
+// One draw as the renderer received it, with copies of what it would read.
+struct RecordedDraw {
+    const VRA::Internal::Renderers::IVertexBufferRenderer* vertices = nullptr;
+    const VRA::Internal::Renderers::IIndexBufferRenderer* indices = nullptr;
+    Microsoft::Xna::Framework::Matrix world;
+    Microsoft::Xna::Framework::Matrix view;
+    Microsoft::Xna::Framework::Matrix projection;
+    int primitiveCount = 0;
+    int instanceCount = 0;
+    VRA::Internal::Renderers::GpuDrawParams params;
+    std::vector<std::uint8_t> vertexBytes;
+    std::vector<std::uint8_t> indexBytes;
+    const Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration = nullptr;
 };
 
 // A render target's renderer object; the depth and stencil answers are scripted.
@@ -303,16 +322,35 @@ public:
     {
         Record("SetViewport", x, y, width, height, minDepth, maxDepth);
     }
-    void DrawPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer&, const Matrix&, const Matrix&,
-        const Matrix&, PrimitiveType type, int primitiveCount, const VRA::Internal::Renderers::GpuDrawParams&) override
+    std::vector<RecordedDraw> draws;
+    // Runs inside DrawPrimitivesEx, before the draw is kept.
+    std::function<void()> duringDraw;
+
+    void DrawPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices, const Matrix& world,
+        const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
+        const VRA::Internal::Renderers::GpuDrawParams& params) override
     {
         Record("DrawPrimitivesEx", static_cast<int>(type), primitiveCount);
+        if (duringDraw) {
+            duringDraw();
+        }
+        KeepDraw(vertices, nullptr, world, view, projection, primitiveCount, 0, params);
     }
-    void DrawIndexedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer&,
-        const VRA::Internal::Renderers::IIndexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&,
-        PrimitiveType type, int primitiveCount, const VRA::Internal::Renderers::GpuDrawParams&) override
+    void DrawIndexedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices,
+        const VRA::Internal::Renderers::IIndexBufferRenderer& indices, const Matrix& world, const Matrix& view,
+        const Matrix& projection, PrimitiveType type, int primitiveCount,
+        const VRA::Internal::Renderers::GpuDrawParams& params) override
     {
         Record("DrawIndexedPrimitivesEx", static_cast<int>(type), primitiveCount);
+        KeepDraw(vertices, &indices, world, view, projection, primitiveCount, 0, params);
+    }
+    void DrawInstancedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices,
+        const VRA::Internal::Renderers::IIndexBufferRenderer& indices, const Matrix& world, const Matrix& view,
+        const Matrix& projection, PrimitiveType type, int primitiveCount, int instanceCount,
+        const VRA::Internal::Renderers::GpuDrawParams& params) override
+    {
+        Record("DrawInstancedPrimitivesEx", static_cast<int>(type), primitiveCount, instanceCount);
+        KeepDraw(vertices, &indices, world, view, projection, primitiveCount, instanceCount, params);
     }
     std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override
     {
@@ -370,6 +408,29 @@ private:
     {
         const auto found = classes.find(format);
         return found == classes.end() ? 0 : found->second;
+    }
+
+    void KeepDraw(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices,
+        const VRA::Internal::Renderers::IIndexBufferRenderer* indices, const Matrix& world, const Matrix& view,
+        const Matrix& projection, int primitiveCount, int instanceCount,
+        const VRA::Internal::Renderers::GpuDrawParams& params)
+    {
+        RecordedDraw& draw = draws.emplace_back();
+        draw.vertices = &vertices;
+        draw.indices = indices;
+        draw.world = world;
+        draw.view = view;
+        draw.projection = projection;
+        draw.primitiveCount = primitiveCount;
+        draw.instanceCount = instanceCount;
+        draw.params = params;
+        if (const auto* recorded = dynamic_cast<const RecordingVertexBufferRenderer*>(&vertices)) {
+            draw.vertexBytes = recorded->bytes();
+            draw.declaration = recorded->declaration();
+        }
+        if (const auto* recorded = dynamic_cast<const RecordingIndexBufferRenderer*>(indices)) {
+            draw.indexBytes = recorded->bytes();
+        }
     }
 
     template <typename... Args>

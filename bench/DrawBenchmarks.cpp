@@ -1,0 +1,129 @@
+// The device's cost per draw call: argument checks, the draw record, the
+// stream description and validation, against a renderer that only counts.
+
+#include "framework/graphics/Effect.h"
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/GraphicsAdapter.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/GraphicsRendererRegistry.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
+#include "framework/graphics/IndexBuffer.h"
+#include "framework/graphics/VertexBuffer.h"
+#include "framework/graphics/VertexPositionColor.h"
+#include "framework/graphics/tests/RecordingRenderer.h"
+#include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformSurfacePresenter.h"
+#include "framework/platform/tests/FakePlatform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+using namespace Microsoft::Xna::Framework::Graphics;
+
+namespace {
+
+constexpr int drawsPerIteration = 100000;
+
+// Keeps only the number of indexed draws and the last record's stride, so the
+// measurement is the device's work and not the fake's.
+class CountingRenderer : public VRA::Testing::MinimalRenderer {
+public:
+    std::int64_t indexedDraws = 0;
+    std::int32_t lastStride = 0;
+
+    void DrawIndexedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer&,
+        const VRA::Internal::Renderers::IIndexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&,
+        PrimitiveType, int, const VRA::Internal::Renderers::GpuDrawParams& params) override
+    {
+        ++indexedDraws;
+        lastStride = params.perVertexStride;
+    }
+};
+
+// A stock-like effect: it writes a few flags and its world matrix.
+class FlatEffect : public Effect {
+public:
+    using Effect::Effect;
+
+    void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const override
+    {
+        params.vertexColorEnabled = true;
+        params.textureEnabled = false;
+        params.lightingEnabled = false;
+        params.world[12] = 1;
+    }
+};
+
+class DrawScene {
+public:
+    DrawScene()
+    {
+        VRA::Platform::SetCurrentPlatform(&platform_);
+        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
+        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
+        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
+        descriptor.usesWindow = false;
+        descriptor.probeAvailable = [] { return true; };
+        descriptor.factory = [this](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
+            auto renderer = std::make_unique<CountingRenderer>();
+            renderer_ = renderer.get();
+            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(std::move(renderer));
+        };
+        VRA::GraphicsRendererSelection::ResetForTestingEXT();
+        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
+
+        device_ = std::make_unique<GraphicsDevice>(*GraphicsAdapter::getDefaultAdapterProperty(),
+                                                   GraphicsProfile::HiDef,
+                                                   PresentationParameters::CreateWindowedEXT(800, 480));
+        vertices_ = std::make_unique<VertexBuffer>(*device_, VertexPositionColor::getVertexDeclarationStatic(), 1024,
+                                                   BufferUsage::None);
+        indices_ = std::make_unique<IndexBuffer>(*device_, IndexElementSize::SixteenBits, 3072, BufferUsage::None);
+        effect_ = std::make_unique<FlatEffect>(*device_);
+        device_->SetVertexBuffer(vertices_.get());
+        device_->SetIndexBuffer(indices_.get());
+        effect_->Apply();
+    }
+
+    ~DrawScene()
+    {
+        effect_.reset();
+        indices_.reset();
+        vertices_.reset();
+        device_.reset();
+        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
+        VRA::GraphicsRendererSelection::ResetForTestingEXT();
+        VRA::Platform::SetCurrentPlatform(nullptr);
+    }
+
+    GraphicsDevice& device() { return *device_; }
+    CountingRenderer& renderer() { return *renderer_; }
+
+private:
+    VRA::Platform::Testing::FakePlatform platform_;
+    CountingRenderer* renderer_ = nullptr;
+    std::unique_ptr<GraphicsDevice> device_;
+    std::unique_ptr<VertexBuffer> vertices_;
+    std::unique_ptr<IndexBuffer> indices_;
+    std::unique_ptr<FlatEffect> effect_;
+};
+
+void DrawIndexedPrimitives(benchmark::State& state)
+{
+    DrawScene scene;
+    GraphicsDevice& device = scene.device();
+    for (auto _ : state) {
+        for (int i = 0; i < drawsPerIteration; ++i) {
+            device.DrawIndexedPrimitives(PrimitiveType::TriangleList, i & 63, 0, 512, (i & 7) * 3, 256);
+        }
+        benchmark::DoNotOptimize(scene.renderer().lastStride);
+    }
+    const double draws = static_cast<double>(state.iterations()) * drawsPerIteration;
+    state.counters["time_per_draw"] = benchmark::Counter(draws, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["draws_seen"] = static_cast<double>(scene.renderer().indexedDraws);
+}
+
+}  // namespace
+
+BENCHMARK(DrawIndexedPrimitives)->Unit(benchmark::kMillisecond);

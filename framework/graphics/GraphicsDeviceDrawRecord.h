@@ -1,0 +1,76 @@
+#pragma once
+
+// Internal to the device's draw sources: the lease on the draw record that
+// the device reuses, and the usage-index table of one draw.
+
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/VertexElementUsage.h"
+#include "framework/math/Matrix.h"
+
+#include <memory>
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+// The device's own record, or a fresh one when that is already in use (an
+// effect that draws from inside its fill), so a draw never writes over the
+// record of another.
+class GraphicsDevice::DrawRecordLease {
+public:
+    explicit DrawRecordLease(const GraphicsDevice& device);
+    DrawRecordLease(const DrawRecordLease&) = delete;
+    DrawRecordLease& operator=(const DrawRecordLease&) = delete;
+    ~DrawRecordLease();
+
+    GpuDrawParams& record() { return *record_; }
+
+private:
+    const GraphicsDevice& device_;
+    std::unique_ptr<GpuDrawParams> own_;
+    GpuDrawParams* record_;
+};
+
+struct GraphicsDevice::DrawMatrices {
+    Matrix world;
+    Matrix view;
+    Matrix projection;
+};
+
+// Which (usage, usage index) pairs the elements of a draw have claimed. A
+// pair claimed twice moves to the lowest free index of its usage.
+class UsageIndexTable {
+public:
+    static constexpr int UsageCount = 13;
+    static constexpr int IndexCount = 16;
+
+    // Sets index to the element's effective index; false when every index of
+    // its usage is claimed. Usages and indices outside the table keep their
+    // index and claim nothing.
+    bool Claim(VertexElementUsage usage, int& index)
+    {
+        const int u = static_cast<int>(usage);
+        if (u < 0 || u >= UsageCount || index < 0 || index >= IndexCount) {
+            return true;
+        }
+        int effective = index;
+        if (taken_[u][effective]) {
+            effective = 0;
+            while (effective < IndexCount && taken_[u][effective]) {
+                ++effective;
+            }
+            if (effective == IndexCount) {
+                return false;
+            }
+        }
+        taken_[u][effective] = true;
+        index = effective;
+        return true;
+    }
+
+    bool Has(VertexElementUsage usage, int index) const { return taken_[static_cast<int>(usage)][index]; }
+
+private:
+    bool taken_[UsageCount][IndexCount] = {};
+};
+
+}  // namespace Microsoft::Xna::Framework::Graphics
