@@ -451,6 +451,8 @@ private:
     VRA::RendererCapabilityProfile BuildRendererCapabilityProfileEXT() const;
     void clearAndMarkTargets(ClearOptions options, const Color& color, float depth, int stencil);
     void checkBoundResource(const GraphicsResource& resource) const;
+    // The texture rules of validateDrawState, after the render-target blend check.
+    void validateDrawRecordTextures(const GpuDrawParams* record) const;
 
     // A window adopted for presenting to it, with its presenter (destroyed first).
     struct PresentWindowBinding {

@@ -8,6 +8,9 @@
 #include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/ProfileDiagnostic.h"
+#include "framework/graphics/RenderTargetBinding.h"
+#include "framework/graphics/Texture2D.h"
+#include "framework/graphics/TextureCollection.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
@@ -54,14 +57,12 @@ void CheckPointFilter(GraphicsProfile profile, const SamplerStateCollection& sam
                                        ProfileFormatName(static_cast<SurfaceFormat>(format)) + "."));
 }
 
-void CheckStockTexture(GraphicsProfile profile, const SamplerStateCollection& samplers,
-                       const VRA::Internal::Renderers::ITextureRenderer& texture, int sampler)
+// Reach samples textures whose sides are not powers of two only with clamping.
+void CheckClampForOddSize(GraphicsProfile profile, const SamplerStateCollection& samplers, int sampler, int width,
+                          int height)
 {
-    CheckPointFilter(profile, samplers, texture.GetSurfaceFormatEXT(), sampler);
-    if (profile != GraphicsProfile::Reach || sampler >= samplers.ActiveSamplerCount()) {
-        return;
-    }
-    if (IsPowerOfTwo(texture.GetWidth()) && IsPowerOfTwo(texture.GetHeight())) {
+    if (profile != GraphicsProfile::Reach || sampler >= samplers.ActiveSamplerCount() ||
+        (IsPowerOfTwo(width) && IsPowerOfTwo(height))) {
         return;
     }
     const SamplerState& state = samplers[sampler];
@@ -69,6 +70,31 @@ void CheckStockTexture(GraphicsProfile profile, const SamplerStateCollection& sa
         state.getAddressVProperty() != TextureAddressMode::Clamp) {
         throw System::NotSupportedException(ProfileDiagnostic(
             profile, "requires TextureAddressMode to be Clamp when using texture sizes that are not powers of two."));
+    }
+}
+
+void CheckStockTexture(GraphicsProfile profile, const SamplerStateCollection& samplers,
+                       const VRA::Internal::Renderers::ITextureRenderer& texture, int sampler)
+{
+    CheckPointFilter(profile, samplers, texture.GetSurfaceFormatEXT(), sampler);
+    CheckClampForOddSize(profile, samplers, sampler, texture.GetWidth(), texture.GetHeight());
+}
+
+// The slots a compiled effect samples: the same two rules as the stock
+// textures, for every texture below the collection's active count.
+void CheckTextureSlots(GraphicsProfile profile, const TextureCollection& textures, int activeSlots,
+                       const SamplerStateCollection& samplers)
+{
+    for (int slot = 0; slot < activeSlots; ++slot) {
+        const Texture* texture = textures.SlotInternal(slot);
+        if (texture == nullptr || slot >= samplers.ActiveSamplerCount()) {
+            continue;
+        }
+        CheckPointFilter(profile, samplers, static_cast<int>(texture->getFormatProperty()), slot);
+        // Cube and volume textures are checked for filtering only.
+        if (const auto* texture2D = dynamic_cast<const Texture2D*>(texture)) {
+            CheckClampForOddSize(profile, samplers, slot, texture2D->getWidthProperty(), texture2D->getHeightProperty());
+        }
     }
 }
 
@@ -128,12 +154,22 @@ void CheckStockEffectInputs(const VRA::Internal::Renderers::GpuDrawParams& recor
 
 void GraphicsDevice::validateDrawState(const GpuDrawParams* record) const
 {
+    for (const RenderTargetBinding& binding : renderTargetBindings_) {
+        if (const Texture* target = binding.getRenderTargetProperty()) {
+            ValidateBlendForRenderTargetFormat(target->getFormatProperty());
+        }
+    }
+    validateDrawRecordTextures(record);
+}
+
+void GraphicsDevice::validateDrawRecordTextures(const GpuDrawParams* record) const
+{
     if (record == nullptr) {
         if (currentEffect_ == nullptr) {
             return;
         }
         DrawRecordLease lease(*this);
-        validateDrawState(&buildDrawRecord(lease));
+        validateDrawRecordTextures(&buildDrawRecord(lease));
         return;
     }
     if (record->texture0 != nullptr) {
@@ -144,6 +180,14 @@ void GraphicsDevice::validateDrawState(const GpuDrawParams* record) const
     }
     if (record->environmentMap != nullptr) {
         CheckPointFilter(graphicsProfile_, samplerStates_, record->environmentMap->GetSurfaceFormatEXT(), 1);
+    }
+    if (record->textures != nullptr) {
+        const SamplerStateCollection& samplers = record->samplerStates ? *record->samplerStates : samplerStates_;
+        CheckTextureSlots(graphicsProfile_, *record->textures, TextureCollection::SlotCount, samplers);
+    }
+    if (record->vertexTextures != nullptr && record->vertexSamplerStates != nullptr) {
+        CheckTextureSlots(graphicsProfile_, *record->vertexTextures, record->vertexTextures->ActiveTextureCount(),
+                          *record->vertexSamplerStates);
     }
 }
 
