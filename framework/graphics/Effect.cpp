@@ -12,10 +12,7 @@ Effect::Effect(GraphicsDevice& device) : GraphicsResource(&device)
 
 Effect::~Effect()
 {
-    if (!getIsDisposedProperty()) {
-        leaveDevice();
-        GraphicsResource::Dispose(false);
-    }
+    DisposeFromDestructor();
 }
 
 const std::string& Effect::GetTypeName() const

@@ -1634,7 +1634,7 @@ void GraphicsDevice::GetBackBufferDataCore(const Rectangle* rect, void* data, in
     if (std::int64_t{startIndex} + elementCount > 2147483647) {
         throw System::ArgumentOutOfRangeException("elementCount");
     }
-    if (renderTargetActive_) {
+    if (!renderTargetBindings_.empty()) {
         throw System::InvalidOperationException("Cannot use GetBackBufferData when a render target is active.");
     }
     const int backWidth = parameters_.getBackBufferWidthProperty();

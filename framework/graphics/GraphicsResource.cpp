@@ -224,6 +224,15 @@ GraphicsResource& GraphicsResource::operator=(GraphicsResource&& other) noexcept
     return *this;
 }
 
+void GraphicsResource::DisposeFromDestructor() noexcept
+{
+    try {
+        Dispose(false);
+    } catch (...) {
+        // A destructor has nobody to report the failure to.
+    }
+}
+
 GraphicsResource::~GraphicsResource()
 {
     if (identity_) {

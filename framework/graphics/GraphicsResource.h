@@ -68,6 +68,13 @@ public:
 
     System::EventHandler<System::EventArgs> Disposing;
 
+protected:
+    // For destructors: runs the most-derived Dispose(false) still alive and
+    // swallows a failing ResourceDestroyed handler, which would otherwise end
+    // the program.
+    void DisposeFromDestructor() noexcept;
+
+public:
     // A device pointer paired with the device's lifetime token.
     struct DeviceLink {
         GraphicsDevice* device = nullptr;

@@ -155,7 +155,7 @@ IndexBuffer::~IndexBuffer()
     if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
         device->DetachDestroyedIndexBuffer(this);
     }
-    IndexBuffer::Dispose(false);
+    DisposeFromDestructor();
 }
 
 const std::string& IndexBuffer::GetTypeName() const

@@ -133,11 +133,7 @@ RenderTarget2D& RenderTarget2D::operator=(RenderTarget2D&& other)
 
 RenderTarget2D::~RenderTarget2D()
 {
-    try {
-        RenderTarget2D::Dispose(false);
-    } catch (...) {
-        // A failing ResourceDestroyed handler has nobody to report to here.
-    }
+    DisposeFromDestructor();
 }
 
 const std::string& RenderTarget2D::GetTypeName() const

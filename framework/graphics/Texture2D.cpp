@@ -221,11 +221,7 @@ void Texture2D::takeOver(Texture2D& other) noexcept
 Texture2D::~Texture2D()
 {
     InvalidateSpriteIdentity();
-    try {
-        Texture2D::Dispose(false);
-    } catch (...) {
-        // A failing ResourceDestroyed handler has nobody to report to here.
-    }
+    DisposeFromDestructor();
 }
 
 const std::string& Texture2D::GetTypeName() const

@@ -202,7 +202,7 @@ VertexBuffer::~VertexBuffer()
     if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
         device->DetachDestroyedVertexBuffer(this);
     }
-    VertexBuffer::Dispose(false);
+    DisposeFromDestructor();
 }
 
 const std::string& VertexBuffer::GetTypeName() const

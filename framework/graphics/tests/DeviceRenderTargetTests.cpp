@@ -7,6 +7,7 @@
 #include "runtime/NotSupportedException.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(DeviceRenderTargetTest, BindingSetsViewportScissorAndRendererAndUnbinding
     EXPECT_TRUE(device->GetRenderTargets().empty());
     ExpectViewportAndScissor(*device, 800, 480);
     EXPECT_NO_THROW(device->Present());
+}
+
+TEST_F(DeviceRenderTargetTest, BackBufferReadbackWaitsUntilTheTargetsAreUnbound)
+{
+    auto device = MakeDeviceFor(GraphicsProfile::HiDef);
+    RenderTarget2D target = Target(*device, 4, 4);
+    std::vector<Color> pixels(16);
+    const Rectangle corner(0, 0, 4, 4);
+    device->SetRenderTarget(&target);
+    EXPECT_TRUE(FailsWith<System::InvalidOperationException>(
+        [&] { device->GetBackBufferData(&corner, pixels.data(), 0, 16); }, "",
+                                                             "Cannot use GetBackBufferData when a render target is "
+                                                             "active."));
+    device->SetRenderTarget(nullptr);
+    EXPECT_NO_THROW(device->GetBackBufferData(&corner, pixels.data(), 0, 16));
 }
 
 TEST_F(DeviceRenderTargetTest, SameTargetTwiceAndMismatchedSizesAreRefused)
