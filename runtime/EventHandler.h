@@ -24,6 +24,21 @@ public:
     using Handler = std::function<void(Object* sender, const TArgs& args)>;
     using ReplayHook = std::function<void(const Handler& handler)>;
 
+    constexpr EventHandler() = default;
+    // A copy owns its own state: it keeps calling the handlers held at the
+    // moment of copying, whatever the original adds or removes later.
+    EventHandler(const EventHandler& other) : state_(cloneState(other.state_)) {}
+    EventHandler& operator=(const EventHandler& other)
+    {
+        if (this != &other) {
+            state_ = cloneState(other.state_);
+        }
+        return *this;
+    }
+    EventHandler(EventHandler&&) noexcept = default;
+    EventHandler& operator=(EventHandler&&) noexcept = default;
+    ~EventHandler() = default;
+
     // Every call uses up a token, an empty handler's too. The replay hook runs
     // before the handler is listed; should it replace or clear the event, the
     // handler gets a token of the state it is stored in, so tokens stay unique.
@@ -90,6 +105,13 @@ private:
     }
 
     State& ensureState() { return *ensureStatePointer(); }
+
+    // A fresh state, never the source's, so that a running Add that holds the
+    // previous state can tell it was replaced.
+    static std::shared_ptr<State> cloneState(const std::shared_ptr<State>& source)
+    {
+        return source ? std::make_shared<State>(*source) : nullptr;
+    }
 
     std::shared_ptr<State> state_;
 };

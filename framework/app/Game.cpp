@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <variant>
 
 namespace Microsoft::Xna::Framework {
@@ -739,11 +740,15 @@ void Game::Dispose(bool disposing)
 
 void Game::PollEvents()
 {
-    platform_->PollEvents(eventBatch_);
-    for (const auto& event : eventBatch_) {
+    // An input callback may run a modal frame, which polls again: the batch
+    // walked here must not be the member that the nested poll refills.
+    std::vector<VRA::Platform::PlatformEvent> batch = std::move(eventBatch_);
+    platform_->PollEvents(batch);
+    for (const auto& event : batch) {
         VRA::Internal::Input::PlatformInputBridge::ProcessEvent(event);
         HandleEvent(event);
     }
+    eventBatch_ = std::move(batch);
     UpdateKeyboardDrivenInput();
     if (auto* mouse = platform_->GetMouse()) {
         mouse->Update();

@@ -70,12 +70,14 @@ Accelerometer::Accelerometer() : dispatchingThreads_(std::make_shared<std::vecto
 
 Accelerometer::~Accelerometer()
 {
-    bool disposed = false;
+    // Dispose(false) only marks the instance disposed; it is still registered,
+    // counted and holding its subsystem reference until Dispose(true) has run.
+    bool disposing = false;
     {
         std::lock_guard lock(instanceMutex_);
-        disposed = disposed_;
+        disposing = disposing_;
     }
-    if (!disposed) {
+    if (!disposing) {
         try {
             Dispose(true);
         } catch (...) {
@@ -286,7 +288,8 @@ void Accelerometer::DispatchSensorReading(float x, float y, float z)
 {
     const AccelerometerReading reading(System::DateTimeOffset::getUtcNowProperty(),
         Microsoft::Xna::Framework::Vector3(x / kStandardGravity, y / kStandardGravity, z / kStandardGravity));
-    const System::EventHandler<AccelerometerReadingEventArgs> readingChanged = ReadingChanged;
+    // Handlers that a CurrentValueChanged handler adds or removes take effect from the next reading.
+    const System::EventHandler<AccelerometerReadingEventArgs> readingChanged = ReadingChanged.Snapshot();
     const auto& acceleration = reading.getAccelerationProperty();
     const AccelerometerReadingEventArgs arguments(
         acceleration.X, acceleration.Y, acceleration.Z, reading.getTimestampProperty());

@@ -3,6 +3,7 @@
 #include "framework/input/AccelerometerReading.h"
 #include "framework/input/AccelerometerReadingEventArgs.h"
 #include "framework/input/SensorBase.h"
+#include "framework/input/SensorEvent.h"
 #include "framework/input/SensorState.h"
 
 #include <functional>
@@ -49,7 +50,7 @@ public:
     // In metres per second squared; stored in units of standard gravity.
     void DispatchSensorReading(float x, float y, float z);
 
-    System::EventHandler<AccelerometerReadingEventArgs> ReadingChanged;
+    SensorEvent<AccelerometerReadingEventArgs> ReadingChanged;
 
     static bool getIsSupportedProperty();
     static bool getKeyboardEmulationEnabledEXT();

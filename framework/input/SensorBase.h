@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/input/SensorEvent.h"
 #include "framework/input/SensorReadingEventArgs.h"
 #include "runtime/EventArgs.h"
-#include "runtime/EventHandler.h"
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 #include "runtime/TimeSpan.h"
@@ -21,8 +21,9 @@ namespace Detail {
 }  // namespace Detail
 
 // What every sensor shares: the latest reading, whether one has arrived, the
-// minimum time between readings let through, disposal and the events. All
-// members are guarded by instanceMutex_, so readings may arrive on any thread.
+// minimum time between readings let through, disposal and the events. The
+// state is guarded by instanceMutex_ and each event by its own lock, so
+// readings may arrive on any thread while the game subscribes on its own.
 template <typename TReading>
 class SensorBase : public System::Object, public System::IDisposable {
 public:
@@ -94,8 +95,8 @@ public:
         TimeBetweenUpdatesChanged.Raise(this, System::EventArgs::Empty);
     }
 
-    System::EventHandler<System::EventArgs> TimeBetweenUpdatesChanged;
-    System::EventHandler<SensorReadingEventArgs<TReading>> CurrentValueChanged;
+    SensorEvent<System::EventArgs> TimeBetweenUpdatesChanged;
+    SensorEvent<SensorReadingEventArgs<TReading>> CurrentValueChanged;
 
 protected:
     SensorBase() = default;

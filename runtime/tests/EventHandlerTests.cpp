@@ -227,6 +227,56 @@ TEST(EventHandlerTests, HookThatResetsTheEventKeepsTokensUnique)
     }
 }
 
+// A copy is a snapshot: neither side sees what the other adds or removes
+// afterwards, and each keeps its own token counter.
+TEST(EventHandlerTests, ACopyCallsTheHandlersHeldWhenItWasMade)
+{
+    EventHandler<ScoreEventArgs> original;
+    Recorder recorder;
+    original += recorder.handler("a");
+    const auto b = original.Add(recorder.handler("b"));
+
+    EventHandler<ScoreEventArgs> constructed(original);
+    EventHandler<ScoreEventArgs> assigned;
+    assigned += recorder.handler("replaced");
+    assigned = original;
+
+    original.Remove(b);
+    original += recorder.handler("late");
+    EXPECT_EQ(constructed.Add(recorder.handler("own")), 2u);
+
+    constructed.Raise(nullptr, ScoreEventArgs(1));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a:1", "b:1", "own:1"}));
+    recorder.calls.clear();
+    assigned.Raise(nullptr, ScoreEventArgs(1));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a:1", "b:1"}));
+
+    recorder.calls.clear();
+    original.Raise(nullptr, ScoreEventArgs(2));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"a:2", "late:2"}));
+
+    EventHandler<ScoreEventArgs> unused;
+    EventHandler<ScoreEventArgs> copyOfUnused(unused);
+    unused += recorder.handler("after");
+    recorder.calls.clear();
+    copyOfUnused.Raise(nullptr, ScoreEventArgs(3));
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST(EventHandlerTests, ACopyKeepsTheReplayHook)
+{
+    EventHandler<ScoreEventArgs> original;
+    Recorder recorder;
+    original.SetReplayHook([](const EventHandler<ScoreEventArgs>::Handler& handler) {
+        handler(nullptr, ScoreEventArgs(0));
+    });
+    EventHandler<ScoreEventArgs> copy(original);
+    original.SetReplayHook(nullptr);
+    copy += recorder.handler("replayed");
+    original += recorder.handler("plain");
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"replayed:0"}));
+}
+
 TEST(EventHandlerTests, WorksForPlainEventArgs)
 {
     EventHandler<EventArgs> event;

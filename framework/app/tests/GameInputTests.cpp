@@ -1,6 +1,7 @@
 #include "framework/app/tests/GameTestSupport.h"
 
 #include "framework/app/IGameOverlay.h"
+#include "framework/app/IModalFrames.h"
 #include "framework/input/Accelerometer.h"
 #include "framework/input/GamePad.h"
 #include "framework/input/InputManager.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,6 +116,28 @@ TEST_F(GameInput, AThrowingInputHandlerEndsThePoll)
     clock->scriptedBatches.push_back({KeyDown(Keys::A), FocusLost()});
     EXPECT_THROW(game->RunFrameEXT(), std::runtime_error);
     EXPECT_TRUE(game->getIsActiveProperty());
+}
+
+// A modal frame run from an input callback polls again; the batch being
+// walked must survive that poll and be handled to its end.
+TEST_F(GameInput, AModalFrameRunFromAnInputCallbackLeavesThePolledBatchIntact)
+{
+    game->RunFrameEXT();
+    Keyboard::KeyDownEXT.Add([this](Keys key) {
+        game->log.push_back("key " + std::to_string(int(key)));
+        if (key == Keys::A) {
+            EXPECT_TRUE(VRA::Internal::Runtime::activeModalFrames()->runModalFrame());
+        }
+    });
+    clock->scriptedBatches.push_back({KeyDown(Keys::A), KeyDown(Keys::B), FocusLost()});
+    clock->scriptedBatches.push_back({KeyDown(Keys::C), KeyDown(Keys::D)});
+    const int polls = clock->polls;
+    game->RunFrameEXT();
+    EXPECT_EQ(clock->polls, polls + 2);
+    std::vector<std::string> handled;
+    std::copy_if(game->log.begin(), game->log.end(), std::back_inserter(handled),
+                 [](const std::string& line) { return line.starts_with("key ") || line == "Deactivated"; });
+    EXPECT_EQ(handled, (std::vector<std::string>{"key 65", "key 67", "key 68", "key 66", "Deactivated"}));
 }
 
 TEST_F(GameInput, TheKeyboardPlaysTheEmulatedPadOnlyWhileTheGameMayHaveInput)

@@ -431,6 +431,92 @@ TEST_F(AccelerometerTest, AFailingDisposalHookStillReleasesEverything)
     EXPECT_THROW(Accelerometer{}, SensorFailedException);
 }
 
+// Dispose(false) only marks the accelerometer disposed: deleting it must still
+// unregister it, or the next reading would reach freed memory.
+TEST_F(AccelerometerTest, DeletingAfterDisposeFalseStillReleasesEverything)
+{
+    auto accelerometer = Started();
+    accelerometer->Dispose(false);
+    accelerometer.reset();
+    EXPECT_EQ(HeldSensorReferences(), 0);
+    EXPECT_EQ(platform.sensors.OpenSessions(), 0u);
+    platform.sensors.Push(kGravity, 0.0f, 0.0f);
+
+    EXPECT_NO_THROW(Accelerometer::setKeyboardEmulationEnabledEXT(true));
+    Accelerometer::setKeyboardEmulationEnabledEXT(false);
+    std::vector<std::unique_ptr<Accelerometer>> live;
+    for (int i = 0; i < 10; ++i) {
+        live.push_back(std::make_unique<Accelerometer>());
+    }
+    EXPECT_THROW(Accelerometer{}, SensorFailedException);
+}
+
+// ReadingChanged is taken before CurrentValueChanged runs, so a change made by
+// a CurrentValueChanged handler counts from the next reading.
+TEST_F(AccelerometerTest, ReadingChangedCallsTheHandlersPresentWhenTheReadingArrived)
+{
+    const auto accelerometer = Started();
+    std::vector<std::string> calls;
+    const auto removed = accelerometer->ReadingChanged.Add(
+        [&](System::Object*, const AccelerometerReadingEventArgs& args) {
+            calls.push_back("removed " + std::to_string(int(args.getXProperty())));
+        });
+    bool changed = false;
+    accelerometer->CurrentValueChanged += [&](System::Object*, const SensorReadingEventArgs<AccelerometerReading>&) {
+        if (changed) {
+            return;
+        }
+        changed = true;
+        accelerometer->ReadingChanged.Remove(removed);
+        accelerometer->ReadingChanged += [&](System::Object*, const AccelerometerReadingEventArgs& args) {
+            calls.push_back("added " + std::to_string(int(args.getXProperty())));
+        };
+    };
+    platform.sensors.Push(kGravity, 0.0f, 0.0f);
+    platform.sensors.Push(2 * kGravity, 0.0f, 0.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"removed 1", "added 2"}));
+}
+
+// Readings raise the events on the sensor's thread while the game subscribes
+// and unsubscribes on its own.
+TEST_F(AccelerometerTest, HandlersMayChangeWhileReadingsArriveOnAnotherThread)
+{
+    const auto accelerometer = Started();
+    std::atomic<int> values = 0;
+    std::atomic<int> readings = 0;
+    accelerometer->CurrentValueChanged +=
+        [&](System::Object*, const SensorReadingEventArgs<AccelerometerReading>&) { ++values; };
+    accelerometer->ReadingChanged += [&](System::Object*, const AccelerometerReadingEventArgs&) { ++readings; };
+
+    constexpr int kReadings = 3000;
+    std::atomic<bool> delivered = false;
+    std::thread sensor([&] {
+        for (int i = 0; i < kReadings; ++i) {
+            platform.sensors.Push(kGravity, 0.0f, 0.0f);
+            accelerometer->setTimeBetweenUpdatesProperty(System::TimeSpan::FromTicks(i % 2));
+        }
+        delivered = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::atomic<int> transient = 0;
+    const std::string padding(64, 'x');  // keeps the handlers out of std::function's inline buffer
+    while (!delivered && std::chrono::steady_clock::now() < deadline) {
+        const auto value = accelerometer->CurrentValueChanged.Add(
+            [&, padding](System::Object*, const SensorReadingEventArgs<AccelerometerReading>&) { ++transient; });
+        const auto reading = accelerometer->ReadingChanged.Add(
+            [&, padding](System::Object*, const AccelerometerReadingEventArgs&) { ++transient; });
+        const auto interval = accelerometer->TimeBetweenUpdatesChanged.Add(
+            [&, padding](System::Object*, const System::EventArgs&) { ++transient; });
+        accelerometer->CurrentValueChanged.Remove(value);
+        accelerometer->ReadingChanged.Remove(reading);
+        accelerometer->TimeBetweenUpdatesChanged.Remove(interval);
+    }
+    sensor.join();
+    EXPECT_TRUE(delivered);
+    EXPECT_GT(values.load(), 0);
+    EXPECT_EQ(values.load(), readings.load());
+}
+
 TEST_F(AccelerometerTest, TestDispatchReachesOnlyRegisteredInstancesWithoutThrottling)
 {
     auto registered = std::make_unique<Accelerometer>();
