@@ -811,12 +811,9 @@ void GraphicsDevice::Reset(const PresentationParameters& parameters, GraphicsAda
 
     DeviceResetting.Raise(this, System::EventArgs::Empty);
     if (renderTargetActive_ || renderTargetsDetached_) {
-        renderTargetActive_ = false;
-        renderTargetsDetached_ = false;
-        renderTargetBindings_.clear();
-        if (renderer_) {
-            renderer_->SetRenderTargets(nullptr, 0);
-        }
+        // The full unbind, viewport and scissor included: with unchanged
+        // parameters nothing later moves them off the target's size.
+        unbindRenderTargets();
     }
 
     PresentationParameters applied = parameters.Clone();

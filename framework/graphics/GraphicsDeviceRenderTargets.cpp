@@ -62,7 +62,9 @@ DescribedTargets DescribeBindings(const GraphicsDevice& device, const std::vecto
         if (texture->getIsDisposedProperty()) {
             throw System::ObjectDisposedException(VRA::Internal::Graphics::DisposedObjectName(texture->GetTypeName()));
         }
-        if (texture->getGraphicsDeviceProperty() != &device) {
+        // A texture without a device is no target at all; the interface check refuses it.
+        const GraphicsDevice* owner = texture->getGraphicsDeviceProperty();
+        if (owner != nullptr && owner != &device) {
             throw System::InvalidOperationException(
                 "Resources can only be used on the GraphicsDevice that they were created on. This resource was not "
                 "created on this GraphicsDevice.");

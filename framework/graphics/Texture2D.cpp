@@ -163,11 +163,13 @@ Texture2D& Texture2D::operator=(const Texture2D& other)
     InvalidateSpriteIdentity();
     GraphicsDevice* device = getGraphicsDeviceProperty();
     GraphicsDevice* sourceDevice = other.getGraphicsDeviceProperty();
-    const bool keepRegistration = device != nullptr && device == sourceDevice && !getIsDisposedProperty() &&
-                                  !other.getIsDisposedProperty();
+    const bool keepRegistration = device != nullptr && device == sourceDevice && !getIsDisposedProperty();
     Lease lease;
     if (device != nullptr) {
         lease = LeaseRendererContext(device);
+        // A bound target's renderer object is about to be let go; the device
+        // must stop drawing into it first.
+        device->DetachDestroyedRenderTarget(this);
         if (!keepRegistration) {
             device->DetachMovedTexture(this);
             device->RemoveResourceReference(this);
@@ -193,8 +195,12 @@ Texture2D& Texture2D::operator=(Texture2D&& other) noexcept
     }
     InvalidateSpriteIdentity();
     GraphicsDevice* device = getGraphicsDeviceProperty();
-    if (device != nullptr && device != other.getGraphicsDeviceProperty()) {
-        device->DetachMovedTexture(this);
+    if (device != nullptr) {
+        // As in copy assignment: no binding may outlive the renderer object.
+        device->DetachDestroyedRenderTarget(this);
+        if (device != other.getGraphicsDeviceProperty()) {
+            device->DetachMovedTexture(this);
+        }
     }
     Texture::operator=(std::move(other));
     takeOver(other);

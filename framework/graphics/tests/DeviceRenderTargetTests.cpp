@@ -125,6 +125,7 @@ TEST_F(DeviceRenderTargetTest, BindingChecksNullDisposedForeignAndNonTargetTextu
     RenderTarget2D disposed = Target(*device, 4, 4);
     disposed.Dispose();
     FakeTexture plain(device.get(), SurfaceFormat::Color);
+    Texture2D deviceless;
     RenderTarget2D good = Target(*device, 4, 4);
     const RenderTargetBinding none;
 
@@ -135,9 +136,12 @@ TEST_F(DeviceRenderTargetTest, BindingChecksNullDisposedForeignAndNonTargetTextu
     EXPECT_TRUE(FailsWith<System::InvalidOperationException>(
         [&] { device->SetRenderTargets({&foreign}); }, "",
         "Resources can only be used on the GraphicsDevice that they were created on."));
-    EXPECT_TRUE(FailsWith<System::ArgumentException>(
-        [&] { device->SetRenderTargets({RenderTargetBinding(&plain, 0)}); }, "",
-        "SetRenderTargets: binding 0 must contain a RenderTarget2D or RenderTargetCube."));
+    // Neither a plain texture of this device nor one without any device is a target.
+    for (Texture* notATarget : {static_cast<Texture*>(&plain), static_cast<Texture*>(&deviceless)}) {
+        EXPECT_TRUE(FailsWith<System::ArgumentException>(
+            [&] { device->SetRenderTargets({RenderTargetBinding(notATarget, 0)}); }, "",
+            "SetRenderTargets: binding 0 must contain a RenderTarget2D or RenderTargetCube."));
+    }
     EXPECT_TRUE(FailsWith<System::ObjectDisposedException>([&] { device->SetRenderTarget(&disposed); },
                                                           "RenderTarget2D", ""));
     EXPECT_NO_THROW(device->SetRenderTarget(&good));
@@ -215,15 +219,46 @@ TEST_F(DeviceRenderTargetTest, DestroyedTargetDetachesAndUnbindingStillResetsVie
     EXPECT_NO_THROW(device->Present());
 }
 
+TEST_F(DeviceRenderTargetTest, ResetReturnsViewportAndScissorToTheBackBuffer)
+{
+    for (const bool destroyTarget : {false, true}) {
+        SCOPED_TRACE(destroyTarget ? "bound target destroyed" : "target bound");
+        auto device = MakeDevice(Windowed(800, 480));
+        auto target = std::make_unique<RenderTarget2D>(Target(*device, 64, 64));
+        device->SetRenderTarget(target.get());
+        if (destroyTarget) {
+            target.reset();
+        }
+        renderer().clearCalls();
+
+        device->Reset();
+        EXPECT_TRUE(device->GetRenderTargets().empty());
+        ExpectViewportAndScissor(*device, 800, 480);
+        EXPECT_EQ(CallsStartingWith("SetRenderTargets"), std::vector<std::string>{"SetRenderTargets 0"});
+        ASSERT_FALSE(CallsStartingWith("SetViewport").empty());
+        EXPECT_EQ(CallsStartingWith("SetViewport").back(), "SetViewport 0 0 800 480 0 1");
+        ASSERT_FALSE(CallsStartingWith("SetScissorRect").empty());
+        EXPECT_EQ(CallsStartingWith("SetScissorRect").back(), "SetScissorRect 0 0 800 480");
+        EXPECT_NO_THROW(device->Present());
+    }
+}
+
 TEST_F(DeviceRenderTargetTest, TargetDisposedOnADisposedDeviceLeavesTheRendererAlone)
 {
     auto device = MakeDevice();
     RenderTarget2D target = Target(*device, 8, 8);
     device->SetRenderTarget(&target);
     renderer().clearCalls();
+    // The device drops its renderer after its resources; the calls are read
+    // while the renderer still exists.
+    std::vector<std::string> unbinds{"not disposed"};
+    target.Disposing += [&](System::Object*, const System::EventArgs&) {
+        unbinds = CallsStartingWith("SetRenderTargets");
+    };
     device->Dispose();
     EXPECT_TRUE(target.getIsDisposedProperty());
     EXPECT_TRUE(device->GetRenderTargets().empty());
+    EXPECT_TRUE(unbinds.empty());
 }
 
 TEST_F(DeviceRenderTargetTest, DiscardContentsTargetIsFilledAndItsDepthClearedWhenBound)

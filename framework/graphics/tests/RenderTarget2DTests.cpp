@@ -210,6 +210,34 @@ TEST_F(RenderTarget2DTest, PlainTextureAssignedOverTheTexturePartLeavesNoRendere
     EXPECT_THROW(device->SetRenderTarget(&target), System::NotSupportedException);
 }
 
+// The same through a bound target: the renderer must stop drawing into the
+// renderer object before the target lets go of it.
+TEST_F(RenderTarget2DTest, TextureAssignedOverABoundTargetUnbindsItFirst)
+{
+    const std::pair<const char*, std::function<void(Texture2D&, GraphicsDevice&)>> assignments[] = {
+        {"move", [](Texture2D& part, GraphicsDevice& device) { part = Texture2D(device, 4, 4); }},
+        {"copy", [](Texture2D& part, GraphicsDevice& device) {
+             const Texture2D plain(device, 4, 4);
+             part = plain;
+         }},
+    };
+    for (const auto& [name, assign] : assignments) {
+        SCOPED_TRACE(name);
+        auto device = MakeDevice(Windowed(800, 480));
+        RenderTarget2D target(*device, 64, 64);
+        device->SetRenderTarget(&target);
+        const std::weak_ptr<Texture2D::TextureRenderer> bound = target.GetTextureRendererInternal();
+        renderer().clearCalls();
+
+        assign(target, *device);
+        EXPECT_TRUE(bound.expired());
+        EXPECT_TRUE(device->GetRenderTargets().empty());
+        EXPECT_EQ(CallsStartingWith("SetRenderTargets"), std::vector<std::string>{"SetRenderTargets 0"});
+        device->SetRenderTarget(nullptr);
+        EXPECT_EQ(device->getViewportProperty().getWidthProperty(), 800);
+    }
+}
+
 TEST_F(RenderTarget2DTest, RealDepthAndStencilComeFromTheRendererObject)
 {
     auto device = MakeDevice();

@@ -195,6 +195,21 @@ TEST_F(Texture2DTest, CopyAssigningAcrossDevicesMovesRegistrationAndLeavesTheOld
     EXPECT_EQ(target.GetTextureRendererInternal(), source.GetTextureRendererInternal());
 }
 
+TEST_F(Texture2DTest, CopyAssigningADisposedHandleOfTheSameDeviceKeepsRegistrationAndSlots)
+{
+    auto device = MakeDevice();
+    Texture2D a(*device, 2, 2);
+    Texture2D b(*device, 4, 4);
+    device->getTexturesProperty()(0, &a);
+    b.Dispose();
+
+    a = b;
+    EXPECT_EQ(device->getTexturesProperty()[0], &a);
+    EXPECT_TRUE(device->IsResourceRegisteredInternal(&a));
+    EXPECT_FALSE(a.getIsDisposedProperty());
+    EXPECT_EQ(a.getWidthProperty(), 4);
+}
+
 TEST_F(Texture2DTest, SetDataRgbaChecksFormatAndDisposalButIgnoresHandlesWithoutRendererTexture)
 {
     auto device = MakeDevice();
