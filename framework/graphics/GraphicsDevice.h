@@ -32,6 +32,7 @@
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -202,7 +203,9 @@ public:
 
     // ---- Draws ------------------------------------------------------------------------------
     // Refused draws throw before anything reaches the renderer; a device
-    // without a renderer ignores them.
+    // without a renderer ignores them. A draw issued while another draw of
+    // the device is running (from an effect's fill or a renderer callback) is
+    // refused.
     using GpuDrawParams = VRA::Internal::Renderers::GpuDrawParams;
 
     void DrawPrimitives(PrimitiveType primitiveType, int vertexStart, int primitiveCount);
@@ -278,6 +281,7 @@ public:
     void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
                             int primitiveCount)
     {
+        ThrowIfDrawInProgress();
         CheckUserVertexArrayRange(vertexData.size(), vertexOffset, primitiveType, primitiveCount);
         DrawUserPrimitives(primitiveType, vertexData.data(), vertexOffset, primitiveCount);
     }
@@ -286,6 +290,7 @@ public:
                                    int numVertices, std::span<const TIndex> indexData, int indexOffset,
                                    int primitiveCount)
     {
+        ThrowIfDrawInProgress();
         CheckUserIndexedArrayRanges(vertexData.size(), vertexOffset, numVertices, indexData.size(), indexOffset,
                                     primitiveType, primitiveCount, sizeof(TIndex));
         DrawUserIndexedPrimitives(primitiveType, vertexData.data(), vertexOffset, numVertices, indexData.data(),
@@ -295,6 +300,7 @@ public:
     void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const T> vertexData, int vertexOffset,
                             int primitiveCount, const VertexDeclaration& vertexDeclaration)
     {
+        ThrowIfDrawInProgress();
         CheckUserVertexArrayRange(vertexData.size(), vertexOffset, primitiveType, primitiveCount);
         DrawUserPrimitivesFromObjects(primitiveType, vertexData.data(), vertexOffset, primitiveCount,
                                       vertexDeclaration);
@@ -304,11 +310,22 @@ public:
                                    int numVertices, std::span<const TIndex> indexData, int indexOffset,
                                    int primitiveCount, const VertexDeclaration& vertexDeclaration)
     {
+        ThrowIfDrawInProgress();
         CheckUserIndexedArrayRanges(vertexData.size(), vertexOffset, numVertices, indexData.size(), indexOffset,
                                     primitiveType, primitiveCount, sizeof(TIndex));
         DrawUserIndexedPrimitivesFromObjects(primitiveType, vertexData.data(), vertexOffset, numVertices,
                                              indexData.data(), indexOffset, primitiveCount, vertexDeclaration);
     }
+    // Raw vertex bytes with their length: the vertices counted are the whole
+    // strides the bytes hold.
+    void DrawUserPrimitives(PrimitiveType primitiveType, std::span<const std::byte> vertexData, int vertexOffset,
+                            int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const std::byte> vertexData,
+                                   int vertexOffset, int numVertices, std::span<const std::uint16_t> indexData,
+                                   int indexOffset, int primitiveCount, const VertexDeclaration& vertexDeclaration);
+    void DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const std::byte> vertexData,
+                                   int vertexOffset, int numVertices, std::span<const std::uint32_t> indexData,
+                                   int indexOffset, int primitiveCount, const VertexDeclaration& vertexDeclaration);
     // Any other vertex object is refused instead of being read as raw bytes.
     // A plain structure with its declaration draws through the raw overloads.
     template <OtherUserVertex T>
@@ -509,6 +526,8 @@ private:
         void operator()(GpuDrawParams* record) const noexcept;
     };
     class DrawRecordLease;
+    class DrawScope;
+    void ThrowIfDrawInProgress() const;
     struct UserDrawSource;
     struct DrawMatrices;
     static void ExtractMatrices(const Effect* effect, Matrix& world, Matrix& view, Matrix& projection);
@@ -529,6 +548,11 @@ private:
     void checkIndexedRanges(const GpuDrawParams& record, int startIndex, int minVertexIndex, int numVertices,
                             int elementCount, int primitiveCount) const;
     void sendRasterizerAndSamplerStates(int firstSampler);
+    // The whole vertices the bytes hold, once the declaration has passed.
+    std::uint64_t userVertexCapacity(std::span<const std::byte> vertexData,
+                                     const VertexDeclaration& vertexDeclaration) const;
+    void drawUserBytes(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int primitiveCount,
+                       const VertexDeclaration& vertexDeclaration);
     void drawUserIndexedBytes(PrimitiveType primitiveType, const void* vertexData, int vertexOffset, int numVertices,
                               const void* indexData, int indexOffset, int primitiveCount,
                               const VertexDeclaration& vertexDeclaration, int indexSize);
@@ -536,6 +560,7 @@ private:
     void drawUser(const UserDrawSource& source);
     mutable std::unique_ptr<GpuDrawParams, DrawRecordDeleter> drawRecord_;
     mutable bool drawRecordInUse_ = false;
+    bool drawInProgress_ = false;
     std::vector<std::uint8_t> userVertexScratch_;
     std::vector<std::uint8_t> userIndexScratch_;
     mutable std::mutex registryMutex_;

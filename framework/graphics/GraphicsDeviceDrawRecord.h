@@ -12,9 +12,9 @@
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-// The device's own record, or a fresh one when that is already in use (an
-// effect that draws from inside its fill), so a draw never writes over the
-// record of another.
+// The device's own record, or a fresh one when that is already in use (a
+// draw-state check made from inside a draw), so a check never writes over the
+// record the renderer is reading.
 class GraphicsDevice::DrawRecordLease {
 public:
     explicit DrawRecordLease(const GraphicsDevice& device);

@@ -5,6 +5,7 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsDeviceDrawRecord.h"
+#include "framework/graphics/GraphicsDeviceDrawScope.h"
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IndexBuffer.h"
@@ -94,7 +95,7 @@ void GraphicsDevice::DrawRecordDeleter::operator()(GpuDrawParams* record) const 
 GraphicsDevice::DrawRecordLease::DrawRecordLease(const GraphicsDevice& device) : device_(device)
 {
     if (device.drawRecordInUse_) {
-        // A call from inside a draw (the renderer asking the device again).
+        // A draw-state check from inside a draw (the renderer asking the device again).
         own_ = std::make_unique<GpuDrawParams>();
         record_ = own_.get();
         return;
@@ -220,6 +221,13 @@ void GraphicsDevice::checkIndexedRanges(const GpuDrawParams& record, int startIn
 
 // ---- Draws from bound buffers --------------------------------------------------------------
 
+void GraphicsDevice::ThrowIfDrawInProgress() const
+{
+    if (drawInProgress_) {
+        throw System::InvalidOperationException("A draw cannot be issued from inside another draw.");
+    }
+}
+
 bool GraphicsDevice::beginDrawCall(const char* callName)
 {
     ThrowIfDisposed();
@@ -257,6 +265,7 @@ void GraphicsDevice::finishDrawChecks(const GpuDrawParams& record)
 
 void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart, int primitiveCount)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall("GraphicsDevice::DrawPrimitives")) {
         return;
     }
@@ -294,6 +303,7 @@ void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart
 void GraphicsDevice::DrawIndexedPrimitives(PrimitiveType primitiveType, int baseVertex, int minVertexIndex,
                                            int numVertices, int startIndex, int primitiveCount)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall("GraphicsDevice::DrawIndexedPrimitives")) {
         return;
     }
@@ -333,6 +343,7 @@ void GraphicsDevice::DrawInstancedPrimitivesBaseInstanceEXT(PrimitiveType primit
                                                             int minVertexIndex, int numVertices, int startIndex,
                                                             int primitiveCount, int instanceCount, int baseInstance)
 {
+    ThrowIfDrawInProgress();
     if (!renderer_) {
         return;
     }
@@ -350,6 +361,7 @@ void GraphicsDevice::DrawInstancedPrimitivesCore(PrimitiveType primitiveType, in
                                                  int numVertices, int startIndex, int primitiveCount,
                                                  int instanceCount, int baseInstance)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall("GraphicsDevice::DrawInstancedPrimitives")) {
         return;
     }
@@ -455,12 +467,10 @@ void GraphicsDevice::FillVertexStreamBindings(GpuDrawParams& record, int foldedO
             return;
         }
         GpuVertexStream& stream = record.streams[0];
-        stream.slot = 0;
+        // Starts from the defaults (used, no element data) whatever the effect wrote.
+        stream = GpuVertexStream{};
         stream.vertexBuffer = currentVertexBuffer_->GetRendererInternal();
         stream.stride = currentVertexBuffer_->getVertexDeclarationProperty().getVertexStrideProperty();
-        stream.interleavedOffset = 0;
-        stream.vertexOffset = 0;
-        stream.instanceFrequency = 0;
         stream.vertexCount = currentVertexBuffer_->getVertexCountProperty();
         record.streamCount = 1;
         record.perVertexStride = stream.stride;

@@ -4,6 +4,7 @@
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsDeviceDrawRecord.h"
+#include "framework/graphics/GraphicsDeviceDrawScope.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IIndexBufferRenderer.h"
 #include "framework/graphics/IVertexBufferRenderer.h"
@@ -150,9 +151,18 @@ void GraphicsDevice::drawUser(const UserDrawSource& source)
 }
 
 // ---- Raw bytes with a declaration ----------------------------------------------------------
+// The public entries hold the draw scope; the object draws, which hold it
+// already, hand over to the bodies.
 
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
                                         int primitiveCount, const VertexDeclaration& vertexDeclaration)
+{
+    const DrawScope scope(*this);
+    drawUserBytes(primitiveType, vertexData, vertexOffset, primitiveCount, vertexDeclaration);
+}
+
+void GraphicsDevice::drawUserBytes(PrimitiveType primitiveType, const void* vertexData, int vertexOffset,
+                                   int primitiveCount, const VertexDeclaration& vertexDeclaration)
 {
     if (!beginDrawCall(kDrawUserPrimitives)) {
         return;
@@ -186,6 +196,7 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
                                                int numVertices, const std::uint16_t* indexData, int indexOffset,
                                                int primitiveCount, const VertexDeclaration& vertexDeclaration)
 {
+    const DrawScope scope(*this);
     drawUserIndexedBytes(primitiveType, vertexData, vertexOffset, numVertices, indexData, indexOffset, primitiveCount,
                          vertexDeclaration, 2);
 }
@@ -194,8 +205,54 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
                                                int numVertices, const std::uint32_t* indexData, int indexOffset,
                                                int primitiveCount, const VertexDeclaration& vertexDeclaration)
 {
+    const DrawScope scope(*this);
     drawUserIndexedBytes(primitiveType, vertexData, vertexOffset, numVertices, indexData, indexOffset, primitiveCount,
                          vertexDeclaration, 4);
+}
+
+// ---- Raw bytes with their length -------------------------------------------------------------
+// Checked as arrays of whole vertices, then drawn as the raw bytes.
+
+std::uint64_t GraphicsDevice::userVertexCapacity(std::span<const std::byte> vertexData,
+                                                 const VertexDeclaration& vertexDeclaration) const
+{
+    ThrowIfDisposed();
+    // The stride is checked first: the division needs a positive one.
+    return vertexData.size() / static_cast<std::uint64_t>(ValidateUserVertexDeclaration(vertexDeclaration));
+}
+
+void GraphicsDevice::DrawUserPrimitives(PrimitiveType primitiveType, std::span<const std::byte> vertexData,
+                                        int vertexOffset, int primitiveCount,
+                                        const VertexDeclaration& vertexDeclaration)
+{
+    const DrawScope scope(*this);
+    CheckUserVertexArrayRange(userVertexCapacity(vertexData, vertexDeclaration), vertexOffset, primitiveType,
+                              primitiveCount);
+    drawUserBytes(primitiveType, vertexData.data(), vertexOffset, primitiveCount, vertexDeclaration);
+}
+
+void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const std::byte> vertexData,
+                                               int vertexOffset, int numVertices,
+                                               std::span<const std::uint16_t> indexData, int indexOffset,
+                                               int primitiveCount, const VertexDeclaration& vertexDeclaration)
+{
+    const DrawScope scope(*this);
+    CheckUserIndexedArrayRanges(userVertexCapacity(vertexData, vertexDeclaration), vertexOffset, numVertices,
+                                indexData.size(), indexOffset, primitiveType, primitiveCount, 2);
+    drawUserIndexedBytes(primitiveType, vertexData.data(), vertexOffset, numVertices, indexData.data(), indexOffset,
+                         primitiveCount, vertexDeclaration, 2);
+}
+
+void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, std::span<const std::byte> vertexData,
+                                               int vertexOffset, int numVertices,
+                                               std::span<const std::uint32_t> indexData, int indexOffset,
+                                               int primitiveCount, const VertexDeclaration& vertexDeclaration)
+{
+    const DrawScope scope(*this);
+    CheckUserIndexedArrayRanges(userVertexCapacity(vertexData, vertexDeclaration), vertexOffset, numVertices,
+                                indexData.size(), indexOffset, primitiveType, primitiveCount, 4);
+    drawUserIndexedBytes(primitiveType, vertexData.data(), vertexOffset, numVertices, indexData.data(), indexOffset,
+                         primitiveCount, vertexDeclaration, 4);
 }
 
 // ---- Stock vertex objects ----------------------------------------------------------------------
@@ -219,6 +276,7 @@ template <StockUserVertex T>
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
                                         int primitiveCount)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall(kDrawUserPrimitives)) {
         return;
     }
@@ -235,6 +293,7 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
                                                int numVertices, const TIndex* indexData, int indexOffset,
                                                int primitiveCount)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall(kDrawUserIndexedPrimitives)) {
         return;
     }
@@ -250,11 +309,13 @@ void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType primitiveType, cons
 }
 
 // The object arrays with a declaration convert into the scratch and draw as
-// raw bytes, which checks everything again.
+// raw bytes, which checks everything again. The scope covers both, so no
+// other draw can move the scratch under the packed vertices.
 template <StockUserVertex T>
 void GraphicsDevice::DrawUserPrimitivesFromObjects(PrimitiveType primitiveType, const T* vertexData, int vertexOffset,
                                                    int primitiveCount, const VertexDeclaration& vertexDeclaration)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall(kDrawUserPrimitives)) {
         return;
     }
@@ -266,7 +327,7 @@ void GraphicsDevice::DrawUserPrimitivesFromObjects(PrimitiveType primitiveType, 
     validateDrawState(nullptr);
     std::uint8_t* packed = AcquireUserVertexScratch(static_cast<std::uint64_t>(vertexCount) * PackedStride<T>());
     PackInto(vertexData + vertexOffset, vertexCount, packed);
-    DrawUserPrimitives(primitiveType, static_cast<const void*>(packed), 0, primitiveCount, vertexDeclaration);
+    drawUserBytes(primitiveType, packed, 0, primitiveCount, vertexDeclaration);
 }
 
 template <StockUserVertex T, UserIndex TIndex>
@@ -275,6 +336,7 @@ void GraphicsDevice::DrawUserIndexedPrimitivesFromObjects(PrimitiveType primitiv
                                                           int indexOffset, int primitiveCount,
                                                           const VertexDeclaration& vertexDeclaration)
 {
+    const DrawScope scope(*this);
     if (!beginDrawCall(kDrawUserIndexedPrimitives)) {
         return;
     }
@@ -288,8 +350,8 @@ void GraphicsDevice::DrawUserIndexedPrimitivesFromObjects(PrimitiveType primitiv
     validateDrawState(nullptr);
     std::uint8_t* packed = AcquireUserVertexScratch(static_cast<std::uint64_t>(numVertices) * PackedStride<T>());
     PackInto(vertexData + vertexOffset, numVertices, packed);
-    DrawUserIndexedPrimitives(primitiveType, static_cast<const void*>(packed), 0, numVertices, indexData, indexOffset,
-                              primitiveCount, vertexDeclaration);
+    drawUserIndexedBytes(primitiveType, packed, 0, numVertices, indexData, indexOffset, primitiveCount,
+                         vertexDeclaration, static_cast<int>(sizeof(TIndex)));
 }
 
 #define VRA_USER_DRAWS_OF(T)                                                                                        \

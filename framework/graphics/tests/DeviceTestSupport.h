@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,8 +120,13 @@ public:
     bool RequiresManagedBufferedDrawRangeValidationEXT() override { return managedRangeValidation; }
     bool SupportsBaseInstanceDrawingEXT() override { return baseInstances; }
     bool makesBuffers = true;
+    // Runs inside CreateVertexBuffer, as a renderer that calls back into the device would.
+    std::function<void()> duringCreateVertexBuffer;
     std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
     {
+        if (duringCreateVertexBuffer) {
+            duringCreateVertexBuffer();
+        }
         return makesBuffers ? RecordingRenderer::CreateVertexBuffer(vertexCount) : nullptr;
     }
 

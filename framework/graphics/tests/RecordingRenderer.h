@@ -323,7 +323,7 @@ public:
         Record("SetViewport", x, y, width, height, minDepth, maxDepth);
     }
     std::vector<RecordedDraw> draws;
-    // Runs inside DrawPrimitivesEx, before the draw is kept.
+    // Runs inside each draw call, before the draw is kept.
     std::function<void()> duringDraw;
 
     void DrawPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices, const Matrix& world,
@@ -342,6 +342,9 @@ public:
         const VRA::Internal::Renderers::GpuDrawParams& params) override
     {
         Record("DrawIndexedPrimitivesEx", static_cast<int>(type), primitiveCount);
+        if (duringDraw) {
+            duringDraw();
+        }
         KeepDraw(vertices, &indices, world, view, projection, primitiveCount, 0, params);
     }
     void DrawInstancedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer& vertices,
@@ -350,6 +353,9 @@ public:
         const VRA::Internal::Renderers::GpuDrawParams& params) override
     {
         Record("DrawInstancedPrimitivesEx", static_cast<int>(type), primitiveCount, instanceCount);
+        if (duringDraw) {
+            duringDraw();
+        }
         KeepDraw(vertices, &indices, world, view, projection, primitiveCount, instanceCount, params);
     }
     std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override

@@ -10,9 +10,12 @@
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -246,6 +249,115 @@ TEST_F(UserDrawTests, ArraysAreCheckedAgainstTheirLengths)
 
     device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, five, 2, 3, indices, 0, 1);
     EXPECT_EQ(UploadedXs(), (std::vector<float>{2, 3, 4}));
+}
+
+// Raw bytes with their length hold only whole vertices of the declaration's
+// stride; a range past them is refused before anything reaches the renderer.
+TEST_F(UserDrawTests, ByteArraysAreCheckedAgainstTheirWholeVertices)
+{
+    std::vector<std::byte> bytes(8 * 16);
+    for (int i = 0; i < 8; ++i) {
+        const float x = static_cast<float>(i);
+        std::memcpy(bytes.data() + i * 16, &x, sizeof x);
+    }
+    const auto& declaration = VertexPositionColor::getVertexDeclarationStatic();
+    const auto first = [&](std::size_t size) { return std::span<const std::byte>(bytes.data(), size); };
+    // The parameter a refused call names, or "" when it draws.
+    const auto refused = [&](const std::function<void()>& draw) -> std::string {
+        BindBuffers();
+        const std::size_t draws = DrawCount();
+        try {
+            draw();
+        } catch (const System::ArgumentException& error) {
+            EXPECT_EQ(DrawCount(), draws);
+            EXPECT_EQ(device->GetVertexBuffers().size(), 1u);
+            return error.getParamNameProperty();
+        }
+        EXPECT_EQ(DrawCount(), draws + 1);
+        return "";
+    };
+
+    struct Run {
+        std::size_t size;
+        int vertexOffset;
+        int primitiveCount;
+        const char* refusedParameter;
+        std::vector<float> xs;
+    };
+    const Run runs[] = {
+        {96, 0, 2, "", {0, 1, 2, 3, 4, 5}},
+        {95, 0, 2, "primitiveCount", {}},
+        {64, 1, 1, "", {1, 2, 3}},
+        {63, 1, 1, "primitiveCount", {}},
+        {79, 1, 1, "", {1, 2, 3}},
+        {96, 6, 1, "vertexOffset", {}},
+        {96, -1, 1, "vertexOffset", {}},
+        {0, 0, 1, "vertexOffset", {}},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(testing::Message() << run.size << " bytes from vertex " << run.vertexOffset);
+        EXPECT_EQ(refused([&] {
+                      device->DrawUserPrimitives(PrimitiveType::TriangleList, first(run.size), run.vertexOffset,
+                                                 run.primitiveCount, declaration);
+                  }),
+                  run.refusedParameter);
+        if (run.xs.size() > 0) {
+            EXPECT_EQ(UploadedXs(), run.xs);
+        }
+    }
+
+    struct IndexedRun {
+        std::size_t size;
+        int vertexOffset;
+        std::size_t indexCount;
+        int indexOffset;
+        const char* refusedParameter;
+        std::vector<float> xs;
+    };
+    const IndexedRun indexedRuns[] = {
+        {48, 0, 3, 0, "", {0, 1, 2}},
+        {47, 0, 3, 0, "vertexData", {}},
+        {64, 1, 3, 0, "", {1, 2, 3}},
+        {63, 1, 3, 0, "vertexData", {}},
+        {48, 3, 3, 0, "vertexOffset", {}},
+        {48, 0, 2, 0, "primitiveCount", {}},
+        {48, 0, 3, 3, "indexOffset", {}},
+        {0, 0, 3, 0, "vertexData", {}},
+    };
+    const std::uint16_t narrow[] = {0, 1, 2};
+    const std::uint32_t wide[] = {0, 1, 2};
+    for (const IndexedRun& run : indexedRuns) {
+        SCOPED_TRACE(testing::Message() << run.size << " bytes from vertex " << run.vertexOffset << ", "
+                                        << run.indexCount << " indices from " << run.indexOffset);
+        EXPECT_EQ(refused([&] {
+                      device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, first(run.size), run.vertexOffset,
+                                                        3, std::span<const std::uint16_t>(narrow, run.indexCount),
+                                                        run.indexOffset, 1, declaration);
+                  }),
+                  run.refusedParameter);
+        if (run.xs.size() > 0) {
+            EXPECT_EQ(UploadedXs(), run.xs);
+            EXPECT_EQ(LastDraw().indexBytes, (std::vector<std::uint8_t>{0, 0, 1, 0, 2, 0}));
+        }
+        EXPECT_EQ(refused([&] {
+                      device->DrawUserIndexedPrimitives(PrimitiveType::TriangleList, first(run.size), run.vertexOffset,
+                                                        3, std::span<const std::uint32_t>(wide, run.indexCount),
+                                                        run.indexOffset, 1, declaration);
+                  }),
+                  run.refusedParameter);
+        if (run.xs.size() > 0) {
+            EXPECT_EQ(UploadedXs(), run.xs);
+            EXPECT_EQ(LastDraw().indexBytes.size(), 12u);
+        }
+    }
+
+    // The stride is checked before the bytes are counted in it.
+    EXPECT_TRUE(FailsWith<System::ArgumentException>(
+        [&] {
+            device->DrawUserPrimitives(PrimitiveType::TriangleList, first(96), 0, 1,
+                                       VertexDeclaration::CreateEmptyInternal());
+        },
+        "vertexDeclaration", "The VertexDeclaration must describe at least one element and a positive vertex stride."));
 }
 
 // Objects the device cannot convert are refused, not uploaded as raw bytes.
