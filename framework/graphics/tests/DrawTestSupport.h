@@ -10,6 +10,7 @@
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/graphics/tests/DeviceTestSupport.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -103,6 +104,19 @@ protected:
 
     const VRA::Testing::RecordedDraw& LastDraw() const { return renderer_->draws.back(); }
     std::size_t DrawCount() const { return renderer_->draws.size(); }
+
+    // The x of each vertex the last draw uploaded, from the 16-byte packed form.
+    std::vector<float> UploadedXs() const
+    {
+        std::vector<float> xs;
+        const auto& bytes = LastDraw().vertexBytes;
+        for (std::size_t at = 0; at + 16 <= bytes.size(); at += 16) {
+            float x = 0;
+            std::memcpy(&x, bytes.data() + at, sizeof x);
+            xs.push_back(x);
+        }
+        return xs;
+    }
 
     std::unique_ptr<GraphicsDevice> device;
     std::vector<std::unique_ptr<VertexBuffer>> buffers;

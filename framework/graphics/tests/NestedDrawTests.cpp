@@ -3,7 +3,6 @@
 #include "runtime/InvalidOperationException.h"
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -68,19 +67,6 @@ protected:
             refusals.emplace_back(std::string("other: ") + error.getMessageProperty());
         }
         attempting = false;
-    }
-
-    // The x of each vertex the last draw uploaded, from the 16-byte packed form.
-    std::vector<float> UploadedXs() const
-    {
-        std::vector<float> xs;
-        const auto& bytes = LastDraw().vertexBytes;
-        for (std::size_t at = 0; at + 16 <= bytes.size(); at += 16) {
-            float x = 0;
-            std::memcpy(&x, bytes.data() + at, sizeof x);
-            xs.push_back(x);
-        }
-        return xs;
     }
 
     // Every draw form, each drawing data other than the outer draw's. The

@@ -38,19 +38,6 @@ protected:
         }
     }
 
-    // The x of each vertex the last draw uploaded, from the 16-byte packed form.
-    std::vector<float> UploadedXs() const
-    {
-        std::vector<float> xs;
-        const auto& bytes = LastDraw().vertexBytes;
-        for (std::size_t at = 0; at + 16 <= bytes.size(); at += 16) {
-            float x = 0;
-            std::memcpy(&x, bytes.data() + at, sizeof x);
-            xs.push_back(x);
-        }
-        return xs;
-    }
-
     // Leaves a vertex and an index buffer bound, as a scene draw would.
     void BindBuffers()
     {
