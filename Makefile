@@ -2,14 +2,19 @@
 # is missing, then builds.
 JOBS := $(shell nproc)
 
-.PHONY: test play bench deps
+.PHONY: test test-build test-run play bench deps
 
 deps:
 	tools/install-deps.sh
 
-test: deps
+test: test-build
+	$(MAKE) --no-print-directory test-run
+
+test-build: deps
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Test
 	cmake --build build/test
+
+test-run:
 	cd build/test && ctest --output-on-failure -j$(JOBS)
 
 play: deps
