@@ -22,6 +22,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,7 +190,7 @@ int openFlags(FileMode mode, FileAccess access)
         flags |= O_CREAT | O_EXCL;
         break;
     case FileMode::Create:
-        flags |= O_CREAT | O_TRUNC;
+        flags |= O_CREAT;
         break;
     case FileMode::Open:
         break;
@@ -198,9 +199,10 @@ int openFlags(FileMode mode, FileAccess access)
         flags |= O_CREAT;
         break;
     case FileMode::Truncate:
-        flags |= O_TRUNC;
         break;
     }
+    // Truncation waits for the sharing lock: a refused opener must not empty
+    // the holder's file.
     return flags;
 }
 
@@ -266,6 +268,69 @@ UniqueDescriptor openDescriptor(
     return owned;
 }
 
+[[noreturn]] void throwSharingViolation(const std::string& path)
+{
+    throw IOException("Failed to open file '" + path
+            + "': The process cannot access the file because it is being used by another process.",
+        FileStream::SharingViolationHResult);
+}
+
+// See the mapping in the header.
+int sharingLockKind(FileAccess access, FileShare share)
+{
+    const bool sharesNothing = (share & (FileShare::Read | FileShare::Write)) == FileShare::None;
+    const bool writesAlone = includesWrite(access) && (share & FileShare::Write) == FileShare::None;
+    return sharesNothing || writesAlone ? LOCK_EX : LOCK_SH;
+}
+
+// False when another open file holds a lock that excludes this one. File
+// systems that cannot lock leave the file unlocked rather than unusable.
+bool lockForSharing(int descriptor, FileAccess access, FileShare share)
+{
+    int result = 0;
+    do {
+        result = ::flock(descriptor, sharingLockKind(access, share) | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
+}
+
+// Whether the path still names the locked file: a file renamed away between
+// the open and the lock (a save being committed) must not be used.
+bool pathStillNames(const std::filesystem::path& native, int descriptor)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::stat(native.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
+bool truncatesOnOpen(FileMode mode)
+{
+    return mode == FileMode::Create || mode == FileMode::Truncate;
+}
+
+// Bounded: a path replaced on every attempt counts as in use.
+constexpr int maximumOpenAttempts = 8;
+
+UniqueDescriptor openSharedDescriptor(
+    const std::string& path, const std::filesystem::path& native, FileMode mode, FileAccess access, FileShare share)
+{
+    for (int attempt = 0; attempt < maximumOpenAttempts; ++attempt) {
+        UniqueDescriptor descriptor = openDescriptor(path, native, mode, access);
+        if (!lockForSharing(descriptor.get(), access, share)) {
+            throwSharingViolation(path);
+        }
+        if (!pathStillNames(native, descriptor.get())) {
+            continue;
+        }
+        if (truncatesOnOpen(mode) && ::ftruncate(descriptor.get(), 0) != 0) {
+            throwOpenError(path, errno);
+        }
+        return descriptor;
+    }
+    throwSharingViolation(path);
+}
+
 const char* bufferedMode(FileAccess access)
 {
     switch (access) {
@@ -329,7 +394,6 @@ FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access
 {
 }
 
-// This platform has no sharing modes, so the share flags are only checked.
 // Descriptors are never inherited by child processes.
 FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access, FileShare share)
 {
@@ -338,7 +402,7 @@ FileStream::FileStream(const std::string& path, FileMode mode, FileAccess access
     applyExistenceRules(path, mode, probe(path, native));
 
     auto file = std::make_unique<NativeFile>();
-    UniqueDescriptor descriptor = openDescriptor(path, native, mode, access);
+    UniqueDescriptor descriptor = openSharedDescriptor(path, native, mode, access, share);
     errno = 0;
     file->stream = ::fdopen(descriptor.get(), bufferedMode(access));
     if (file->stream == nullptr) {

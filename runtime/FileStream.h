@@ -13,8 +13,18 @@ namespace System::IO {
 
 // A stream over an operating-system file, read and written through a buffered
 // C stream. Positions and lengths are 32-bit even when the file is larger.
+//
+// Sharing is enforced with advisory locks (flock) held while the stream is
+// open: an opener that shares neither reading nor writing, or that writes
+// without sharing writing, locks exclusively; every other opener takes a
+// shared lock. So such writers refuse and are refused by every other opener,
+// while readers, and writers that share writing, admit one another. A refused
+// opener gets an IOException and never changes the file.
 class FileStream : public Stream {
 public:
+    // The HResult of the IOException that a refused opener gets.
+    static constexpr int SharingViolationHResult = static_cast<int>(0x80070020);
+
     explicit FileStream(const std::string& path);
     FileStream(const std::string& path, FileMode mode);
     FileStream(const std::string& path, FileMode mode, FileAccess access);

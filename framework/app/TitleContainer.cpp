@@ -5,6 +5,7 @@
 #include "framework/app/TitleLocation.h"
 #include "framework/app/TitlePath.h"
 #include "framework/platform/NativePaths.h"
+#include "framework/platform/RegularFileReader.h"
 
 #include "runtime/ArgumentException.h"
 #include "runtime/DirectoryNotFoundException.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <new>
 
 namespace Microsoft::Xna::Framework {
@@ -62,26 +62,21 @@ void* TitleContainer::ReadToPointer(std::string_view name, std::uint64_t& size)
     // Names come from content: the same rules as OpenStream keep them inside the title folder.
     const std::string fullPath = ResolveRealPath(VRA::Internal::RequireTitleFileName(name));
     size = 0;
-    const fs::path nativePath = VRA::Internal::PathFromUtf8(fullPath);
-    std::error_code error;
-    std::ifstream in;
-    if (!fs::is_directory(nativePath, error)) {
-        in.open(nativePath, std::ios::binary | std::ios::ate);
-    }
-    if (!in.is_open()) {
+    VRA::Internal::RegularFileReader reader(VRA::Internal::PathFromUtf8(fullPath));
+    switch (reader.getRefusal()) {
+    case VRA::Internal::RegularFileReader::Refusal::None:
+        break;
+    case VRA::Internal::RegularFileReader::Refusal::TooLarge:
+        throw System::IO::IOException("[TitleContainer] File too large to read whole: " + fullPath);
+    case VRA::Internal::RegularFileReader::Refusal::CannotOpen:
         throw System::IO::FileNotFoundException("Could not find file '" + fullPath + "'.", fullPath);
     }
-    const std::streamoff end = in.tellg();
-    if (end < 0) {
-        throw System::IO::IOException("[TitleContainer] Failed to determine file size: " + fullPath);
-    }
-    const auto count = static_cast<std::size_t>(end);
-    in.seekg(0);
+    const auto count = static_cast<std::size_t>(reader.getSize());
     void* block = std::malloc(count);
     if (block == nullptr && count > 0) {
         throw std::bad_alloc();
     }
-    if (!in.read(static_cast<char*>(block), static_cast<std::streamsize>(count))) {
+    if (!reader.ReadInto(block)) {
         std::free(block);
         throw System::IO::IOException("[TitleContainer] Failed to read file: " + fullPath);
     }

@@ -2,6 +2,7 @@
 
 #include "framework/platform/NativePaths.h"
 #include "framework/platform/PlatformException.h"
+#include "framework/platform/RegularFileReader.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,17 +13,11 @@
 #include <optional>
 #include <system_error>
 
-#include <sys/stat.h>
-
 namespace VRA::Platform::Common {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Whole-file loads stop here: the runtime's streams measure in 32 bits, and a
-// bigger request is far more likely a mistake than an asset.
-constexpr std::uint64_t maximumLoadBytes = 0x7FFFFFFF;
 
 std::optional<std::string> environmentValue(const char* name)
 {
@@ -41,36 +36,15 @@ std::string withTrailingSlash(std::string text)
     return text;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-bool isRegularFile(const fs::path& path)
-{
-    std::error_code error;
-    return fs::is_regular_file(fs::status(path, error)) && !error;
-}
-
-// Reads the whole file, which must be a regular file no larger than the cap:
-// on Linux a folder opens as a stream of absurd size, and a pipe would block.
-// It is checked by name before opening and again by the open descriptor.
 // False on any failure, with `bytes` untouched.
 bool readWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes)
 {
-    if (!isRegularFile(path)) {
+    VRA::Internal::RegularFileReader reader(path);
+    if (reader.getRefusal() != VRA::Internal::RegularFileReader::Refusal::None) {
         return false;
     }
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rbe"));
-    if (!file) {
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0
-        || static_cast<std::uint64_t>(info.st_size) > maximumLoadBytes) {
-        return false;
-    }
-    std::vector<std::uint8_t> loaded(static_cast<std::size_t>(info.st_size));
-    if (!loaded.empty() && std::fread(loaded.data(), 1, loaded.size(), file.get()) != loaded.size()) {
+    std::vector<std::uint8_t> loaded(static_cast<std::size_t>(reader.getSize()));
+    if (!reader.ReadInto(loaded.data())) {
         return false;
     }
     bytes = std::move(loaded);

@@ -2,6 +2,7 @@
 
 #include "framework/platform/ContainedNativePath.h"
 #include "framework/platform/NativePaths.h"
+#include "framework/platform/SaveFileStream.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/Directory.h"
@@ -181,10 +182,36 @@ bool matchesWildcard(const std::string& name, const std::string& pattern)
     return p == pattern.size();
 }
 
+// Unfinished saves are never listed.
 std::vector<std::string> listing(const fs::path& folder, bool files)
 {
     const std::string text = VRA::Internal::PathToGenericUtf8(folder);
-    return files ? System::IO::Directory::GetFiles(text) : System::IO::Directory::GetDirectories(text);
+    if (!files) {
+        return System::IO::Directory::GetDirectories(text);
+    }
+    std::vector<std::string> names = System::IO::Directory::GetFiles(text);
+    names.erase(std::remove_if(names.begin(), names.end(), VRA::Internal::SaveFileStream::IsTemporaryName), names.end());
+    return names;
+}
+
+void refuseTemporaryName(const std::string& name)
+{
+    if (VRA::Internal::SaveFileStream::IsTemporaryName(name)) {
+        throw System::ArgumentException("Names ending in \".tmp\" are kept for saves being written.", "file");
+    }
+}
+
+// A temporary that no writer holds is what a crash left behind.
+void removeAbandonedTemporary(const std::string& path)
+{
+    const std::string temporary = VRA::Internal::SaveFileStream::TemporaryPathOf(path);
+    try {
+        System::IO::FileStream held(temporary, System::IO::FileMode::Open, System::IO::FileAccess::Read,
+            System::IO::FileShare::None);
+        System::IO::File::Delete(temporary);
+    } catch (const System::IO::IOException&) {
+        // Missing, or a writer is still at work.
+    }
 }
 
 }  // namespace
@@ -240,8 +267,12 @@ StorageDevice* StorageContainer::getStorageDeviceProperty() const
 bool StorageContainer::FileExists(const std::string& file) const
 {
     throwIfDisposed();
+    const fs::path path = ResolveNativePath(file, "file");
+    if (VRA::Internal::SaveFileStream::IsTemporaryName(file)) {
+        return false;
+    }
     std::error_code error;
-    const fs::file_status status = fs::status(ResolveNativePath(file, "file"), error);
+    const fs::file_status status = fs::status(path, error);
     return !error && fs::is_regular_file(status);
 }
 
@@ -262,7 +293,10 @@ void StorageContainer::CreateDirectory(const std::string& directory)
 void StorageContainer::DeleteFile(const std::string& file)
 {
     throwIfDisposed();
-    System::IO::File::Delete(ResolvePath(file, "file"));
+    const std::string path = ResolvePath(file, "file");
+    refuseTemporaryName(file);
+    System::IO::File::Delete(path);
+    removeAbandonedTemporary(path);
 }
 
 void StorageContainer::DeleteDirectory(const std::string& directory)
@@ -302,7 +336,12 @@ std::unique_ptr<System::IO::FileStream> StorageContainer::OpenFile(const std::st
     System::IO::FileAccess access, System::IO::FileShare share)
 {
     throwIfDisposed();
-    return std::make_unique<System::IO::FileStream>(ResolvePath(file, "file"), mode, access, share);
+    const std::string path = ResolvePath(file, "file");
+    refuseTemporaryName(file);
+    if (VRA::Internal::SaveFileStream::Replaces(mode, access)) {
+        return std::make_unique<VRA::Internal::SaveFileStream>(path, mode, access, share);
+    }
+    return std::make_unique<System::IO::FileStream>(path, mode, access, share);
 }
 
 std::unique_ptr<System::IO::FileStream> StorageContainer::CreateFile(const std::string& file)

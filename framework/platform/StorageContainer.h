@@ -21,7 +21,10 @@ class StorageDevice;
 
 // One title's save folder for one player (or all players) below the save
 // root. Every name is proven to stay inside the folder, following a final
-// symbolic link, before the file system is touched.
+// symbolic link, before the file system is touched. Writers other than Append
+// replace a save whole when closed (see SaveFileStream); names ending in
+// ".tmp" belong to those unfinished saves, are never listed and cannot be
+// opened or deleted.
 class StorageContainer : public System::Object, public System::IDisposable {
 public:
     System::EventHandler<System::EventArgs> Disposing;

@@ -414,6 +414,7 @@ TEST_F(FileStreamTest, DirectionThatWasNotOpenedIsNotSupported)
             EXPECT_EQ(e.getMessageProperty(), "Stream does not support writing.");
         }
     }
+    reader.Close();
     FileStream writer(path, FileMode::Open, FileAccess::Write);
     try {
         writer.Read(buffer, 0, 1);
@@ -512,6 +513,83 @@ TEST_F(FileStreamTest, DestructorWritesOutBufferedBytes)
     EXPECT_EQ(ReadFile(path), "kept");
 }
 
+// --- Sharing -----------------------------------------------------------------
+
+constexpr const char* sharingViolationText =
+    "The process cannot access the file because it is being used by another process.";
+
+struct SharingCase {
+    const char* name;
+    FileAccess holderAccess;
+    FileShare holderShare;
+    FileAccess openerAccess;
+    FileShare openerShare;
+    bool refused;
+};
+
+class FileStreamSharing : public FileStreamTest, public ::testing::WithParamInterface<SharingCase> {};
+
+// Both streams live in this process: each open has its own lock, so they
+// exclude each other as two processes would.
+TEST_P(FileStreamSharing, SecondOpenerIsAdmittedOrRefusedByTheFlags)
+{
+    const SharingCase& c = GetParam();
+    const std::string path = folder.Path("save");
+    WriteFile(path, "old");
+    FileStream holder(path, FileMode::Open, c.holderAccess, c.holderShare);
+    const auto openSecond = [&] { FileStream opener(path, FileMode::Open, c.openerAccess, c.openerShare); };
+    if (c.refused) {
+        ExpectFailure(openSecond, static_cast<int>(0x80070020),
+            "Failed to open file '" + path + "': " + sharingViolationText);
+    } else {
+        EXPECT_NO_THROW(openSecond());
+    }
+}
+
+constexpr FileShare shareAll = FileShare::Read | FileShare::Write;
+
+INSTANTIATE_TEST_SUITE_P(Flags, FileStreamSharing,
+    ::testing::Values(
+        SharingCase{"ReadersSharingReading", FileAccess::Read, FileShare::Read, FileAccess::Read, FileShare::Read, false},
+        SharingCase{"ReaderSharingNothing", FileAccess::Read, FileShare::None, FileAccess::Read, shareAll, true},
+        SharingCase{"ReaderThenNonSharingReader", FileAccess::Read, shareAll, FileAccess::Read, FileShare::None, true},
+        SharingCase{"OnlyDeleteSharedIsNothingShared", FileAccess::Read, FileShare::Delete, FileAccess::Read,
+            shareAll, true},
+        SharingCase{"WriterSharingReadingThenReader", FileAccess::ReadWrite, FileShare::Read, FileAccess::Read,
+            shareAll, true},
+        SharingCase{"ReaderThenWriterSharingReading", FileAccess::Read, shareAll, FileAccess::Write,
+            FileShare::Read, true},
+        SharingCase{"TwoWritersSharingReading", FileAccess::Write, FileShare::Read, FileAccess::Write,
+            FileShare::Read, true},
+        SharingCase{"TwoWritersSharingWriting", FileAccess::Write, shareAll, FileAccess::ReadWrite, shareAll, false},
+        // Coarser than sharing modes: a shared lock cannot refuse another one.
+        SharingCase{"ReaderThenWriterSharingWriting", FileAccess::Read, FileShare::Read, FileAccess::Write,
+            shareAll, false}),
+    [](const ::testing::TestParamInfo<SharingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileStreamTest, RefusedOpenerLeavesTheHoldersFileAlone)
+{
+    const std::string path = folder.Path("save");
+    WriteFile(path, "old");
+    FileStream holder(path, FileMode::Open, FileAccess::ReadWrite, FileShare::None);
+    for (const FileMode mode : {FileMode::Create, FileMode::Truncate}) {
+        EXPECT_THROW((FileStream{path, mode, FileAccess::Write, shareAll}), IOException);
+    }
+    EXPECT_EQ(ReadAll(holder, 16), "old");
+}
+
+TEST_F(FileStreamTest, ClosingReleasesTheLock)
+{
+    const std::string path = folder.Path("save");
+    {
+        FileStream writer(path, FileMode::Create, FileAccess::Write, FileShare::None);
+        writer.Close();
+        FileStream reader(path, FileMode::Open, FileAccess::Read, FileShare::None);
+    }
+    FileStream again(path, FileMode::Create, FileAccess::Write, FileShare::None);
+    EXPECT_TRUE(again.IsOpen());
+}
+
 // --- Failing devices and large files ---------------------------------------
 
 TEST_F(FileStreamTest, FullDeviceFailsOnFlushWriteAndClose)
@@ -576,6 +654,7 @@ TEST_F(FileStreamTest, FileBeyondTheIntegerRangeStillReads)
         }
     }
     EXPECT_EQ(reader.getPositionProperty(), 4);
+    reader.Close();
 
     FileStream appender(path, FileMode::Append);
     try {

@@ -7,6 +7,7 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/FileNotFoundException.h"
+#include "runtime/IOException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/UriFormatException.h"
 #include "runtime/tests/FileTestSupport.h"
@@ -18,7 +19,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 using Microsoft::Xna::Framework::TitleContainer;
 using Microsoft::Xna::Framework::TitleLocation;
@@ -238,6 +242,33 @@ TEST_F(TitleFiles, ReadToPointerReportsFilesItCannotRead)
         EXPECT_EQ(e.getFileNameProperty(), fullPath) << name;
         EXPECT_EQ(size, 0u) << name;
     }
+}
+
+// A pipe would block the read for good and a device would never end.
+TEST_F(TitleFiles, ReadToPointerRefusesFilesThatAreNotRegular)
+{
+    ASSERT_EQ(::mkfifo(folder.Path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.Root() / "zero");
+    for (const char* name : {"pipe", "zero"}) {
+        std::uint64_t size = 7;
+        const auto e = Failure<System::IO::FileNotFoundException>([&] { TitleContainer::ReadToPointer(name, size); });
+        EXPECT_EQ(e.getFileNameProperty(), Root() + "/" + name);
+        EXPECT_EQ(size, 0u) << name;
+    }
+}
+
+TEST_F(TitleFiles, ReadToPointerRefusesFilesBeyondTheStreamRange)
+{
+    VraTest::WriteFile(folder.Path("huge.bin"), "");
+    std::error_code error;
+    fs::resize_file(folder.Root() / "huge.bin", 0x80000000ULL, error);
+    if (error) {
+        GTEST_SKIP() << "no sparse files here: " << error.message();
+    }
+    std::uint64_t size = 7;
+    const auto e = Failure<System::IO::IOException>([&] { TitleContainer::ReadToPointer("huge.bin", size); });
+    EXPECT_EQ(e.getMessageProperty(), "[TitleContainer] File too large to read whole: " + Root() + "/huge.bin");
+    EXPECT_EQ(size, 0u);
 }
 
 TEST_F(TitleFiles, PathsAreCombinedWithTheTitleFolderLexically)

@@ -3,18 +3,26 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/DirectoryNotFoundException.h"
+#include "runtime/FileNotFoundException.h"
+#include "runtime/FileStream.h"
 #include "runtime/IOException.h"
 #include "runtime/ObjectDisposedException.h"
+#include "runtime/UnauthorizedAccessException.h"
 #include "runtime/tests/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 using Microsoft::Xna::Framework::Storage::SearchPatternParts;
 using Microsoft::Xna::Framework::Storage::StorageContainer;
@@ -353,6 +361,231 @@ TEST_F(StorageContainerTest, DisposingRaisesOnceAndThenRefusesOperations)
     undisposed.reset();
     EXPECT_EQ(raised, 2);
     EXPECT_EQ(container->GetTypeName(), "Microsoft.Xna.Framework.Storage.StorageContainer");
+}
+
+// --- Saves ------------------------------------------------------------------
+
+using System::IO::FileAccess;
+using System::IO::FileMode;
+using System::IO::FileShare;
+
+void writeSaveText(System::IO::Stream& stream, const std::string& text)
+{
+    stream.Write(reinterpret_cast<const std::uint8_t*>(text.data()), 0, static_cast<int>(text.size()));
+}
+
+std::string readSaveText(System::IO::Stream& stream)
+{
+    std::string text(64, '\0');
+    const int read = stream.Read(reinterpret_cast<std::uint8_t*>(text.data()), 0, static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(read));
+    return text;
+}
+
+bool anyTemporaryIn(const fs::path& folder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".tmp") {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Makes writes past a size fail with EFBIG instead of killing the process.
+class SaveWriteLimit {
+public:
+    explicit SaveWriteLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    SaveWriteLimit(const SaveWriteLimit&) = delete;
+    SaveWriteLimit& operator=(const SaveWriteLimit&) = delete;
+    ~SaveWriteLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_ {};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(StorageContainerTest, SaveReplacesTheOldOneOnlyWhenClosed)
+{
+    Write("save.dat", "old save");
+    const auto container = Open();
+    const auto writer = container->CreateFile("save.dat");
+    writeSaveText(*writer, "new");
+    writer->Flush();
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "old save");
+    const auto reader = container->OpenFile("save.dat", FileMode::Open, FileAccess::Read);
+    EXPECT_TRUE(container->FileExists("save.dat"));
+    EXPECT_EQ(container->GetFileNames(), std::vector<std::string>{"save.dat"});
+    EXPECT_EQ(container->GetFileNames("*"), std::vector<std::string>{"save.dat"});
+
+    writer->Close();
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "new");
+    EXPECT_EQ(readSaveText(*reader), "old save");
+    EXPECT_FALSE(anyTemporaryIn(Folder()));
+}
+
+struct SaveModeCase {
+    const char* name;
+    FileMode mode;
+    const char* before;  // null: no save yet
+    const char* after;
+};
+
+class SaveModes : public StorageContainerTest, public ::testing::WithParamInterface<SaveModeCase> {};
+
+TEST_P(SaveModes, WriteTheSaveWholeOnClose)
+{
+    const SaveModeCase& c = GetParam();
+    if (c.before != nullptr) {
+        Write("save.dat", c.before);
+    }
+    const auto container = Open();
+    const auto writer = container->OpenFile("save.dat", c.mode, FileAccess::ReadWrite);
+    writeSaveText(*writer, "NEW");
+    writer->Flush();
+    EXPECT_EQ(fs::exists(Folder() / "save.dat"), c.before != nullptr);
+    if (c.before != nullptr) {
+        EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), c.before);
+    }
+    writer->Close();
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), c.after);
+    EXPECT_FALSE(anyTemporaryIn(Folder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveModes,
+    ::testing::Values(SaveModeCase{"Create", FileMode::Create, "old save", "NEW"},
+        SaveModeCase{"CreateNew", FileMode::CreateNew, nullptr, "NEW"},
+        SaveModeCase{"Truncate", FileMode::Truncate, "old save", "NEW"},
+        SaveModeCase{"OpenKeepsTheRest", FileMode::Open, "old save", "NEW save"},
+        SaveModeCase{"OpenOrCreateKeepsTheRest", FileMode::OpenOrCreate, "old save", "NEW save"},
+        SaveModeCase{"OpenOrCreateWithoutSave", FileMode::OpenOrCreate, nullptr, "NEW"}),
+    [](const ::testing::TestParamInfo<SaveModeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StorageContainerTest, RefusedSaveLeavesNoTemporary)
+{
+    Write("save.dat", "old");
+    fs::create_directories(Folder() / "folder");
+    const auto container = Open();
+    EXPECT_THROW(container->OpenFile("none.dat", FileMode::Open), System::IO::FileNotFoundException);
+    EXPECT_THROW(container->OpenFile("none.dat", FileMode::Truncate), System::IO::FileNotFoundException);
+    EXPECT_THROW(container->OpenFile("save.dat", FileMode::CreateNew), System::IO::IOException);
+    EXPECT_THROW(container->CreateFile("folder"), System::UnauthorizedAccessException);
+    EXPECT_THROW(container->CreateFile("missing/save.dat"), System::IO::DirectoryNotFoundException);
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "old");
+    EXPECT_FALSE(anyTemporaryIn(Folder()));
+}
+
+TEST_F(StorageContainerTest, FailedWriteKeepsTheOldSaveAndRemovesTheTemporary)
+{
+    Write("save.dat", "old");
+    const auto container = Open();
+    const std::vector<std::uint8_t> block(1 << 20, 'x');
+    for (const bool closedByCaller : {true, false}) {
+        auto writer = container->CreateFile("save.dat");
+        {
+            const SaveWriteLimit limit(64 * 1024);
+            EXPECT_THROW(writer->Write(block.data(), 0, static_cast<int>(block.size())), System::IO::IOException);
+        }
+        if (closedByCaller) {
+            EXPECT_THROW(writer->Close(), System::IO::IOException);
+        }
+        writer.reset();
+        EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "old") << closedByCaller;
+        EXPECT_FALSE(anyTemporaryIn(Folder())) << closedByCaller;
+    }
+}
+
+TEST_F(StorageContainerTest, WriterLeftByAnExceptionKeepsTheOldSave)
+{
+    Write("save.dat", "old");
+    const auto container = Open();
+    try {
+        const auto writer = container->CreateFile("save.dat");
+        writeSaveText(*writer, "half");
+        throw std::runtime_error("the game failed while saving");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "old");
+    EXPECT_FALSE(anyTemporaryIn(Folder()));
+    {
+        const auto writer = container->CreateFile("save.dat");
+        writeSaveText(*writer, "whole");
+    }
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "whole");
+}
+
+TEST_F(StorageContainerTest, SecondWriterOfASaveIsRefusedUntilTheFirstCloses)
+{
+    const auto container = Open();
+    const auto first = container->CreateFile("save.dat");
+    writeSaveText(*first, "first");
+    const std::string expected = "Failed to open file '" + container->ResolvePath("save.dat", "file")
+        + "': The process cannot access the file because it is being used by another process.";
+    for (const FileMode mode : {FileMode::Create, FileMode::OpenOrCreate}) {
+        try {
+            container->OpenFile("save.dat", mode, FileAccess::ReadWrite, FileShare::Read | FileShare::Write);
+            ADD_FAILURE() << "a second writer was admitted";
+        } catch (const System::IO::IOException& e) {
+            EXPECT_EQ(e.getMessageProperty(), expected);
+            EXPECT_EQ(e.getHResultProperty(), System::IO::FileStream::SharingViolationHResult);
+        }
+    }
+    first->Close();
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "first");
+    EXPECT_NO_THROW(container->CreateFile("save.dat")->Close());
+}
+
+TEST_F(StorageContainerTest, TemporaryLeftByACrashIsHiddenAndCleanedUp)
+{
+    Write("save.dat", "old");
+    Write("save.dat.tmp", "half-written garbage");
+    const auto container = Open();
+    EXPECT_EQ(container->GetFileNames(), std::vector<std::string>{"save.dat"});
+    EXPECT_TRUE(container->GetFileNames("*.tmp").empty());
+    EXPECT_FALSE(container->FileExists("save.dat.tmp"));
+    {
+        const auto writer = container->CreateFile("save.dat");
+        writeSaveText(*writer, "new");
+    }
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "new");
+
+    Write("save.dat.tmp", "garbage again");
+    container->DeleteFile("save.dat");
+    EXPECT_FALSE(fs::exists(Folder() / "save.dat"));
+    EXPECT_FALSE(anyTemporaryIn(Folder()));
+}
+
+TEST_F(StorageContainerTest, DeletingASaveBeingWrittenKeepsTheWritersTemporary)
+{
+    Write("save.dat", "old");
+    const auto container = Open();
+    const auto writer = container->CreateFile("save.dat");
+    writeSaveText(*writer, "new");
+    container->DeleteFile("save.dat");
+    EXPECT_FALSE(container->FileExists("save.dat"));
+    writer->Close();
+    EXPECT_EQ(VraTest::ReadFile((Folder() / "save.dat").string()), "new");
+}
+
+TEST_F(StorageContainerTest, NamesOfUnfinishedSavesAreRefused)
+{
+    const auto container = Open();
+    const std::string message = "Names ending in \".tmp\" are kept for saves being written.";
+    ExpectArgumentError([&] { container->CreateFile("save.dat.tmp"); }, message, "file");
+    ExpectArgumentError([&] { container->OpenFile("a/b.tmp", FileMode::OpenOrCreate, FileAccess::Read); }, message,
+        "file");
+    ExpectArgumentError([&] { container->DeleteFile("save.dat.tmp"); }, message, "file");
 }
 
 }  // namespace
