@@ -17,7 +17,6 @@
 #include "runtime/Object.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "runtime/InvalidOperationException.h"
 #include "runtime/ObjectDisposedException.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -14,7 +13,12 @@ namespace Microsoft::Xna::Framework::Graphics {
 // A string literal usable as a template argument: the state object's type name.
 template <std::size_t N>
 struct StateTypeName {
-    constexpr StateTypeName(const char (&text)[N]) { std::copy_n(text, N, value); }
+    constexpr StateTypeName(const char (&text)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            value[i] = text[i];
+        }
+    }
     char value[N];
 };
 
