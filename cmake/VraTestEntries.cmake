@@ -56,6 +56,10 @@ endfunction()
 # executable: path; name: the target's name; directory: working directory;
 # tests_per_shard: about how many tests one shard process runs.
 function(vra_add_test_entries name executable directory tests_per_shard timeout)
+  if(NOT EXISTS "${executable}")
+    add_test("${name}_NOT_BUILT" "${executable}")
+    return()
+  endif()
   vra_list_gtests("${executable}" "${executable}.tests" tests)
   list(LENGTH tests count)
   if(count EQUAL 0)

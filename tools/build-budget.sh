@@ -32,7 +32,7 @@ built=$(date +%s.%N)
 run make --no-print-directory test-run >"$work/test.log" 2>&1 || { tail -80 "$work/test.log"; test_failed=1; }
 tested=$(date +%s.%N)
 
-tests_run=$(find build/test -name 'gtest-*.xml' -print0 | xargs -0 cat 2>/dev/null \
+tests_run=$(find build/test -path '*/gtest-results/*.xml' -print0 | xargs -0 cat 2>/dev/null \
   | grep -o '<testcase ' | wc -l)
 ctest_entries=$(grep -Eo '[0-9]+ tests passed|out of [0-9]+' "$work/test.log" | tail -1)
 
