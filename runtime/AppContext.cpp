@@ -99,4 +99,11 @@ void AppContext::SetData(const std::string& name, std::any value)
     dataStore_()[name] = std::move(value);
 }
 
+void AppContext::ResetForTestingEXT()
+{
+    std::lock_guard<std::mutex> lock(mutex_());
+    switches_().clear();
+    dataStore_().clear();
+}
+
 }  // namespace System

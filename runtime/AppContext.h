@@ -17,6 +17,10 @@ public:
     static void SetSwitch(const std::string& switchName, bool isEnabled);
     static void SetData(const std::string& name, std::any value);
 
+    // Forgets every switch and data value, as at start-up, so tests that share
+    // a process can put back what they changed.
+    static void ResetForTestingEXT();
+
 private:
     static std::unordered_map<std::string, bool>& switches_();
     static std::unordered_map<std::string, std::any>& dataStore_();

@@ -1,6 +1,32 @@
+#include "testsupport/ProcessStateWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Fails the run when a test leaves watched process state changed, naming the
+// test and the state, so order-dependent tests show up in any order.
+class ProcessStateListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = VraTest::ProcessStateWatch::ReadAll(); }
+
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        const std::vector<VraTest::ProcessStateWatch::Reading> after = VraTest::ProcessStateWatch::ReadAll();
+        for (std::size_t i = 0; i < after.size() && i < before_.size(); ++i) {
+            EXPECT_EQ(before_[i].value, after[i].value)
+                << test.test_suite_name() << "." << test.name() << " left the " << after[i].name << " changed";
+        }
+    }
+
+private:
+    std::vector<VraTest::ProcessStateWatch::Reading> before_;
+};
+
+}  // namespace
 
 // Every test process runs headless: offscreen video, silent audio, no shader
 // cache on disk. Values already set by the caller win.
@@ -10,5 +36,6 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateListener);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@ namespace {
 
 const std::string netFrameworkSwitch = "Quillrun.UseNetFrameworkArgumentExceptionMessages";
 
-// The switch table is process-wide and entries cannot be removed: every test
-// starts from the parenthesised form.
+// The switch table is process-wide: every test starts from the parenthesised form.
 class ArgumentMessages : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
-    void TearDown() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_F(ArgumentMessages, ParameterNameSuffixFollowsTheSwitch)
@@ -138,8 +139,20 @@ TEST(AppContext, UndefinedSwitchIsFalse)
     EXPECT_FALSE(flag);
 }
 
+TEST(AppContext, ResetForgetsSwitchesAndSwitchLikeData)
+{
+    AppContext::SetSwitch("Tests.ResetSwitch", true);
+    AppContext::SetData("Tests.ResetData", std::string("true"));
+    AppContext::ResetForTestingEXT();
+    bool flag = true;
+    EXPECT_FALSE(AppContext::TryGetSwitch("Tests.ResetSwitch", flag));
+    EXPECT_FALSE(AppContext::TryGetSwitch("Tests.ResetData", flag));
+    EXPECT_FALSE(flag);
+}
+
 TEST(AppContext, DataValuesReadAsSwitchesOnlyWhenTrueOrFalse)
 {
+    const VraTest::ScopedAppContext appContext;
     AppContext::SetData("Tests.DataTrue", std::string("  TRUE "));
     AppContext::SetData("Tests.DataYes", std::string("yes"));
     AppContext::SetData("Tests.DataNumber", 1);

@@ -3,6 +3,7 @@
 #include "runtime/CultureInfo.h"
 #include "runtime/CultureNotFoundException.h"
 #include "runtime/InvalidOperationException.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ const SeparatorSetter separatorSetters[] = {
 class NumberFormatMessages : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
-    void TearDown() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_F(NumberFormatMessages, SettersStoreAndRefuseEmptyDecimalSeparators)
@@ -271,7 +273,8 @@ TEST(CultureInfo, GetFormatHandsOutItsOwnFormats)
 class CultureNames : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
-    void TearDown() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_F(CultureNames, MalformedNamesAreRefused)

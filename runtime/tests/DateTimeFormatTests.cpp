@@ -4,6 +4,7 @@
 #include "runtime/DateTimeFormatInfo.h"
 #include "runtime/FormatException.h"
 #include "runtime/tests/DateTimeTestSupport.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,7 @@ TEST(DateTimeFormat, PatternListOfAStandardLetter)
     const DateTimeFormatInfo& info = DateTimeFormatInfo::getInvariantInfoProperty();
     EXPECT_EQ(info.GetAllDateTimePatterns('U'), std::vector<std::string>{"dddd, dd MMMM yyyy HH:mm:ss"});
     EXPECT_EQ(info.GetAllDateTimePatterns('o').front().size(), 38u);
+    const VraTest::ScopedAppContext appContext;
     AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     for (char letter : {'S', 'K', 'z', '\0'}) {
         EXPECT_EQ(messageOf<ArgumentException>([&info, letter] { info.GetAllDateTimePatterns(letter); }),

@@ -3,13 +3,14 @@
 #include "runtime/AppContext.h"
 #include "runtime/DateTime.h"
 #include "runtime/ILocalTimeZone.h"
+#include "runtime/tests/AppContextSupport.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,26 +55,19 @@ class ScopedTimeZone {
 public:
     explicit ScopedTimeZone(const char* zone)
     {
-        if (const char* old = std::getenv("TZ")) {
-            previous_ = old;
-        }
-        setenv("TZ", zone, 1);
+        environment_.Set("TZ", zone);
         tzset();
     }
     ~ScopedTimeZone()
     {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
+        environment_.Restore();
         tzset();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
 private:
-    std::optional<std::string> previous_;
+    VraTest::ScopedEnvironment environment_;
 };
 
 // Argument messages in the modern form, whatever an earlier test left set.
@@ -83,6 +77,8 @@ protected:
     {
         System::AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 template <typename E>

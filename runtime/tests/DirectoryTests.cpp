@@ -6,6 +6,7 @@
 #include "runtime/PathTooLongException.h"
 #include "runtime/UnauthorizedAccessException.h"
 #include "runtime/tests/FileTestSupport.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ protected:
     }
 
     void TearDown() override { std::filesystem::current_path(originalDirectory); }
+
+    VraTest::ScopedAppContext appContext_;
 
     std::string Path(const std::string& name) const { return folder.Path(name); }
 

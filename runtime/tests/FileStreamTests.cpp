@@ -11,6 +11,7 @@
 #include "runtime/PathTooLongException.h"
 #include "runtime/UnauthorizedAccessException.h"
 #include "runtime/tests/FileTestSupport.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ class FileStreamTest : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false); }
 
+    VraTest::ScopedAppContext appContext_;
     TemporaryFolder folder;
 };
 

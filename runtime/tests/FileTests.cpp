@@ -6,6 +6,7 @@
 #include "runtime/IOException.h"
 #include "runtime/UnauthorizedAccessException.h"
 #include "runtime/tests/FileTestSupport.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ protected:
 
     std::string Path(const std::string& name) const { return folder.Path(name); }
 
+    VraTest::ScopedAppContext appContext_;
     TemporaryFolder folder;
 };
 

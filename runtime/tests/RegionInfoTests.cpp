@@ -1,6 +1,7 @@
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/RegionInfo.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ TEST(RegionInfo, CodesArePrefixesOfTheNameAndTheCurrencyIsAlwaysTheDollar)
 
 TEST(RegionInfo, EmptyNameIsTheInvariantCultureAndHasNoRegion)
 {
+    const VraTest::ScopedAppContext appContext;
     AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     try {
         RegionInfo region("");

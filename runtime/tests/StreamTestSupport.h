@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/AppContext.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ protected:
     {
         System::AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 // The exception of type E that `action` throws; a test failure when it throws none.

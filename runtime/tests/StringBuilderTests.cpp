@@ -2,6 +2,7 @@
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/StringBuilder.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,8 @@ void PrintTo(const BuilderFailure& c, std::ostream* os)
 class StringBuilderFailures : public ::testing::TestWithParam<BuilderFailure> {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_P(StringBuilderFailures, ThrowsAndLeavesTheContent)

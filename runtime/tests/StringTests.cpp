@@ -2,6 +2,7 @@
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/Environment.h"
 #include "runtime/String.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,8 @@ void PrintTo(const RangeFailure& c, std::ostream* os)
 class StringRangeChecks : public ::testing::TestWithParam<RangeFailure> {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_P(StringRangeChecks, ThrowsWithParameterAndMessage)
@@ -434,7 +437,8 @@ TEST(StringTests, ConstantsHoldTheirText)
 class SubstringMessages : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
-    void TearDown() override { AppContext::SetSwitch(netFrameworkSwitch, false); }
+
+    VraTest::ScopedAppContext appContext_;
 
     static std::string messageOf(const std::function<void()>& operation, const std::string& expectedParamName)
     {

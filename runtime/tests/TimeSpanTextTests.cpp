@@ -3,6 +3,7 @@
 #include "runtime/FormatException.h"
 #include "runtime/OverflowException.h"
 #include "runtime/TimeSpan.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,7 @@ TEST(TimeSpanExactParse, UndefinedStylesThrowFromEveryForm)
     const auto bad = static_cast<TimeSpanStyles>(2);
     TimeSpan result;
     const std::vector<std::string> formats{"c"};
+    const VraTest::ScopedAppContext appContext;
     AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     try {
         TimeSpan::TryParseExact("1:00:00", "c", nullptr, bad, result);

@@ -4,6 +4,7 @@
 #include "runtime/InvalidOperationException.h"
 #include "runtime/Uri.h"
 #include "runtime/UriFormatException.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,7 @@ TEST(UriResolution, DrivePathBaseGivesALocalFile)
 
 TEST(UriResolution, Failures)
 {
+    const VraTest::ScopedAppContext appContext;
     AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     try {
         const Uri resolved(Uri("a", UriKind::Relative), "b");
@@ -163,6 +165,8 @@ TEST(UriResolution, Failures)
 class UriLeftPart : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_F(UriLeftPart, CutsAfterTheChosenComponent)

@@ -3,6 +3,7 @@
 #include "runtime/InvalidOperationException.h"
 #include "runtime/Uri.h"
 #include "runtime/UriFormatException.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,8 @@ TEST(Uri, LongPortOfLeadingZerosIsAccepted)
 class UriKinds : public ::testing::Test {
 protected:
     void SetUp() override { AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false); }
+
+    VraTest::ScopedAppContext appContext_;
 };
 
 TEST_F(UriKinds, KindRequirementFollowsTheParse)

@@ -7,6 +7,7 @@
 #include "framework/graphics/tests/DeviceTestSupport.h"
 #include "framework/platform/IPlatformSystemInfo.h"
 #include "framework/platform/tests/LogCapture.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <deque>
 #include <functional>
@@ -178,6 +179,8 @@ protected:
 
     static constexpr long long Target = 166667;
 
+    // Constructing a game sets the argument-message switch when it is unset.
+    ScopedAppContext appContext_;
     ClockPlatform* clock = nullptr;
     GameRenderer* gameRenderer = nullptr;
     std::unique_ptr<RecordingGame> game;

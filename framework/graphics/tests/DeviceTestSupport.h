@@ -13,7 +13,7 @@
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformSurfacePresenter.h"
 #include "framework/platform/WindowDescription.h"
-#include "framework/platform/tests/EnvironmentSupport.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "framework/platform/tests/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +223,7 @@ protected:
 
     void TearDown() override
     {
+        FakeWindow::failSetSize = false;
         VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
         VRA::GraphicsRendererSelection::ResetForTestingEXT();
         Microsoft::Xna::Framework::Graphics::GraphicsAdapter::setUseNullDeviceProperty(false);

@@ -2,6 +2,7 @@
 #include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
 #include "framework/graphics/GraphicsRendererSelectionState.h"
 #include "framework/platform/tests/LogCapture.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include "runtime/ArgumentException.h"
 #include "runtime/InvalidOperationException.h"
@@ -54,12 +55,11 @@ protected:
     {
         Publish({OPENGL33}, OPENGL33);
         GraphicsRendererSelection::ResetForTestingEXT();
-        ::unsetenv("VRA_GRAPHICS_RENDERER");
+        environment_.Unset("VRA_GRAPHICS_RENDERER");
     }
 
     void TearDown() override
     {
-        ::unsetenv("VRA_GRAPHICS_RENDERER");
         Publish({OPENGL33}, OPENGL33);
         GraphicsRendererSelection::ResetForTestingEXT();
     }
@@ -69,7 +69,9 @@ protected:
         GraphicsRendererSelectionAccessEXT::PublishAvailable(available, defaultType);
     }
 
-    static void SetEnvironment(const char* value) { ::setenv("VRA_GRAPHICS_RENDERER", value, 1); }
+    void SetEnvironment(const char* value) { environment_.Set("VRA_GRAPHICS_RENDERER", value); }
+
+    VraTest::ScopedEnvironment environment_;
 };
 
 TEST(GraphicsRendererNames, PrintTheTypeTableAndUnknownOutsideIt)

@@ -1,6 +1,6 @@
 #include "framework/graphics/RendererEnvironment.h"
 
-#include "framework/platform/tests/EnvironmentSupport.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

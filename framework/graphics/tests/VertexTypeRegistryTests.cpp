@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -35,20 +36,29 @@ struct RacedVertex {};
 
 namespace {
 
-// Must run before anything else looks a type up: only then can it show that
-// the first lookup puts the stock declaration back. Each test executable is a
-// fresh process, and this file's tests run in declaration order.
+// Only before the first lookup can it show that the lookup puts the stock
+// declaration back, and tests share a process in any order: it runs in a fresh
+// one, where nothing has looked a type up yet.
 TEST(VertexTypeRegistryFirstLookup, RestoresStockTypesRegisteredBeforeIt)
 {
-    const VertexDeclaration custom(32, {VertexElement(0, VertexElementFormat::Vector4, VertexElementUsage::Position, 0)});
-    VertexTypeRegistryEXT::RegisterResolved(System::Type::Of<VertexPositionTexture>(), custom);
-    EXPECT_EQ(VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionTexture>()).getVertexStrideProperty(), 20);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const VertexDeclaration custom(
+                32, {VertexElement(0, VertexElementFormat::Vector4, VertexElementUsage::Position, 0)});
+            VertexTypeRegistryEXT::RegisterResolved(System::Type::Of<VertexPositionTexture>(), custom);
+            EXPECT_EQ(
+                VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionTexture>()).getVertexStrideProperty(),
+                20);
 
-    // After the first lookup a game's registration of a stock type sticks.
-    VertexTypeRegistryEXT::RegisterResolved(System::Type::Of<VertexPositionTexture>(), custom);
-    EXPECT_EQ(VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionTexture>()).getVertexStrideProperty(), 32);
-    VertexTypeRegistryEXT::RegisterResolved(
-        System::Type::Of<VertexPositionTexture>(), VertexPositionTexture::getVertexDeclarationStatic());
+            // After the first lookup a game's registration of a stock type sticks.
+            VertexTypeRegistryEXT::RegisterResolved(System::Type::Of<VertexPositionTexture>(), custom);
+            EXPECT_EQ(
+                VertexTypeRegistryEXT::Resolve(System::Type::Of<VertexPositionTexture>()).getVertexStrideProperty(),
+                32);
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(VertexTypeRegistry, ResolvesStockTypesWithoutRegistration)

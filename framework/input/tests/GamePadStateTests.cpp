@@ -116,11 +116,12 @@ TEST(GamePadTriggersTest, PlainConstructorClampsAndDropsNegativeZero)
 TEST(GamePadTriggersTest, TextUsesTheCurrentCulturesDecimalSeparator)
 {
     using System::Globalization::CultureInfo;
-    const auto saved = CultureInfo::getCurrentCultureProperty();
     EXPECT_EQ(GamePadTriggers(0.5f, 1.0f).ToString(), "{Left:0.5 Right:1}");
     CultureInfo::setCurrentCultureProperty(std::make_shared<CultureInfo>("de-DE"));
     EXPECT_EQ(GamePadTriggers(0.25f, 0.0f).ToString(), "{Left:0,25 Right:0}");
-    CultureInfo::setCurrentCultureProperty(saved);
+    // Unset again, so the thread follows the process default as before; putting
+    // back the culture read above would pin the invariant one.
+    CultureInfo::setCurrentCultureProperty(nullptr);
 }
 
 TEST(GamePadButtonsTest, KeepsOnlyTheMaskedButtons)

@@ -4,6 +4,7 @@
 #include "runtime/ArgumentOutOfRangeException.h"
 
 #include "framework/math/tests/MathTestSupport.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <any>
 #include <climits>
@@ -207,6 +208,7 @@ protected:
         EXPECT_EQ(keys[0].getValueProperty(), 10.0f);
     }
 
+    VraTest::ScopedAppContext appContext_;
     CurveKeyCollection keys;
 };
 

@@ -3,6 +3,7 @@
 #include "runtime/ArgumentOutOfRangeException.h"
 
 #include "framework/math/tests/MathTestSupport.h"
+#include "runtime/tests/AppContextSupport.h"
 
 #include <cfloat>
 #include <climits>
@@ -305,6 +306,7 @@ TEST(CurveTangents, SeparateTypesAndUnknownTypesLeaveTangents)
 
 TEST(CurveTangents, KeyIndexOutsideTheKeysThrows)
 {
+    const VraTest::ScopedAppContext appContext;
     System::AppContext::SetSwitch("Quillrun.UseNetFrameworkArgumentExceptionMessages", false);
     Curve curve = curveOf({CurveKey(0.0f, 0.0f, 9.0f, 9.0f), CurveKey(1.0f, 1.0f, 9.0f, 9.0f)});
     for (const int index : {-1, 2, INT_MIN}) {

@@ -1,6 +1,6 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/Sdl3FileSystem.h"
-#include "framework/platform/tests/EnvironmentSupport.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "runtime/tests/FileTestSupport.h"
 
 #include <gtest/gtest.h>

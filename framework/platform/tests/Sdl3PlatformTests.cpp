@@ -3,11 +3,10 @@
 #include "framework/platform/Sdl3Platform.h"
 #include "framework/platform/SdlGlobalStateLock.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -21,30 +20,6 @@ bool running(Sdl::InitFlags flag)
 {
     return Sdl::WasInit(flag) != 0;
 }
-
-// Sets an environment variable for one scope.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        setenv(name, value, 1);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(Sdl3Platform, EveryAcquisitionNeedsItsRelease)
 {
@@ -80,7 +55,8 @@ TEST(Sdl3Platform, DestructionReleasesWhatIsStillHeld)
 
 TEST(Sdl3Platform, VideoFailureNamesTheDriversOfTheBuild)
 {
-    const ScopedEnvironment driver("SDL_VIDEODRIVER", "no-such-driver");
+    VraTest::ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "no-such-driver");
     Sdl3Platform platform;
     try {
         platform.AcquireSubsystem(PlatformSubsystem::Video);

@@ -3,7 +3,7 @@
 #include "framework/platform/StorageDevice.h"
 #include "framework/platform/StorageDeviceNotConnectedException.h"
 #include "framework/platform/StoragePaths.h"
-#include "framework/platform/tests/EnvironmentSupport.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/EventWaitHandle.h"

@@ -14,16 +14,7 @@ public:
     ScopedEnvironment() = default;
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment()
-    {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                ::unsetenv(name.c_str());
-            }
-        }
-    }
+    ~ScopedEnvironment() { Restore(); }
 
     void Set(const std::string& name, const std::string& value)
     {
@@ -35,6 +26,19 @@ public:
     {
         remember(name);
         ::unsetenv(name.c_str());
+    }
+
+    // Early, for callers that must act on the restored values (e.g. tzset).
+    void Restore()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+        saved_.clear();
     }
 
 private:

@@ -1,0 +1,3 @@
+#include "framework/platform/tests/PlatformStateWatches.h"
+#include "runtime/tests/RuntimeStateWatches.h"
+#include "framework/graphics/tests/GraphicsStateWatches.h"

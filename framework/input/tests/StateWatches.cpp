@@ -1,0 +1,2 @@
+#include "framework/platform/tests/PlatformStateWatches.h"
+#include "runtime/tests/RuntimeStateWatches.h"
