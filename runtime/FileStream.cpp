@@ -4,11 +4,13 @@
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/DirectoryNotFoundException.h"
+#include "runtime/ErrnoText.h"
 #include "runtime/FileNotFoundException.h"
 #include "runtime/IOException.h"
 #include "runtime/NativePath.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
+#include "runtime/PathErrorMessages.h"
 #include "runtime/PathTooLongException.h"
 #include "runtime/UnauthorizedAccessException.h"
 
@@ -54,30 +56,14 @@ namespace {
 
 constexpr const char* rangeMessage = "File length or position exceeds this Stream's integer range.";
 
-// Some C calls fail without setting errno; errno is cleared before each call.
-int errorNumberOr(int fallback)
-{
-    return errno != 0 ? errno : fallback;
-}
-
 [[noreturn]] void ThrowIo(const char* description, int errorNumber)
 {
     throw IOException(std::string(description) + ": " + std::generic_category().message(errorNumber));
 }
 
-std::string accessDeniedMessage(const std::string& path)
-{
-    return "Access to the path '" + path + "' is denied.";
-}
-
-std::string partNotFoundMessage(const std::string& path)
-{
-    return "Could not find a part of the path '" + path + "'.";
-}
-
 // A missing file in an existing folder is "file not found"; otherwise a folder
 // on the way is missing.
-[[noreturn]] void throwNotFound(const std::string& path)
+[[noreturn]] void throwFileNotFound(const std::string& path)
 {
     if (Detail::ParentDirectoryExists(path)) {
         throw FileNotFoundException("Unable to find the specified file.", path);
@@ -166,7 +152,7 @@ void applyExistenceRules(const std::string& path, FileMode mode, Found found)
         throw UnauthorizedAccessException(accessDeniedMessage(path));
     }
     if ((mode == FileMode::Open || mode == FileMode::Truncate) && found != Found::RegularFile) {
-        throwNotFound(path);
+        throwFileNotFound(path);
     }
 }
 
@@ -208,7 +194,7 @@ int openFlags(FileMode mode, FileAccess access)
 {
     switch (errorNumber) {
     case ENOENT:
-        throwNotFound(path);
+        throwFileNotFound(path);
     case ENOTDIR:
         throw DirectoryNotFoundException(partNotFoundMessage(path));
     case EACCES:
