@@ -1,16 +1,16 @@
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/tests/ArgumentMessageSwitch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace System;
+using ArgumentMessageSwitch::netFrameworkSwitch;
 
 namespace {
-
-const std::string netFrameworkSwitch = "Quillrun.UseNetFrameworkArgumentExceptionMessages";
 
 // The switch table is process-wide and entries cannot be removed: every test
 // starts from the parenthesised form.
