@@ -29,13 +29,9 @@
 
 namespace System::IO {
 
-namespace {
-
-enum class Operation { None, Read, Write };
-
-}  // namespace
-
 struct FileStream::NativeFile {
+    enum class Operation { None, Read, Write };
+
     NativeFile() = default;
     NativeFile(const NativeFile&) = delete;
     NativeFile& operator=(const NativeFile&) = delete;
@@ -366,11 +362,11 @@ int FileStream::Read(std::uint8_t* buffer, int offset, int count)
         return 0;
     }
     NativeFile& file = *nativeFile_;
-    if (file.lastOperation == Operation::Write) {
+    if (file.lastOperation == NativeFile::Operation::Write) {
         flushFile(file.stream);
-        file.lastOperation = Operation::None;
+        file.lastOperation = NativeFile::Operation::None;
     }
-    file.lastOperation = Operation::Read;
+    file.lastOperation = NativeFile::Operation::Read;
     errno = 0;
     const std::size_t read = std::fread(buffer + offset, 1, static_cast<std::size_t>(count), file.stream);
     if (std::ferror(file.stream) != 0) {
@@ -400,9 +396,9 @@ int FileStream::getLengthProperty() const
 {
     EnsureNotClosed();
     NativeFile& file = *nativeFile_;
-    if (file.lastOperation == Operation::Write) {
+    if (file.lastOperation == NativeFile::Operation::Write) {
         flushFile(file.stream);
-        file.lastOperation = Operation::None;
+        file.lastOperation = NativeFile::Operation::None;
     }
     struct stat info {};
     if (::fstat(::fileno(file.stream), &info) != 0) {
@@ -423,10 +419,10 @@ void FileStream::Write(const std::uint8_t* buffer, int offset, int count)
     }
     NativeFile& file = *nativeFile_;
     // The C stream needs a seek between reading and writing.
-    if (file.lastOperation == Operation::Read) {
+    if (file.lastOperation == NativeFile::Operation::Read) {
         seekFile(file.stream, 0, SEEK_CUR, "Unable to switch file to writing");
     }
-    file.lastOperation = Operation::Write;
+    file.lastOperation = NativeFile::Operation::Write;
     errno = 0;
     const auto size = static_cast<std::size_t>(count);
     if (std::fwrite(buffer + offset, 1, size, file.stream) < size) {
@@ -459,7 +455,7 @@ void FileStream::setPositionProperty(int value)
         throw IOException("Cannot seek before the start of a file opened for append.");
     }
     seekFile(file.stream, value, SEEK_SET, "Unable to seek file");
-    file.lastOperation = Operation::None;
+    file.lastOperation = NativeFile::Operation::None;
 }
 
 bool FileStream::getCanSeekProperty() const
@@ -488,16 +484,16 @@ void FileStream::SetLength(int value)
         ThrowIo("Unable to set file length", errno);
     }
     seekFile(file.stream, std::min<std::int64_t>(position, value), SEEK_SET, "Unable to restore file position");
-    file.lastOperation = Operation::None;
+    file.lastOperation = NativeFile::Operation::None;
 }
 
 void FileStream::Flush()
 {
     EnsureNotClosed();
     NativeFile& file = *nativeFile_;
-    if (file.lastOperation == Operation::Write) {
+    if (file.lastOperation == NativeFile::Operation::Write) {
         flushFile(file.stream);
-        file.lastOperation = Operation::None;
+        file.lastOperation = NativeFile::Operation::None;
     }
 }
 
