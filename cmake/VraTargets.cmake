@@ -3,7 +3,7 @@
 
 # Unity batches cut the cost of parsing the same standard headers again for
 # every source; the batch size was chosen by timing a cold build on 2 cores.
-option(VRA_UNITY_BUILD "Compile sources in unity batches" OFF)
+option(VRA_UNITY_BUILD "Compile sources in unity batches" ON)
 set(VRA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
 option(VRA_PRECOMPILED_HEADERS "Precompile the standard and GoogleTest headers" OFF)
 set(VRA_LIBRARY_PCH_HEADERS <string> <vector> <memory> <functional> <stdexcept> <cstdint>)

@@ -6,12 +6,12 @@ namespace System {
 
 namespace {
 
-constexpr const char* defaultMessage = "Value cannot be null.";
+constexpr const char* kArgumentNullDefaultMessage = "Value cannot be null.";
 
 }  // namespace
 
 ArgumentNullException::ArgumentNullException()
-    : ArgumentException(defaultMessage)
+    : ArgumentException(kArgumentNullDefaultMessage)
 {
     setHResultProperty(HResult);
 }
@@ -22,7 +22,7 @@ ArgumentNullException::ArgumentNullException(const char* paramName)
 }
 
 ArgumentNullException::ArgumentNullException(const std::string& paramName)
-    : ArgumentException(defaultMessage, paramName)
+    : ArgumentException(kArgumentNullDefaultMessage, paramName)
 {
     setHResultProperty(HResult);
 }

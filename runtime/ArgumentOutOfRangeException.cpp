@@ -6,7 +6,7 @@ namespace System {
 
 namespace {
 
-constexpr const char* defaultMessage = "Specified argument was out of the range of valid values.";
+constexpr const char* kArgumentOutOfRangeDefaultMessage = "Specified argument was out of the range of valid values.";
 
 std::string messageWithActualValue(
     const std::string& paramName, const std::string& actualValue, const std::string& message)
@@ -18,7 +18,7 @@ std::string messageWithActualValue(
 }  // namespace
 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException()
-    : ArgumentException(defaultMessage)
+    : ArgumentException(kArgumentOutOfRangeDefaultMessage)
 {
     setHResultProperty(HResult);
 }
@@ -29,7 +29,7 @@ ArgumentOutOfRangeException::ArgumentOutOfRangeException(const char* paramName)
 }
 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException(const std::string& paramName)
-    : ArgumentException(defaultMessage, paramName)
+    : ArgumentException(kArgumentOutOfRangeDefaultMessage, paramName)
 {
     setHResultProperty(HResult);
 }

@@ -7,6 +7,7 @@
 #include "runtime/FormatException.h"
 #include "runtime/IOException.h"
 #include "runtime/ObjectDisposedException.h"
+#include "runtime/Utf16.h"
 
 #include <algorithm>
 #include <bit>
@@ -86,16 +87,6 @@ void appendUtf8(std::string& text, char32_t codePoint)
         text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
         text += static_cast<char>(0x80 | (codePoint & 0x3F));
     }
-}
-
-bool isHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 void appendUtf16(std::string& text, const char16_t* units, int count)

@@ -4,6 +4,7 @@
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/ObjectDisposedException.h"
+#include "runtime/Utf16.h"
 
 #include <bit>
 #include <climits>
@@ -49,16 +50,6 @@ void AppendUtf8(std::vector<unsigned char>& bytes, char32_t codePoint)
 bool isSurrogate(char16_t unit)
 {
     return unit >= 0xD800 && unit <= 0xDFFF;
-}
-
-bool isHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace System {
 
 namespace {
 
-long long unixSecondsOf(const DateTime& value)
+long long unixSecondsOfDateTime(const DateTime& value)
 {
     const long long sinceEpoch = value.getTicksProperty() - DateTime::UnixEpochTicks;
     long long seconds = sinceEpoch / TimeSpan::TicksPerSecond;
@@ -34,12 +34,12 @@ public:
         if (dateTime.getKindProperty() == DateTimeKind::Utc) {
             return TimeSpan::Zero;
         }
-        return offsetOr(detail::ZoneRules::Current().AtLocal(unixSecondsOf(dateTime)));
+        return offsetOr(detail::ZoneRules::Current().AtLocal(unixSecondsOfDateTime(dateTime)));
     }
 
     TimeSpan GetUtcOffsetFromUniversalTime(const DateTime& utc) const override
     {
-        return offsetOr(detail::ZoneRules::Current().AtUniversal(unixSecondsOf(utc)));
+        return offsetOr(detail::ZoneRules::Current().AtUniversal(unixSecondsOfDateTime(utc)));
     }
 
     bool IsDaylightSavingTime(const DateTime& dateTime) const override

@@ -1,6 +1,7 @@
 #include "runtime/DateTime.h"
 
 #include "runtime/DateTimeFormatInfo.h"
+#include "runtime/DateTimeLimits.h"
 #include "runtime/FormatException.h"
 #include "runtime/FormatSpecifier.h"
 
@@ -15,7 +16,6 @@ using Globalization::DateTimeFormatInfo;
 
 constexpr std::string_view standardFormats = "dDfFgGmMoOrRstTuyY";
 constexpr std::string_view specifierLetters = "dMyhHmsfFtKz";
-constexpr int fractionDigits = 7;
 constexpr int maxFractionLetters = 7;
 
 bool isSpecifier(char c)
@@ -29,7 +29,7 @@ bool isQuote(char c)
 }
 
 // The fields a pattern can write, split once.
-struct Fields {
+struct DateTimeFieldValues {
     int year;
     int month;
     int day;
@@ -81,7 +81,7 @@ void appendFraction(std::string& out, int fraction, int count, bool trimZeros)
         detail::throwInvalidFormatSpecifier();
     }
     std::string digits;
-    appendPadded(digits, fraction, fractionDigits);
+    appendPadded(digits, fraction, detail::kTickFractionDigits);
     digits.resize(static_cast<std::size_t>(count));
     if (trimZeros) {
         digits.erase(digits.find_last_not_of('0') + 1);
@@ -106,7 +106,7 @@ void appendOffset(std::string& out, long long offsetTicks, int count)
     }
 }
 
-void appendField(std::string& out, char letter, int count, const Fields& fields, const DateTimeFormatInfo& info,
+void appendField(std::string& out, char letter, int count, const DateTimeFieldValues& fields, const DateTimeFormatInfo& info,
     const TimeSpan* offset)
 {
     const auto at = [](int index) { return static_cast<std::size_t>(index); };
@@ -204,7 +204,7 @@ std::string DateTime::formatCustom(
     const std::string& format, const Globalization::DateTimeFormatInfo& info, const TimeSpan* offset) const
 {
     const std::tm split = toTm();
-    const Fields fields{split.tm_year + 1900, split.tm_mon + 1, split.tm_mday, split.tm_hour, split.tm_min,
+    const DateTimeFieldValues fields{split.tm_year + 1900, split.tm_mon + 1, split.tm_mday, split.tm_hour, split.tm_min,
         split.tm_sec, split.tm_wday, static_cast<int>(getTicksProperty() % TimeSpan::TicksPerSecond),
         getKindProperty()};
     std::string out;

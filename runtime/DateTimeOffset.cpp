@@ -2,6 +2,7 @@
 
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/DateTimeLimits.h"
 #include "runtime/TimeZone.h"
 
 #include <chrono>
@@ -12,7 +13,6 @@ namespace System {
 
 namespace {
 
-constexpr long long kMaxOffsetMinutes = 840;
 constexpr long long kUnixEpochSeconds = 62135596800;
 constexpr long long kUnixEpochMilliseconds = 62135596800000;
 constexpr long long kNanosecondsPerSecond = 1000000000;
@@ -36,7 +36,7 @@ void checkOffset(const TimeSpan& offset)
         throw ArgumentException("Offset must be specified in whole minutes.", "offset");
     }
     const long long minutes = ticks / TimeSpan::TicksPerMinute;
-    if (minutes < -kMaxOffsetMinutes || minutes > kMaxOffsetMinutes) {
+    if (minutes < -detail::kMaxOffsetMinutes || minutes > detail::kMaxOffsetMinutes) {
         throw ArgumentOutOfRangeException("offset", "Offset must be within plus or minus 14 hours.");
     }
 }

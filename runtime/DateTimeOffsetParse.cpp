@@ -3,6 +3,7 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/DateTimeFormatInfo.h"
+#include "runtime/DateTimeLimits.h"
 #include "runtime/ExactDateTimeReading.h"
 #include "runtime/ExactInputCursor.h"
 #include "runtime/FormatException.h"
@@ -24,14 +25,12 @@ using detail::ExactInputCursor;
 
 // Every named style but the unnamed 8.
 constexpr std::int32_t kAcceptedStyles = 0xF7;
-constexpr int kFractionDigits = 7;
-constexpr int kMaxOffsetMinutes = 14 * 60;
-constexpr long long kMaxOffsetTicks = kMaxOffsetMinutes * TimeSpan::TicksPerMinute;
+constexpr long long kMaxOffsetTicks = detail::kMaxOffsetMinutes * TimeSpan::TicksPerMinute;
 
 const char* const kNotRecognized = "String was not recognized as a valid DateTimeOffset";
 const char* const kNoFormats = "No format specifiers were provided.";
 
-[[noreturn]] void throwNotRecognized(const std::string& text)
+[[noreturn]] void throwDateTimeOffsetNotRecognized(const std::string& text)
 {
     throw FormatException(std::string(kNotRecognized) + ": " + text);
 }
@@ -78,7 +77,7 @@ std::optional<int> takeOffsetDesignator(ExactInputCursor& in)
         minutes = written;
     }
     const int total = hours * 60 + minutes;
-    if (minutes > 59 || !in.atEnd() || total > kMaxOffsetMinutes) {
+    if (minutes > 59 || !in.atEnd() || total > detail::kMaxOffsetMinutes) {
         return std::nullopt;
     }
     return negative ? -total : total;
@@ -99,8 +98,8 @@ struct LenientReading {
 // offset designator, which then fails.
 bool takeFraction(ExactInputCursor& in, std::int32_t& ticks)
 {
-    const int digits = in.takeDigits(kFractionDigits, ticks);
-    for (int i = digits; i < kFractionDigits; ++i) {
+    const int digits = in.takeDigits(detail::kTickFractionDigits, ticks);
+    for (int i = digits; i < detail::kTickFractionDigits; ++i) {
         ticks *= 10;
     }
     return digits > 0;
@@ -132,7 +131,7 @@ bool takeLenient(const std::string& text, LenientReading& reading)
     return reading.offsetMinutes.has_value();
 }
 
-void checkStyles(DateTimeStyles styles)
+void checkDateTimeOffsetStyles(DateTimeStyles styles)
 {
     if (static_cast<std::int32_t>(styles) & ~kAcceptedStyles) {
         throw ArgumentException(
@@ -201,7 +200,7 @@ DateTimeOffset DateTimeOffset::Parse(const std::string& text)
 bool DateTimeOffset::TryParseExact(const std::string& text, const std::string& format,
     const IFormatProvider* provider, DateTimeStyles styles, DateTimeOffset& result, const ILocalTimeZone* zone)
 {
-    checkStyles(styles);
+    checkDateTimeOffsetStyles(styles);
     result = DateTimeOffset();
     const detail::ExactParseOptions options = detail::ExactOptionsOf(DateTimeFormatInfo::GetInstance(provider), styles);
     const std::string pattern = detail::ExactPatternOf(format);
@@ -213,7 +212,7 @@ bool DateTimeOffset::TryParseExact(const std::string& text, const std::string& f
     }
     TimeSpan offset;
     if (fields.hasOffset) {
-        if (fields.offsetMinutes < -kMaxOffsetMinutes || fields.offsetMinutes > kMaxOffsetMinutes) {
+        if (fields.offsetMinutes < -detail::kMaxOffsetMinutes || fields.offsetMinutes > detail::kMaxOffsetMinutes) {
             return false;
         }
         offset = TimeSpan::FromMinutes(fields.offsetMinutes);
@@ -239,7 +238,7 @@ bool DateTimeOffset::TryParseExact(const std::string& text, const std::string& f
 bool DateTimeOffset::TryParseExact(const std::string& text, const std::vector<std::string>& formats,
     const IFormatProvider* provider, DateTimeStyles styles, DateTimeOffset& result, const ILocalTimeZone* zone)
 {
-    checkStyles(styles);
+    checkDateTimeOffsetStyles(styles);
     result = DateTimeOffset();
     if (formats.empty() || text.empty()) {
         return false;
@@ -262,7 +261,7 @@ DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::st
 {
     DateTimeOffset result;
     if (!TryParseExact(text, format, provider, styles, result, zone)) {
-        throwNotRecognized(text);
+        throwDateTimeOffsetNotRecognized(text);
     }
     return result;
 }
@@ -270,12 +269,12 @@ DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::st
 DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::vector<std::string>& formats,
     const IFormatProvider* provider, DateTimeStyles styles, const ILocalTimeZone* zone)
 {
-    checkStyles(styles);
+    checkDateTimeOffsetStyles(styles);
     if (formats.empty()) {
         throw FormatException(kNoFormats);
     }
     if (text.empty()) {
-        throwNotRecognized(text);
+        throwDateTimeOffsetNotRecognized(text);
     }
     for (const std::string& format : formats) {
         if (format.empty()) {
@@ -286,7 +285,7 @@ DateTimeOffset DateTimeOffset::ParseExact(const std::string& text, const std::ve
             return value;
         }
     }
-    throwNotRecognized(text);
+    throwDateTimeOffsetNotRecognized(text);
 }
 
 DateTimeOffset DateTimeOffset::ParseExact(

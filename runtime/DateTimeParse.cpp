@@ -3,6 +3,7 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/DateTimeFormatInfo.h"
+#include "runtime/DateTimeLimits.h"
 #include "runtime/ExactDateTimeReading.h"
 #include "runtime/ExactInputCursor.h"
 #include "runtime/FormatException.h"
@@ -22,19 +23,17 @@ using Globalization::DateTimeStyles;
 using detail::ExactInputCursor;
 
 constexpr std::int32_t definedStyles = 0xFF;
-constexpr int fractionDigits = 7;
-constexpr int maxOffsetMinutes = 14 * 60;
 constexpr int minutesPerHour = 60;
 
-const char* const notRecognized = "String was not recognized as a valid DateTime: ";
+const char* const kDateTimeNotRecognized = "String was not recognized as a valid DateTime: ";
 const char* const noFormats = "No format specifiers were provided.";
 
-[[noreturn]] void throwNotRecognized(const std::string& s)
+[[noreturn]] void throwDateTimeNotRecognized(const std::string& s)
 {
-    throw FormatException(notRecognized + s);
+    throw FormatException(kDateTimeNotRecognized + s);
 }
 
-void checkStyles(DateTimeStyles styles, const char* paramName)
+void checkDateTimeStyles(DateTimeStyles styles, const char* paramName)
 {
     if (static_cast<std::int32_t>(styles) & ~definedStyles) {
         throw ArgumentException("An undefined DateTimeStyles value is being used.", paramName);
@@ -55,7 +54,7 @@ void checkStyles(DateTimeStyles styles, const char* paramName)
 // Digits scaled up to seven places: ".5" is 5000000 ticks.
 std::int32_t scaledFraction(std::int32_t value, int digits)
 {
-    for (int i = digits; i < fractionDigits; ++i) {
+    for (int i = digits; i < detail::kTickFractionDigits; ++i) {
         value *= 10;
     }
     return value;
@@ -98,7 +97,7 @@ bool takeClock(ExactInputCursor& in, ClockReading& clock)
         return false;
     }
     if (in.takeByte('.')) {
-        const int digits = in.takeDigits(fractionDigits, clock.fraction);
+        const int digits = in.takeDigits(detail::kTickFractionDigits, clock.fraction);
         if (digits == 0 || (!in.atEnd() && detail::isAsciiDigit(in.peek()))) {
             return false;
         }
@@ -143,7 +142,7 @@ DateTime withoutZone(long long ticks, DateTimeStyles styles, const ILocalTimeZon
 bool withZone(long long ticks, const detail::ExactDateTimeFields& fields, DateTimeStyles styles,
     const ILocalTimeZone* zone, DateTime& value)
 {
-    if (fields.offsetMinutes < -maxOffsetMinutes || fields.offsetMinutes > maxOffsetMinutes) {
+    if (fields.offsetMinutes < -detail::kMaxOffsetMinutes || fields.offsetMinutes > detail::kMaxOffsetMinutes) {
         return false;
     }
     if (HasAnyFlag(styles, DateTimeStyles::RoundtripKind) && fields.isUtc) {
@@ -196,7 +195,7 @@ DateTime DateTime::Parse(const std::string& s)
 {
     DateTime result;
     if (!TryParse(s, result)) {
-        throwNotRecognized(s);
+        throwDateTimeNotRecognized(s);
     }
     return result;
 }
@@ -204,7 +203,7 @@ DateTime DateTime::Parse(const std::string& s)
 bool DateTime::TryParseExact(const std::string& s, const std::string& format, const IFormatProvider* provider,
     DateTimeStyles styles, DateTime& result, const ILocalTimeZone* zone)
 {
-    checkStyles(styles, "style");
+    checkDateTimeStyles(styles, "style");
     const DateTimeFormatInfo& info = DateTimeFormatInfo::GetInstance(provider);
     const detail::ExactParseOptions options = detail::ExactOptionsOf(info, styles);
     result = MinValue;
@@ -242,7 +241,7 @@ bool DateTime::TryParseExact(const std::string& s, const std::string& format, Da
 bool DateTime::TryParseExact(const std::string& s, const std::vector<std::string>& formats,
     const IFormatProvider* provider, DateTimeStyles styles, DateTime& result, const ILocalTimeZone* zone)
 {
-    checkStyles(styles, "styles");
+    checkDateTimeStyles(styles, "styles");
     result = MinValue;
     if (formats.empty() || s.empty()) {
         return false;
@@ -263,7 +262,7 @@ DateTime DateTime::ParseExact(const std::string& s, const std::string& format, c
 {
     DateTime result;
     if (!TryParseExact(s, format, provider, styles, result, zone)) {
-        throwNotRecognized(s);
+        throwDateTimeNotRecognized(s);
     }
     return result;
 }
@@ -281,12 +280,12 @@ DateTime DateTime::ParseExact(const std::string& s, const std::string& format)
 DateTime DateTime::ParseExact(const std::string& s, const std::vector<std::string>& formats,
     const IFormatProvider* provider, DateTimeStyles styles, const ILocalTimeZone* zone)
 {
-    checkStyles(styles, "styles");
+    checkDateTimeStyles(styles, "styles");
     if (formats.empty()) {
         throw FormatException(noFormats);
     }
     if (s.empty()) {
-        throwNotRecognized(s);
+        throwDateTimeNotRecognized(s);
     }
     DateTime result;
     for (const std::string& format : formats) {
@@ -297,7 +296,7 @@ DateTime DateTime::ParseExact(const std::string& s, const std::vector<std::strin
             return result;
         }
     }
-    throwNotRecognized(s);
+    throwDateTimeNotRecognized(s);
 }
 
 }  // namespace System

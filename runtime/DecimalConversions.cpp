@@ -53,7 +53,7 @@ T integerOrThrow(unsigned __int128 magnitude, bool negative, const char* typeNam
     return static_cast<T>(negative ? 0 - bits : bits);
 }
 
-unsigned __int128 powerOfTen(int exponent)
+unsigned __int128 wideTenPower(int exponent)
 {
     unsigned __int128 power = 1;
     for (int i = 0; i < exponent; ++i) {
@@ -217,7 +217,7 @@ Decimal Decimal::Round(const Decimal& d, int decimals, MidpointRounding mode)
     if (decimals >= d.scale_) {
         return d;
     }
-    const unsigned __int128 unit = powerOfTen(d.scale_ - decimals);
+    const unsigned __int128 unit = wideTenPower(d.scale_ - decimals);
     unsigned __int128 quotient = d.mantissa_ / unit;
     const unsigned __int128 remainder = d.mantissa_ % unit;
     if (roundsAway(mode, d.negative_, (quotient & 1) != 0, remainder, unit >> 1)) {

@@ -4,6 +4,7 @@
 #include "runtime/DirectoryNotFoundException.h"
 #include "runtime/IOException.h"
 #include "runtime/NativePath.h"
+#include "runtime/PathErrorMessages.h"
 #include "runtime/PathTooLongException.h"
 #include "runtime/UnauthorizedAccessException.h"
 
@@ -32,16 +33,6 @@ std::filesystem::path CreationOrEnumerationPath(const std::string& path)
         throw ArgumentException("Null character in path.", "path");
     }
     return std::filesystem::path(path);
-}
-
-std::string accessDeniedMessage(const std::string& path)
-{
-    return "Access to the path '" + path + "' is denied.";
-}
-
-std::string partNotFoundMessage(const std::string& path)
-{
-    return "Could not find a part of the path '" + path + "'.";
 }
 
 [[noreturn]] void ThrowEnumerationError(const std::string& path, const std::error_code& error)

@@ -2,6 +2,7 @@
 
 #include "runtime/ArgumentException.h"
 #include "runtime/DirectoryNotFoundException.h"
+#include "runtime/ErrnoText.h"
 #include "runtime/FileNotFoundException.h"
 #include "runtime/IOException.h"
 #include "runtime/NativePath.h"
@@ -32,12 +33,6 @@ using FilePointer = std::unique_ptr<std::FILE, CloseFile>;
 std::string errorText(int errorNumber)
 {
     return std::generic_category().message(errorNumber);
-}
-
-// Some C calls fail without setting errno; errno is cleared before each call.
-int errorNumberOr(int fallback)
-{
-    return errno != 0 ? errno : fallback;
 }
 
 void throwIfEmpty(const std::string& path, const char* paramName)

@@ -4,11 +4,13 @@
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/DirectoryNotFoundException.h"
+#include "runtime/ErrnoText.h"
 #include "runtime/FileNotFoundException.h"
 #include "runtime/IOException.h"
 #include "runtime/NativePath.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
+#include "runtime/PathErrorMessages.h"
 #include "runtime/PathTooLongException.h"
 #include "runtime/UnauthorizedAccessException.h"
 
@@ -28,13 +30,9 @@
 
 namespace System::IO {
 
-namespace {
-
-enum class Operation { None, Read, Write };
-
-}  // namespace
-
 struct FileStream::NativeFile {
+    enum class Operation { None, Read, Write };
+
     NativeFile() = default;
     NativeFile(const NativeFile&) = delete;
     NativeFile& operator=(const NativeFile&) = delete;
@@ -55,30 +53,14 @@ namespace {
 
 constexpr const char* rangeMessage = "File length or position exceeds this Stream's integer range.";
 
-// Some C calls fail without setting errno; errno is cleared before each call.
-int errorNumberOr(int fallback)
-{
-    return errno != 0 ? errno : fallback;
-}
-
 [[noreturn]] void ThrowIo(const char* description, int errorNumber)
 {
     throw IOException(std::string(description) + ": " + std::generic_category().message(errorNumber));
 }
 
-std::string accessDeniedMessage(const std::string& path)
-{
-    return "Access to the path '" + path + "' is denied.";
-}
-
-std::string partNotFoundMessage(const std::string& path)
-{
-    return "Could not find a part of the path '" + path + "'.";
-}
-
 // A missing file in an existing folder is "file not found"; otherwise a folder
 // on the way is missing.
-[[noreturn]] void throwNotFound(const std::string& path)
+[[noreturn]] void throwFileNotFound(const std::string& path)
 {
     if (Detail::ParentDirectoryExists(path)) {
         throw FileNotFoundException("Unable to find the specified file.", path);
@@ -167,7 +149,7 @@ void applyExistenceRules(const std::string& path, FileMode mode, Found found)
         throw UnauthorizedAccessException(accessDeniedMessage(path));
     }
     if ((mode == FileMode::Open || mode == FileMode::Truncate) && found != Found::RegularFile) {
-        throwNotFound(path);
+        throwFileNotFound(path);
     }
 }
 
@@ -210,7 +192,7 @@ int openFlags(FileMode mode, FileAccess access)
 {
     switch (errorNumber) {
     case ENOENT:
-        throwNotFound(path);
+        throwFileNotFound(path);
     case ENOTDIR:
         throw DirectoryNotFoundException(partNotFoundMessage(path));
     case EACCES:
@@ -444,11 +426,11 @@ int FileStream::Read(std::uint8_t* buffer, int offset, int count)
         return 0;
     }
     NativeFile& file = *nativeFile_;
-    if (file.lastOperation == Operation::Write) {
+    if (file.lastOperation == NativeFile::Operation::Write) {
         flushFile(file.stream);
-        file.lastOperation = Operation::None;
+        file.lastOperation = NativeFile::Operation::None;
     }
-    file.lastOperation = Operation::Read;
+    file.lastOperation = NativeFile::Operation::Read;
     errno = 0;
     const std::size_t read = std::fread(buffer + offset, 1, static_cast<std::size_t>(count), file.stream);
     if (std::ferror(file.stream) != 0) {
@@ -478,9 +460,9 @@ int FileStream::getLengthProperty() const
 {
     EnsureNotClosed();
     NativeFile& file = *nativeFile_;
-    if (file.lastOperation == Operation::Write) {
+    if (file.lastOperation == NativeFile::Operation::Write) {
         flushFile(file.stream);
-        file.lastOperation = Operation::None;
+        file.lastOperation = NativeFile::Operation::None;
     }
     struct stat info {};
     if (::fstat(::fileno(file.stream), &info) != 0) {
@@ -501,10 +483,10 @@ void FileStream::Write(const std::uint8_t* buffer, int offset, int count)
     }
     NativeFile& file = *nativeFile_;
     // The C stream needs a seek between reading and writing.
-    if (file.lastOperation == Operation::Read) {
+    if (file.lastOperation == NativeFile::Operation::Read) {
         seekFile(file.stream, 0, SEEK_CUR, "Unable to switch file to writing");
     }
-    file.lastOperation = Operation::Write;
+    file.lastOperation = NativeFile::Operation::Write;
     errno = 0;
     const auto size = static_cast<std::size_t>(count);
     if (std::fwrite(buffer + offset, 1, size, file.stream) < size) {
@@ -537,7 +519,7 @@ void FileStream::setPositionProperty(int value)
         throw IOException("Cannot seek before the start of a file opened for append.");
     }
     seekFile(file.stream, value, SEEK_SET, "Unable to seek file");
-    file.lastOperation = Operation::None;
+    file.lastOperation = NativeFile::Operation::None;
 }
 
 bool FileStream::getCanSeekProperty() const
@@ -566,16 +548,16 @@ void FileStream::SetLength(int value)
         ThrowIo("Unable to set file length", errno);
     }
     seekFile(file.stream, std::min<std::int64_t>(position, value), SEEK_SET, "Unable to restore file position");
-    file.lastOperation = Operation::None;
+    file.lastOperation = NativeFile::Operation::None;
 }
 
 void FileStream::Flush()
 {
     EnsureNotClosed();
     NativeFile& file = *nativeFile_;
-    if (file.lastOperation == Operation::Write) {
+    if (file.lastOperation == NativeFile::Operation::Write) {
         flushFile(file.stream);
-        file.lastOperation = Operation::None;
+        file.lastOperation = NativeFile::Operation::None;
     }
 }
 

@@ -54,7 +54,7 @@ bool isAllDigits(std::string_view text)
 }
 
 // The digits after the letter of a standard format; -1 when there are none.
-long long parsePrecision(std::string_view digits)
+long long parseFloatingPointPrecision(std::string_view digits)
 {
     if (digits.empty()) {
         return -1;
@@ -156,7 +156,7 @@ std::string formatFiniteFloatingPoint(double exactValue, const std::string& defa
     if (!isAsciiLetter(specifier) || !isAllDigits(precisionText)) {
         return applyCustomNumericFormat(format, defaultText);
     }
-    const long long precision = parsePrecision(precisionText);
+    const long long precision = parseFloatingPointPrecision(precisionText);
     const auto precisionOr = [precision](unsigned long long fallback) {
         return precision < 0 ? fallback : static_cast<unsigned long long>(precision);
     };

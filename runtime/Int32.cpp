@@ -60,7 +60,7 @@ bool isCSpace(char c)
 
 // Reads the precision the way the standard string-to-integer conversion does: leading white
 // space, an optional sign, at least one digit, anything after the digits ignored.
-int parsePrecision(const std::string& format)
+int parseInt32Precision(const std::string& format)
 {
     if (format.size() == 1) {
         return 0;
@@ -93,7 +93,7 @@ int parsePrecision(const std::string& format)
 
 std::string standardFormat(int value, const std::string& format)
 {
-    const int precision = parsePrecision(format);
+    const int precision = parseInt32Precision(format);
     switch (format[0]) {
     case 'B':
     case 'b':

@@ -31,7 +31,7 @@ std::string trimmedText(const std::string& text, const ExactParseOptions& option
     return text.substr(begin, end - begin);
 }
 
-std::int32_t powerOfTen(int exponent)
+std::int32_t int32TenPower(int exponent)
 {
     std::int32_t value = 1;
     for (int i = 0; i < exponent; ++i) {
@@ -220,7 +220,7 @@ private:
             cursor_.pos = start;
             return false;
         }
-        fields_.fractionTicks = value * powerOfTen(ticksPerSecondDigits - digits);
+        fields_.fractionTicks = value * int32TenPower(ticksPerSecondDigits - digits);
         return true;
     }
 

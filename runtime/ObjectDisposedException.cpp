@@ -6,12 +6,12 @@ namespace System {
 
 namespace {
 
-constexpr const char* defaultMessage = "Cannot access a disposed object.";
+constexpr const char* kObjectDisposedDefaultMessage = "Cannot access a disposed object.";
 
 }  // namespace
 
 ObjectDisposedException::ObjectDisposedException()
-    : InvalidOperationException(defaultMessage)
+    : InvalidOperationException(kObjectDisposedDefaultMessage)
 {
     setHResultProperty(HResult);
 }
@@ -22,7 +22,7 @@ ObjectDisposedException::ObjectDisposedException(const char* objectName)
 }
 
 ObjectDisposedException::ObjectDisposedException(const std::string& objectName)
-    : ObjectDisposedException(objectName, std::string(defaultMessage))
+    : ObjectDisposedException(objectName, std::string(kObjectDisposedDefaultMessage))
 {
 }
 

@@ -157,3 +157,5 @@ void compressSha256Blocks(std::uint32_t state[8], const std::uint8_t* blocks, st
 }
 
 }  // namespace System::Security::Cryptography::detail
+
+#undef VRA_SHA256_X86

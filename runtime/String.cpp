@@ -2,6 +2,7 @@
 
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ namespace System {
 
 namespace {
 
-bool isWhiteSpace(char c)
+bool isStringWhiteSpace(char c)
 {
     return (c >= '\t' && c <= '\r') || c == ' ';
 }
@@ -103,15 +104,6 @@ BackwardWindow lastIndexOfWindow(const std::string& text, int startIndex, int co
     return {end, count};
 }
 
-std::uint64_t readLittleEndian(const unsigned char* bytes, std::size_t count)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i > 0; --i) {
-        value = (value << 8) | bytes[i - 1];
-    }
-    return value;
-}
-
 // MurmurHash64A with a fixed seed, folded to 32 bits.
 std::uint32_t murmurHash(const std::string& text)
 {
@@ -124,7 +116,7 @@ std::uint32_t murmurHash(const std::string& text)
     std::uint64_t h = seed ^ (static_cast<std::uint64_t>(length) * m);
     const std::size_t blockBytes = length - length % 8;
     for (std::size_t offset = 0; offset < blockBytes; offset += 8) {
-        std::uint64_t k = readLittleEndian(bytes + offset, 8);
+        std::uint64_t k = detail::readLittleEndian(bytes + offset, 8);
         k *= m;
         k ^= k >> r;
         k *= m;
@@ -132,7 +124,7 @@ std::uint32_t murmurHash(const std::string& text)
         h *= m;
     }
     if (length > blockBytes) {
-        h ^= readLittleEndian(bytes + blockBytes, length - blockBytes);
+        h ^= detail::readLittleEndian(bytes + blockBytes, length - blockBytes);
         h *= m;
     }
     h ^= h >> r;
@@ -301,7 +293,7 @@ bool String::IsNullOrEmpty(const std::string& text)
 
 bool String::IsNullOrWhiteSpace(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), isWhiteSpace);
+    return std::all_of(text.begin(), text.end(), isStringWhiteSpace);
 }
 
 bool String::StartsWith(const std::string& text, const std::string& value)
@@ -543,17 +535,17 @@ std::string String::ToLowerInvariant(const std::string& text)
 
 std::string String::Trim(const std::string& text)
 {
-    return trimmed(text, TrimSides::Both, isWhiteSpace);
+    return trimmed(text, TrimSides::Both, isStringWhiteSpace);
 }
 
 std::string String::TrimStart(const std::string& text)
 {
-    return trimmed(text, TrimSides::Start, isWhiteSpace);
+    return trimmed(text, TrimSides::Start, isStringWhiteSpace);
 }
 
 std::string String::TrimEnd(const std::string& text)
 {
-    return trimmed(text, TrimSides::End, isWhiteSpace);
+    return trimmed(text, TrimSides::End, isStringWhiteSpace);
 }
 
 std::string String::Trim(const std::string& text, const std::vector<char>& set)

@@ -21,7 +21,7 @@ constexpr long long kMaxDays = 10675199;
 constexpr std::uint64_t kMaxMagnitude = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
 constexpr std::uint64_t kMinMagnitude = kMaxMagnitude + 1;
 
-bool isWhiteSpace(char c)
+bool isTimeSpanWhiteSpace(char c)
 {
     return (c >= '\t' && c <= '\r') || c == ' ';
 }
@@ -31,12 +31,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimmedTimeSpanText(std::string_view text)
 {
-    while (!text.empty() && isWhiteSpace(text.front())) {
+    while (!text.empty() && isTimeSpanWhiteSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && isWhiteSpace(text.back())) {
+    while (!text.empty() && isTimeSpanWhiteSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;
@@ -54,12 +54,12 @@ bool hasRunOfDigits(std::string_view text, std::size_t length)
     return false;
 }
 
-std::string notRecognized(const std::string& text)
+std::string timeSpanNotRecognized(const std::string& text)
 {
     return "String was not recognized as a valid TimeSpan: " + text;
 }
 
-struct Fields {
+struct TimeSpanFields {
     long long days = 0;
     long long hours = 0;
     long long minutes = 0;
@@ -67,7 +67,7 @@ struct Fields {
     std::uint64_t fraction = 0;
 };
 
-std::uint64_t totalTicks(const Fields& f)
+std::uint64_t totalTicks(const TimeSpanFields& f)
 {
     return static_cast<std::uint64_t>(f.days) * TimeSpan::TicksPerDay
         + static_cast<std::uint64_t>(f.hours) * TimeSpan::TicksPerHour
@@ -85,7 +85,7 @@ std::uint64_t scaleFraction(std::uint64_t digits, int count)
 }
 
 // The numbers by the C library's formatted input, so each may carry white space and a sign.
-bool scanNumbers(std::string_view body, Fields& f)
+bool scanNumbers(std::string_view body, TimeSpanFields& f)
 {
     const std::size_t separator = body.find_first_of(".:");
     const std::string text(body);
@@ -96,7 +96,7 @@ bool scanNumbers(std::string_view body, Fields& f)
 }
 
 // After the second ':' only plain second digits may follow, then optionally '.' and up to seven digits.
-bool readTail(std::string_view body, Fields& f)
+bool readTail(std::string_view body, TimeSpanFields& f)
 {
     const std::size_t first = body.find(':');
     const std::size_t second = first == std::string_view::npos ? first : body.find(':', first + 1);
@@ -129,7 +129,7 @@ bool readTail(std::string_view body, Fields& f)
     return true;
 }
 
-int checkRanges(const Fields& f)
+int checkRanges(const TimeSpanFields& f)
 {
     if (f.hours < 0 || f.hours > 23 || f.minutes < 0 || f.minutes > 59 || f.seconds < 0 || f.seconds > 59
         || f.days < 0) {
@@ -143,7 +143,7 @@ class ExactMatcher {
 public:
     ExactMatcher(std::string_view text, std::string_view format) : text_(text), format_(format) {}
 
-    bool match(Fields& fields)
+    bool match(TimeSpanFields& fields)
     {
         while (f_ < format_.size()) {
             if (!matchElement(fields)) {
@@ -154,7 +154,7 @@ public:
     }
 
 private:
-    bool matchElement(Fields& fields)
+    bool matchElement(TimeSpanFields& fields)
     {
         const char c = format_[f_];
         switch (c) {
@@ -302,7 +302,7 @@ bool isStandardFormat(const std::string& format)
     return format == "c" || format == "t" || format == "T";
 }
 
-void checkStyles(TimeSpanStyles styles)
+void checkTimeSpanStyles(TimeSpanStyles styles)
 {
     if (styles != TimeSpanStyles::None && styles != TimeSpanStyles::Negative) {
         throw ArgumentException("An undefined TimeSpanStyles value is being used.", "styles");
@@ -316,7 +316,7 @@ int parseTimeSpanCore(const std::string& text, TimeSpan& result)
     if (text.empty()) {
         return kFormatError;
     }
-    const std::string_view trimmedText = trimmed(text);
+    const std::string_view trimmedText = trimmedTimeSpanText(text);
     if (trimmedText.empty()) {
         return kFormatError;
     }
@@ -326,7 +326,7 @@ int parseTimeSpanCore(const std::string& text, TimeSpan& result)
     const bool negative = trimmedText.front() == '-';
     const std::string_view body = negative ? trimmedText.substr(1) : trimmedText;
 
-    Fields fields;
+    TimeSpanFields fields;
     if (!scanNumbers(body, fields)) {
         return kFormatError;
     }
@@ -353,7 +353,7 @@ TimeSpan TimeSpan::Parse(const std::string& text)
             + "' could not be parsed because at least one of the numeric components is out of range or contains "
               "too many digits.");
     case kFormatError:
-        throw FormatException(notRecognized(text));
+        throw FormatException(timeSpanNotRecognized(text));
     default:
         return result;
     }
@@ -367,7 +367,7 @@ bool TimeSpan::TryParse(const std::string& text, TimeSpan& result)
 bool TimeSpan::TryParseExact(const std::string& text, const std::string& format, const IFormatProvider* /*provider*/,
     TimeSpanStyles styles, TimeSpan& result)
 {
-    checkStyles(styles);
+    checkTimeSpanStyles(styles);
     result = TimeSpan();
     if (format.empty()) {
         return false;
@@ -375,7 +375,7 @@ bool TimeSpan::TryParseExact(const std::string& text, const std::string& format,
     if (format.size() == 1) {
         return isStandardFormat(format) && parseTimeSpanCore(text, result) == kSuccess;
     }
-    Fields fields;
+    TimeSpanFields fields;
     if (!ExactMatcher(text, format).match(fields)) {
         return false;
     }
@@ -421,7 +421,7 @@ TimeSpan TimeSpan::ParseExact(
 {
     TimeSpan result;
     if (!TryParseExact(text, format, provider, styles, result)) {
-        throw FormatException(notRecognized(text));
+        throw FormatException(timeSpanNotRecognized(text));
     }
     return result;
 }
@@ -434,7 +434,7 @@ TimeSpan TimeSpan::ParseExact(const std::string& text, const std::vector<std::st
         throw FormatException(noFormats);
     }
     if (text.empty()) {
-        throw FormatException(notRecognized(text));
+        throw FormatException(timeSpanNotRecognized(text));
     }
     for (const std::string& format : formats) {
         if (format.empty()) {
@@ -445,7 +445,7 @@ TimeSpan TimeSpan::ParseExact(const std::string& text, const std::vector<std::st
             return result;
         }
     }
-    throw FormatException(notRecognized(text));
+    throw FormatException(timeSpanNotRecognized(text));
 }
 
 }  // namespace System

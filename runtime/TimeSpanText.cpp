@@ -1,5 +1,7 @@
 #include "runtime/TimeSpan.h"
 
+#include "runtime/DateTimeLimits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -41,7 +43,7 @@ void appendPlain(std::string& out, std::uint64_t value)
     out.append(buffer, result.ptr);
 }
 
-void appendPadded(std::string& out, std::uint64_t value, std::size_t width)
+void appendPaddedUnsigned(std::string& out, std::uint64_t value, std::size_t width)
 {
     std::string digits;
     appendPlain(digits, value);
@@ -51,10 +53,10 @@ void appendPadded(std::string& out, std::uint64_t value, std::size_t width)
     out += digits;
 }
 
-std::string fractionDigits(std::uint64_t fraction)
+std::string tickFractionText(std::uint64_t fraction)
 {
     std::string digits;
-    appendPadded(digits, fraction, 7);
+    appendPaddedUnsigned(digits, fraction, detail::kTickFractionDigits);
     return digits;
 }
 
@@ -62,9 +64,9 @@ std::string fractionDigits(std::uint64_t fraction)
 void appendMinutesAndSeconds(std::string& out, const Parts& p)
 {
     out += ':';
-    appendPadded(out, p.minutes, 2);
+    appendPaddedUnsigned(out, p.minutes, 2);
     out += ':';
-    appendPadded(out, p.seconds, 2);
+    appendPaddedUnsigned(out, p.seconds, 2);
 }
 
 std::string defaultText(const Parts& p)
@@ -73,13 +75,13 @@ std::string defaultText(const Parts& p)
     if (p.days >= 1) {
         appendPlain(out, p.days);
         out += '.';
-        appendPadded(out, p.hours, 2);
+        appendPaddedUnsigned(out, p.hours, 2);
     } else {
         appendPlain(out, p.hours);
     }
     appendMinutesAndSeconds(out, p);
     out += '.';
-    out += fractionDigits(p.fraction);
+    out += tickFractionText(p.fraction);
     return out;
 }
 
@@ -93,7 +95,7 @@ std::string shortGeneralText(const Parts& p)
     appendPlain(out, p.hours);
     appendMinutesAndSeconds(out, p);
     if (p.fraction != 0) {
-        std::string digits = fractionDigits(p.fraction);
+        std::string digits = tickFractionText(p.fraction);
         digits.erase(digits.find_last_not_of('0') + 1);
         out += '.';
         out += digits;
@@ -106,10 +108,10 @@ std::string longGeneralText(const Parts& p)
     std::string out = p.negative ? "-" : "";
     appendPlain(out, p.days);
     out += ':';
-    appendPadded(out, p.hours, 2);
+    appendPaddedUnsigned(out, p.hours, 2);
     appendMinutesAndSeconds(out, p);
     out += '.';
-    out += fractionDigits(p.fraction);
+    out += tickFractionText(p.fraction);
     return out;
 }
 
@@ -119,7 +121,7 @@ void appendClockField(std::string& out, std::uint64_t value, std::size_t run)
     if (run == 1) {
         appendPlain(out, value);
     } else {
-        appendPadded(out, value, 2);
+        appendPaddedUnsigned(out, value, 2);
     }
 }
 
@@ -145,7 +147,7 @@ std::string customText(const Parts& p, const std::string& format)
             if (run == 1) {
                 appendPlain(out, p.days);
             } else {
-                appendPadded(out, p.days, run);
+                appendPaddedUnsigned(out, p.days, run);
             }
             break;
         case 'h':
@@ -158,7 +160,7 @@ std::string customText(const Parts& p, const std::string& format)
             appendClockField(out, p.seconds, run);
             break;
         case 'f':
-            out += fractionDigits(p.fraction).substr(0, std::min<std::size_t>(run, 7));
+            out += tickFractionText(p.fraction).substr(0, std::min<std::size_t>(run, detail::kTickFractionDigits));
             break;
         default:
             out.append(format, i, run);

@@ -76,7 +76,7 @@ TimeZoneInfo readLocalZone()
         read->getSupportsDaylightSavingTimeProperty());
 }
 
-[[noreturn]] void throwNotFound(const std::string& id)
+[[noreturn]] void throwTimeZoneNotFound(const std::string& id)
 {
     throw TimeZoneNotFoundException("The time zone ID '" + id + "' was not found on the local computer.");
 }
@@ -138,11 +138,11 @@ std::shared_ptr<const TimeZoneInfo> TimeZoneInfo::FindSystemTimeZoneById(const s
         return std::make_shared<const TimeZoneInfo>(Local());
     }
     if (findPair(id, &detail::IanaWindowsZonePair::ianaId) == nullptr) {
-        throwNotFound(id);
+        throwTimeZoneNotFound(id);
     }
     const std::unique_ptr<const detail::ZoneRules> rules = detail::ZoneRules::FindNamed(id);
     if (!rules) {
-        throwNotFound(id);
+        throwTimeZoneNotFound(id);
     }
     std::optional<TimeZoneInfo> zone = fromZoneRules(id, *rules, unixSecondsNow());
     if (!zone) {

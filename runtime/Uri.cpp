@@ -1,6 +1,7 @@
 #include "runtime/Uri.h"
 
 #include "runtime/ArgumentException.h"
+#include "runtime/FormatSpecifier.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/UriDetail.h"
 #include "runtime/UriFormatException.h"
@@ -14,27 +15,22 @@ namespace detail {
 
 namespace {
 
-bool isAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool isSchemeCharacter(char c)
 {
-    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    return detail::isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
 }  // namespace
 
 bool isDriveForm(std::string_view text)
 {
-    return text.size() >= 3 && isAsciiLetter(text[0]) && (text[1] == ':' || text[1] == '|')
+    return text.size() >= 3 && detail::isAsciiLetter(text[0]) && (text[1] == ':' || text[1] == '|')
         && (text[2] == '/' || text[2] == '\\');
 }
 
 std::size_t schemeEndIndex(std::string_view text)
 {
-    if (text.empty() || !isAsciiLetter(text[0])) {
+    if (text.empty() || !detail::isAsciiLetter(text[0])) {
         return std::string_view::npos;
     }
     for (std::size_t i = 1; i < text.size(); ++i) {

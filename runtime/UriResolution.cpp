@@ -2,6 +2,7 @@
 
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/LittleEndian.h"
 #include "runtime/UriDetail.h"
 
 #include <algorithm>
@@ -24,15 +25,6 @@ std::string mergePaths(const std::string& basePath, const std::string& reference
     return basePath.substr(0, slash + 1) + referencePath;
 }
 
-std::uint64_t readLittleEndian(const unsigned char* bytes, std::size_t count)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = count; i > 0; --i) {
-        value = (value << 8) | bytes[i - 1];
-    }
-    return value;
-}
-
 // MurmurHash64A; the sums wrap in unsigned arithmetic by design.
 std::uint64_t murmurHash64(const std::string& key, std::uint64_t seed)
 {
@@ -44,7 +36,7 @@ std::uint64_t murmurHash64(const std::string& key, std::uint64_t seed)
     std::uint64_t h = seed ^ (static_cast<std::uint64_t>(length) * m);
     const std::size_t wholeBlocks = length / 8;
     for (std::size_t block = 0; block < wholeBlocks; ++block) {
-        std::uint64_t d = readLittleEndian(bytes + block * 8, 8);
+        std::uint64_t d = detail::readLittleEndian(bytes + block * 8, 8);
         d *= m;
         d ^= d >> r;
         d *= m;
@@ -53,7 +45,7 @@ std::uint64_t murmurHash64(const std::string& key, std::uint64_t seed)
     }
     const std::size_t remaining = length % 8;
     if (remaining != 0) {
-        h ^= readLittleEndian(bytes + wholeBlocks * 8, remaining);
+        h ^= detail::readLittleEndian(bytes + wholeBlocks * 8, remaining);
         h *= m;
     }
     h ^= h >> r;

@@ -15,7 +15,7 @@ constexpr long long kSecondsPerDay = 86400;
 // show a given local reading lies within a day of it too.
 constexpr long long kSearchReach = kSecondsPerDay;
 
-long long unixSecondsOf(int year, unsigned month, unsigned day)
+long long unixSecondsOfCivilDate(int year, unsigned month, unsigned day)
 {
     const date::sys_days days{date::year{year} / date::month{month} / date::day{day}};
     return static_cast<long long>(days.time_since_epoch().count()) * kSecondsPerDay;
@@ -65,7 +65,7 @@ std::optional<ZoneYear> ZoneRules::ForYear(int year) const
     bool flagsDaylight = false;
     for (unsigned month = 1; month <= 12; ++month) {
         for (const unsigned day : {1U, 16U}) {
-            std::optional<ZoneReading> reading = AtUniversal(unixSecondsOf(year, month, day) + kNoon);
+            std::optional<ZoneReading> reading = AtUniversal(unixSecondsOfCivilDate(year, month, day) + kNoon);
             if (!reading) {
                 return std::nullopt;
             }

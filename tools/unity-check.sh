@@ -25,9 +25,11 @@ for folder in "${folders[@]}"; do
   for source in "$folder"/*.cpp; do
     printf '#include "%s"\n' "$source" >>"$unit"
   done
-  if ! g++ "${flags[@]}" "$unit" 2>"$unit.log"; then
+  # Warnings count too: some (-Wsubobject-linkage) appear only when a source
+  # is included into another.
+  if ! g++ "${flags[@]}" "$unit" 2>"$unit.log" || grep -q 'warning:' "$unit.log"; then
     echo "== $folder"
-    grep -E 'error' "$unit.log" | head -${UNITY_CHECK_LINES:-40}
+    grep -E 'error|warning' "$unit.log" | head -${UNITY_CHECK_LINES:-40}
     failed=1
   fi
   rm -f "$unit" "$unit.log"

@@ -1,5 +1,6 @@
 #include "framework/graphics/GraphicsDevice.h"
 
+#include "framework/graphics/DiscardColor.h"
 #include "framework/platform/DefaultWindowTitle.h"
 #include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
@@ -256,7 +257,7 @@ int RoundHalfAwayFromZero(double value)
     return static_cast<int>(std::round(value));
 }
 
-bool FitsWithin(std::int64_t offset, std::int64_t extent, std::int64_t limit)
+bool EndsWithin(std::int64_t offset, std::int64_t extent, std::int64_t limit)
 {
     return offset + extent <= limit;
 }
@@ -275,8 +276,6 @@ std::string JoinFeatures(bool source, bool destination, bool overrideWindow)
     add(overrideWindow, "an override window");
     return text;
 }
-
-const Color kDiscardColor(68, 34, 136, 255);
 
 }  // namespace
 
@@ -1859,8 +1858,8 @@ void GraphicsDevice::setViewportProperty(const Viewport& viewport)
     const float maxDepth = viewport.getMaxDepthProperty();
     const bool valid = viewport.getXProperty() >= 0 && viewport.getYProperty() >= 0 && viewport.getWidthProperty() > 0 &&
                        viewport.getHeightProperty() > 0 &&
-                       FitsWithin(viewport.getXProperty(), viewport.getWidthProperty(), width) &&
-                       FitsWithin(viewport.getYProperty(), viewport.getHeightProperty(), height) && minDepth >= 0.0f &&
+                       EndsWithin(viewport.getXProperty(), viewport.getWidthProperty(), width) &&
+                       EndsWithin(viewport.getYProperty(), viewport.getHeightProperty(), height) && minDepth >= 0.0f &&
                        minDepth <= 1.0f && maxDepth >= 0.0f && maxDepth <= 1.0f && minDepth <= maxDepth;
     if (!valid) {
         throw System::ArgumentException(
@@ -1892,7 +1891,7 @@ void GraphicsDevice::setScissorRectangleProperty(const Rectangle& rectangle)
     int height = 0;
     GetActiveRenderDimensions(width, height);
     const bool valid = rectangle.X >= 0 && rectangle.Y >= 0 && rectangle.Width >= 0 && rectangle.Height >= 0 &&
-                       FitsWithin(rectangle.X, rectangle.Width, width) && FitsWithin(rectangle.Y, rectangle.Height, height);
+                       EndsWithin(rectangle.X, rectangle.Width, width) && EndsWithin(rectangle.Y, rectangle.Height, height);
     if (!valid) {
         throw System::ArgumentException(
             "The scissor rectangle is invalid. The scissor rectangle cannot be larger than or outside of the current "

@@ -4,6 +4,7 @@
 #include "framework/graphics/GraphicsDevice.h"
 
 #include "framework/graphics/BufferDataChecks.h"
+#include "framework/graphics/DiscardColor.h"
 #include "framework/graphics/IContentLosable.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IRenderTarget.h"
@@ -33,8 +34,6 @@ using VRA::Internal::Renderers::RenderTargetBindingDescriptor;
 constexpr float kDiscardRed = 68.0f / 255.0f;
 constexpr float kDiscardGreen = 34.0f / 255.0f;
 constexpr float kDiscardBlue = 136.0f / 255.0f;
-const Color kDiscardColor(68, 34, 136, 255);
-
 int MaxSimultaneousRenderTargets(const GraphicsDevice& device)
 {
     const GraphicsProfile profile = device.getGraphicsProfileProperty();

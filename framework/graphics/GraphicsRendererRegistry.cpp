@@ -11,26 +11,26 @@ namespace VRA::Internal::Renderers::GraphicsRendererRegistry {
 
 namespace {
 
-using Table = std::vector<GraphicsRendererDescriptor>;
+using RendererTable = std::vector<GraphicsRendererDescriptor>;
 
 // Every table ever published stays alive, so spans and pointers handed out
 // before a test replaced the table never dangle.
 struct Tables {
     std::mutex mutex;
-    std::deque<Table> published;
-    std::atomic<const Table*> current{nullptr};
+    std::deque<RendererTable> published;
+    std::atomic<const RendererTable*> current{nullptr};
 };
 
-Tables& State()
+Tables& RendererTables()
 {
     static Tables tables;
     return tables;
 }
 
-void Publish(Table table)
+void Publish(RendererTable table)
 {
-    Tables& tables = State();
-    const Table* installed = nullptr;
+    Tables& tables = RendererTables();
+    const RendererTable* installed = nullptr;
     {
         const std::lock_guard<std::mutex> lock(tables.mutex);
         installed = &tables.published.emplace_back(std::move(table));
@@ -45,15 +45,15 @@ void Publish(Table table)
     }
 }
 
-const Table& Current()
+const RendererTable& Current()
 {
-    Tables& tables = State();
-    if (const Table* table = tables.current.load(std::memory_order_acquire)) {
+    Tables& tables = RendererTables();
+    if (const RendererTable* table = tables.current.load(std::memory_order_acquire)) {
         return *table;
     }
     static std::once_flag built;
     std::call_once(built, [] {
-        if (State().current.load(std::memory_order_acquire) == nullptr) {
+        if (RendererTables().current.load(std::memory_order_acquire) == nullptr) {
             Publish(CompiledInRendererDescriptors());
         }
     });
@@ -66,7 +66,7 @@ char ToUpperAscii(char c)
     return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : c;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+bool NamesEqualIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) {
         return false;
@@ -104,7 +104,7 @@ const GraphicsRendererDescriptor* Find(GraphicsRendererType type)
 const GraphicsRendererDescriptor* Find(std::string_view name)
 {
     for (const GraphicsRendererDescriptor& descriptor : Current()) {
-        if (EqualsIgnoringAsciiCase(descriptor.rendererName, name)) {
+        if (NamesEqualIgnoringAsciiCase(descriptor.rendererName, name)) {
             return &descriptor;
         }
     }
@@ -113,7 +113,7 @@ const GraphicsRendererDescriptor* Find(std::string_view name)
 
 const GraphicsRendererDescriptor* Default()
 {
-    const Table& table = Current();
+    const RendererTable& table = Current();
     return table.empty() ? nullptr : &table.front();
 }
 

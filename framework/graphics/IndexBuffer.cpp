@@ -1,6 +1,7 @@
 #include "framework/graphics/IndexBuffer.h"
 
 #include "framework/graphics/BufferDataChecks.h"
+#include "framework/graphics/BufferLimits.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IContentLosable.h"
 #include "framework/graphics/IGraphicsRenderer.h"
@@ -21,8 +22,6 @@ namespace Microsoft::Xna::Framework::Graphics {
 namespace {
 
 using namespace VRA::Internal::Graphics;
-
-constexpr std::uint64_t kMaxBufferBytes = 67108863;
 
 std::size_t WidthOf(IndexElementSize size)
 {

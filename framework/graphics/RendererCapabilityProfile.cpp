@@ -32,12 +32,12 @@ std::string_view VerdictText(RendererFeatureSupport support)
     }
 }
 
-struct UsageName {
+struct FormatUsageName {
     RendererFormatUsage usage;
     std::string_view name;
 };
 
-constexpr UsageName UsageNames[] = {
+constexpr FormatUsageName UsageNames[] = {
     {RendererFormatUsage::TextureStorage, "texture-storage"},
     {RendererFormatUsage::Sampled, "sampled"},
     {RendererFormatUsage::Filterable, "filterable"},
@@ -53,7 +53,7 @@ constexpr UsageName UsageNames[] = {
 std::string UsageList(const RendererFormatSupport& support)
 {
     std::string list;
-    for (const UsageName& entry : UsageNames) {
+    for (const FormatUsageName& entry : UsageNames) {
         if (!support.IsKnown(entry.usage)) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "framework/graphics/VertexBuffer.h"
 
 #include "framework/graphics/BufferDataChecks.h"
+#include "framework/graphics/BufferLimits.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IContentLosable.h"
 #include "framework/graphics/IGraphicsRenderer.h"
@@ -32,7 +33,6 @@ namespace {
 
 using namespace VRA::Internal::Graphics;
 
-constexpr std::uint64_t kMaxBufferBytes = 67108863;
 constexpr std::uint64_t kMaxInt32 = 2147483647;
 constexpr const char* kNotNegative = "This parameter must not be negative.";
 constexpr const char* kStrideTooSmall =
@@ -67,7 +67,7 @@ void ThrowIfNegative(int value, const char* name)
 }
 
 // Whether bytes [offset, offset + length) fit inside size bytes.
-bool FitsWithin(std::uint64_t size, std::uint64_t offset, std::uint64_t length)
+bool FitsInBuffer(std::uint64_t size, std::uint64_t offset, std::uint64_t length)
 {
     return offset <= size && size - offset >= length;
 }
@@ -401,7 +401,7 @@ void VertexBuffer::GetDataAtInternal(int offsetInBytes, T* data, int startIndex,
     const auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(offsetInBytes));
     std::uint64_t span = 0;
     if (offsetInBytes < 0 || !StridedSpan(packedSize, stride, elementCount, span) ||
-        !FitsWithin(data_.size(), offset, span)) {
+        !FitsInBuffer(data_.size(), offset, span)) {
         ThrowArrayWrongSize();
     }
     for (int i = 0; i < elementCount; ++i) {
@@ -471,7 +471,7 @@ void VertexBuffer::SetDataRawAtInternal(int offsetInBytes, const void* data, int
     const std::uint64_t capacity = CheckedByteCount(vertexCount_, strideBytes, "vertexCount");
     const std::uint64_t byteCount = CheckedByteCount(count, strideBytes, "count");
     const auto offset = static_cast<std::uint64_t>(offsetInBytes);
-    if (!FitsWithin(capacity, offset, byteCount)) {
+    if (!FitsInBuffer(capacity, offset, byteCount)) {
         throw System::ArgumentOutOfRangeException(
             "count", std::to_string(count), "The windowed upload exceeds the VertexBuffer's logical capacity.");
     }
@@ -535,7 +535,7 @@ void VertexBuffer::GetDataElementsAtInternal(int offsetInBytes, void* data, int 
             "elementCount", std::to_string(elementCount), "The strided readback range is too large.");
     }
     const auto offset = static_cast<std::uint64_t>(static_cast<std::int64_t>(offsetInBytes));
-    if (offsetInBytes < 0 || !FitsWithin(data_.size(), offset, span)) {
+    if (offsetInBytes < 0 || !FitsInBuffer(data_.size(), offset, span)) {
         ThrowArrayWrongSize();
     }
     auto* target = static_cast<std::uint8_t*>(data) + destinationOffset;
@@ -561,7 +561,7 @@ void VertexBuffer::GetDataRawEXT(int offsetInBytes, void* destination, int count
         throw System::ArgumentNullException("destination");
     }
     const std::uint64_t byteCount = static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(stride);
-    if (!FitsWithin(data_.size(), static_cast<std::uint64_t>(offsetInBytes), byteCount)) {
+    if (!FitsInBuffer(data_.size(), static_cast<std::uint64_t>(offsetInBytes), byteCount)) {
         throw System::ArgumentOutOfRangeException(
             "count", std::to_string(count), "The requested window is outside the data this VertexBuffer holds.");
     }
@@ -592,3 +592,6 @@ template void VertexBuffer::SetDataInternal<VertexPositionNormalTextureSkinned>(
     const VertexPositionNormalTextureSkinned*, int, int, SetDataOptions, bool);
 
 }  // namespace Microsoft::Xna::Framework::Graphics
+
+#undef VRA_VERTEX_BUFFER_TYPED
+#undef VRA_VERTEX_BUFFER_CLASSIC

@@ -28,15 +28,15 @@ namespace {
 
 // Published declarations are never changed or freed; the map points at the
 // latest one of each type.
-struct Table {
+struct VertexTypeTable {
     std::mutex mutex;
     std::deque<VertexDeclaration> published;
     std::unordered_map<std::type_index, const VertexDeclaration*> latest;
 };
 
-Table& State()
+VertexTypeTable& SharedVertexTypeTable()
 {
-    static auto* table = new Table;
+    static auto* table = new VertexTypeTable;
     return *table;
 }
 
@@ -76,7 +76,7 @@ void VertexTypeRegistryEXT::RegisterResolved(const System::Type& type, const Ver
     if (type.IsEmpty()) {
         return;
     }
-    Table& table = State();
+    VertexTypeTable& table = SharedVertexTypeTable();
     const std::lock_guard<std::mutex> lock(table.mutex);
     const VertexDeclaration& copy = table.published.emplace_back(declaration);
     table.latest.insert_or_assign(type.GetIdentity(), &copy);
@@ -88,7 +88,7 @@ const VertexDeclaration* VertexTypeRegistryEXT::TryResolve(const System::Type& t
     if (type.IsEmpty()) {
         return nullptr;
     }
-    Table& table = State();
+    VertexTypeTable& table = SharedVertexTypeTable();
     const std::lock_guard<std::mutex> lock(table.mutex);
     const auto found = table.latest.find(type.GetIdentity());
     return found != table.latest.end() ? found->second : nullptr;

@@ -1,5 +1,6 @@
 #include "framework/platform/KeyboardAccelerometer.h"
 
+#include "framework/platform/ArrowKeyCodes.h"
 #include "framework/platform/CallbackThreads.h"
 #include "framework/platform/IPlatform.h"
 #include "runtime/InvalidOperationException.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr float kStandardGravity = 9.80665f;
 constexpr std::uint64_t kEmulatedSensorId = 0xFFFFFFFFu;
 constexpr std::uint32_t kPortrait = 1;
-constexpr std::uint16_t kKeyLeft = 37;
-constexpr std::uint16_t kKeyUp = 38;
-constexpr std::uint16_t kKeyRight = 39;
-constexpr std::uint16_t kKeyDown = 40;
 constexpr const char* kBusyMessage = "Stop the accelerometer before changing keyboard emulation.";
 
 constexpr SensorReading kResting{0.0f, 0.0f, -kStandardGravity, 0};
@@ -202,7 +199,7 @@ SoftwareSensors& Service()
     return service;
 }
 
-float held(const KeyboardSnapshot& keyboard, std::uint16_t key)
+float heldWeight(const KeyboardSnapshot& keyboard, std::uint16_t key)
 {
     return std::find(keyboard.keys.begin(), keyboard.keys.end(), key) != keyboard.keys.end() ? 1.0f : 0.0f;
 }
@@ -247,8 +244,8 @@ void KeyboardAccelerometer::Update(const KeyboardSnapshot& keyboard, bool allowe
     }
     SensorReading reading = kResting;
     if (allowed) {
-        const float tx = held(keyboard, kKeyRight) - held(keyboard, kKeyLeft);
-        const float ty = held(keyboard, kKeyUp) - held(keyboard, kKeyDown);
+        const float tx = heldWeight(keyboard, kKeyRight) - heldWeight(keyboard, kKeyLeft);
+        const float ty = heldWeight(keyboard, kKeyUp) - heldWeight(keyboard, kKeyDown);
         const float scale = kStandardGravity / std::sqrt(tx * tx + ty * ty + 1.0f);
         reading = SensorReading{tx * scale, ty * scale, -scale, 0};
     }

@@ -1,5 +1,7 @@
 #include "framework/platform/KeyboardGamepad.h"
 
+#include "framework/platform/ArrowKeyCodes.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -36,10 +38,6 @@ constexpr std::uint16_t kKeyW = 87;
 constexpr std::uint16_t kKeyS = 83;
 constexpr std::uint16_t kKeyA = 65;
 constexpr std::uint16_t kKeyD = 68;
-constexpr std::uint16_t kKeyUp = 38;
-constexpr std::uint16_t kKeyDown = 40;
-constexpr std::uint16_t kKeyLeft = 37;
-constexpr std::uint16_t kKeyRight = 39;
 constexpr std::uint16_t kKeyZ = 90;
 constexpr std::uint16_t kKeyC = 67;
 

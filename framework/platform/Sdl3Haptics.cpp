@@ -1,5 +1,6 @@
 #include "framework/platform/Sdl3Haptics.h"
 
+#include "framework/platform/Sdl3DeviceIds.h"
 #include "framework/platform/Sdl3HapticDevice.h"
 #include "framework/platform/Sdl3Services.h"
 
@@ -9,11 +10,9 @@ namespace VRA::Platform::Sdl3 {
 
 namespace {
 
-constexpr std::uint64_t kLargestId = 0xFFFFFFFFull;
-
 bool usableId(std::uint64_t id)
 {
-    return id != 0 && id <= kLargestId;
+    return id != 0 && id <= kLargestDeviceId;
 }
 
 bool listed(const std::vector<Sdl::HapticID>& ids, std::uint64_t id)

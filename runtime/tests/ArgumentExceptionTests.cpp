@@ -2,16 +2,16 @@
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/tests/AppContextSupport.h"
+#include "runtime/tests/ArgumentMessageSwitch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace System;
+using ArgumentMessageSwitch::netFrameworkSwitch;
 
 namespace {
-
-const std::string netFrameworkSwitch = "Quillrun.UseNetFrameworkArgumentExceptionMessages";
 
 // The switch table is process-wide: every test starts from the parenthesised form.
 class ArgumentMessages : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "runtime/MemoryStream.h"
 #include "runtime/ObjectDisposedException.h"
 
+#include "runtime/tests/DecimalTestSupport.h"
 #include "runtime/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 using namespace System;
 using namespace System::IO;
 using StreamTestSupport::thrownBy;
+using DecimalTestSupport::bitsOf;
 
 namespace {
 
@@ -81,15 +83,7 @@ private:
 
 using BinaryReaderTest = StreamTestSupport::ParenthesisedMessagesTest;
 
-std::array<std::uint32_t, 4> bitsOf(const Decimal& d)
-{
-    int words[4] = {};
-    Decimal::GetBits(d, words[0], words[1], words[2], words[3]);
-    return {static_cast<std::uint32_t>(words[0]), static_cast<std::uint32_t>(words[1]),
-        static_cast<std::uint32_t>(words[2]), static_cast<std::uint32_t>(words[3])};
-}
-
-std::string text(const Bytes& bytes)
+std::string bytesAsText(const Bytes& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
 }
@@ -183,7 +177,7 @@ TEST_P(StringRead, DecodesTheLengthPrefixedText)
 {
     SourceStream source(GetParam().wire, false);
     BinaryReader reader(&source, true);
-    EXPECT_EQ(reader.ReadString(), text(GetParam().expected));
+    EXPECT_EQ(reader.ReadString(), bytesAsText(GetParam().expected));
 }
 
 Bytes prefixed(const Bytes& prefix, const Bytes& body)

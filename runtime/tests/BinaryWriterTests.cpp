@@ -62,7 +62,7 @@ private:
 
 using BinaryWriterTest = StreamTestSupport::ParenthesisedMessagesTest;
 
-Bytes repeated(std::size_t count, unsigned char value)
+Bytes repeatedBytes(std::size_t count, unsigned char value)
 {
     return Bytes(count, value);
 }
@@ -75,18 +75,18 @@ Bytes concat(Bytes a, const Bytes& b)
 
 const char16_t astral[] = {0x0041, 0xD83D, 0xDE00};
 
-struct LayoutCase {
+struct WriterLayoutCase {
     const char* name;
     std::function<void(BinaryWriter&)> write;
     Bytes expected;
     std::size_t streamCalls;
 };
 
-class WriterLayout : public ::testing::TestWithParam<LayoutCase> {};
+class WriterLayout : public ::testing::TestWithParam<WriterLayoutCase> {};
 
 TEST_P(WriterLayout, WritesTheWireForm)
 {
-    const LayoutCase& c = GetParam();
+    const WriterLayoutCase& c = GetParam();
     SinkStream sink;
     BinaryWriter writer(&sink, true);
     c.write(writer);
@@ -96,75 +96,75 @@ TEST_P(WriterLayout, WritesTheWireForm)
 
 INSTANTIATE_TEST_SUITE_P(Values, WriterLayout,
     ::testing::Values(
-        LayoutCase{"Byte", [](BinaryWriter& w) { w.Write(static_cast<unsigned char>(0xFE)); }, {0xFE}, 1},
-        LayoutCase{"SByte", [](BinaryWriter& w) { w.Write(static_cast<signed char>(-2)); }, {0xFE}, 1},
-        LayoutCase{"True", [](BinaryWriter& w) { w.Write(true); }, {0x01}, 1},
-        LayoutCase{"False", [](BinaryWriter& w) { w.Write(false); }, {0x00}, 1},
-        LayoutCase{"Int16", [](BinaryWriter& w) { w.Write(static_cast<short>(-2)); }, {0xFE, 0xFF}, 1},
-        LayoutCase{"UInt16", [](BinaryWriter& w) { w.Write(static_cast<unsigned short>(0x1234)); }, {0x34, 0x12}, 1},
-        LayoutCase{"Int32", [](BinaryWriter& w) { w.Write(0x12345678); }, {0x78, 0x56, 0x34, 0x12}, 1},
-        LayoutCase{"UInt32", [](BinaryWriter& w) { w.Write(0xFFFFFFFEu); }, {0xFE, 0xFF, 0xFF, 0xFF}, 1},
-        LayoutCase{"Int64", [](BinaryWriter& w) { w.Write(0x0102030405060708LL); },
+        WriterLayoutCase{"Byte", [](BinaryWriter& w) { w.Write(static_cast<unsigned char>(0xFE)); }, {0xFE}, 1},
+        WriterLayoutCase{"SByte", [](BinaryWriter& w) { w.Write(static_cast<signed char>(-2)); }, {0xFE}, 1},
+        WriterLayoutCase{"True", [](BinaryWriter& w) { w.Write(true); }, {0x01}, 1},
+        WriterLayoutCase{"False", [](BinaryWriter& w) { w.Write(false); }, {0x00}, 1},
+        WriterLayoutCase{"Int16", [](BinaryWriter& w) { w.Write(static_cast<short>(-2)); }, {0xFE, 0xFF}, 1},
+        WriterLayoutCase{"UInt16", [](BinaryWriter& w) { w.Write(static_cast<unsigned short>(0x1234)); }, {0x34, 0x12}, 1},
+        WriterLayoutCase{"Int32", [](BinaryWriter& w) { w.Write(0x12345678); }, {0x78, 0x56, 0x34, 0x12}, 1},
+        WriterLayoutCase{"UInt32", [](BinaryWriter& w) { w.Write(0xFFFFFFFEu); }, {0xFE, 0xFF, 0xFF, 0xFF}, 1},
+        WriterLayoutCase{"Int64", [](BinaryWriter& w) { w.Write(0x0102030405060708LL); },
             {0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01}, 1},
-        LayoutCase{"UInt64", [](BinaryWriter& w) { w.Write(0x8000000000000001ULL); },
+        WriterLayoutCase{"UInt64", [](BinaryWriter& w) { w.Write(0x8000000000000001ULL); },
             {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80}, 1},
-        LayoutCase{"Single", [](BinaryWriter& w) { w.Write(1.0f); }, {0x00, 0x00, 0x80, 0x3F}, 1},
-        LayoutCase{"Double", [](BinaryWriter& w) { w.Write(1.0); },
+        WriterLayoutCase{"Single", [](BinaryWriter& w) { w.Write(1.0f); }, {0x00, 0x00, 0x80, 0x3F}, 1},
+        WriterLayoutCase{"Double", [](BinaryWriter& w) { w.Write(1.0); },
             {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF0, 0x3F}, 1},
-        LayoutCase{"DecimalPositive", [](BinaryWriter& w) { w.Write(Decimal(15, 0, 0, false, 1)); },
+        WriterLayoutCase{"DecimalPositive", [](BinaryWriter& w) { w.Write(Decimal(15, 0, 0, false, 1)); },
             {0x0F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x00}, 4},
-        LayoutCase{"DecimalNegative", [](BinaryWriter& w) { w.Write(Decimal(15, 0, 0, true, 1)); },
+        WriterLayoutCase{"DecimalNegative", [](BinaryWriter& w) { w.Write(Decimal(15, 0, 0, true, 1)); },
             {0x0F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x80}, 4},
-        LayoutCase{"DecimalWords", [](BinaryWriter& w) { w.Write(Decimal(1, 2, -1, false, 28)); },
+        WriterLayoutCase{"DecimalWords", [](BinaryWriter& w) { w.Write(Decimal(1, 2, -1, false, 28)); },
             {0x01, 0, 0, 0, 0x02, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x1C, 0}, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(SevenBit, WriterLayout,
-    ::testing::Values(LayoutCase{"Zero", [](BinaryWriter& w) { w.Write7BitEncodedInt(0); }, {0x00}, 1},
-        LayoutCase{"Max1Byte", [](BinaryWriter& w) { w.Write7BitEncodedInt(127); }, {0x7F}, 1},
-        LayoutCase{"Min2Bytes", [](BinaryWriter& w) { w.Write7BitEncodedInt(128); }, {0x80, 0x01}, 2},
-        LayoutCase{"V300", [](BinaryWriter& w) { w.Write7BitEncodedInt(300); }, {0xAC, 0x02}, 2},
-        LayoutCase{"Min3Bytes", [](BinaryWriter& w) { w.Write7BitEncodedInt(16384); }, {0x80, 0x80, 0x01}, 3},
-        LayoutCase{"IntMax", [](BinaryWriter& w) { w.Write7BitEncodedInt(INT_MAX); },
+    ::testing::Values(WriterLayoutCase{"Zero", [](BinaryWriter& w) { w.Write7BitEncodedInt(0); }, {0x00}, 1},
+        WriterLayoutCase{"Max1Byte", [](BinaryWriter& w) { w.Write7BitEncodedInt(127); }, {0x7F}, 1},
+        WriterLayoutCase{"Min2Bytes", [](BinaryWriter& w) { w.Write7BitEncodedInt(128); }, {0x80, 0x01}, 2},
+        WriterLayoutCase{"V300", [](BinaryWriter& w) { w.Write7BitEncodedInt(300); }, {0xAC, 0x02}, 2},
+        WriterLayoutCase{"Min3Bytes", [](BinaryWriter& w) { w.Write7BitEncodedInt(16384); }, {0x80, 0x80, 0x01}, 3},
+        WriterLayoutCase{"IntMax", [](BinaryWriter& w) { w.Write7BitEncodedInt(INT_MAX); },
             {0xFF, 0xFF, 0xFF, 0xFF, 0x07}, 5},
-        LayoutCase{"MinusOne", [](BinaryWriter& w) { w.Write7BitEncodedInt(-1); }, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+        WriterLayoutCase{"MinusOne", [](BinaryWriter& w) { w.Write7BitEncodedInt(-1); }, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
             5},
-        LayoutCase{"Minus300", [](BinaryWriter& w) { w.Write7BitEncodedInt(-300); },
+        WriterLayoutCase{"Minus300", [](BinaryWriter& w) { w.Write7BitEncodedInt(-300); },
             {0xD4, 0xFD, 0xFF, 0xFF, 0x0F}, 5},
-        LayoutCase{"IntMin", [](BinaryWriter& w) { w.Write7BitEncodedInt(INT_MIN); },
+        WriterLayoutCase{"IntMin", [](BinaryWriter& w) { w.Write7BitEncodedInt(INT_MIN); },
             {0x80, 0x80, 0x80, 0x80, 0x08}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Text, WriterLayout,
     ::testing::Values(
         // The prefix goes out byte by byte, the text in one call (an empty one too).
-        LayoutCase{"EmptyString", [](BinaryWriter& w) { w.Write(std::string()); }, {0x00}, 2},
-        LayoutCase{"TwoByteString", [](BinaryWriter& w) { w.Write(std::string("\xC3\xA9")); }, {0x02, 0xC3, 0xA9},
+        WriterLayoutCase{"EmptyString", [](BinaryWriter& w) { w.Write(std::string()); }, {0x00}, 2},
+        WriterLayoutCase{"TwoByteString", [](BinaryWriter& w) { w.Write(std::string("\xC3\xA9")); }, {0x02, 0xC3, 0xA9},
             2},
-        LayoutCase{"InvalidUtf8Unchanged", [](BinaryWriter& w) { w.Write(std::string("\xFF")); }, {0x01, 0xFF}, 2},
-        LayoutCase{"LongString", [](BinaryWriter& w) { w.Write(std::string(200, 'x')); },
-            concat({0xC8, 0x01}, repeated(200, 'x')), 3},
-        LayoutCase{"CString", [](BinaryWriter& w) { w.Write("A\xE2\x82\xAC"); }, {0x04, 0x41, 0xE2, 0x82, 0xAC}, 2},
-        LayoutCase{"Char16Ascii", [](BinaryWriter& w) { w.Write(u'A'); }, {0x41}, 1},
-        LayoutCase{"Char16Latin", [](BinaryWriter& w) { w.Write(char16_t{0x00E9}); }, {0xC3, 0xA9}, 1},
-        LayoutCase{"Char16Euro", [](BinaryWriter& w) { w.Write(char16_t{0x20AC}); }, {0xE2, 0x82, 0xAC}, 1},
-        LayoutCase{"CharAscii", [](BinaryWriter& w) { w.Write('A'); }, {0x41}, 1},
-        LayoutCase{"CharLatin1", [](BinaryWriter& w) { w.Write(static_cast<char>(0xE9)); }, {0xC3, 0xA9}, 1},
-        LayoutCase{"Char16Array", [](BinaryWriter& w) { w.Write(astral, 0, 3); }, {0x41, 0xF0, 0x9F, 0x98, 0x80},
+        WriterLayoutCase{"InvalidUtf8Unchanged", [](BinaryWriter& w) { w.Write(std::string("\xFF")); }, {0x01, 0xFF}, 2},
+        WriterLayoutCase{"LongString", [](BinaryWriter& w) { w.Write(std::string(200, 'x')); },
+            concat({0xC8, 0x01}, repeatedBytes(200, 'x')), 3},
+        WriterLayoutCase{"CString", [](BinaryWriter& w) { w.Write("A\xE2\x82\xAC"); }, {0x04, 0x41, 0xE2, 0x82, 0xAC}, 2},
+        WriterLayoutCase{"Char16Ascii", [](BinaryWriter& w) { w.Write(u'A'); }, {0x41}, 1},
+        WriterLayoutCase{"Char16Latin", [](BinaryWriter& w) { w.Write(char16_t{0x00E9}); }, {0xC3, 0xA9}, 1},
+        WriterLayoutCase{"Char16Euro", [](BinaryWriter& w) { w.Write(char16_t{0x20AC}); }, {0xE2, 0x82, 0xAC}, 1},
+        WriterLayoutCase{"CharAscii", [](BinaryWriter& w) { w.Write('A'); }, {0x41}, 1},
+        WriterLayoutCase{"CharLatin1", [](BinaryWriter& w) { w.Write(static_cast<char>(0xE9)); }, {0xC3, 0xA9}, 1},
+        WriterLayoutCase{"Char16Array", [](BinaryWriter& w) { w.Write(astral, 0, 3); }, {0x41, 0xF0, 0x9F, 0x98, 0x80},
             1},
-        LayoutCase{"Char16ArraySlice", [](BinaryWriter& w) { w.Write(astral, 1, 2); }, {0xF0, 0x9F, 0x98, 0x80}, 1},
-        LayoutCase{"Char16ArrayEmpty", [](BinaryWriter& w) { w.Write(astral, 1, 0); }, {}, 0},
-        LayoutCase{"Char16Vector", [](BinaryWriter& w) { w.Write(std::vector<char16_t>{0x41, 0xE9}); },
+        WriterLayoutCase{"Char16ArraySlice", [](BinaryWriter& w) { w.Write(astral, 1, 2); }, {0xF0, 0x9F, 0x98, 0x80}, 1},
+        WriterLayoutCase{"Char16ArrayEmpty", [](BinaryWriter& w) { w.Write(astral, 1, 0); }, {}, 0},
+        WriterLayoutCase{"Char16Vector", [](BinaryWriter& w) { w.Write(std::vector<char16_t>{0x41, 0xE9}); },
             {0x41, 0xC3, 0xA9}, 1},
-        LayoutCase{"ByteVector", [](BinaryWriter& w) { w.Write(Bytes{1, 2, 3}); }, {1, 2, 3}, 1},
-        LayoutCase{"ByteVectorEmpty", [](BinaryWriter& w) { w.Write(Bytes{}); }, {}, 0},
-        LayoutCase{"ByteBlock",
+        WriterLayoutCase{"ByteVector", [](BinaryWriter& w) { w.Write(Bytes{1, 2, 3}); }, {1, 2, 3}, 1},
+        WriterLayoutCase{"ByteVectorEmpty", [](BinaryWriter& w) { w.Write(Bytes{}); }, {}, 0},
+        WriterLayoutCase{"ByteBlock",
             [](BinaryWriter& w) {
                 const unsigned char block[] = {1, 2, 3, 4};
                 w.Write(block, 1, 2);
             },
             {2, 3}, 1},
-        LayoutCase{"WriteBytes",
+        WriterLayoutCase{"WriteBytes",
             [](BinaryWriter& w) {
                 const unsigned char block[] = {1, 2, 3, 4};
                 w.WriteBytes(block, 3);

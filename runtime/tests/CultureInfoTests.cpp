@@ -4,6 +4,7 @@
 #include "runtime/CultureNotFoundException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/tests/AppContextSupport.h"
+#include "runtime/tests/ArgumentMessageSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,12 @@
 
 using namespace System;
 using namespace System::Globalization;
+using ArgumentMessageSwitch::netFrameworkSwitch;
 
 namespace {
 
 const std::string nbsp = "\xC2\xA0";
 const std::string nnbsp = "\xE2\x80\xAF";
-const std::string netFrameworkSwitch = "Quillrun.UseNetFrameworkArgumentExceptionMessages";
-
 void expectSeparators(const NumberFormatInfo& info, const std::string& decimal, const std::string& group)
 {
     EXPECT_EQ(info.getNumberDecimalSeparatorProperty(), decimal);

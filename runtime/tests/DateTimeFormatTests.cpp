@@ -23,14 +23,14 @@ const std::string coreBaseOffset = "The custom time-zone offset format requires 
 // 2024-03-07 05:06:09, a Thursday.
 const DateTime thursday(2024, 3, 7, 5, 6, 9);
 
-struct FormatCase {
+struct DateTimeFormatCase {
     const char* format;
     const char* expected;
 };
 
 TEST(DateTimeFormat, StandardLettersExpandToTheInvariantPatterns)
 {
-    const FormatCase cases[] = {
+    const DateTimeFormatCase cases[] = {
         {"d", "03/07/2024"},
         {"D", "Thursday, 07 March 2024"},
         {"f", "Thursday, 07 March 2024 05:06"},
@@ -50,7 +50,7 @@ TEST(DateTimeFormat, StandardLettersExpandToTheInvariantPatterns)
         {"y", "2024 March"},
         {"Y", "2024 March"},
     };
-    for (const FormatCase& c : cases) {
+    for (const DateTimeFormatCase& c : cases) {
         EXPECT_EQ(thursday.ToString(c.format), c.expected) << c.format;
     }
 }
@@ -127,7 +127,7 @@ TEST(DateTimeFormat, CustomFields)
 
 TEST(DateTimeFormat, MalformedFormatsThrow)
 {
-    const FormatCase cases[] = {
+    const DateTimeFormatCase cases[] = {
         {"U", "The universal full-date format requires a local time zone and is not supported by this overload."},
         {"S", invalidSpecifier.c_str()},
         {"x", invalidSpecifier.c_str()},
@@ -143,7 +143,7 @@ TEST(DateTimeFormat, MalformedFormatsThrow)
         {"%z", coreBaseOffset.c_str()},
         {"HH zzz", coreBaseOffset.c_str()},
     };
-    for (const FormatCase& c : cases) {
+    for (const DateTimeFormatCase& c : cases) {
         EXPECT_EQ(messageOf<FormatException>([&c] { thursday.ToString(c.format); }), c.expected) << c.format;
     }
 }

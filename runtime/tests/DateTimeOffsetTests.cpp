@@ -11,15 +11,11 @@
 
 using namespace System;
 using DateTimeTestSupport::ScopedTimeZone;
+using DateTimeTestSupport::minutes;
 using DateTimeTestSupport::ticksPerHour;
 using DateTimeTestSupport::ticksPerMinute;
 
 namespace {
-
-TimeSpan minutes(long long count)
-{
-    return TimeSpan(count * ticksPerMinute);
-}
 
 TimeSpan hours(long long count)
 {
@@ -27,7 +23,7 @@ TimeSpan hours(long long count)
 }
 
 // "yyyy-MM-dd HH:mm:ss+hh:mm" of a value, enough to pin clock and offset at once.
-std::string textOf(const DateTimeOffset& value)
+std::string offsetTextOf(const DateTimeOffset& value)
 {
     return value.ToString();
 }
@@ -92,9 +88,9 @@ TEST_F(DateTimeOffsetChecks, RefuseOffsetsAndInstantsOutsideTheirRangeInOrder)
 
 TEST_F(DateTimeOffsetChecks, AcceptTheEdgesAndStoreTheClockWithoutKind)
 {
-    EXPECT_EQ(textOf(DateTimeOffset(DateTime(2020, 1, 1), hours(14))), "2020-01-01 00:00:00+14:00");
-    EXPECT_EQ(textOf(DateTimeOffset(DateTime(2020, 1, 1), hours(-14))), "2020-01-01 00:00:00-14:00");
-    EXPECT_EQ(textOf(DateTimeOffset(DateTime(1, 1, 1), hours(-1))), "0001-01-01 00:00:00-01:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(DateTime(2020, 1, 1), hours(14))), "2020-01-01 00:00:00+14:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(DateTime(2020, 1, 1), hours(-14))), "2020-01-01 00:00:00-14:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(DateTime(1, 1, 1), hours(-1))), "0001-01-01 00:00:00-01:00");
     const DateTimeOffset fromUtc(DateTime(DateTime(2020, 1, 1).getTicksProperty(), DateTimeKind::Utc), TimeSpan::Zero);
     EXPECT_EQ(fromUtc.getDateTimeProperty().getKindProperty(), DateTimeKind::Unspecified);
     EXPECT_EQ(DateTimeOffset(2020, 6, 15, 10, 0, 0, 250, hours(2)).getMillisecondProperty(), 250);
@@ -155,12 +151,12 @@ TEST(DateTimeOffsetAccessors, ReadTheClockOrTheInstant)
 TEST(DateTimeOffsetConversion, MovesBetweenOffsetsKeepingTheInstant)
 {
     const DateTimeOffset value(2020, 6, 15, 10, 0, 0, hours(2));
-    EXPECT_EQ(textOf(value.ToUniversalTime()), "2020-06-15 08:00:00+00:00");
-    EXPECT_EQ(textOf(value.ToOffset(minutes(330))), "2020-06-15 13:30:00+05:30");
-    EXPECT_EQ(textOf(value.AddDays(0.5)), "2020-06-15 22:00:00+02:00");
-    EXPECT_EQ(textOf(DateTimeOffset(2020, 2, 29, 10, 0, 0, hours(1)).AddYears(1)), "2021-02-28 10:00:00+01:00");
-    EXPECT_EQ(textOf(value.AddMonths(-4)), "2020-02-15 10:00:00+02:00");
-    EXPECT_EQ(textOf(value - hours(11)), "2020-06-14 23:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(value.ToUniversalTime()), "2020-06-15 08:00:00+00:00");
+    EXPECT_EQ(offsetTextOf(value.ToOffset(minutes(330))), "2020-06-15 13:30:00+05:30");
+    EXPECT_EQ(offsetTextOf(value.AddDays(0.5)), "2020-06-15 22:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(2020, 2, 29, 10, 0, 0, hours(1)).AddYears(1)), "2021-02-28 10:00:00+01:00");
+    EXPECT_EQ(offsetTextOf(value.AddMonths(-4)), "2020-02-15 10:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(value - hours(11)), "2020-06-14 23:00:00+02:00");
     EXPECT_EQ(value.AddMilliseconds(1500).getTicksProperty() - value.getTicksProperty(), 15000000);
 }
 
@@ -176,7 +172,7 @@ TEST(DateTimeOffsetUnixTime, CountsFromTheEpochRoundingDown)
     EXPECT_EQ(DateTimeOffset::FromUnixTimeSeconds(-62135596800), DateTimeOffset::MinValue);
     EXPECT_EQ(DateTimeOffset::FromUnixTimeMilliseconds(253402300799999).getUtcTicksProperty(),
         DateTime::MaxTicks - 9999);
-    EXPECT_EQ(textOf(DateTimeOffset::FromUnixTimeSeconds(1592217000)), "2020-06-15 10:30:00+00:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset::FromUnixTimeSeconds(1592217000)), "2020-06-15 10:30:00+00:00");
 }
 
 TEST_F(DateTimeOffsetChecks, UnixTimeOutsideTheRangeNamesBoundsAndValue)
@@ -221,12 +217,12 @@ protected:
 
 TEST_F(DateTimeOffsetLocal, TakesTheOffsetOfTheReadingsOwnDate)
 {
-    EXPECT_EQ(textOf(DateTimeOffset(DateTime(2024, 7, 1, 12, 0, 0))), "2024-07-01 12:00:00+02:00");
-    EXPECT_EQ(textOf(DateTimeOffset(DateTime(2024, 1, 1))), "2024-01-01 00:00:00+01:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(DateTime(2024, 7, 1, 12, 0, 0))), "2024-07-01 12:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(DateTime(2024, 1, 1))), "2024-01-01 00:00:00+01:00");
     const DateTime summerLocal = DateTime::SpecifyKind(DateTime(2024, 7, 1, 12, 0, 0), DateTimeKind::Local);
-    EXPECT_EQ(textOf(DateTimeOffset(summerLocal)), "2024-07-01 12:00:00+02:00");
-    EXPECT_EQ(textOf(DateTimeOffset(summerLocal, hours(2))), "2024-07-01 12:00:00+02:00");
-    EXPECT_EQ(textOf(DateTimeOffset(DateTime(DateTime(2024, 7, 1).getTicksProperty(), DateTimeKind::Utc))),
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(summerLocal)), "2024-07-01 12:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(summerLocal, hours(2))), "2024-07-01 12:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(DateTime(DateTime(2024, 7, 1).getTicksProperty(), DateTimeKind::Utc))),
         "2024-07-01 00:00:00+00:00");
 }
 
@@ -241,8 +237,8 @@ TEST_F(DateTimeOffsetLocal, RefusesALocalReadingWithAnotherOffset)
 
 TEST_F(DateTimeOffsetLocal, ConvertsAnInstantToTheOffsetOfThatInstant)
 {
-    EXPECT_EQ(textOf(DateTimeOffset(2024, 7, 1, 10, 0, 0, TimeSpan::Zero).ToLocalTime()), "2024-07-01 12:00:00+02:00");
-    EXPECT_EQ(textOf(DateTimeOffset(2024, 1, 1, 10, 0, 0, hours(-5)).ToLocalTime()), "2024-01-01 16:00:00+01:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(2024, 7, 1, 10, 0, 0, TimeSpan::Zero).ToLocalTime()), "2024-07-01 12:00:00+02:00");
+    EXPECT_EQ(offsetTextOf(DateTimeOffset(2024, 1, 1, 10, 0, 0, hours(-5)).ToLocalTime()), "2024-01-01 16:00:00+01:00");
     const DateTime local = DateTimeOffset(2024, 7, 1, 10, 0, 0, TimeSpan::Zero).getLocalDateTimeProperty();
     EXPECT_EQ(local.ToString(), "2024-07-01 12:00:00");
     EXPECT_EQ(local.getKindProperty(), DateTimeKind::Local);

@@ -14,15 +14,11 @@ using System::Globalization::DateTimeStyles;
 using DateTimeTestSupport::FixedOffsetZone;
 using DateTimeTestSupport::ScopedTimeZone;
 using DateTimeTestSupport::messageOf;
+using DateTimeTestSupport::minutes;
 using DateTimeTestSupport::ticksPerHour;
 using DateTimeTestSupport::ticksPerMinute;
 
 namespace {
-
-TimeSpan minutes(long long count)
-{
-    return TimeSpan(count * ticksPerMinute);
-}
 
 // Clock, fraction and offset in one text.
 std::string roundTrip(const DateTimeOffset& value)
@@ -40,14 +36,14 @@ TEST(DateTimeOffsetToString, WritesTheClockFollowedByTheOffset)
     EXPECT_EQ(kSample.ToString(), "2020-06-15 14:30:00+02:00");
 }
 
-struct FormatCase {
+struct DateTimeOffsetFormatCase {
     const char* format;
     const char* expected;
 };
 
 TEST(DateTimeOffsetToString, FormatsShowTheClockOrTheUtcReading)
 {
-    const FormatCase cases[] = {
+    const DateTimeOffsetFormatCase cases[] = {
         {"", "2020-06-15 14:30:00+02:00"},
         {"o", "2020-06-15T14:30:00.1234567+02:00"},
         {"O", "2020-06-15T14:30:00.1234567+02:00"},
@@ -62,7 +58,7 @@ TEST(DateTimeOffsetToString, FormatsShowTheClockOrTheUtcReading)
         {"%K", "+02:00"},
         {"HH:mm:ss.fff", "14:30:00.123"},
     };
-    for (const FormatCase& c : cases) {
+    for (const DateTimeOffsetFormatCase& c : cases) {
         SCOPED_TRACE(c.format);
         EXPECT_EQ(kSample.ToString(c.format), c.expected);
     }
@@ -77,14 +73,14 @@ TEST(DateTimeOffsetToString, RefusesInvalidFormats)
     }
 }
 
-struct LenientCase {
+struct DateTimeOffsetLenientCase {
     const char* text;
     const char* expected;  // null: refused
 };
 
 TEST(DateTimeOffsetTryParse, ReadsTheFixedGrammar)
 {
-    const LenientCase cases[] = {
+    const DateTimeOffsetLenientCase cases[] = {
         {"2020-06-15T14:30:00+02:00", "2020-06-15T14:30:00.0000000+02:00"},
         {"  2020-6-5 1:2:3.5Z  ", "2020-06-05T01:02:03.5000000+00:00"},
         {"\t2020-06-15 14:30:00.1234567-05:30\r\n", "2020-06-15T14:30:00.1234567-05:30"},
@@ -112,7 +108,7 @@ TEST(DateTimeOffsetTryParse, ReadsTheFixedGrammar)
         {"", nullptr},
         {"   ", nullptr},
     };
-    for (const LenientCase& c : cases) {
+    for (const DateTimeOffsetLenientCase& c : cases) {
         SCOPED_TRACE(c.text);
         DateTimeOffset result(2001, 1, 1, 0, 0, 0, TimeSpan::Zero);
         const bool parsed = DateTimeOffset::TryParse(c.text, result);
@@ -142,7 +138,7 @@ TEST(DateTimeOffsetParse, ThrowsWhereTryParseFails)
         "String was not recognized as a valid DateTimeOffset.");
 }
 
-struct ExactCase {
+struct DateTimeOffsetExactCase {
     const char* text;
     const char* format;
     DateTimeStyles styles;
@@ -152,7 +148,7 @@ struct ExactCase {
 TEST(DateTimeOffsetTryParseExact, MatchesPatternsAndChoosesTheOffset)
 {
     const FixedOffsetZone plusThree(3 * ticksPerHour);
-    const ExactCase cases[] = {
+    const DateTimeOffsetExactCase cases[] = {
         {"2020-06-15T10:00:00.0000000Z", "o", DateTimeStyles::None, "2020-06-15T10:00:00.0000000+00:00"},
         {"2020-06-15T10:00:00.0000000+01:00", "O", DateTimeStyles::AdjustToUniversal,
             "2020-06-15T09:00:00.0000000+00:00"},
@@ -179,7 +175,7 @@ TEST(DateTimeOffsetTryParseExact, MatchesPatternsAndChoosesTheOffset)
         {"2024-03-07", "d", DateTimeStyles::AssumeUniversal, nullptr},
         {"2024-03-07", "", DateTimeStyles::AssumeUniversal, nullptr},
     };
-    for (const ExactCase& c : cases) {
+    for (const DateTimeOffsetExactCase& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.format);
         DateTimeOffset result(2001, 1, 1, 0, 0, 0, TimeSpan::Zero);
         const bool parsed = DateTimeOffset::TryParseExact(c.text, c.format, nullptr, c.styles, result, &plusThree);

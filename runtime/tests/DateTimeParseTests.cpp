@@ -21,7 +21,7 @@ namespace {
 const std::string notRecognized = "String was not recognized as a valid DateTime: ";
 const char* const fullText = "yyyy-MM-dd HH:mm:ss.fffffff";
 
-std::string textOf(const DateTime& value)
+std::string dateTimeTextOf(const DateTime& value)
 {
     return value.ToString(fullText);
 }
@@ -38,7 +38,7 @@ void expectTryParse(const TryParseCase& c)
     DateTime result(5, DateTimeKind::Utc);
     EXPECT_EQ(DateTime::TryParse(c.input, result), c.expected != nullptr);
     EXPECT_EQ(result.getKindProperty(), DateTimeKind::Unspecified);
-    EXPECT_EQ(textOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
+    EXPECT_EQ(dateTimeTextOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
 }
 
 TEST(DateTimeTryParse, FixedGrammar)
@@ -116,7 +116,7 @@ TEST(DateTimeTryParse, ParseThrowsWithTheUntrimmedInput)
     EXPECT_EQ(messageOf<FormatException>([] { DateTime::Parse(" 2024-02-30 "); }), notRecognized + " 2024-02-30 ");
 }
 
-constexpr DateTimeStyles none = DateTimeStyles::None;
+constexpr DateTimeStyles noDateTimeStyles = DateTimeStyles::None;
 constexpr DateTimeStyles assumeLocal = DateTimeStyles::AssumeLocal;
 constexpr DateTimeStyles assumeUniversal = DateTimeStyles::AssumeUniversal;
 constexpr DateTimeStyles adjust = DateTimeStyles::AdjustToUniversal;
@@ -126,7 +126,7 @@ constexpr DateTimeStyles roundtrip = DateTimeStyles::RoundtripKind;
 // results show which question a conversion asked.
 const TwoOffsetZone zone(2 * ticksPerHour, ticksPerHour);
 
-struct ExactCase {
+struct DateTimeExactCase {
     const char* input;
     const char* format;
     DateTimeStyles styles;
@@ -134,13 +134,13 @@ struct ExactCase {
     DateTimeKind kind;
 };
 
-void expectExact(const ExactCase& c)
+void expectExact(const DateTimeExactCase& c)
 {
     SCOPED_TRACE(std::string(c.input) + " | " + c.format);
     DateTime result(5, DateTimeKind::Utc);
     const bool parsed = DateTime::TryParseExact(c.input, c.format, nullptr, c.styles, result, &zone);
     EXPECT_EQ(parsed, c.expected != nullptr);
-    EXPECT_EQ(textOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
+    EXPECT_EQ(dateTimeTextOf(result), c.expected ? c.expected : "0001-01-01 00:00:00.0000000");
     EXPECT_EQ(result.getKindProperty(), c.expected ? c.kind : DateTimeKind::Unspecified);
 }
 
@@ -148,21 +148,21 @@ TEST(DateTimeParseExact, StylesChooseTheKind)
 {
     const char* text = "2024-03-07 10:30:00";
     const char* pattern = "yyyy-MM-dd HH:mm:ss";
-    const ExactCase cases[] = {
-        {text, pattern, none, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
+    const DateTimeExactCase cases[] = {
+        {text, pattern, noDateTimeStyles, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
         {text, pattern, adjust, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
         {text, pattern, assumeLocal, "2024-03-07 10:30:00.0000000", DateTimeKind::Local},
         {text, pattern, assumeLocal | adjust, "2024-03-07 08:30:00.0000000", DateTimeKind::Utc},
         {text, pattern, assumeUniversal, "2024-03-07 11:30:00.0000000", DateTimeKind::Local},
         {text, pattern, assumeUniversal | adjust, "2024-03-07 10:30:00.0000000", DateTimeKind::Utc},
         {"2024-03-07T10:30:00.0000000Z", "o", roundtrip, "2024-03-07 10:30:00.0000000", DateTimeKind::Utc},
-        {"2024-03-07T10:30:00.0000000Z", "o", none, "2024-03-07 11:30:00.0000000", DateTimeKind::Local},
+        {"2024-03-07T10:30:00.0000000Z", "o", noDateTimeStyles, "2024-03-07 11:30:00.0000000", DateTimeKind::Local},
         {"2024-03-07T10:30:00.0000000Z", "o", adjust, "2024-03-07 10:30:00.0000000", DateTimeKind::Utc},
         {"2024-03-07T10:30:00.0000000+02:00", "o", adjust, "2024-03-07 08:30:00.0000000", DateTimeKind::Utc},
         {"2024-03-07T10:30:00.0000000+02:00", "o", roundtrip, "2024-03-07 09:30:00.0000000", DateTimeKind::Local},
         {"2024-03-07T10:30:00.1234567-05:30", "o", assumeLocal | adjust, "2024-03-07 16:00:00.1234567",
             DateTimeKind::Utc},
-        {"2024-03-07T10:30:00.0000000", "o", none, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07T10:30:00.0000000", "o", noDateTimeStyles, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
         {"2024-03-07 10:30 +14:00", "yyyy-MM-dd HH:mm zzz", adjust, "2024-03-06 20:30:00.0000000", DateTimeKind::Utc},
         {"2024-03-07 10:30 +14:59", "yyyy-MM-dd HH:mm zzz", adjust, nullptr, DateTimeKind::Unspecified},
         {"2024-03-07 10:30 -9", "yyyy-MM-dd HH:mm z", adjust, "2024-03-07 19:30:00.0000000", DateTimeKind::Utc},
@@ -170,7 +170,7 @@ TEST(DateTimeParseExact, StylesChooseTheKind)
         {"0001-01-01 00:30 +01:00", "yyyy-MM-dd HH:mm zzz", adjust, nullptr, DateTimeKind::Unspecified},
         {"9999-12-31 23:30 -01:00", "yyyy-MM-dd HH:mm zzz", adjust, nullptr, DateTimeKind::Unspecified},
     };
-    for (const ExactCase& c : cases) {
+    for (const DateTimeExactCase& c : cases) {
         expectExact(c);
     }
 }
@@ -178,46 +178,46 @@ TEST(DateTimeParseExact, StylesChooseTheKind)
 TEST(DateTimeParseExact, PatternsAndFields)
 {
     const char* twelveHour = "yyyy-MM-dd hh:mm tt";
-    const ExactCase cases[] = {
-        {"2024-03-07 12:15 AM", twelveHour, none, "2024-03-07 00:15:00.0000000", DateTimeKind::Unspecified},
-        {"2024-03-07 12:15 PM", twelveHour, none, "2024-03-07 12:15:00.0000000", DateTimeKind::Unspecified},
-        {"2024-03-07 01:00 PM", twelveHour, none, "2024-03-07 13:00:00.0000000", DateTimeKind::Unspecified},
-        {"2024-03-07 11:59 AM", twelveHour, none, "2024-03-07 11:59:00.0000000", DateTimeKind::Unspecified},
-        {"2024-03-07 00:30 AM", twelveHour, none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07 13:00 PM", twelveHour, none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07 05:00", "yyyy-MM-dd hh:mm", none, "2024-03-07 05:00:00.0000000", DateTimeKind::Unspecified},
-        {"2024-03-07 24:00", "yyyy-MM-dd HH:mm", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07 23:60", "yyyy-MM-dd HH:mm", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07 23:59:60", "yyyy-MM-dd HH:mm:ss", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07 10:30:00.123", "yyyy-MM-dd HH:mm:ss.fff", none, "2024-03-07 10:30:00.1230000",
+    const DateTimeExactCase cases[] = {
+        {"2024-03-07 12:15 AM", twelveHour, noDateTimeStyles, "2024-03-07 00:15:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07 12:15 PM", twelveHour, noDateTimeStyles, "2024-03-07 12:15:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07 01:00 PM", twelveHour, noDateTimeStyles, "2024-03-07 13:00:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07 11:59 AM", twelveHour, noDateTimeStyles, "2024-03-07 11:59:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07 00:30 AM", twelveHour, noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 13:00 PM", twelveHour, noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 05:00", "yyyy-MM-dd hh:mm", noDateTimeStyles, "2024-03-07 05:00:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07 24:00", "yyyy-MM-dd HH:mm", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 23:60", "yyyy-MM-dd HH:mm", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 23:59:60", "yyyy-MM-dd HH:mm:ss", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 10:30:00.123", "yyyy-MM-dd HH:mm:ss.fff", noDateTimeStyles, "2024-03-07 10:30:00.1230000",
             DateTimeKind::Unspecified},
-        {"Thursday, 07 March 2024", "dddd, dd MMMM yyyy", none, "2024-03-07 00:00:00.0000000",
+        {"Thursday, 07 March 2024", "dddd, dd MMMM yyyy", noDateTimeStyles, "2024-03-07 00:00:00.0000000",
             DateTimeKind::Unspecified},
-        {"Friday, 07 March 2024", "dddd, dd MMMM yyyy", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-02-30", "yyyy-MM-dd", none, nullptr, DateTimeKind::Unspecified},
-        {"2023-02-29", "yyyy-MM-dd", none, nullptr, DateTimeKind::Unspecified},
-        {"0000-01-01", "yyyy-MM-dd", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03", "yyyy-MM", none, nullptr, DateTimeKind::Unspecified},
-        {"03-07 10:30", "MM-dd HH:mm", none, nullptr, DateTimeKind::Unspecified},
-        {"24-3-7", "yy-M-d", none, "2024-03-07 00:00:00.0000000", DateTimeKind::Unspecified},
-        {" 2024-03-07 ", "yyyy-MM-dd", none, nullptr, DateTimeKind::Unspecified},
+        {"Friday, 07 March 2024", "dddd, dd MMMM yyyy", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-02-30", "yyyy-MM-dd", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2023-02-29", "yyyy-MM-dd", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"0000-01-01", "yyyy-MM-dd", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03", "yyyy-MM", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"03-07 10:30", "MM-dd HH:mm", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"24-3-7", "yy-M-d", noDateTimeStyles, "2024-03-07 00:00:00.0000000", DateTimeKind::Unspecified},
+        {" 2024-03-07 ", "yyyy-MM-dd", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
         {" 2024-03-07 ", "yyyy-MM-dd",
             DateTimeStyles::LeadingWhiteSpace | DateTimeStyles::TrailingWhiteSpace, "2024-03-07 00:00:00.0000000",
             DateTimeKind::Unspecified},
         {"2024- 03-07", "yyyy-MM-dd", DateTimeStyles::InnerWhiteSpace, "2024-03-07 00:00:00.0000000",
             DateTimeKind::Unspecified},
         // The fixed patterns of the one-letter formats; the rest never match.
-        {"2024-03-07 10:30:00Z", "u", none, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
-        {"2024-03-07T10:30:00", "s", none, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
-        {"Thu, 07 Mar 2024 10:30:00 GMT", "R", none, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
-        {"Wed, 07 Mar 2024 10:30:00 GMT", "r", none, nullptr, DateTimeKind::Unspecified},
-        {"03/07/2024", "d", none, nullptr, DateTimeKind::Unspecified},
-        {"03/07/2024 10:30:00", "G", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07T10:30:00", "S", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07 10:30:00Z", "U", none, nullptr, DateTimeKind::Unspecified},
-        {"2024-03-07", "", none, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 10:30:00Z", "u", noDateTimeStyles, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
+        {"2024-03-07T10:30:00", "s", noDateTimeStyles, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
+        {"Thu, 07 Mar 2024 10:30:00 GMT", "R", noDateTimeStyles, "2024-03-07 10:30:00.0000000", DateTimeKind::Unspecified},
+        {"Wed, 07 Mar 2024 10:30:00 GMT", "r", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"03/07/2024", "d", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"03/07/2024 10:30:00", "G", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07T10:30:00", "S", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07 10:30:00Z", "U", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
+        {"2024-03-07", "", noDateTimeStyles, nullptr, DateTimeKind::Unspecified},
     };
-    for (const ExactCase& c : cases) {
+    for (const DateTimeExactCase& c : cases) {
         expectExact(c);
     }
 }
@@ -240,7 +240,7 @@ TEST_F(DateTimeParseExactErrors, ConversionsWithoutAZoneThrow)
             "AssumeLocal with AdjustToUniversal converts a local value to UTC"},
         {"2024-03-07 10:30", "yyyy-MM-dd HH:mm", assumeUniversal,
             "AssumeUniversal without AdjustToUniversal converts a UTC value to local"},
-        {"2024-03-07T10:30:00.0000000Z", "o", none,
+        {"2024-03-07T10:30:00.0000000Z", "o", noDateTimeStyles,
             "a zone-qualified input is converted to local time unless AdjustToUniversal or RoundtripKind is used"},
         {"2024-03-07T10:30:00.0000000+01:00", "o", roundtrip,
             "a zone-qualified input is converted to local time unless AdjustToUniversal or RoundtripKind is used"},
@@ -310,30 +310,30 @@ TEST(DateTimeParseExact, ListsOfPatterns)
     const std::vector<std::string> noFormats;
 
     DateTime result(5, DateTimeKind::Utc);
-    EXPECT_FALSE(DateTime::TryParseExact("2024-03-07", emptyFirst, nullptr, none, result, nullptr));
+    EXPECT_FALSE(DateTime::TryParseExact("2024-03-07", emptyFirst, nullptr, noDateTimeStyles, result, nullptr));
     EXPECT_EQ(result.getTicksProperty(), 0);
-    EXPECT_FALSE(DateTime::TryParseExact("2024-03-07", noFormats, nullptr, none, result, nullptr));
-    EXPECT_FALSE(DateTime::TryParseExact("", dateOnly, nullptr, none, result, nullptr));
+    EXPECT_FALSE(DateTime::TryParseExact("2024-03-07", noFormats, nullptr, noDateTimeStyles, result, nullptr));
+    EXPECT_FALSE(DateTime::TryParseExact("", dateOnly, nullptr, noDateTimeStyles, result, nullptr));
     EXPECT_TRUE(DateTime::TryParseExact("2024-03-07 10:30", both, nullptr, assumeLocal, result, nullptr));
-    EXPECT_EQ(textOf(result), "2024-03-07 10:30:00.0000000");
+    EXPECT_EQ(dateTimeTextOf(result), "2024-03-07 10:30:00.0000000");
     EXPECT_EQ(result.getKindProperty(), DateTimeKind::Local);
-    EXPECT_FALSE(DateTime::TryParseExact("2024-03-07 10", both, nullptr, none, result, nullptr));
+    EXPECT_FALSE(DateTime::TryParseExact("2024-03-07 10", both, nullptr, noDateTimeStyles, result, nullptr));
     EXPECT_EQ(result.getTicksProperty(), 0);
 
-    EXPECT_EQ(DateTime::ParseExact("2024-03-07 10:30", both, nullptr, none, nullptr).ToString(), "2024-03-07 10:30:00");
+    EXPECT_EQ(DateTime::ParseExact("2024-03-07 10:30", both, nullptr, noDateTimeStyles, nullptr).ToString(), "2024-03-07 10:30:00");
     const std::string noFormatsMessage = "No format specifiers were provided.";
-    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03-07", emptyFirst, nullptr, none, nullptr); }),
+    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03-07", emptyFirst, nullptr, noDateTimeStyles, nullptr); }),
         noFormatsMessage);
-    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03-07", noFormats, nullptr, none, nullptr); }),
+    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03-07", noFormats, nullptr, noDateTimeStyles, nullptr); }),
         noFormatsMessage);
-    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("", dateOnly, nullptr, none, nullptr); }),
+    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("", dateOnly, nullptr, noDateTimeStyles, nullptr); }),
         notRecognized);
-    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03-07 1", both, nullptr, none, nullptr); }),
+    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03-07 1", both, nullptr, noDateTimeStyles, nullptr); }),
         notRecognized + "2024-03-07 1");
     // A later empty pattern is only reached when the earlier ones failed.
     const std::vector<std::string> emptyLast{"yyyy-MM-dd", ""};
-    EXPECT_EQ(DateTime::ParseExact("2024-03-07", emptyLast, nullptr, none, nullptr).ToString(), "2024-03-07 00:00:00");
-    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03", emptyLast, nullptr, none, nullptr); }),
+    EXPECT_EQ(DateTime::ParseExact("2024-03-07", emptyLast, nullptr, noDateTimeStyles, nullptr).ToString(), "2024-03-07 00:00:00");
+    EXPECT_EQ(messageOf<FormatException>([&] { DateTime::ParseExact("2024-03", emptyLast, nullptr, noDateTimeStyles, nullptr); }),
         noFormatsMessage);
 }
 
@@ -363,9 +363,9 @@ TEST(DateTimeParseExact, ConvertsWithTheSystemZoneRulesOfEachDate)
         DateTimeKind kind;
     };
     const SystemZoneCase cases[] = {
-        {"2024-07-01T10:00:00.0000000Z", "o", none, "2024-07-01 12:00:00", DateTimeKind::Local},
-        {"2024-01-01T10:00:00.0000000Z", "o", none, "2024-01-01 11:00:00", DateTimeKind::Local},
-        {"2024-07-01T10:00:00.0000000-04:00", "o", none, "2024-07-01 16:00:00", DateTimeKind::Local},
+        {"2024-07-01T10:00:00.0000000Z", "o", noDateTimeStyles, "2024-07-01 12:00:00", DateTimeKind::Local},
+        {"2024-01-01T10:00:00.0000000Z", "o", noDateTimeStyles, "2024-01-01 11:00:00", DateTimeKind::Local},
+        {"2024-07-01T10:00:00.0000000-04:00", "o", noDateTimeStyles, "2024-07-01 16:00:00", DateTimeKind::Local},
         {"2024-07-01 12:00", "yyyy-MM-dd HH:mm", assumeLocal | adjust, "2024-07-01 10:00:00", DateTimeKind::Utc},
         {"2024-12-01 12:00", "yyyy-MM-dd HH:mm", assumeLocal | adjust, "2024-12-01 11:00:00", DateTimeKind::Utc},
         {"2024-10-27 01:30", "yyyy-MM-dd HH:mm", assumeUniversal, "2024-10-27 02:30:00", DateTimeKind::Local},

@@ -95,4 +95,9 @@ std::string messageOf(const std::function<void()>& action)
 constexpr long long ticksPerHour = 36000000000;
 constexpr long long ticksPerMinute = 600000000;
 
+inline System::TimeSpan minutes(long long count)
+{
+    return System::TimeSpan(count * ticksPerMinute);
+}
+
 }  // namespace DateTimeTestSupport

@@ -16,7 +16,7 @@ using namespace DateTimeTestSupport;
 
 namespace {
 
-constexpr long long maxTicks = 3155378975999999999;
+constexpr long long maxDateTimeTicks = 3155378975999999999;
 constexpr long long ticksPerDay = 864000000000;
 
 class DateTimeErrors : public ModernArgumentMessages {};
@@ -25,7 +25,7 @@ TEST(DateTime, StaticValuesAreReadyBeforeMain)
 {
     EXPECT_EQ(DateTime::MinValue.getTicksProperty(), 0);
     EXPECT_EQ(DateTime::MinValue.getKindProperty(), DateTimeKind::Unspecified);
-    EXPECT_EQ(DateTime::MaxValue.getTicksProperty(), maxTicks);
+    EXPECT_EQ(DateTime::MaxValue.getTicksProperty(), maxDateTimeTicks);
     EXPECT_EQ(DateTime::MaxValue.getKindProperty(), DateTimeKind::Unspecified);
     EXPECT_EQ(DateTime::UnixEpoch.getTicksProperty(), 621355968000000000);
     EXPECT_EQ(DateTime::UnixEpoch.getKindProperty(), DateTimeKind::Utc);
@@ -41,7 +41,7 @@ TEST(DateTime, EveryDayDecomposesToTheCalendarItWasBuiltFrom)
     int day = 1;
     int dayOfYear = 1;
     int dayOfWeek = 1;  // 0001-01-01 was a Monday
-    for (long long days = 0; days <= maxTicks / ticksPerDay; ++days) {
+    for (long long days = 0; days <= maxDateTimeTicks / ticksPerDay; ++days) {
         const DateTime value(days * ticksPerDay);
         const std::tm fields = value.toTm();
         if (fields.tm_year + 1900 != year || fields.tm_mon + 1 != month || fields.tm_mday != day
@@ -121,11 +121,11 @@ TEST(DateTime, KindLivesBesideTheTicksAndIsIgnoredByComparisons)
     EXPECT_EQ(utc.GetHashCode(), local.GetHashCode());
     EXPECT_TRUE(DateTime(4) < utc && utc <= local && local >= utc && DateTime(6) > local && DateTime(6) != local);
 
-    const DateTime specified = DateTime::SpecifyKind(DateTime(maxTicks, DateTimeKind::Utc), DateTimeKind::Local);
-    EXPECT_EQ(specified.getTicksProperty(), maxTicks);
+    const DateTime specified = DateTime::SpecifyKind(DateTime(maxDateTimeTicks, DateTimeKind::Utc), DateTimeKind::Local);
+    EXPECT_EQ(specified.getTicksProperty(), maxDateTimeTicks);
     EXPECT_EQ(specified.getKindProperty(), DateTimeKind::Local);
-    EXPECT_EQ(DateTime(maxTicks, DateTimeKind::Local).GetHashCode(),
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(maxTicks) ^ static_cast<std::uint32_t>(maxTicks >> 32)));
+    EXPECT_EQ(DateTime(maxDateTimeTicks, DateTimeKind::Local).GetHashCode(),
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(maxDateTimeTicks) ^ static_cast<std::uint32_t>(maxDateTimeTicks >> 32)));
     EXPECT_EQ(DateTime().GetTypeName(), "System::DateTime");
 }
 
@@ -232,9 +232,9 @@ TEST_F(DateTimeErrors, TicksAndKindAreCheckedInThatOrder)
     const auto badKind = static_cast<DateTimeKind>(3);
     const ErrorCase cases[] = {
         {"negative ticks", [] { DateTime(-1); }, "ticks", ticksMessage.c_str()},
-        {"one past the end", [] { DateTime(maxTicks + 1); }, "ticks", ticksMessage.c_str()},
+        {"one past the end", [] { DateTime(maxDateTimeTicks + 1); }, "ticks", ticksMessage.c_str()},
         {"ticks before kind", [badKind] { DateTime(-1, badKind); }, "ticks", ticksMessage.c_str()},
-        {"ticks replaced", [] { DateTime::MinValue.withTicksPreservingKind(maxTicks + 1); }, "ticks",
+        {"ticks replaced", [] { DateTime::MinValue.withTicksPreservingKind(maxDateTimeTicks + 1); }, "ticks",
             ticksMessage.c_str()},
     };
     for (const ErrorCase& c : cases) {
@@ -333,14 +333,14 @@ TEST(DateTimeZoneConversion, ResultsBeyondTheRangeAreClamped)
     const long long longMax = std::numeric_limits<long long>::max();
     const long long longMin = std::numeric_limits<long long>::min();
     const ClampCase cases[] = {
-        {"max to local, ahead", DateTime::MaxValue, ticksPerHour, true, maxTicks},
+        {"max to local, ahead", DateTime::MaxValue, ticksPerHour, true, maxDateTimeTicks},
         {"min to local, behind", DateTime::MinValue, -ticksPerHour, true, 0},
         {"min to universal, ahead", DateTime::MinValue, ticksPerHour, false, 0},
-        {"max to universal, behind", DateTime::MaxValue, -ticksPerHour, false, maxTicks},
-        {"absurd offsets do not overflow", DateTime(5), longMax, true, maxTicks},
+        {"max to universal, behind", DateTime::MaxValue, -ticksPerHour, false, maxDateTimeTicks},
+        {"absurd offsets do not overflow", DateTime(5), longMax, true, maxDateTimeTicks},
         {"absurd negative offset", DateTime(5), longMin, true, 0},
-        {"absurd offset to universal", DateTime(5), longMin, false, maxTicks},
-        {"largest exact", DateTime(maxTicks - 10), 10, true, maxTicks},
+        {"absurd offset to universal", DateTime(5), longMin, false, maxDateTimeTicks},
+        {"largest exact", DateTime(maxDateTimeTicks - 10), 10, true, maxDateTimeTicks},
     };
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,16 +369,16 @@ bool failingBreakdown(std::time_t, std::tm&)
 TEST(DateTimeClock, LocalReadingFollowsTheZoneRulesOfThatDate)
 {
     const ScopedTimeZone paris("Europe/Paris");
-    const DateTime summer = detail::localTimeAt(nanosecondsOf(DateTime(2024, 7, 1, 10, 0, 0)) + 123456789, systemBreakdown);
+    const DateTime summer = System::detail::localTimeAt(nanosecondsOf(DateTime(2024, 7, 1, 10, 0, 0)) + 123456789, systemBreakdown);
     EXPECT_EQ(summer.ToString(), "2024-07-01 12:00:00");
     EXPECT_EQ(summer.getTicksProperty() % TimeSpan::TicksPerSecond, 1234567);
     EXPECT_EQ(summer.getKindProperty(), DateTimeKind::Local);
 
-    EXPECT_EQ(detail::localTimeAt(nanosecondsOf(DateTime(2024, 1, 1)), systemBreakdown).ToString(),
+    EXPECT_EQ(System::detail::localTimeAt(nanosecondsOf(DateTime(2024, 1, 1)), systemBreakdown).ToString(),
         "2024-01-01 01:00:00");
 
     // A reading before 1970 rounds down to the whole second before it.
-    const DateTime beforeEpoch = detail::localTimeAt(-1, systemBreakdown);
+    const DateTime beforeEpoch = System::detail::localTimeAt(-1, systemBreakdown);
     EXPECT_EQ(beforeEpoch.ToString(), "1970-01-01 00:59:59");
     EXPECT_EQ(beforeEpoch.getTicksProperty() % TimeSpan::TicksPerSecond, 9999999);
 }
@@ -386,7 +386,7 @@ TEST(DateTimeClock, LocalReadingFollowsTheZoneRulesOfThatDate)
 TEST(DateTimeClock, FailedLocalTimeIsReportedNotPassedOffAsLocal)
 {
     try {
-        detail::localTimeAt(0, failingBreakdown);
+        System::detail::localTimeAt(0, failingBreakdown);
         ADD_FAILURE() << "expected a throw";
     } catch (const InvalidOperationException& e) {
         EXPECT_EQ(e.getMessageProperty(), "DateTime: the local time could not be determined");

@@ -222,22 +222,22 @@ TEST(DecimalArithmetic, AbsClearsTheSignAndKeepsTheScale)
 }
 
 // a against b: -1, 0 or 1; every operator must agree with it, both ways round.
-struct CompareCase {
+struct DecimalCompareCase {
     std::string a;
     std::string b;
     int order;
 };
 
-void PrintTo(const CompareCase& c, std::ostream* os)
+void PrintTo(const DecimalCompareCase& c, std::ostream* os)
 {
     *os << c.a << " <=> " << c.b;
 }
 
-class DecimalComparison : public ::testing::TestWithParam<CompareCase> {};
+class DecimalComparison : public ::testing::TestWithParam<DecimalCompareCase> {};
 
 TEST_P(DecimalComparison, AllOperatorsAgree)
 {
-    const CompareCase& c = GetParam();
+    const DecimalCompareCase& c = GetParam();
     const Decimal a = dec(c.a);
     const Decimal b = dec(c.b);
     EXPECT_EQ(a == b, c.order == 0);
@@ -252,21 +252,21 @@ TEST_P(DecimalComparison, AllOperatorsAgree)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecimalComparison,
     ::testing::Values(
-        CompareCase{"1.10", "1.1", 0},
-        CompareCase{"1.10", "1.11", -1},
-        CompareCase{"-0.00", "0", 0},
-        CompareCase{"-0", "0.000", 0},
-        CompareCase{"-1", "1", -1},
-        CompareCase{"-2", "-1", -1},
-        CompareCase{"-1.5", "-1.50", 0},
-        CompareCase{"2", "10", -1},
-        CompareCase{"0.0000000000000000000000000001", "0", 1},
-        CompareCase{"-0.0000000000000000000000000001", "-0", -1},
-        CompareCase{"18446744073709551616", "18446744073709551615.9", 1},
-        CompareCase{kMax, "79228162514264337593543950334", 1},
-        CompareCase{"-79228162514264337593543950335", kMax, -1},
+        DecimalCompareCase{"1.10", "1.1", 0},
+        DecimalCompareCase{"1.10", "1.11", -1},
+        DecimalCompareCase{"-0.00", "0", 0},
+        DecimalCompareCase{"-0", "0.000", 0},
+        DecimalCompareCase{"-1", "1", -1},
+        DecimalCompareCase{"-2", "-1", -1},
+        DecimalCompareCase{"-1.5", "-1.50", 0},
+        DecimalCompareCase{"2", "10", -1},
+        DecimalCompareCase{"0.0000000000000000000000000001", "0", 1},
+        DecimalCompareCase{"-0.0000000000000000000000000001", "-0", -1},
+        DecimalCompareCase{"18446744073709551616", "18446744073709551615.9", 1},
+        DecimalCompareCase{kMax, "79228162514264337593543950334", 1},
+        DecimalCompareCase{"-79228162514264337593543950335", kMax, -1},
         // Aligning rounds: the integer above the ten-times bound meets the bound plus a half.
-        CompareCase{"7922816251426433759354395034", "7922816251426433759354395033.5", 0},
-        CompareCase{"7922816251426433759354395034", "7922816251426433759354395033.4", 1}));
+        DecimalCompareCase{"7922816251426433759354395034", "7922816251426433759354395033.5", 0},
+        DecimalCompareCase{"7922816251426433759354395034", "7922816251426433759354395033.4", 1}));
 
 }  // namespace

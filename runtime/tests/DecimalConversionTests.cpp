@@ -31,17 +31,17 @@ TEST(DecimalFromInteger, KeepsEveryDigitAndTheSign)
     EXPECT_EQ(signedText(Decimal(std::numeric_limits<unsigned long>::max())), "18446744073709551615");
 }
 
-struct DoubleCase {
+struct DecimalFromDoubleCase {
     double value;
     std::string expected;
 };
 
-void PrintTo(const DoubleCase& c, std::ostream* os)
+void PrintTo(const DecimalFromDoubleCase& c, std::ostream* os)
 {
     *os << c.value << " -> " << c.expected;
 }
 
-class DecimalFromDouble : public ::testing::TestWithParam<DoubleCase> {};
+class DecimalFromDouble : public ::testing::TestWithParam<DecimalFromDoubleCase> {};
 
 TEST_P(DecimalFromDouble, TakesThePlacesOfTheScaledDouble)
 {
@@ -49,22 +49,22 @@ TEST_P(DecimalFromDouble, TakesThePlacesOfTheScaledDouble)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DecimalFromDouble,
-    ::testing::Values(DoubleCase{0.1, "0.1"},
-        DoubleCase{-1.5, "-1.5"},
+    ::testing::Values(DecimalFromDoubleCase{0.1, "0.1"},
+        DecimalFromDoubleCase{-1.5, "-1.5"},
         // At most 15 places.
-        DoubleCase{1.0 / 3, "0.333333333333333"},
-        DoubleCase{2.0 / 3, "0.666666666666667"},
+        DecimalFromDoubleCase{1.0 / 3, "0.333333333333333"},
+        DecimalFromDoubleCase{2.0 / 3, "0.666666666666667"},
         // Whole only after 11 rounded multiplications, so the trailing 2 stays.
-        DoubleCase{123456.789, "123456.78900000002"},
+        DecimalFromDoubleCase{123456.789, "123456.78900000002"},
         // The exact value of the double nearest to 10^28, not a 1 and 28 zeros.
-        DoubleCase{1e28, "9999999999999999583119736832"},
-        DoubleCase{18446744073709551616.0, "18446744073709551616"},
-        DoubleCase{7.922816251426433e28, "79228162514264328797450928128"},
-        DoubleCase{1e-20, "0"},
+        DecimalFromDoubleCase{1e28, "9999999999999999583119736832"},
+        DecimalFromDoubleCase{18446744073709551616.0, "18446744073709551616"},
+        DecimalFromDoubleCase{7.922816251426433e28, "79228162514264328797450928128"},
+        DecimalFromDoubleCase{1e-20, "0"},
         // Zeros are positive with scale 0.
-        DoubleCase{-0.0, "0"},
-        DoubleCase{-1e-20, "0"},
-        DoubleCase{2.50, "2.5"}));
+        DecimalFromDoubleCase{-0.0, "0"},
+        DecimalFromDoubleCase{-1e-20, "0"},
+        DecimalFromDoubleCase{2.50, "2.5"}));
 
 TEST(DecimalFromDouble, FloatIsWidenedFirst)
 {

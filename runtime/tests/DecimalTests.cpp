@@ -1,6 +1,7 @@
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/Decimal.h"
 
+#include "runtime/tests/DecimalTestSupport.h"
 #include "runtime/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,9 @@
 #include <cstdint>
 
 using namespace System;
+using DecimalTestSupport::bitsOf;
 
 namespace {
-
-std::array<std::uint32_t, 4> bitsOf(const Decimal& d)
-{
-    int lo = 0;
-    int mid = 0;
-    int hi = 0;
-    int flags = 0;
-    Decimal::GetBits(d, lo, mid, hi, flags);
-    return {static_cast<std::uint32_t>(lo), static_cast<std::uint32_t>(mid), static_cast<std::uint32_t>(hi),
-        static_cast<std::uint32_t>(flags)};
-}
 
 struct WordsCase {
     int lo;

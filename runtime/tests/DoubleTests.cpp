@@ -13,14 +13,14 @@ using namespace System;
 
 namespace {
 
-struct DefaultCase {
+struct DoubleDefaultCase {
     double value;
     const char* expected;
 };
 
 TEST(DoubleToString, DefaultTextIsTheShortestRoundTripInTheShorterNotation)
 {
-    const DefaultCase cases[] = {
+    const DoubleDefaultCase cases[] = {
         {0.1, "0.1"},
         {123.456, "123.456"},
         {10000, "10000"},
@@ -40,86 +40,86 @@ TEST(DoubleToString, DefaultTextIsTheShortestRoundTripInTheShorterNotation)
         {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
-    for (const DefaultCase& c : cases) {
+    for (const DoubleDefaultCase& c : cases) {
         EXPECT_EQ(Double::ToString(c.value), c.expected) << c.expected;
         EXPECT_EQ(Double::ToString(c.value, ""), c.expected) << c.expected;
     }
 }
 
-struct FormatCase {
+struct DoubleFormatCase {
     double value;
     const char* format;
     const char* expected;
 };
 
-class DoubleFormat : public ::testing::TestWithParam<FormatCase> {};
+class DoubleFormat : public ::testing::TestWithParam<DoubleFormatCase> {};
 
 TEST_P(DoubleFormat, GivesExactText)
 {
-    const FormatCase& c = GetParam();
+    const DoubleFormatCase& c = GetParam();
     EXPECT_EQ(Double::ToString(c.value, c.format), c.expected) << c.value << " with " << c.format;
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, DoubleFormat,
     ::testing::Values(
-        FormatCase{1234.5678, "F", "1234.57"},
-        FormatCase{1234.5678, "F0", "1235"},
-        FormatCase{0.125, "F2", "0.12"},
-        FormatCase{0.375, "f2", "0.38"},
-        FormatCase{2.5, "F0", "2"},
-        FormatCase{0.1, "F20", "0.10000000000000000555"},
-        FormatCase{-0.001, "F2", "-0.00"},
-        FormatCase{1234.5678, "N", "1,234.57"},
-        FormatCase{1234567.891, "N1", "1,234,567.9"},
-        FormatCase{-1234.5, "N0", "-1,234"},
-        FormatCase{123, "N", "123.00"},
-        FormatCase{1234.5678, "E", "1.234568E+003"},
-        FormatCase{1234.5678, "E2", "1.23E+003"},
-        FormatCase{1234.5678, "e0", "1e+003"},
-        FormatCase{0, "E", "0.000000E+000"},
-        FormatCase{1e100, "E1", "1.0E+100"},
-        FormatCase{1e-100, "e3", "1.000e-100"},
-        FormatCase{1234.5678, "G", "1234.5678"},
-        FormatCase{1234.5678, "G0", "1234.5678"},
-        FormatCase{1234.5678, "G3", "1.23e+03"},
-        FormatCase{0.0001234, "G3", "0.000123"},
-        FormatCase{0.00001234, "g3", "1.23e-05"},
-        FormatCase{100, "G2", "1e+02"},
-        FormatCase{0.5, "G1", "0.5"},
-        FormatCase{1234.5678, "R", "1234.5678"},
-        FormatCase{1234.5678, "r17", "1234.5678"},
-        FormatCase{1234.5678, "F0002", "1234.57"}));
+        DoubleFormatCase{1234.5678, "F", "1234.57"},
+        DoubleFormatCase{1234.5678, "F0", "1235"},
+        DoubleFormatCase{0.125, "F2", "0.12"},
+        DoubleFormatCase{0.375, "f2", "0.38"},
+        DoubleFormatCase{2.5, "F0", "2"},
+        DoubleFormatCase{0.1, "F20", "0.10000000000000000555"},
+        DoubleFormatCase{-0.001, "F2", "-0.00"},
+        DoubleFormatCase{1234.5678, "N", "1,234.57"},
+        DoubleFormatCase{1234567.891, "N1", "1,234,567.9"},
+        DoubleFormatCase{-1234.5, "N0", "-1,234"},
+        DoubleFormatCase{123, "N", "123.00"},
+        DoubleFormatCase{1234.5678, "E", "1.234568E+003"},
+        DoubleFormatCase{1234.5678, "E2", "1.23E+003"},
+        DoubleFormatCase{1234.5678, "e0", "1e+003"},
+        DoubleFormatCase{0, "E", "0.000000E+000"},
+        DoubleFormatCase{1e100, "E1", "1.0E+100"},
+        DoubleFormatCase{1e-100, "e3", "1.000e-100"},
+        DoubleFormatCase{1234.5678, "G", "1234.5678"},
+        DoubleFormatCase{1234.5678, "G0", "1234.5678"},
+        DoubleFormatCase{1234.5678, "G3", "1.23e+03"},
+        DoubleFormatCase{0.0001234, "G3", "0.000123"},
+        DoubleFormatCase{0.00001234, "g3", "1.23e-05"},
+        DoubleFormatCase{100, "G2", "1e+02"},
+        DoubleFormatCase{0.5, "G1", "0.5"},
+        DoubleFormatCase{1234.5678, "R", "1234.5678"},
+        DoubleFormatCase{1234.5678, "r17", "1234.5678"},
+        DoubleFormatCase{1234.5678, "F0002", "1234.57"}));
 
 // The general notation has a 512-byte limit: 1e308 needs 309 digits and fits, the smallest
 // subnormal's 751 significant digits do not and fall back to the default text.
 INSTANTIATE_TEST_SUITE_P(GeneralLimit, DoubleFormat,
     ::testing::Values(
-        FormatCase{1e308, "G400",
+        DoubleFormatCase{1e308, "G400",
             "1000000000000000010979063629440455417404923096773118463368106829031575854049114915371633289784946888990612"
             "4966972117251561159028374314008832830700919814604603127166450293302718569748969958855904333838446616500117"
             "8426897626212945177628091195786707458122783970171784415105291802893207873272974885715430223118336"},
-        FormatCase{std::numeric_limits<double>::denorm_min(), "G1000", "5e-324"}));
+        DoubleFormatCase{std::numeric_limits<double>::denorm_min(), "G1000", "5e-324"}));
 
 // Anything that is not a letter followed only by digits is a custom format; its rounding
 // works on the shortest text, not the binary value.
 INSTANTIATE_TEST_SUITE_P(Custom, DoubleFormat,
     ::testing::Values(
-        FormatCase{1.005, "0.00", "1.01"},
-        FormatCase{0.125, "0.00", "0.13"},
-        FormatCase{1234.5678, "#,##0.00", "1,234.57"},
-        FormatCase{1e20, "#,##0", "100,000,000,000,000,000,000"},
-        FormatCase{1.5e-07, "0.000000##", "0.00000015"},
-        FormatCase{-0.0, "0.0", "0.0"},
-        FormatCase{5, "xyz", "xyz"},
-        FormatCase{12.5, "F2x", "F2x"},
-        FormatCase{12.5, "N 2", "N 2"}));
+        DoubleFormatCase{1.005, "0.00", "1.01"},
+        DoubleFormatCase{0.125, "0.00", "0.13"},
+        DoubleFormatCase{1234.5678, "#,##0.00", "1,234.57"},
+        DoubleFormatCase{1e20, "#,##0", "100,000,000,000,000,000,000"},
+        DoubleFormatCase{1.5e-07, "0.000000##", "0.00000015"},
+        DoubleFormatCase{-0.0, "0.0", "0.0"},
+        DoubleFormatCase{5, "xyz", "xyz"},
+        DoubleFormatCase{12.5, "F2x", "F2x"},
+        DoubleFormatCase{12.5, "N 2", "N 2"}));
 
 // Non-finite values never reach the format, however invalid it is.
 INSTANTIATE_TEST_SUITE_P(NonFinite, DoubleFormat,
     ::testing::Values(
-        FormatCase{std::numeric_limits<double>::quiet_NaN(), "Q", "NaN"},
-        FormatCase{std::numeric_limits<double>::infinity(), "0%", "Infinity"},
-        FormatCase{-std::numeric_limits<double>::infinity(), "F2", "-Infinity"}));
+        DoubleFormatCase{std::numeric_limits<double>::quiet_NaN(), "Q", "NaN"},
+        DoubleFormatCase{std::numeric_limits<double>::infinity(), "0%", "Infinity"},
+        DoubleFormatCase{-std::numeric_limits<double>::infinity(), "F2", "-Infinity"}));
 
 TEST(DoubleToString, InvalidStandardFormatsThrow)
 {

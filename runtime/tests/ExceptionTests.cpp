@@ -34,18 +34,18 @@ using namespace System;
 
 namespace {
 
-struct DefaultCase {
+struct ExceptionDefaultCase {
     const char* name;
     std::function<Exception()> make;
     const char* message;
     unsigned hresult;
 };
 
-class ExceptionDefaults : public ::testing::TestWithParam<DefaultCase> {};
+class ExceptionDefaults : public ::testing::TestWithParam<ExceptionDefaultCase> {};
 
 TEST_P(ExceptionDefaults, ReportTheirOwnMessageAndCode)
 {
-    const DefaultCase& c = GetParam();
+    const ExceptionDefaultCase& c = GetParam();
     const Exception e = c.make();
     EXPECT_EQ(e.getMessageProperty(), c.message);
     EXPECT_STREQ(e.what(), c.message);
@@ -55,58 +55,58 @@ TEST_P(ExceptionDefaults, ReportTheirOwnMessageAndCode)
 
 INSTANTIATE_TEST_SUITE_P(Family, ExceptionDefaults,
     ::testing::Values(
-        DefaultCase{"Exception", [] { return Exception(); }, "Exception of type 'System.Exception' was thrown.",
+        ExceptionDefaultCase{"Exception", [] { return Exception(); }, "Exception of type 'System.Exception' was thrown.",
             0x80131500},
-        DefaultCase{"SystemException", [] { return SystemException(); }, "System error.", 0x80131501},
-        DefaultCase{"ArgumentException", [] { return ArgumentException(); },
+        ExceptionDefaultCase{"SystemException", [] { return SystemException(); }, "System error.", 0x80131501},
+        ExceptionDefaultCase{"ArgumentException", [] { return ArgumentException(); },
             "Value does not fall within the expected range.", 0x80070057},
-        DefaultCase{"ArgumentNullException", [] { return ArgumentNullException(); }, "Value cannot be null.",
+        ExceptionDefaultCase{"ArgumentNullException", [] { return ArgumentNullException(); }, "Value cannot be null.",
             0x80004003},
-        DefaultCase{"ArgumentOutOfRangeException", [] { return ArgumentOutOfRangeException(); },
+        ExceptionDefaultCase{"ArgumentOutOfRangeException", [] { return ArgumentOutOfRangeException(); },
             "Specified argument was out of the range of valid values.", 0x80131502},
-        DefaultCase{"DivideByZeroException", [] { return DivideByZeroException(); }, "Attempted to divide by zero.",
+        ExceptionDefaultCase{"DivideByZeroException", [] { return DivideByZeroException(); }, "Attempted to divide by zero.",
             0x80020012},
-        DefaultCase{"OverflowException", [] { return OverflowException(); },
+        ExceptionDefaultCase{"OverflowException", [] { return OverflowException(); },
             "Arithmetic operation resulted in an overflow.", 0x80131516},
-        DefaultCase{"NotFiniteNumberException", [] { return NotFiniteNumberException("nf"); }, "nf", 0x80131528},
-        DefaultCase{"FormatException", [] { return FormatException(); },
+        ExceptionDefaultCase{"NotFiniteNumberException", [] { return NotFiniteNumberException("nf"); }, "nf", 0x80131528},
+        ExceptionDefaultCase{"FormatException", [] { return FormatException(); },
             "One of the identified items was in an invalid format.", 0x80131537},
-        DefaultCase{"UriFormatException", [] { return UriFormatException("u"); }, "u", 0x80131537},
-        DefaultCase{"IndexOutOfRangeException", [] { return IndexOutOfRangeException(); },
+        ExceptionDefaultCase{"UriFormatException", [] { return UriFormatException("u"); }, "u", 0x80131537},
+        ExceptionDefaultCase{"IndexOutOfRangeException", [] { return IndexOutOfRangeException(); },
             "Index was outside the bounds of the array.", 0x80131508},
-        DefaultCase{"InvalidCastException", [] { return InvalidCastException(); }, "Specified cast is not valid.",
+        ExceptionDefaultCase{"InvalidCastException", [] { return InvalidCastException(); }, "Specified cast is not valid.",
             0x80004002},
-        DefaultCase{"InvalidOperationException", [] { return InvalidOperationException(); },
+        ExceptionDefaultCase{"InvalidOperationException", [] { return InvalidOperationException(); },
             "Operation is not valid due to the current state of the object.", 0x80131509},
-        DefaultCase{"ObjectDisposedException", [] { return ObjectDisposedException(); },
+        ExceptionDefaultCase{"ObjectDisposedException", [] { return ObjectDisposedException(); },
             "Cannot access a disposed object.", 0x80131622},
-        DefaultCase{"NotImplementedException", [] { return NotImplementedException(); },
+        ExceptionDefaultCase{"NotImplementedException", [] { return NotImplementedException(); },
             "The method or operation is not implemented.", 0x80004001},
-        DefaultCase{"NotSupportedException", [] { return NotSupportedException(); },
+        ExceptionDefaultCase{"NotSupportedException", [] { return NotSupportedException(); },
             "Specified method is not supported.", 0x80131515},
-        DefaultCase{"NullReferenceException", [] { return NullReferenceException(); },
+        ExceptionDefaultCase{"NullReferenceException", [] { return NullReferenceException(); },
             "Object reference not set to an instance of an object.", 0x80004003},
-        DefaultCase{"OutOfMemoryException", [] { return OutOfMemoryException(); },
+        ExceptionDefaultCase{"OutOfMemoryException", [] { return OutOfMemoryException(); },
             "Insufficient memory to continue the execution of the program.", 0x8007000E},
-        DefaultCase{"TimeoutException", [] { return TimeoutException(); }, "The operation has timed out.",
+        ExceptionDefaultCase{"TimeoutException", [] { return TimeoutException(); }, "The operation has timed out.",
             0x80131505},
-        DefaultCase{"UnauthorizedAccessException", [] { return UnauthorizedAccessException(); },
+        ExceptionDefaultCase{"UnauthorizedAccessException", [] { return UnauthorizedAccessException(); },
             "Attempted to perform an unauthorized operation.", 0x80070005},
-        DefaultCase{"KeyNotFoundException", [] { return Collections::Generic::KeyNotFoundException(); },
+        ExceptionDefaultCase{"KeyNotFoundException", [] { return Collections::Generic::KeyNotFoundException(); },
             "The given key was not present in the dictionary.", 0x80131577},
-        DefaultCase{"IOException", [] { return IO::IOException(); }, "I/O error occurred.", 0x80131620},
-        DefaultCase{"EndOfStreamException", [] { return IO::EndOfStreamException(); },
+        ExceptionDefaultCase{"IOException", [] { return IO::IOException(); }, "I/O error occurred.", 0x80131620},
+        ExceptionDefaultCase{"EndOfStreamException", [] { return IO::EndOfStreamException(); },
             "Attempted to read past the end of the stream.", 0x80070026},
-        DefaultCase{"FileNotFoundException", [] { return IO::FileNotFoundException(); },
+        ExceptionDefaultCase{"FileNotFoundException", [] { return IO::FileNotFoundException(); },
             "Unable to find the specified file.", 0x80070002},
-        DefaultCase{"DirectoryNotFoundException", [] { return IO::DirectoryNotFoundException(); },
+        ExceptionDefaultCase{"DirectoryNotFoundException", [] { return IO::DirectoryNotFoundException(); },
             "Unable to find the specified directory.", 0x80070003},
-        DefaultCase{"PathTooLongException", [] { return IO::PathTooLongException("p"); }, "p", 0x800700CE},
-        DefaultCase{"ExternalException", [] { return Runtime::InteropServices::ExternalException(); },
+        ExceptionDefaultCase{"PathTooLongException", [] { return IO::PathTooLongException("p"); }, "p", 0x800700CE},
+        ExceptionDefaultCase{"ExternalException", [] { return Runtime::InteropServices::ExternalException(); },
             "External component has thrown an exception.", 0x80004005},
-        DefaultCase{"CryptographicUnexpectedOperationException",
+        ExceptionDefaultCase{"CryptographicUnexpectedOperationException",
             [] { return Security::Cryptography::CryptographicUnexpectedOperationException("c"); }, "c", 0x80131501},
-        DefaultCase{"SerializationException", [] { return Runtime::Serialization::SerializationException("s"); }, "s",
+        ExceptionDefaultCase{"SerializationException", [] { return Runtime::Serialization::SerializationException("s"); }, "s",
             0x80131500}),
     [](const auto& info) { return std::string(info.param.name); });
 

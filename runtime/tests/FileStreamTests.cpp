@@ -29,7 +29,7 @@ using namespace VraTest;
 
 namespace {
 
-std::vector<std::uint8_t> Bytes(const std::string& text)
+std::vector<std::uint8_t> utf8Bytes(const std::string& text)
 {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
@@ -43,7 +43,7 @@ std::string ReadAll(FileStream& stream, int count)
 
 void WriteText(FileStream& stream, const std::string& text)
 {
-    const std::vector<std::uint8_t> bytes = Bytes(text);
+    const std::vector<std::uint8_t> bytes = utf8Bytes(text);
     stream.Write(bytes.data(), 0, static_cast<int>(bytes.size()));
 }
 
@@ -57,7 +57,7 @@ protected:
 
 // --- Argument checks -------------------------------------------------------
 
-struct ArgumentCase {
+struct FileStreamArgumentCase {
     const char* name;
     std::string path;
     int mode;
@@ -68,11 +68,11 @@ struct ArgumentCase {
     const char* message;
 };
 
-class FileStreamArguments : public FileStreamTest, public ::testing::WithParamInterface<ArgumentCase> {};
+class FileStreamArguments : public FileStreamTest, public ::testing::WithParamInterface<FileStreamArgumentCase> {};
 
 TEST_P(FileStreamArguments, AreRefusedBeforeTheFileSystemIsTouched)
 {
-    const ArgumentCase& c = GetParam();
+    const FileStreamArgumentCase& c = GetParam();
     const std::string path = c.path.empty() ? c.path : folder.Path(c.path);
     try {
         FileStream stream(path, static_cast<FileMode>(c.mode), static_cast<FileAccess>(c.access),
@@ -88,25 +88,25 @@ TEST_P(FileStreamArguments, AreRefusedBeforeTheFileSystemIsTouched)
 
 INSTANTIATE_TEST_SUITE_P(Open, FileStreamArguments,
     ::testing::Values(
-        ArgumentCase{"EmptyPath", "", 3, 3, 1, ArgumentErrorCode, "path", "The path is empty."},
-        ArgumentCase{"EmptyPathComesFirst", "", 0, 0, 8, ArgumentErrorCode, "path", "The path is empty."},
-        ArgumentCase{"ModeZero", "f", 0, 3, 1, ArgumentOutOfRangeCode, "mode", "Invalid file mode."},
-        ArgumentCase{"ModeSeven", "f", 7, 0, 1, ArgumentOutOfRangeCode, "mode", "Invalid file mode."},
-        ArgumentCase{"AccessZero", "f", 2, 0, 8, ArgumentOutOfRangeCode, "access", "Invalid file access."},
-        ArgumentCase{"AccessFour", "f", 2, 4, 1, ArgumentOutOfRangeCode, "access", "Invalid file access."},
-        ArgumentCase{"ShareEight", "f", 2, 3, 8, ArgumentOutOfRangeCode, "share", "Invalid file sharing flags."},
-        ArgumentCase{"ShareThirtyTwo", "f", 2, 3, 33, ArgumentOutOfRangeCode, "share", "Invalid file sharing flags."},
-        ArgumentCase{"AppendWithReadWrite", "f", 6, 3, 1, ArgumentErrorCode, "access",
+        FileStreamArgumentCase{"EmptyPath", "", 3, 3, 1, ArgumentErrorCode, "path", "The path is empty."},
+        FileStreamArgumentCase{"EmptyPathComesFirst", "", 0, 0, 8, ArgumentErrorCode, "path", "The path is empty."},
+        FileStreamArgumentCase{"ModeZero", "f", 0, 3, 1, ArgumentOutOfRangeCode, "mode", "Invalid file mode."},
+        FileStreamArgumentCase{"ModeSeven", "f", 7, 0, 1, ArgumentOutOfRangeCode, "mode", "Invalid file mode."},
+        FileStreamArgumentCase{"AccessZero", "f", 2, 0, 8, ArgumentOutOfRangeCode, "access", "Invalid file access."},
+        FileStreamArgumentCase{"AccessFour", "f", 2, 4, 1, ArgumentOutOfRangeCode, "access", "Invalid file access."},
+        FileStreamArgumentCase{"ShareEight", "f", 2, 3, 8, ArgumentOutOfRangeCode, "share", "Invalid file sharing flags."},
+        FileStreamArgumentCase{"ShareThirtyTwo", "f", 2, 3, 33, ArgumentOutOfRangeCode, "share", "Invalid file sharing flags."},
+        FileStreamArgumentCase{"AppendWithReadWrite", "f", 6, 3, 1, ArgumentErrorCode, "access",
             "FileMode.Append is invalid with FileAccess.Read."},
-        ArgumentCase{"AppendWithRead", "f", 6, 1, 1, ArgumentErrorCode, "access",
+        FileStreamArgumentCase{"AppendWithRead", "f", 6, 1, 1, ArgumentErrorCode, "access",
             "FileMode.Append is invalid with FileAccess.Read."},
-        ArgumentCase{"CreateWithRead", "f", 2, 1, 1, ArgumentErrorCode, "access",
+        FileStreamArgumentCase{"CreateWithRead", "f", 2, 1, 1, ArgumentErrorCode, "access",
             "Combining FileMode and FileAccess values is invalid: this FileMode requires FileAccess.Write."},
-        ArgumentCase{"CreateNewWithRead", "f", 1, 1, 1, ArgumentErrorCode, "access",
+        FileStreamArgumentCase{"CreateNewWithRead", "f", 1, 1, 1, ArgumentErrorCode, "access",
             "Combining FileMode and FileAccess values is invalid: this FileMode requires FileAccess.Write."},
-        ArgumentCase{"TruncateWithRead", "f", 5, 1, 1, ArgumentErrorCode, "access",
+        FileStreamArgumentCase{"TruncateWithRead", "f", 5, 1, 1, ArgumentErrorCode, "access",
             "Combining FileMode and FileAccess values is invalid: this FileMode requires FileAccess.Write."},
-        ArgumentCase{"NulInPath", std::string("a\0b", 3), 2, 3, 1, ArgumentErrorCode, "path",
+        FileStreamArgumentCase{"NulInPath", std::string("a\0b", 3), 2, 3, 1, ArgumentErrorCode, "path",
             "The path contains a null character."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,14 +8,14 @@ using namespace System::detail;
 
 namespace {
 
-struct TextCase {
+struct FloatingPointTextCase {
     const char* input;
     const char* expected;
 };
 
 TEST(InsertGroupSeparators, GroupsOnlyTheLeadingIntegerDigits)
 {
-    const TextCase cases[] = {
+    const FloatingPointTextCase cases[] = {
         {"1234567.89", "1,234,567.89"},
         {"-1234", "-1,234"},
         {"+123456", "+123,456"},
@@ -24,14 +24,14 @@ TEST(InsertGroupSeparators, GroupsOnlyTheLeadingIntegerDigits)
         {"x1234", "x1234"},
         {"", ""},
     };
-    for (const TextCase& c : cases) {
+    for (const FloatingPointTextCase& c : cases) {
         EXPECT_EQ(insertGroupSeparators(c.input), c.expected) << c.input;
     }
 }
 
 TEST(PadExponentToThreeDigits, WidensOnlyShortExponents)
 {
-    const TextCase cases[] = {
+    const FloatingPointTextCase cases[] = {
         {"1.5e+03", "1.5e+003"},
         {"2E-5", "2E-005"},
         {"1e+100", "1e+100"},
@@ -41,7 +41,7 @@ TEST(PadExponentToThreeDigits, WidensOnlyShortExponents)
         {"1e", "1e"},
         {"E+1x", "E+001x"},
     };
-    for (const TextCase& c : cases) {
+    for (const FloatingPointTextCase& c : cases) {
         EXPECT_EQ(padExponentToThreeDigits(c.input), c.expected) << c.input;
     }
 }

@@ -179,18 +179,18 @@ TEST_F(MemoryStreamTest, UnknownSeekOriginFailsBeforeAnyPropertyIsRead)
         "Invalid seek origin. (Parameter 'origin')");
 }
 
-struct ArgumentCase {
+struct MemoryStreamArgumentCase {
     const char* name;
     std::function<void(MemoryStream&)> act;
     const char* paramName;
     bool nullArgument;
 };
 
-class MemoryStreamArguments : public MemoryStreamTest, public ::testing::WithParamInterface<ArgumentCase> {};
+class MemoryStreamArguments : public MemoryStreamTest, public ::testing::WithParamInterface<MemoryStreamArgumentCase> {};
 
 TEST_P(MemoryStreamArguments, AreRejectedWithTheirNameAndLeaveTheStreamAlone)
 {
-    const ArgumentCase& c = GetParam();
+    const MemoryStreamArgumentCase& c = GetParam();
     MemoryStream stream = streamOf({1, 2, 3});
     stream.setPositionProperty(1);
     try {
@@ -213,16 +213,16 @@ std::uint8_t scratch[4];
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemoryStreamArguments,
     ::testing::Values(
-        ArgumentCase{"ReadNullBuffer", [](MemoryStream& s) { s.Read(nullptr, 0, 1); }, "buffer", true},
-        ArgumentCase{"ReadNegativeOffset", [](MemoryStream& s) { s.Read(scratch, -1, 1); }, "offset", false},
-        ArgumentCase{"ReadNegativeCount", [](MemoryStream& s) { s.Read(scratch, 0, -1); }, "count", false},
-        ArgumentCase{"WriteNullBuffer", [](MemoryStream& s) { s.Write(nullptr, 0, 0); }, "buffer", true},
-        ArgumentCase{"WriteNegativeOffset", [](MemoryStream& s) { s.Write(scratch, -1, 1); }, "offset", false},
-        ArgumentCase{"WriteNegativeCount", [](MemoryStream& s) { s.Write(scratch, 0, -1); }, "count", false},
-        ArgumentCase{"NegativePosition", [](MemoryStream& s) { s.setPositionProperty(-1); }, "value", false},
-        ArgumentCase{"NegativeLength", [](MemoryStream& s) { s.SetLength(-1); }, "value", false},
-        ArgumentCase{"ConstructNullBuffer", [](MemoryStream&) { MemoryStream(nullptr, 3, true); }, "buffer", true},
-        ArgumentCase{"ConstructNegativeSize",
+        MemoryStreamArgumentCase{"ReadNullBuffer", [](MemoryStream& s) { s.Read(nullptr, 0, 1); }, "buffer", true},
+        MemoryStreamArgumentCase{"ReadNegativeOffset", [](MemoryStream& s) { s.Read(scratch, -1, 1); }, "offset", false},
+        MemoryStreamArgumentCase{"ReadNegativeCount", [](MemoryStream& s) { s.Read(scratch, 0, -1); }, "count", false},
+        MemoryStreamArgumentCase{"WriteNullBuffer", [](MemoryStream& s) { s.Write(nullptr, 0, 0); }, "buffer", true},
+        MemoryStreamArgumentCase{"WriteNegativeOffset", [](MemoryStream& s) { s.Write(scratch, -1, 1); }, "offset", false},
+        MemoryStreamArgumentCase{"WriteNegativeCount", [](MemoryStream& s) { s.Write(scratch, 0, -1); }, "count", false},
+        MemoryStreamArgumentCase{"NegativePosition", [](MemoryStream& s) { s.setPositionProperty(-1); }, "value", false},
+        MemoryStreamArgumentCase{"NegativeLength", [](MemoryStream& s) { s.SetLength(-1); }, "value", false},
+        MemoryStreamArgumentCase{"ConstructNullBuffer", [](MemoryStream&) { MemoryStream(nullptr, 3, true); }, "buffer", true},
+        MemoryStreamArgumentCase{"ConstructNegativeSize",
             [](MemoryStream&) { MemoryStream(scratch, -1, true); }, "size", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

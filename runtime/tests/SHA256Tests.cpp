@@ -32,7 +32,7 @@ std::string hex(const Bytes& bytes)
     return text;
 }
 
-Bytes repeated(char c, std::size_t n)
+Bytes repeatedChars(char c, std::size_t n)
 {
     return Bytes(n, static_cast<std::uint8_t>(c));
 }
@@ -47,7 +47,7 @@ Bytes pattern(std::size_t n)
     return bytes;
 }
 
-Bytes text(const std::string& s)
+Bytes asciiBytes(const std::string& s)
 {
     return Bytes(s.begin(), s.end());
 }
@@ -69,21 +69,21 @@ struct KnownDigest {
 // need a second, 64 gets a block of only padding and length.
 const KnownDigest knownDigests[] = {
     {"empty", {}, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-    {"abc", text("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-    {"two-block text", text("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+    {"abc", asciiBytes("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+    {"two-block text", asciiBytes("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-    {"55 a", repeated('a', 55), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
-    {"56 a", repeated('a', 56), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
-    {"63 a", repeated('a', 63), "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},
-    {"64 a", repeated('a', 64), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
-    {"65 a", repeated('a', 65), "635361c48bb9eab14198e76ea8ab7f1a41685d6ad62aa9146d301d4f17eb0ae0"},
+    {"55 a", repeatedChars('a', 55), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+    {"56 a", repeatedChars('a', 56), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+    {"63 a", repeatedChars('a', 63), "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},
+    {"64 a", repeatedChars('a', 64), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+    {"65 a", repeatedChars('a', 65), "635361c48bb9eab14198e76ea8ab7f1a41685d6ad62aa9146d301d4f17eb0ae0"},
     {"55 pattern", pattern(55), "8aa994584139d128848eeebc4e815639ba5ab6e6e39574195a63ac4f14f7c43b"},
     {"56 pattern", pattern(56), "ad574708f75c044c9b85de64cb568ee7711ff4f36448c6242f053ba8f6cc2b63"},
     {"63 pattern", pattern(63), "280ed3e8ff1df845b2e7dfe6ac6cee817bef20e783cc65abc41b818b4d2fe076"},
     {"64 pattern", pattern(64), "c6ab9724ade5b6a7a1edfffb12f3aa9181351355af8fd08c919952ad211339dd"},
     {"65 pattern", pattern(65), "788367c73c7ddf4c53f65e68cc0d943e6227ab55b0e78ba63ace822b1c6301c0"},
     {"200 pattern", pattern(200), "44cae5223d431caed4a9e32271d6abf17c3f2f4abac45fcdb48a99fcc6072a09"},
-    {"million a", repeated('a', 1000000), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    {"million a", repeatedChars('a', 1000000), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
 };
 
 class SHA256KnownDigests : public ::testing::TestWithParam<KnownDigest> {};
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, SHA256KnownDigests, ::testing::ValuesIn(known
 
 TEST(SHA256Tests, OnlyCountedBytesAreTaken)
 {
-    Bytes framed = text("XXabcYYY");
+    Bytes framed = asciiBytes("XXabcYYY");
     SHA256 sha;
     sha.Initialize();
     sha.HashCore(framed, 2, 3);
@@ -149,11 +149,11 @@ TEST(SHA256Tests, ComputeDigestLeavesObjectReadyForNextMessage)
     SHA256 sha;
     sha.Initialize();
     EXPECT_TRUE(sha.getHashProperty().empty());
-    const Bytes first = sha.ComputeDigest(text("abc"));
+    const Bytes first = sha.ComputeDigest(asciiBytes("abc"));
     EXPECT_EQ(sha.getHashProperty(), first);
-    EXPECT_EQ(hex(sha.ComputeDigest(repeated('a', 64))),
+    EXPECT_EQ(hex(sha.ComputeDigest(repeatedChars('a', 64))),
         "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb");
-    EXPECT_EQ(hex(sha.ComputeDigest(text("abc"))), hex(first));
+    EXPECT_EQ(hex(sha.ComputeDigest(asciiBytes("abc"))), hex(first));
 }
 
 TEST(SHA256Tests, DisposedObjectRefusesDigestButKeepsSize)
@@ -164,7 +164,7 @@ TEST(SHA256Tests, DisposedObjectRefusesDigestButKeepsSize)
     sha.Dispose();
     EXPECT_EQ(sha.getHashSizeProperty(), 256);
     for (const auto& use : {std::function<void()>([&] { sha.getHashProperty(); }),
-             std::function<void()>([&] { sha.ComputeDigest(text("abc")); })}) {
+             std::function<void()>([&] { sha.ComputeDigest(asciiBytes("abc")); })}) {
         try {
             use();
             ADD_FAILURE() << "no exception";

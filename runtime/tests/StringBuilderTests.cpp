@@ -3,6 +3,7 @@
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/StringBuilder.h"
 #include "runtime/tests/AppContextSupport.h"
+#include "runtime/tests/ArgumentMessageSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,9 @@
 
 using namespace System;
 using System::Text::StringBuilder;
+using ArgumentMessageSwitch::netFrameworkSwitch;
 
 namespace {
-
-const std::string netFrameworkSwitch = "Quillrun.UseNetFrameworkArgumentExceptionMessages";
 
 struct NumberCase {
     const char* name;
@@ -46,8 +46,8 @@ std::function<void(StringBuilder&)> appending(Number number)
     return [number](StringBuilder& builder) { builder.Append(number); };
 }
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double doubleInfinity = std::numeric_limits<double>::infinity();
+constexpr double doubleNaN = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Integers, StringBuilderNumbers,
     ::testing::Values(NumberCase{"minus 42", appending(-42), "-42"}, NumberCase{"zero", appending(0), "0"},
@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Doubles, StringBuilderNumbers,
         NumberCase{"0.1", appending(0.1), "0.1"}, NumberCase{"one third", appending(1.0 / 3), "0.3333333333333333"},
         NumberCase{"123456.789", appending(123456.789), "123456.789"},
         NumberCase{"1e300", appending(1e300), "1e+300"},
-        NumberCase{"negative zero", appending(-0.0), "-0"}, NumberCase{"infinity", appending(infinity), "inf"},
-        NumberCase{"minus infinity", appending(-infinity), "-inf"}, NumberCase{"NaN", appending(nan), "nan"},
-        NumberCase{"negative NaN", appending(-nan), "-nan"}));
+        NumberCase{"negative zero", appending(-0.0), "-0"}, NumberCase{"infinity", appending(doubleInfinity), "inf"},
+        NumberCase{"minus infinity", appending(-doubleInfinity), "-inf"}, NumberCase{"NaN", appending(doubleNaN), "nan"},
+        NumberCase{"negative NaN", appending(-doubleNaN), "-nan"}));
 
 // A float is written by its own precision, not through the double nearest it.
 INSTANTIATE_TEST_SUITE_P(Floats, StringBuilderNumbers,

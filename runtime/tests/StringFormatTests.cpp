@@ -74,14 +74,14 @@ TEST(StringFormat, IndexBeyondTheArgumentsIsRefused)
     EXPECT_EQ(String::Format("{1}{0}{2}", 1, 2, 3), "213");
 }
 
-struct TextCase {
+struct StringFormatTextCase {
     const char* format;
     const char* expected;
 };
 
 TEST(StringFormat, CopiesLiteralsAndEscapedBracesAndAlignsItems)
 {
-    const TextCase cases[] = {
+    const StringFormatTextCase cases[] = {
         {"{{0}}", "{0}"},
         {"}}", "}"},
         {"a{{b}}c{0}d", "a{b}c5d"},
@@ -92,17 +92,17 @@ TEST(StringFormat, CopiesLiteralsAndEscapedBracesAndAlignsItems)
         {"", ""},
         {"no items", "no items"},
     };
-    for (const TextCase& c : cases) {
+    for (const StringFormatTextCase& c : cases) {
         EXPECT_EQ(String::Format(c.format, 5), c.expected) << c.format;
     }
 
-    const TextCase alignment[] = {
+    const StringFormatTextCase alignment[] = {
         {"{0,5}", "   ab"},
         {"{0,-5}", "ab   "},
         {"{0,1}", "ab"},
         {"[{0,0}]", "[ab]"},
     };
-    for (const TextCase& c : alignment) {
+    for (const StringFormatTextCase& c : alignment) {
         EXPECT_EQ(String::Format(c.format, std::string("ab")), c.expected) << c.format;
     }
     // Widths count bytes, not characters.
@@ -139,7 +139,7 @@ TEST(StringFormat, IntItemsUseTheirOwnSpecifiers)
     EXPECT_EQ(String::Format("{0:D000000012}", 1), "000000000001");
 }
 
-struct DoubleCase {
+struct FormatDoubleCase {
     double value;
     const char* format;
     const char* expected;
@@ -151,7 +151,7 @@ TEST(StringFormat, DoubleItemsUseTheStreamNotations)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const DoubleCase cases[] = {
+    const FormatDoubleCase cases[] = {
         {1234.5678, "{0}", "1234.5678"},
         {1234.5678, "{0:F}", "1234.57"},
         {1234.5678, "{0:F1}", "1234.6"},
@@ -178,7 +178,7 @@ TEST(StringFormat, DoubleItemsUseTheStreamNotations)
         {nan, "{0:e}", "nan"},
         {nan, "{0:0.00}", "NaN"},
     };
-    for (const DoubleCase& c : cases) {
+    for (const FormatDoubleCase& c : cases) {
         EXPECT_EQ(String::Format(c.format, c.value), c.expected) << c.format;
     }
     EXPECT_THROW(String::Format("{0:F1234567890}", 1.0), FormatException);

@@ -3,6 +3,7 @@
 #include "runtime/Environment.h"
 #include "runtime/String.h"
 #include "runtime/tests/AppContextSupport.h"
+#include "runtime/tests/ArgumentMessageSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,9 @@
 #include <vector>
 
 using namespace System;
+using ArgumentMessageSwitch::netFrameworkSwitch;
 
 namespace {
-
-const std::string netFrameworkSwitch = "Quillrun.UseNetFrameworkArgumentExceptionMessages";
 
 // The byte 0xC3 0x9F pair is U+00DF; 0xC2 0xA0 is U+00A0 (no-break space).
 const std::string sharpS = "\xC3\x9F";
@@ -230,19 +230,19 @@ TEST(StringTests, CaseMappingTouchesOnlyAsciiLetters)
     EXPECT_EQ(String::ToLowerInvariant("AZ[`"), "az[`");
 }
 
-struct CompareCase {
+struct StringCompareCase {
     const char* a;
     const char* b;
     int kind;
     int expectedSign;
 };
 
-void PrintTo(const CompareCase& c, std::ostream* os)
+void PrintTo(const StringCompareCase& c, std::ostream* os)
 {
     *os << "Compare(" << c.a << ", " << c.b << ", kind " << c.kind << ")";
 }
 
-class StringCompare : public ::testing::TestWithParam<CompareCase> {};
+class StringCompare : public ::testing::TestWithParam<StringCompareCase> {};
 
 TEST_P(StringCompare, OrdersByBytesAndFoldsOnlyTheIgnoreCaseKinds)
 {
@@ -253,12 +253,12 @@ TEST_P(StringCompare, OrdersByBytesAndFoldsOnlyTheIgnoreCaseKinds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StringCompare,
-    ::testing::Values(CompareCase{"a", "ab", 4, -1}, CompareCase{"b", "ab", 4, 1}, CompareCase{"ABC", "abc", 5, 0},
-        CompareCase{"ABC", "abc", 4, -1}, CompareCase{"ABC", "abc", 1, 0}, CompareCase{"ABC", "abc", 3, 0},
-        CompareCase{"ABC", "abc", 0, -1}, CompareCase{"ABC", "abc", 2, -1}, CompareCase{"ABC", "abc", 6, -1},
-        CompareCase{"", "", 4, 0},
+    ::testing::Values(StringCompareCase{"a", "ab", 4, -1}, StringCompareCase{"b", "ab", 4, 1}, StringCompareCase{"ABC", "abc", 5, 0},
+        StringCompareCase{"ABC", "abc", 4, -1}, StringCompareCase{"ABC", "abc", 1, 0}, StringCompareCase{"ABC", "abc", 3, 0},
+        StringCompareCase{"ABC", "abc", 0, -1}, StringCompareCase{"ABC", "abc", 2, -1}, StringCompareCase{"ABC", "abc", 6, -1},
+        StringCompareCase{"", "", 4, 0},
         // Bytes order as unsigned values: a lead byte of a multi-byte character sorts after z.
-        CompareCase{"\xC3\x84", "z", 4, 1}, CompareCase{"[", "a", 4, -1}, CompareCase{"[", "A", 5, -1}));
+        StringCompareCase{"\xC3\x84", "z", 4, 1}, StringCompareCase{"[", "a", 4, -1}, StringCompareCase{"[", "A", 5, -1}));
 
 TEST(StringTests, CompareOrdinalIsExactlyOneStep)
 {
@@ -294,9 +294,9 @@ TEST(StringTests, HashIsFixedForTheBytes)
     }
 }
 
-using TextCase = Case<std::string>;
+using StringTextCase = Case<std::string>;
 
-class StringEditing : public ::testing::TestWithParam<TextCase> {};
+class StringEditing : public ::testing::TestWithParam<StringTextCase> {};
 
 TEST_P(StringEditing, BuildsTheExpectedText)
 {
@@ -304,74 +304,74 @@ TEST_P(StringEditing, BuildsTheExpectedText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Trimming, StringEditing,
-    ::testing::Values(TextCase{"Trim(blanks and line ends)", [] { return String::Trim(" \t\r\n\v\f "); }, ""},
-        TextCase{"Trim(nbsp a space)", [] { return String::Trim(noBreakSpace + "a "); }, noBreakSpace + "a"},
-        TextCase{"TrimStart(  a  )", [] { return String::TrimStart("  a  "); }, "a  "},
-        TextCase{"TrimEnd(  a  )", [] { return String::TrimEnd("  a  "); }, "  a"},
-        TextCase{"Trim(xxaxx, {x})", [] { return String::Trim("xxaxx", {'x'}); }, "a"},
-        TextCase{"Trim(xxaxx, {})", [] { return String::Trim("xxaxx", {}); }, "xxaxx"},
-        TextCase{"TrimEnd(xxx, {x})", [] { return String::TrimEnd("xxx", {'x'}); }, ""},
-        TextCase{"TrimStart(xyaxy, {y, x})", [] { return String::TrimStart("xyaxy", {'y', 'x'}); }, "axy"},
+    ::testing::Values(StringTextCase{"Trim(blanks and line ends)", [] { return String::Trim(" \t\r\n\v\f "); }, ""},
+        StringTextCase{"Trim(nbsp a space)", [] { return String::Trim(noBreakSpace + "a "); }, noBreakSpace + "a"},
+        StringTextCase{"TrimStart(  a  )", [] { return String::TrimStart("  a  "); }, "a  "},
+        StringTextCase{"TrimEnd(  a  )", [] { return String::TrimEnd("  a  "); }, "  a"},
+        StringTextCase{"Trim(xxaxx, {x})", [] { return String::Trim("xxaxx", {'x'}); }, "a"},
+        StringTextCase{"Trim(xxaxx, {})", [] { return String::Trim("xxaxx", {}); }, "xxaxx"},
+        StringTextCase{"TrimEnd(xxx, {x})", [] { return String::TrimEnd("xxx", {'x'}); }, ""},
+        StringTextCase{"TrimStart(xyaxy, {y, x})", [] { return String::TrimStart("xyaxy", {'y', 'x'}); }, "axy"},
         // Set members are bytes: a lead byte above 127 is trimmed on its own.
-        TextCase{"Trim(nbsp a, {0xC2})", [] { return String::Trim(noBreakSpace + "a", {'\xC2'}); }, "\xA0" "a"}));
+        StringTextCase{"Trim(nbsp a, {0xC2})", [] { return String::Trim(noBreakSpace + "a", {'\xC2'}); }, "\xA0" "a"}));
 
 INSTANTIATE_TEST_SUITE_P(Filling, StringEditing,
-    ::testing::Values(TextCase{"PadLeft(abc, 5)", [] { return String::PadLeft("abc", 5); }, "  abc"},
-        TextCase{"PadLeft(abc, 2)", [] { return String::PadLeft("abc", 2); }, "abc"},
-        TextCase{"PadLeft(ab, 4, 0)", [] { return String::PadLeft("ab", 4, '0'); }, "00ab"},
-        TextCase{"PadRight(abc, 5, x)", [] { return String::PadRight("abc", 5, 'x'); }, "abcxx"},
-        TextCase{"PadRight(abc, 3)", [] { return String::PadRight("abc", 3); }, "abc"},
-        TextCase{"PadRight(a, 2)", [] { return String::PadRight("a", 2); }, "a "},
-        TextCase{"Create(0, x)", [] { return String::Create(0, 'x'); }, ""},
-        TextCase{"Create(3, x)", [] { return String::Create(3, 'x'); }, "xxx"}));
+    ::testing::Values(StringTextCase{"PadLeft(abc, 5)", [] { return String::PadLeft("abc", 5); }, "  abc"},
+        StringTextCase{"PadLeft(abc, 2)", [] { return String::PadLeft("abc", 2); }, "abc"},
+        StringTextCase{"PadLeft(ab, 4, 0)", [] { return String::PadLeft("ab", 4, '0'); }, "00ab"},
+        StringTextCase{"PadRight(abc, 5, x)", [] { return String::PadRight("abc", 5, 'x'); }, "abcxx"},
+        StringTextCase{"PadRight(abc, 3)", [] { return String::PadRight("abc", 3); }, "abc"},
+        StringTextCase{"PadRight(a, 2)", [] { return String::PadRight("a", 2); }, "a "},
+        StringTextCase{"Create(0, x)", [] { return String::Create(0, 'x'); }, ""},
+        StringTextCase{"Create(3, x)", [] { return String::Create(3, 'x'); }, "xxx"}));
 
 INSTANTIATE_TEST_SUITE_P(Cutting, StringEditing,
-    ::testing::Values(TextCase{"Substring(abc, 3)", [] { return String::Substring("abc", 3); }, ""},
-        TextCase{"Substring(abc, 1)", [] { return String::Substring("abc", 1); }, "bc"},
-        TextCase{"Substring(abcd, 1, 2)", [] { return String::Substring("abcd", 1, 2); }, "bc"},
-        TextCase{"Substring(abc, 3, 0)", [] { return String::Substring("abc", 3, 0); }, ""},
-        TextCase{"Remove(abc, 1)", [] { return String::Remove("abc", 1); }, "a"},
-        TextCase{"Remove(abc, 3)", [] { return String::Remove("abc", 3); }, "abc"},
-        TextCase{"Remove(abcde, 1, 2)", [] { return String::Remove("abcde", 1, 2); }, "ade"},
-        TextCase{"Remove(abc, 3, 0)", [] { return String::Remove("abc", 3, 0); }, "abc"},
-        TextCase{"Insert(abc, 3, x)", [] { return String::Insert("abc", 3, "x"); }, "abcx"},
-        TextCase{"Insert(abc, 0, xy)", [] { return String::Insert("abc", 0, "xy"); }, "xyabc"}));
+    ::testing::Values(StringTextCase{"Substring(abc, 3)", [] { return String::Substring("abc", 3); }, ""},
+        StringTextCase{"Substring(abc, 1)", [] { return String::Substring("abc", 1); }, "bc"},
+        StringTextCase{"Substring(abcd, 1, 2)", [] { return String::Substring("abcd", 1, 2); }, "bc"},
+        StringTextCase{"Substring(abc, 3, 0)", [] { return String::Substring("abc", 3, 0); }, ""},
+        StringTextCase{"Remove(abc, 1)", [] { return String::Remove("abc", 1); }, "a"},
+        StringTextCase{"Remove(abc, 3)", [] { return String::Remove("abc", 3); }, "abc"},
+        StringTextCase{"Remove(abcde, 1, 2)", [] { return String::Remove("abcde", 1, 2); }, "ade"},
+        StringTextCase{"Remove(abc, 3, 0)", [] { return String::Remove("abc", 3, 0); }, "abc"},
+        StringTextCase{"Insert(abc, 3, x)", [] { return String::Insert("abc", 3, "x"); }, "abcx"},
+        StringTextCase{"Insert(abc, 0, xy)", [] { return String::Insert("abc", 0, "xy"); }, "xyabc"}));
 
 INSTANTIATE_TEST_SUITE_P(Replacing, StringEditing,
-    ::testing::Values(TextCase{"Replace(aaa, aa, b)", [] { return String::Replace("aaa", "aa", "b"); }, "ba"},
-        TextCase{"Replace(aaa, a, aa)", [] { return String::Replace("aaa", "a", "aa"); }, "aaaaaa"},
-        TextCase{"Replace(abc, empty, x)", [] { return String::Replace("abc", "", "x"); }, "abc"},
-        TextCase{"Replace(abab, ab, empty)", [] { return String::Replace("abab", "ab", ""); }, ""},
-        TextCase{"Replace(xabcx, abc, Z)", [] { return String::Replace("xabcx", "abc", "Z"); }, "xZx"},
-        TextCase{"Replace(a.b.c, '.', '/')", [] { return String::Replace("a.b.c", '.', '/'); }, "a/b/c"}));
+    ::testing::Values(StringTextCase{"Replace(aaa, aa, b)", [] { return String::Replace("aaa", "aa", "b"); }, "ba"},
+        StringTextCase{"Replace(aaa, a, aa)", [] { return String::Replace("aaa", "a", "aa"); }, "aaaaaa"},
+        StringTextCase{"Replace(abc, empty, x)", [] { return String::Replace("abc", "", "x"); }, "abc"},
+        StringTextCase{"Replace(abab, ab, empty)", [] { return String::Replace("abab", "ab", ""); }, ""},
+        StringTextCase{"Replace(xabcx, abc, Z)", [] { return String::Replace("xabcx", "abc", "Z"); }, "xZx"},
+        StringTextCase{"Replace(a.b.c, '.', '/')", [] { return String::Replace("a.b.c", '.', '/'); }, "a/b/c"}));
 
 INSTANTIATE_TEST_SUITE_P(Joining, StringEditing,
     ::testing::Values(
-        TextCase{"Join(comma, {})", [] { return String::Join(",", std::vector<std::string>{}); }, ""},
-        TextCase{"Join(comma, {a})", [] { return String::Join(", ", std::vector<std::string>{"a"}); }, "a"},
-        TextCase{"Join(', ', {a, empty, c})",
+        StringTextCase{"Join(comma, {})", [] { return String::Join(",", std::vector<std::string>{}); }, ""},
+        StringTextCase{"Join(comma, {a})", [] { return String::Join(", ", std::vector<std::string>{"a"}); }, "a"},
+        StringTextCase{"Join(', ', {a, empty, c})",
             [] { return String::Join(", ", std::vector<std::string>{"a", "", "c"}); }, "a, , c"},
-        TextCase{"Join('-', {a, b, c})", [] { return String::Join('-', std::vector<std::string>{"a", "b", "c"}); },
+        StringTextCase{"Join('-', {a, b, c})", [] { return String::Join('-', std::vector<std::string>{"a", "b", "c"}); },
             "a-b-c"},
-        TextCase{"Join(comma, ints)", [] { return String::Join(",", std::vector<int>{1, -2, INT_MIN}); },
+        StringTextCase{"Join(comma, ints)", [] { return String::Join(",", std::vector<int>{1, -2, INT_MIN}); },
             "1,-2,-2147483648"},
-        TextCase{"Join(comma, {0.5, -1})", [] { return String::Join(",", std::vector<double>{0.5, -1.0}); },
+        StringTextCase{"Join(comma, {0.5, -1})", [] { return String::Join(",", std::vector<double>{0.5, -1.0}); },
             "0.500000,-1.000000"},
-        TextCase{"Join(semicolon, {1/3, 2/3, 1e20})",
+        StringTextCase{"Join(semicolon, {1/3, 2/3, 1e20})",
             [] { return String::Join(";", std::vector<double>{1.0 / 3, 2.0 / 3, 1e20}); },
             "0.333333;0.666667;100000000000000000000.000000"},
-        TextCase{"Join(space, {inf, -inf, nan, -0})",
+        StringTextCase{"Join(space, {inf, -inf, nan, -0})",
             [] {
                 constexpr double infinity = std::numeric_limits<double>::infinity();
                 return String::Join(" ",
                     std::vector<double>{infinity, -infinity, std::numeric_limits<double>::quiet_NaN(), -0.0});
             },
             "inf -inf nan -0.000000"},
-        TextCase{"Concat(a, b)", [] { return String::Concat("a", "b"); }, "ab"},
-        TextCase{"Concat(a, empty, c)", [] { return String::Concat("a", "", "c"); }, "ac"},
-        TextCase{"Concat(a, b, c, d)", [] { return String::Concat("a", "b", "c", "d"); }, "abcd"},
-        TextCase{"Concat({})", [] { return String::Concat(std::vector<std::string>{}); }, ""},
-        TextCase{"Concat({x, empty, y})", [] { return String::Concat(std::vector<std::string>{"x", "", "y"}); },
+        StringTextCase{"Concat(a, b)", [] { return String::Concat("a", "b"); }, "ab"},
+        StringTextCase{"Concat(a, empty, c)", [] { return String::Concat("a", "", "c"); }, "ac"},
+        StringTextCase{"Concat(a, b, c, d)", [] { return String::Concat("a", "b", "c", "d"); }, "abcd"},
+        StringTextCase{"Concat({})", [] { return String::Concat(std::vector<std::string>{}); }, ""},
+        StringTextCase{"Concat({x, empty, y})", [] { return String::Concat(std::vector<std::string>{"x", "", "y"}); },
             "xy"}));
 
 using PiecesCase = Case<std::vector<std::string>>;

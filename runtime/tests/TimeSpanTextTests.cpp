@@ -16,8 +16,8 @@ using Globalization::TimeSpanStyles;
 
 namespace {
 
-constexpr long long maxTicks = std::numeric_limits<long long>::max();
-constexpr long long minTicks = std::numeric_limits<long long>::min();
+constexpr long long maxTimeSpanTicks = std::numeric_limits<long long>::max();
+constexpr long long minTimeSpanTicks = std::numeric_limits<long long>::min();
 
 // days.hours:minutes:seconds plus ticks, all of one sign.
 long long ticksOf(long long days, long long hours, long long minutes, long long seconds, long long ticks = 0)
@@ -26,70 +26,70 @@ long long ticksOf(long long days, long long hours, long long minutes, long long 
         + seconds * TimeSpan::TicksPerSecond + ticks;
 }
 
-struct TextCase {
+struct TimeSpanTextCase {
     long long ticks;
     const char* format;  // null for the default text
     const char* text;
 };
 
-class TimeSpanToString : public ::testing::TestWithParam<TextCase> {};
+class TimeSpanToString : public ::testing::TestWithParam<TimeSpanTextCase> {};
 
 TEST_P(TimeSpanToString, WritesTheExpectedText)
 {
-    const TextCase& c = GetParam();
+    const TimeSpanTextCase& c = GetParam();
     const TimeSpan t(c.ticks);
     EXPECT_EQ(c.format == nullptr ? t.ToString() : t.ToString(c.format), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Default, TimeSpanToString,
-    ::testing::Values(TextCase{0, nullptr, "0:00:00.0000000"},
-        TextCase{ticksOf(1, 2, 3, 4, 5000000), nullptr, "1.02:03:04.5000000"},
-        TextCase{minTicks, nullptr, "-10675199.02:48:05.4775808"},
-        TextCase{maxTicks, nullptr, "10675199.02:48:05.4775807"},
-        TextCase{-15000000, nullptr, "-0:00:01.5000000"},
-        TextCase{ticksOf(0, 23, 59, 59, 9999999), nullptr, "23:59:59.9999999"}));
+    ::testing::Values(TimeSpanTextCase{0, nullptr, "0:00:00.0000000"},
+        TimeSpanTextCase{ticksOf(1, 2, 3, 4, 5000000), nullptr, "1.02:03:04.5000000"},
+        TimeSpanTextCase{minTimeSpanTicks, nullptr, "-10675199.02:48:05.4775808"},
+        TimeSpanTextCase{maxTimeSpanTicks, nullptr, "10675199.02:48:05.4775807"},
+        TimeSpanTextCase{-15000000, nullptr, "-0:00:01.5000000"},
+        TimeSpanTextCase{ticksOf(0, 23, 59, 59, 9999999), nullptr, "23:59:59.9999999"}));
 
 INSTANTIATE_TEST_SUITE_P(General, TimeSpanToString,
-    ::testing::Values(TextCase{0, "g", "0:00:00"},
-        TextCase{ticksOf(1, 2, 3, 4, 5000000), "g", "1:2:03:04.5"},
-        TextCase{-1, "g", "-0:00:00.0000001"},
-        TextCase{ticksOf(0, 12, 0, 0, 1200), "g", "12:00:00.00012"},
-        TextCase{minTicks, "g", "-10675199:2:48:05.4775808"},
-        TextCase{0, "G", "0:00:00:00.0000000"},
-        TextCase{ticksOf(1, 2, 3, 4, 5000000), "G", "1:02:03:04.5000000"},
-        TextCase{-ticksOf(0, 2, 0, 0), "G", "-0:02:00:00.0000000"}));
+    ::testing::Values(TimeSpanTextCase{0, "g", "0:00:00"},
+        TimeSpanTextCase{ticksOf(1, 2, 3, 4, 5000000), "g", "1:2:03:04.5"},
+        TimeSpanTextCase{-1, "g", "-0:00:00.0000001"},
+        TimeSpanTextCase{ticksOf(0, 12, 0, 0, 1200), "g", "12:00:00.00012"},
+        TimeSpanTextCase{minTimeSpanTicks, "g", "-10675199:2:48:05.4775808"},
+        TimeSpanTextCase{0, "G", "0:00:00:00.0000000"},
+        TimeSpanTextCase{ticksOf(1, 2, 3, 4, 5000000), "G", "1:02:03:04.5000000"},
+        TimeSpanTextCase{-ticksOf(0, 2, 0, 0), "G", "-0:02:00:00.0000000"}));
 
 INSTANTIATE_TEST_SUITE_P(Custom, TimeSpanToString,
-    ::testing::Values(TextCase{ticksOf(0, 1, 2, 3), "c", "c"},
-        TextCase{ticksOf(0, 1, 2, 3), "T", "T"},
-        TextCase{ticksOf(0, 1, 2, 3), "hh:mm:ss", "01:02:03"},
-        TextCase{ticksOf(0, 1, 2, 3), "hhhh mmm sss", "01 02 03"},
-        TextCase{ticksOf(0, 1, 2, 3), "h m s", "1 2 3"},
-        TextCase{-ticksOf(0, 1, 2, 0), "h:mm", "-1:02"},
-        TextCase{1234567, "ff", "12"},
-        TextCase{1234567, "fffffffff", "1234567"},
-        TextCase{1200000, "f FF", "1 FF"},
-        TextCase{ticksOf(5, 0, 0, 0), "dddd", "0005"},
-        TextCase{ticksOf(5, 0, 0, 0), "'day' d", "day 5"},
-        TextCase{ticksOf(12345, 0, 0, 0), "dd", "12345"},
-        TextCase{ticksOf(0, 1, 2, 0), "h\\:mm", "1\\:02"},
-        TextCase{ticksOf(0, 1, 2, 0), "'h:mm", "h:mm"},
-        TextCase{ticksOf(0, 1, 2, 0), "\"%x.\"", "\"%x.\""},
-        TextCase{ticksOf(0, 1, 2, 0), "''h", "1"},
-        TextCase{0, "", ""},
-        TextCase{-1, "", "-"}));
+    ::testing::Values(TimeSpanTextCase{ticksOf(0, 1, 2, 3), "c", "c"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 3), "T", "T"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 3), "hh:mm:ss", "01:02:03"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 3), "hhhh mmm sss", "01 02 03"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 3), "h m s", "1 2 3"},
+        TimeSpanTextCase{-ticksOf(0, 1, 2, 0), "h:mm", "-1:02"},
+        TimeSpanTextCase{1234567, "ff", "12"},
+        TimeSpanTextCase{1234567, "fffffffff", "1234567"},
+        TimeSpanTextCase{1200000, "f FF", "1 FF"},
+        TimeSpanTextCase{ticksOf(5, 0, 0, 0), "dddd", "0005"},
+        TimeSpanTextCase{ticksOf(5, 0, 0, 0), "'day' d", "day 5"},
+        TimeSpanTextCase{ticksOf(12345, 0, 0, 0), "dd", "12345"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 0), "h\\:mm", "1\\:02"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 0), "'h:mm", "h:mm"},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 0), "\"%x.\"", "\"%x.\""},
+        TimeSpanTextCase{ticksOf(0, 1, 2, 0), "''h", "1"},
+        TimeSpanTextCase{0, "", ""},
+        TimeSpanTextCase{-1, "", "-"}));
 
-struct LenientCase {
+struct TimeSpanLenientCase {
     std::string text;
     int code;
     long long ticks;  // when code is 0
 };
 
-class TimeSpanLenientParse : public ::testing::TestWithParam<LenientCase> {};
+class TimeSpanLenientParse : public ::testing::TestWithParam<TimeSpanLenientCase> {};
 
 TEST_P(TimeSpanLenientParse, GivesTheExpectedCodeAndLeavesTheResultOnFailure)
 {
-    const LenientCase& c = GetParam();
+    const TimeSpanLenientCase& c = GetParam();
     TimeSpan result(77);
     EXPECT_EQ(parseTimeSpanCore(c.text, result), c.code);
     EXPECT_EQ(result.getTicksProperty(), c.code == 0 ? c.ticks : 77);
@@ -99,39 +99,39 @@ TEST_P(TimeSpanLenientParse, GivesTheExpectedCodeAndLeavesTheResultOnFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TimeSpanLenientParse,
-    ::testing::Values(LenientCase{" \t1:2:3\n ", 0, ticksOf(0, 1, 2, 3)},
-        LenientCase{"1.2:3:4", 0, ticksOf(1, 2, 3, 4)},
-        LenientCase{"1:2:3.", 0, ticksOf(0, 1, 2, 3)},
-        LenientCase{"0:0:0.5", 0, 5000000},
-        LenientCase{"0:0:0.0000001", 0, 1},
-        LenientCase{"10675199.02:48:05.4775807", 0, maxTicks},
-        LenientCase{"-10675199.02:48:05.4775808", 0, minTicks},
-        LenientCase{"-1:2:3", 0, -ticksOf(0, 1, 2, 3)},
-        LenientCase{"- 1:2:3", 0, -ticksOf(0, 1, 2, 3)},
-        LenientCase{"1:2:3xyz", 1, 0},
-        LenientCase{"", 1, 0},
-        LenientCase{"   ", 1, 0},
-        LenientCase{"-", 1, 0},
-        LenientCase{"5", 1, 0},
-        LenientCase{"1:2", 1, 0},
-        LenientCase{"24:00:00", 1, 0},
-        LenientCase{"1:60:00", 1, 0},
-        LenientCase{"1:00:60", 1, 0},
-        LenientCase{"-1.1:2:3", 0, -ticksOf(1, 1, 2, 3)},
-        LenientCase{"--1:2:3", 1, 0},
-        LenientCase{"1:2:+3", 1, 0},
-        LenientCase{"1:2: 3", 1, 0},
-        LenientCase{"1 :2:3", 1, 0},
-        LenientCase{"1:2:3.12345678", 1, 0},
-        LenientCase{"1:2:3.1a", 1, 0},
-        LenientCase{"1:2:3:4", 1, 0},
-        LenientCase{"1.-2:3:4", 1, 0},
-        LenientCase{"0000000000000000001:0:0", 2, 0},
-        LenientCase{"x1234567890123456789", 2, 0},
-        LenientCase{"10675199.02:48:05.4775808", 2, 0},
-        LenientCase{"10675200.00:00:00", 2, 0},
-        LenientCase{"10675200.24:00:00", 1, 0},
-        LenientCase{std::string("1:2:3\0" "4", 7), 1, 0}));
+    ::testing::Values(TimeSpanLenientCase{" \t1:2:3\n ", 0, ticksOf(0, 1, 2, 3)},
+        TimeSpanLenientCase{"1.2:3:4", 0, ticksOf(1, 2, 3, 4)},
+        TimeSpanLenientCase{"1:2:3.", 0, ticksOf(0, 1, 2, 3)},
+        TimeSpanLenientCase{"0:0:0.5", 0, 5000000},
+        TimeSpanLenientCase{"0:0:0.0000001", 0, 1},
+        TimeSpanLenientCase{"10675199.02:48:05.4775807", 0, maxTimeSpanTicks},
+        TimeSpanLenientCase{"-10675199.02:48:05.4775808", 0, minTimeSpanTicks},
+        TimeSpanLenientCase{"-1:2:3", 0, -ticksOf(0, 1, 2, 3)},
+        TimeSpanLenientCase{"- 1:2:3", 0, -ticksOf(0, 1, 2, 3)},
+        TimeSpanLenientCase{"1:2:3xyz", 1, 0},
+        TimeSpanLenientCase{"", 1, 0},
+        TimeSpanLenientCase{"   ", 1, 0},
+        TimeSpanLenientCase{"-", 1, 0},
+        TimeSpanLenientCase{"5", 1, 0},
+        TimeSpanLenientCase{"1:2", 1, 0},
+        TimeSpanLenientCase{"24:00:00", 1, 0},
+        TimeSpanLenientCase{"1:60:00", 1, 0},
+        TimeSpanLenientCase{"1:00:60", 1, 0},
+        TimeSpanLenientCase{"-1.1:2:3", 0, -ticksOf(1, 1, 2, 3)},
+        TimeSpanLenientCase{"--1:2:3", 1, 0},
+        TimeSpanLenientCase{"1:2:+3", 1, 0},
+        TimeSpanLenientCase{"1:2: 3", 1, 0},
+        TimeSpanLenientCase{"1 :2:3", 1, 0},
+        TimeSpanLenientCase{"1:2:3.12345678", 1, 0},
+        TimeSpanLenientCase{"1:2:3.1a", 1, 0},
+        TimeSpanLenientCase{"1:2:3:4", 1, 0},
+        TimeSpanLenientCase{"1.-2:3:4", 1, 0},
+        TimeSpanLenientCase{"0000000000000000001:0:0", 2, 0},
+        TimeSpanLenientCase{"x1234567890123456789", 2, 0},
+        TimeSpanLenientCase{"10675199.02:48:05.4775808", 2, 0},
+        TimeSpanLenientCase{"10675200.00:00:00", 2, 0},
+        TimeSpanLenientCase{"10675200.24:00:00", 1, 0},
+        TimeSpanLenientCase{std::string("1:2:3\0" "4", 7), 1, 0}));
 
 TEST(TimeSpanParse, ThrowsWithTheTextAsPassedIn)
 {
@@ -154,13 +154,13 @@ TEST(TimeSpanParse, ThrowsWithTheTextAsPassedIn)
 
 TEST(TimeSpanParse, EveryStandardTextReadsBack)
 {
-    const long long samples[] = {0, 1, -1, maxTicks, minTicks, ticksOf(3, 4, 5, 6, 70), -ticksOf(0, 23, 59, 59)};
+    const long long samples[] = {0, 1, -1, maxTimeSpanTicks, minTimeSpanTicks, ticksOf(3, 4, 5, 6, 70), -ticksOf(0, 23, 59, 59)};
     for (const long long ticks : samples) {
         EXPECT_EQ(TimeSpan::Parse(TimeSpan(ticks).ToString()).getTicksProperty(), ticks) << ticks;
     }
 }
 
-struct ExactCase {
+struct TimeSpanExactCase {
     const char* text;
     const char* format;
     TimeSpanStyles styles;
@@ -168,11 +168,11 @@ struct ExactCase {
     long long ticks;
 };
 
-class TimeSpanExactParse : public ::testing::TestWithParam<ExactCase> {};
+class TimeSpanExactParse : public ::testing::TestWithParam<TimeSpanExactCase> {};
 
 TEST_P(TimeSpanExactParse, MatchesOrLeavesZero)
 {
-    const ExactCase& c = GetParam();
+    const TimeSpanExactCase& c = GetParam();
     TimeSpan result(77);
     EXPECT_EQ(TimeSpan::TryParseExact(c.text, c.format, nullptr, c.styles, result), c.matches);
     EXPECT_EQ(result.getTicksProperty(), c.matches ? c.ticks : 0);
@@ -183,57 +183,57 @@ TEST_P(TimeSpanExactParse, MatchesOrLeavesZero)
     }
 }
 
-constexpr TimeSpanStyles none = TimeSpanStyles::None;
+constexpr TimeSpanStyles noTimeSpanStyles = TimeSpanStyles::None;
 constexpr TimeSpanStyles negative = TimeSpanStyles::Negative;
 
 INSTANTIATE_TEST_SUITE_P(Formats, TimeSpanExactParse,
-    ::testing::Values(ExactCase{"01:02", "hh\\:mm", none, true, ticksOf(0, 1, 2, 0)},
-        ExactCase{"1:02", "hh\\:mm", none, false, 0},
-        ExactCase{"01:02", "hh:mm", none, false, 0},
-        ExactCase{"01:0", "hh\\:mm", none, false, 0},
-        ExactCase{"01:", "hh\\:mm", none, false, 0},
-        ExactCase{"12:00", "h\\:mm", none, false, 0},
-        ExactCase{"5", "%d", none, true, ticksOf(5, 0, 0, 0)},
-        ExactCase{"1234567", "%d", none, true, ticksOf(1234567, 0, 0, 0)},
-        ExactCase{"123456789", "%d", none, false, 0},
-        ExactCase{"123", "ddd", none, true, ticksOf(123, 0, 0, 0)},
-        ExactCase{"12", "ddd", none, false, 0},
-        ExactCase{"5", "ddddddddd", none, false, 0},
-        ExactCase{"12.5", "ss\\.F", none, true, 125000000},
-        ExactCase{"12.5", "ss\\.FFF", none, true, 125000000},
-        ExactCase{"12.", "ss\\.FFF", none, true, 120000000},
-        ExactCase{"12.5", "ss\\.ff", none, false, 0},
-        ExactCase{"12.1234567", "ss\\.fffffff", none, true, 121234567},
-        ExactCase{"12.1", "ss\\.ffffffff", none, false, 0},
-        ExactCase{"00:00:01", "c", negative, true, TimeSpan::TicksPerSecond},
-        ExactCase{"1.00:00:01", "T", none, true, ticksOf(1, 0, 0, 1)},
-        ExactCase{"1:00:01", "g", none, false, 0},
-        ExactCase{"x", "x", none, false, 0},
-        ExactCase{"1:00", "h\\:mm", negative, true, -TimeSpan::TicksPerHour},
-        ExactCase{"-1:00", "h\\:mm", none, false, 0},
-        ExactCase{"-1:00", "'-'h\\:mm", none, true, TimeSpan::TicksPerHour},
-        ExactCase{"day 3", "'day '%d", none, true, ticksOf(3, 0, 0, 0)},
-        ExactCase{"day 3", "\"day \"d", none, true, ticksOf(3, 0, 0, 0)},
-        ExactCase{"day 3", "'day d", none, false, 0},
-        ExactCase{"1", "h\\", none, false, 0},
-        ExactCase{"1", "h%", none, false, 0},
-        ExactCase{"1", "%%h", none, false, 0},
-        ExactCase{"1 2", "h h", none, false, 0},
-        ExactCase{"12", "hh", none, true, ticksOf(0, 12, 0, 0)},
-        ExactCase{"1:2", "h\\:h", none, false, 0},
-        ExactCase{"1:2", "d\\:d", none, false, 0},
-        ExactCase{"1.2", "f\\.F", none, false, 0},
-        ExactCase{"1:2", "h\\:m", none, true, ticksOf(0, 1, 2, 0)},
-        ExactCase{"12x", "hh", none, false, 0},
-        ExactCase{"24", "hh", none, false, 0},
-        ExactCase{"60", "mm", none, false, 0},
-        ExactCase{"60", "ss", none, false, 0},
-        ExactCase{"10675200", "%d", none, false, 0},
-        ExactCase{"10675199:23:59:59", "d\\:hh\\:mm\\:ss", none, false, 0},
-        ExactCase{"10675199:02:48:05.4775807", "d\\:hh\\:mm\\:ss\\.fffffff", none, true, maxTicks},
-        ExactCase{"10675199:02:48:05.4775808", "d\\:hh\\:mm\\:ss\\.fffffff", none, false, 0},
-        ExactCase{"10675199:02:48:05.4775808", "d\\:hh\\:mm\\:ss\\.fffffff", negative, true, minTicks},
-        ExactCase{"10675199:02:48:05.4775809", "d\\:hh\\:mm\\:ss\\.fffffff", negative, false, 0}));
+    ::testing::Values(TimeSpanExactCase{"01:02", "hh\\:mm", noTimeSpanStyles, true, ticksOf(0, 1, 2, 0)},
+        TimeSpanExactCase{"1:02", "hh\\:mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"01:02", "hh:mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"01:0", "hh\\:mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"01:", "hh\\:mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"12:00", "h\\:mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"5", "%d", noTimeSpanStyles, true, ticksOf(5, 0, 0, 0)},
+        TimeSpanExactCase{"1234567", "%d", noTimeSpanStyles, true, ticksOf(1234567, 0, 0, 0)},
+        TimeSpanExactCase{"123456789", "%d", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"123", "ddd", noTimeSpanStyles, true, ticksOf(123, 0, 0, 0)},
+        TimeSpanExactCase{"12", "ddd", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"5", "ddddddddd", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"12.5", "ss\\.F", noTimeSpanStyles, true, 125000000},
+        TimeSpanExactCase{"12.5", "ss\\.FFF", noTimeSpanStyles, true, 125000000},
+        TimeSpanExactCase{"12.", "ss\\.FFF", noTimeSpanStyles, true, 120000000},
+        TimeSpanExactCase{"12.5", "ss\\.ff", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"12.1234567", "ss\\.fffffff", noTimeSpanStyles, true, 121234567},
+        TimeSpanExactCase{"12.1", "ss\\.ffffffff", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"00:00:01", "c", negative, true, TimeSpan::TicksPerSecond},
+        TimeSpanExactCase{"1.00:00:01", "T", noTimeSpanStyles, true, ticksOf(1, 0, 0, 1)},
+        TimeSpanExactCase{"1:00:01", "g", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"x", "x", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1:00", "h\\:mm", negative, true, -TimeSpan::TicksPerHour},
+        TimeSpanExactCase{"-1:00", "h\\:mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"-1:00", "'-'h\\:mm", noTimeSpanStyles, true, TimeSpan::TicksPerHour},
+        TimeSpanExactCase{"day 3", "'day '%d", noTimeSpanStyles, true, ticksOf(3, 0, 0, 0)},
+        TimeSpanExactCase{"day 3", "\"day \"d", noTimeSpanStyles, true, ticksOf(3, 0, 0, 0)},
+        TimeSpanExactCase{"day 3", "'day d", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1", "h\\", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1", "h%", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1", "%%h", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1 2", "h h", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"12", "hh", noTimeSpanStyles, true, ticksOf(0, 12, 0, 0)},
+        TimeSpanExactCase{"1:2", "h\\:h", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1:2", "d\\:d", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1.2", "f\\.F", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"1:2", "h\\:m", noTimeSpanStyles, true, ticksOf(0, 1, 2, 0)},
+        TimeSpanExactCase{"12x", "hh", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"24", "hh", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"60", "mm", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"60", "ss", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"10675200", "%d", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"10675199:23:59:59", "d\\:hh\\:mm\\:ss", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"10675199:02:48:05.4775807", "d\\:hh\\:mm\\:ss\\.fffffff", noTimeSpanStyles, true, maxTimeSpanTicks},
+        TimeSpanExactCase{"10675199:02:48:05.4775808", "d\\:hh\\:mm\\:ss\\.fffffff", noTimeSpanStyles, false, 0},
+        TimeSpanExactCase{"10675199:02:48:05.4775808", "d\\:hh\\:mm\\:ss\\.fffffff", negative, true, minTimeSpanTicks},
+        TimeSpanExactCase{"10675199:02:48:05.4775809", "d\\:hh\\:mm\\:ss\\.fffffff", negative, false, 0}));
 
 TEST(TimeSpanExactParse, UndefinedStylesThrowFromEveryForm)
 {

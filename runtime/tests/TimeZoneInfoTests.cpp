@@ -20,7 +20,7 @@ using DateTimeTestSupport::ticksPerMinute;
 
 namespace {
 
-long long secondsAt(int year, unsigned month, unsigned day)
+long long midnightSecondsAt(int year, unsigned month, unsigned day)
 {
     const date::sys_days days{date::year{year} / date::month{month} / date::day{day}};
     return static_cast<long long>(days.time_since_epoch().count()) * 86400 + 12 * 3600;
@@ -30,7 +30,7 @@ TEST(IanaWindowsZoneMap, IsSortedByteWiseWithEachIanaIdentifierOnce)
 {
     std::size_t pairs = 0;
     const char* previous = "";
-    for (const detail::IanaWindowsZonePair* pair = detail::kIanaWindowsMap; pair->ianaId != nullptr; ++pair) {
+    for (const System::detail::IanaWindowsZonePair* pair = System::detail::kIanaWindowsMap; pair->ianaId != nullptr; ++pair) {
         SCOPED_TRACE(pair->ianaId);
         EXPECT_LT(std::strcmp(previous, pair->ianaId), 0);
         ASSERT_NE(pair->windowsId, nullptr);
@@ -173,7 +173,7 @@ TEST(TimeZoneInfoFromRules, TakesTheRulesOfTheInstantsYear)
 {
     const ScopedTimeZone pin("Europe/Paris");
     const std::optional<TimeZoneInfo> zone
-        = TimeZoneInfo::fromZoneRules("Local", detail::ZoneRules::Current(), secondsAt(2024, 7, 1));
+        = TimeZoneInfo::fromZoneRules("Local", System::detail::ZoneRules::Current(), midnightSecondsAt(2024, 7, 1));
     ASSERT_TRUE(zone.has_value());
     EXPECT_EQ(zone->getStandardNameProperty(), "CET");
     EXPECT_EQ(zone->getDaylightNameProperty(), "CEST");
@@ -182,7 +182,7 @@ TEST(TimeZoneInfoFromRules, TakesTheRulesOfTheInstantsYear)
 
     // Paris kept no daylight saving in 1900, and its mean time has seconds.
     const std::optional<TimeZoneInfo> old
-        = TimeZoneInfo::fromZoneRules("Local", detail::ZoneRules::Current(), secondsAt(1900, 7, 1));
+        = TimeZoneInfo::fromZoneRules("Local", System::detail::ZoneRules::Current(), midnightSecondsAt(1900, 7, 1));
     ASSERT_TRUE(old.has_value());
     EXPECT_EQ(old->getStandardNameProperty(), "PMT");
     EXPECT_EQ(old->getDaylightNameProperty(), "PMT");
@@ -193,10 +193,10 @@ TEST(TimeZoneInfoFromRules, TakesTheRulesOfTheInstantsYear)
 TEST(TimeZoneInfoFromRules, AYearWithoutDaylightSavingTakesTheOffsetInForceAtTheInstant)
 {
     // Volgograd moved from +04 to +03 on 2020-12-27 without daylight saving.
-    const std::unique_ptr<const detail::ZoneRules> rules = detail::ZoneRules::FindNamed("Europe/Volgograd");
+    const std::unique_ptr<const System::detail::ZoneRules> rules = System::detail::ZoneRules::FindNamed("Europe/Volgograd");
     ASSERT_NE(rules, nullptr);
-    const auto june = TimeZoneInfo::fromZoneRules("Europe/Volgograd", *rules, secondsAt(2020, 6, 1));
-    const auto december = TimeZoneInfo::fromZoneRules("Europe/Volgograd", *rules, secondsAt(2020, 12, 30));
+    const auto june = TimeZoneInfo::fromZoneRules("Europe/Volgograd", *rules, midnightSecondsAt(2020, 6, 1));
+    const auto december = TimeZoneInfo::fromZoneRules("Europe/Volgograd", *rules, midnightSecondsAt(2020, 12, 30));
     ASSERT_TRUE(june && december);
     EXPECT_EQ(june->getBaseUtcOffsetProperty().getTicksProperty(), 240 * ticksPerMinute);
     EXPECT_EQ(december->getBaseUtcOffsetProperty().getTicksProperty(), 180 * ticksPerMinute);

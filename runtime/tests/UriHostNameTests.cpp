@@ -69,7 +69,7 @@ TEST(UriHostLabels, CheckOnlyFirstBytesAndLengths)
         {"a." + std::string(64, 'x') + ".b", false},
     };
     for (const auto& [text, valid] : cases) {
-        EXPECT_EQ(detail::hostLabelsAreValid(text), valid) << text;
+        EXPECT_EQ(System::detail::hostLabelsAreValid(text), valid) << text;
     }
 }
 
@@ -110,7 +110,7 @@ TEST(UriIPv4, ReadsClassicDottedForms)
     };
     for (const auto& [text, expected] : cases) {
         std::uint32_t address = 0x12345678;
-        const bool parsed = detail::tryParseIPv4(text, address);
+        const bool parsed = System::detail::tryParseIPv4(text, address);
         EXPECT_EQ(parsed, expected.has_value()) << text;
         if (parsed && expected) {
             EXPECT_EQ(address, *expected) << text;
@@ -138,7 +138,7 @@ TEST(UriIPv6, ReadsTheTextForms)
     for (const auto& [text, expected] : cases) {
         Words words{};
         std::uint32_t scope = 99;
-        EXPECT_TRUE(detail::tryParseIPv6(text, words, scope)) << text;
+        EXPECT_TRUE(System::detail::tryParseIPv6(text, words, scope)) << text;
         EXPECT_EQ(words, expected) << text;
         EXPECT_EQ(scope, 0u) << text;
     }
@@ -153,7 +153,7 @@ TEST(UriIPv6, RejectsMalformedAddresses)
         Words words{};
         words.fill(0xAAAA);
         std::uint32_t scope = 0;
-        EXPECT_FALSE(detail::tryParseIPv6(text, words, scope)) << text;
+        EXPECT_FALSE(System::detail::tryParseIPv6(text, words, scope)) << text;
         EXPECT_EQ(words[0], 0xAAAA) << text;
     }
 }
@@ -162,35 +162,35 @@ TEST(UriIPv6, ZoneIsKeptEvenWhenTheAddressFails)
 {
     Words words{};
     std::uint32_t scope = 0;
-    ASSERT_TRUE(detail::tryParseIPv6("fe80::1%4294967295", words, scope));
+    ASSERT_TRUE(System::detail::tryParseIPv6("fe80::1%4294967295", words, scope));
     EXPECT_EQ(scope, 4294967295u);
     EXPECT_EQ(words[0], 0xFE80);
 
     Words untouched{};
     untouched.fill(0xAAAA);
     words = untouched;
-    EXPECT_FALSE(detail::tryParseIPv6("zz::1%7", words, scope));
+    EXPECT_FALSE(System::detail::tryParseIPv6("zz::1%7", words, scope));
     EXPECT_EQ(scope, 7u);
     EXPECT_EQ(words, untouched);
 
-    EXPECT_FALSE(detail::tryParseIPv6("fe80::1%eth0", words, scope));
+    EXPECT_FALSE(System::detail::tryParseIPv6("fe80::1%eth0", words, scope));
     EXPECT_EQ(scope, 0u);
 }
 
 TEST(UriIPv6, SplitAndExpandHelpers)
 {
     using Pieces = std::vector<std::string>;
-    EXPECT_EQ(detail::splitOn("", ':'), Pieces{""});
-    EXPECT_EQ(detail::splitOn("a:", ':'), (Pieces{"a", ""}));
-    EXPECT_EQ(detail::splitOn("a::b", ':'), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(System::detail::splitOn("", ':'), Pieces{""});
+    EXPECT_EQ(System::detail::splitOn("a:", ':'), (Pieces{"a", ""}));
+    EXPECT_EQ(System::detail::splitOn("a::b", ':'), (Pieces{"a", "", "b"}));
 
     std::vector<std::uint16_t> words{7};
-    EXPECT_TRUE(detail::expandGroups({}, words));
-    EXPECT_TRUE(detail::expandGroups({"a", "1.2.3.4"}, words));
+    EXPECT_TRUE(System::detail::expandGroups({}, words));
+    EXPECT_TRUE(System::detail::expandGroups({"a", "1.2.3.4"}, words));
     EXPECT_EQ(words, (std::vector<std::uint16_t>{7, 0xA, 0x0102, 0x0304}));
     std::vector<std::uint16_t> ignored;
-    EXPECT_FALSE(detail::expandGroups({"1.2.3.4", "a"}, ignored));
-    EXPECT_FALSE(detail::expandGroups({"a", ""}, ignored));
+    EXPECT_FALSE(System::detail::expandGroups({"1.2.3.4", "a"}, ignored));
+    EXPECT_FALSE(System::detail::expandGroups({"a", ""}, ignored));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(UriDotSegments, FollowTheRfcAlgorithmOnLiteralDotsOnly)
         {"/a\\..\\b", "/a\\..\\b"},
     };
     for (const auto& [path, expected] : cases) {
-        EXPECT_EQ(detail::removeDotSegments(path), expected) << path;
+        EXPECT_EQ(System::detail::removeDotSegments(path), expected) << path;
     }
 }
 
@@ -46,7 +46,7 @@ TEST(UriDotSegments, LongRunsOfParentSegmentsStayLinear)
     for (int i = 0; i < 20000; ++i) {
         path += "/seg/..";
     }
-    EXPECT_EQ(detail::removeDotSegments(path + "/end"), "/end");
+    EXPECT_EQ(System::detail::removeDotSegments(path + "/end"), "/end");
 }
 
 struct LocalPathCase {

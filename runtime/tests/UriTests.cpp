@@ -14,7 +14,7 @@ using namespace System;
 
 namespace {
 
-struct ParseCase {
+struct UriParseCase {
     const char* name;
     std::string text;
     bool absolute;
@@ -27,11 +27,11 @@ struct ParseCase {
     const char* fragment;
 };
 
-class UriParse : public ::testing::TestWithParam<ParseCase> {};
+class UriParse : public ::testing::TestWithParam<UriParseCase> {};
 
 TEST_P(UriParse, SplitsTheTextIntoItsComponents)
 {
-    const ParseCase& c = GetParam();
+    const UriParseCase& c = GetParam();
     const Uri uri(c.text, UriKind::RelativeOrAbsolute);
     EXPECT_EQ(uri.getIsAbsoluteUriProperty(), c.absolute);
     EXPECT_EQ(uri.getSchemeProperty(), c.scheme);
@@ -46,52 +46,52 @@ TEST_P(UriParse, SplitsTheTextIntoItsComponents)
 INSTANTIATE_TEST_SUITE_P(Shapes, UriParse,
     ::testing::Values(
         // Authority form.
-        ParseCase{"Ipv6HostWithPort", "http://[::1]:8080/x?y#z", true, "http", "", "[::1]", 8080, "/x", "?y", "#z"},
-        ParseCase{"UserInfoUpToFirstAt", "https://user:pw@Example.COM:444/a/b?q=1#f", true, "https", "user:pw",
+        UriParseCase{"Ipv6HostWithPort", "http://[::1]:8080/x?y#z", true, "http", "", "[::1]", 8080, "/x", "?y", "#z"},
+        UriParseCase{"UserInfoUpToFirstAt", "https://user:pw@Example.COM:444/a/b?q=1#f", true, "https", "user:pw",
             "Example.COM", 444, "/a/b", "?q=1", "#f"},
-        ParseCase{"EmptyUserInfo", "http://@h/", true, "http", "", "h", 80, "/", "", ""},
-        ParseCase{"MissingPathBeforeQuery", "http://h?a/b", true, "http", "", "h", 80, "/", "?a/b", ""},
-        ParseCase{"MissingPathBeforeFragment", "http://h#f", true, "http", "", "h", 80, "/", "", "#f"},
-        ParseCase{"QuestionMarkInFragment", "http://h/p#f?x", true, "http", "", "h", 80, "/p", "", "#f?x"},
-        ParseCase{"EmptyPortGivesDefault", "http://h:/", true, "http", "", "h", 80, "/", "", ""},
-        ParseCase{"LeadingZerosInPort", "http://h:0080/", true, "http", "", "h", 80, "/", "", ""},
-        ParseCase{"PortZero", "http://h:0/", true, "http", "", "h", 0, "/", "", ""},
-        ParseCase{"HighestPort", "http://h:65535/", true, "http", "", "h", 65535, "/", "", ""},
-        ParseCase{"UpperCaseSchemeHasNoDefault", "HTTP://h/", true, "HTTP", "", "h", -1, "/", "", ""},
-        ParseCase{"SchemeWithoutDefaultNeedsNoHost", "foo:///x", true, "foo", "", "", -1, "/x", "", ""},
-        ParseCase{"SchemeCharacters", "svn+ssh-1.x://h/x", true, "svn+ssh-1.x", "", "h", -1, "/x", "", ""},
-        ParseCase{"TableScheme", "net.tcp://h/x", true, "net.tcp", "", "h", 808, "/x", "", ""},
-        ParseCase{"BracketContentsUnchecked", "http://[zz]/", true, "http", "", "[zz]", 80, "/", "", ""},
-        ParseCase{"Ipv6WithEmptyPort", "http://[::1]:/", true, "http", "", "[::1]", 80, "/", "", ""},
-        ParseCase{"LooseLabels", "http://_a.-b..c/", true, "http", "", "_a.-b..c", 80, "/", "", ""},
-        ParseCase{"Utf8Host", "http://b\xC3\xBC" "cher.de/", true, "http", "", "b\xC3\xBC" "cher.de", 80, "/", "",
+        UriParseCase{"EmptyUserInfo", "http://@h/", true, "http", "", "h", 80, "/", "", ""},
+        UriParseCase{"MissingPathBeforeQuery", "http://h?a/b", true, "http", "", "h", 80, "/", "?a/b", ""},
+        UriParseCase{"MissingPathBeforeFragment", "http://h#f", true, "http", "", "h", 80, "/", "", "#f"},
+        UriParseCase{"QuestionMarkInFragment", "http://h/p#f?x", true, "http", "", "h", 80, "/p", "", "#f?x"},
+        UriParseCase{"EmptyPortGivesDefault", "http://h:/", true, "http", "", "h", 80, "/", "", ""},
+        UriParseCase{"LeadingZerosInPort", "http://h:0080/", true, "http", "", "h", 80, "/", "", ""},
+        UriParseCase{"PortZero", "http://h:0/", true, "http", "", "h", 0, "/", "", ""},
+        UriParseCase{"HighestPort", "http://h:65535/", true, "http", "", "h", 65535, "/", "", ""},
+        UriParseCase{"UpperCaseSchemeHasNoDefault", "HTTP://h/", true, "HTTP", "", "h", -1, "/", "", ""},
+        UriParseCase{"SchemeWithoutDefaultNeedsNoHost", "foo:///x", true, "foo", "", "", -1, "/x", "", ""},
+        UriParseCase{"SchemeCharacters", "svn+ssh-1.x://h/x", true, "svn+ssh-1.x", "", "h", -1, "/x", "", ""},
+        UriParseCase{"TableScheme", "net.tcp://h/x", true, "net.tcp", "", "h", 808, "/x", "", ""},
+        UriParseCase{"BracketContentsUnchecked", "http://[zz]/", true, "http", "", "[zz]", 80, "/", "", ""},
+        UriParseCase{"Ipv6WithEmptyPort", "http://[::1]:/", true, "http", "", "[::1]", 80, "/", "", ""},
+        UriParseCase{"LooseLabels", "http://_a.-b..c/", true, "http", "", "_a.-b..c", 80, "/", "", ""},
+        UriParseCase{"Utf8Host", "http://b\xC3\xBC" "cher.de/", true, "http", "", "b\xC3\xBC" "cher.de", 80, "/", "",
             ""},
-        ParseCase{"NoBreakSpaceIsAHostCharacter", "http://a\xC2\xA0/", true, "http", "", "a\xC2\xA0", 80, "/", "",
+        UriParseCase{"NoBreakSpaceIsAHostCharacter", "http://a\xC2\xA0/", true, "http", "", "a\xC2\xA0", 80, "/", "",
             ""},
-        ParseCase{"FileWithEmptyHost", "file:///C:/x", true, "file", "", "", -1, "/C:/x", "", ""},
-        ParseCase{"BlanksTrimmed", " \t\r\nhttp://h/p \n", true, "http", "", "h", 80, "/p", "", ""},
+        UriParseCase{"FileWithEmptyHost", "file:///C:/x", true, "file", "", "", -1, "/C:/x", "", ""},
+        UriParseCase{"BlanksTrimmed", " \t\r\nhttp://h/p \n", true, "http", "", "h", 80, "/p", "", ""},
         // Drive paths keep everything in the path.
-        ParseCase{"DriveBackslashes", "C:\\dir\\f.txt", true, "file", "", "", -1, "C:\\dir\\f.txt", "", ""},
-        ParseCase{"DriveKeepsQueryAndFragment", "C:/dir/f.txt?x#y", true, "file", "", "", -1, "C:/dir/f.txt?x#y",
+        UriParseCase{"DriveBackslashes", "C:\\dir\\f.txt", true, "file", "", "", -1, "C:\\dir\\f.txt", "", ""},
+        UriParseCase{"DriveKeepsQueryAndFragment", "C:/dir/f.txt?x#y", true, "file", "", "", -1, "C:/dir/f.txt?x#y",
             "", ""},
-        ParseCase{"DriveWithBar", "C|/x", true, "file", "", "", -1, "C|/x", "", ""},
-        ParseCase{"OneLetterSchemeIsADrive", "c://host/x", true, "file", "", "", -1, "c://host/x", "", ""},
+        UriParseCase{"DriveWithBar", "C|/x", true, "file", "", "", -1, "C|/x", "", ""},
+        UriParseCase{"OneLetterSchemeIsADrive", "c://host/x", true, "file", "", "", -1, "c://host/x", "", ""},
         // Opaque form.
-        ParseCase{"BareDriveLetterIsAScheme", "C:", true, "C", "", "", -1, "", "", ""},
-        ParseCase{"DriveLetterWithoutSlash", "C:x", true, "C", "", "", -1, "x", "", ""},
-        ParseCase{"MailTo", "mailto:someone@example.com", true, "mailto", "", "", 25, "someone@example.com", "",
+        UriParseCase{"BareDriveLetterIsAScheme", "C:", true, "C", "", "", -1, "", "", ""},
+        UriParseCase{"DriveLetterWithoutSlash", "C:x", true, "C", "", "", -1, "x", "", ""},
+        UriParseCase{"MailTo", "mailto:someone@example.com", true, "mailto", "", "", 25, "someone@example.com", "",
             ""},
-        ParseCase{"OpaqueQueryAndFragment", "urn:a:b?c#d", true, "urn", "", "", -1, "a:b", "?c", "#d"},
+        UriParseCase{"OpaqueQueryAndFragment", "urn:a:b?c#d", true, "urn", "", "", -1, "a:b", "?c", "#d"},
         // Relative references.
-        ParseCase{"Relative", "a/b?c#d", false, "", "", "", -1, "a/b", "?c", "#d"},
-        ParseCase{"FileSchemeWithoutSlashes", "file:foo", false, "", "", "", -1, "file:foo", "", ""},
-        ParseCase{"UpperFileSchemeOneSlash", "FILE:/x", false, "", "", "", -1, "FILE:/x", "", ""},
-        ParseCase{"SchemeStartsWithDigit", "1http://x", false, "", "", "", -1, "1http://x", "", ""},
-        ParseCase{"UnderscoreInScheme", "my_s://x", false, "", "", "", -1, "my_s://x", "", ""},
-        ParseCase{"NonAsciiInScheme", "h\xC3\xA9:x", false, "", "", "", -1, "h\xC3\xA9:x", "", ""},
-        ParseCase{"LeadingVerticalTabIsKept", "\vhttp://h/", false, "", "", "", -1, "\vhttp://h/", "", ""},
-        ParseCase{"OnlyBlanks", " \t ", false, "", "", "", -1, " \t ", "", ""},
-        ParseCase{"Empty", "", false, "", "", "", -1, "", "", ""}),
+        UriParseCase{"Relative", "a/b?c#d", false, "", "", "", -1, "a/b", "?c", "#d"},
+        UriParseCase{"FileSchemeWithoutSlashes", "file:foo", false, "", "", "", -1, "file:foo", "", ""},
+        UriParseCase{"UpperFileSchemeOneSlash", "FILE:/x", false, "", "", "", -1, "FILE:/x", "", ""},
+        UriParseCase{"SchemeStartsWithDigit", "1http://x", false, "", "", "", -1, "1http://x", "", ""},
+        UriParseCase{"UnderscoreInScheme", "my_s://x", false, "", "", "", -1, "my_s://x", "", ""},
+        UriParseCase{"NonAsciiInScheme", "h\xC3\xA9:x", false, "", "", "", -1, "h\xC3\xA9:x", "", ""},
+        UriParseCase{"LeadingVerticalTabIsKept", "\vhttp://h/", false, "", "", "", -1, "\vhttp://h/", "", ""},
+        UriParseCase{"OnlyBlanks", " \t ", false, "", "", "", -1, " \t ", "", ""},
+        UriParseCase{"Empty", "", false, "", "", "", -1, "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Uri, AbsoluteUriIsTheTrimmedTextOrTheBlanksThemselves)

@@ -15,7 +15,7 @@ using DateTimeTestSupport::ScopedTimeZone;
 
 namespace {
 
-long long secondsAt(int year, unsigned month, unsigned day, int hour, int minute, int second)
+long long utcSecondsAt(int year, unsigned month, unsigned day, int hour, int minute, int second)
 {
     const date::sys_days days{date::year{year} / date::month{month} / date::day{day}};
     return static_cast<long long>(days.time_since_epoch().count()) * 86400 + hour * 3600 + minute * 60 + second;
@@ -88,7 +88,7 @@ TEST_P(ZoneRulesAtLocal, ResolvesGapsAndRepeatsToTheOffsetBeforeTheChange)
         const RulesOf rules(GetParam(), c.zone);
         ASSERT_NE(rules.get(), nullptr);
         const std::optional<ZoneReading> reading
-            = rules.get()->AtLocal(secondsAt(c.year, c.month, c.day, c.hour, c.minute, 0));
+            = rules.get()->AtLocal(utcSecondsAt(c.year, c.month, c.day, c.hour, c.minute, 0));
         ASSERT_TRUE(reading.has_value());
         EXPECT_EQ(reading->offsetSeconds, c.expectedOffset);
         EXPECT_EQ(reading->abbreviation, c.expectedAbbreviation);
@@ -99,7 +99,7 @@ TEST_P(ZoneRulesAtLocal, ReadsTheInstantsOnEitherSideOfAChange)
 {
     const RulesOf rules(GetParam(), "Europe/Paris");
     ASSERT_NE(rules.get(), nullptr);
-    const long long change = secondsAt(2024, 3, 31, 1, 0, 0);
+    const long long change = utcSecondsAt(2024, 3, 31, 1, 0, 0);
     const std::optional<ZoneReading> winter = rules.get()->AtUniversal(change - 1);
     const std::optional<ZoneReading> summer = rules.get()->AtUniversal(change);
     ASSERT_TRUE(winter && summer);
@@ -175,7 +175,7 @@ TEST(CurrentZoneRules, KeepsDaylightSavingBeyondTheListedChanges)
 
 TEST(CurrentZoneRules, NoticesAChangedTimeZoneAtOnce)
 {
-    const long long july = secondsAt(2024, 7, 1, 12, 0, 0);
+    const long long july = utcSecondsAt(2024, 7, 1, 12, 0, 0);
     const ScopedTimeZone paris("Europe/Paris");
     EXPECT_EQ(ZoneRules::Current().AtUniversal(july)->offsetSeconds, 7200);
     setenv("TZ", "Asia/Tokyo", 1);  // no tzset(): the rules call it themselves

@@ -21,7 +21,7 @@ using Microsoft::Xna::Framework::Graphics::VertexElementFormat;
 using Microsoft::Xna::Framework::Graphics::VertexElementUsage;
 
 // The exception's text, or "" when the call passes.
-std::string Failure(const std::function<void()>& call)
+std::string FailureText(const std::function<void()>& call)
 {
     try {
         call();
@@ -45,7 +45,7 @@ TEST(UserDrawValidationTests, ElementCountsPerPrimitiveType)
     for (const auto& c : cases) {
         EXPECT_EQ(CheckedPrimitiveElementCount(c.type, c.primitives), c.elements);
     }
-    EXPECT_EQ(Failure([] { CheckedPrimitiveElementCount(static_cast<PrimitiveType>(5), 1); }),
+    EXPECT_EQ(FailureText([] { CheckedPrimitiveElementCount(static_cast<PrimitiveType>(5), 1); }),
               "Unrecognized primitive type!");
     EXPECT_THROW(CheckedPrimitiveElementCount(PrimitiveType::TriangleList, 715827883), System::ArgumentOutOfRangeException);
 }
@@ -53,9 +53,9 @@ TEST(UserDrawValidationTests, ElementCountsPerPrimitiveType)
 TEST(UserDrawValidationTests, ProfilePrimitiveLimits)
 {
     EXPECT_NO_THROW(ValidateProfilePrimitiveCount(GraphicsProfile::Reach, 65535));
-    EXPECT_EQ(Failure([] { ValidateProfilePrimitiveCount(GraphicsProfile::Reach, 65536); }),
+    EXPECT_EQ(FailureText([] { ValidateProfilePrimitiveCount(GraphicsProfile::Reach, 65536); }),
               "XNA Framework Reach profile supports a maximum of 65535 primitives per draw call.");
-    EXPECT_EQ(Failure([] { ValidateProfilePrimitiveCount(GraphicsProfile::HiDef, 1048576); }),
+    EXPECT_EQ(FailureText([] { ValidateProfilePrimitiveCount(GraphicsProfile::HiDef, 1048576); }),
               "XNA Framework HiDef profile supports a maximum of 1048575 primitives per draw call.");
 }
 
@@ -85,7 +85,7 @@ TEST(UserDrawValidationTests, IndexedArgumentsRefuseWideIndicesOnReachFirst)
 {
     const char vertices[64] = {};
     const std::uint32_t indices[3] = {0, 1, 2};
-    EXPECT_EQ(Failure([&] {
+    EXPECT_EQ(FailureText([&] {
                   ValidateUserIndexedArguments(nullptr, 0, 3, nullptr, 0, PrimitiveType::TriangleList, 1, 16, 4,
                                                GraphicsProfile::Reach);
               }),

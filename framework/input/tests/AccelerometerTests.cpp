@@ -20,6 +20,7 @@
 #include <vector>
 
 using namespace Microsoft::Devices::Sensors;
+using Microsoft::Devices::Sensors::Detail::NativeDiagnosticSink;
 using Microsoft::Xna::Framework::Vector3;
 using VRA::Input::Testing::InputPlatformTest;
 using VRA::Platform::PlatformSubsystem;
@@ -33,13 +34,13 @@ protected:
     void SetUp() override
     {
         InputPlatformTest::SetUp();
-        Detail::NativeDiagnosticSink::ResetForTesting();
+        NativeDiagnosticSink::ResetForTesting();
     }
     void TearDown() override
     {
         Accelerometer::SetEventWatchRegistrationFailureForTesting(false);
         VRA::Platform::KeyboardAccelerometer::SetEnabled(false);
-        Detail::NativeDiagnosticSink::ResetForTesting();
+        NativeDiagnosticSink::ResetForTesting();
         InputPlatformTest::TearDown();
     }
 
@@ -352,7 +353,7 @@ TEST_F(AccelerometerTest, AThrowingReadingHandlerIsRecordedAndTheNextInstanceSti
     EXPECT_TRUE(second->getIsDataValidProperty());
     EXPECT_EQ(Accelerometer::GetDispatchExceptionCountForTesting(), before + 1);
     EXPECT_EQ(Accelerometer::GetLastDispatchExceptionMessageForTesting(), "handler broke");
-    const auto record = Detail::NativeDiagnosticSink::GetLastRecordForTesting();
+    const auto record = NativeDiagnosticSink::GetLastRecordForTesting();
     EXPECT_EQ(record.Description, "handler broke");
     EXPECT_EQ(record.Operation, "PlatformSensorSubsystem dispatch callback");
     EXPECT_EQ(record.PlatformName, "Fake");

@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 using namespace Microsoft::Devices::Sensors;
+using Microsoft::Devices::Sensors::Detail::NativeDiagnosticRecord;
+using Microsoft::Devices::Sensors::Detail::NativeDiagnosticSink;
 using Microsoft::Xna::Framework::Vector3;
 using System::DateTimeOffset;
 using System::TimeSpan;
@@ -108,13 +110,13 @@ TEST(SensorExceptionTest, MessagesAndErrorIds)
 
 class NativeDiagnosticSinkTest : public testing::Test {
 protected:
-    using Sink = Detail::NativeDiagnosticSink;
+    using Sink = NativeDiagnosticSink;
     void SetUp() override { Sink::ResetForTesting(); }
     void TearDown() override { Sink::ResetForTesting(); }
 
-    static Detail::NativeDiagnosticRecord record(const char* description)
+    static NativeDiagnosticRecord record(const char* description)
     {
-        Detail::NativeDiagnosticRecord value;
+        NativeDiagnosticRecord value;
         value.PlatformName = "Fake";
         value.Operation = "PlatformSensorSubsystem dispatch callback";
         value.Description = description;
@@ -137,7 +139,7 @@ TEST_F(NativeDiagnosticSinkTest, KeepsTheLastRecordAndCounts)
 TEST_F(NativeDiagnosticSinkTest, CallbackRunsOutsideTheLockAndItsFailuresStayInside)
 {
     std::string seen;
-    Sink::SetCallbackForTesting([&](const Detail::NativeDiagnosticRecord& delivered) {
+    Sink::SetCallbackForTesting([&](const NativeDiagnosticRecord& delivered) {
         seen = Sink::GetLastRecordForTesting().Description + "/" + delivered.Description;
         throw std::runtime_error("callback");
     });

@@ -21,8 +21,6 @@ using namespace MathTests;
 
 namespace {
 
-const BoundingBox unitBox(Vector3(0, 0, 0), Vector3(1, 1, 1));
-
 TEST(BoundingBoxContains, PointsOnAFaceAreInsideAndNothingIntersects)
 {
     const struct {

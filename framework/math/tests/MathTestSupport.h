@@ -1,5 +1,9 @@
 #pragma once
 
+#include "framework/math/BoundingBox.h"
+#include "framework/math/Matrix.h"
+#include "framework/math/Vector3.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -32,6 +36,17 @@ inline std::int64_t ulpDistance(float a, float b)
     };
     return std::llabs(ordered(a) - ordered(b));
 }
+
+// The identity moved by (x, y, z).
+inline Microsoft::Xna::Framework::Matrix translation(float x, float y, float z)
+{
+    auto m = Microsoft::Xna::Framework::Matrix::getIdentityProperty();
+    m.setTranslationProperty(Microsoft::Xna::Framework::Vector3(x, y, z));
+    return m;
+}
+
+inline const Microsoft::Xna::Framework::BoundingBox unitBox(
+    Microsoft::Xna::Framework::Vector3(0, 0, 0), Microsoft::Xna::Framework::Vector3(1, 1, 1));
 
 }  // namespace MathTests
 

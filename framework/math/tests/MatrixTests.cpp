@@ -22,13 +22,6 @@ void expectMatrixBits(const Matrix& m, const Bits16& expected)
     }
 }
 
-Matrix translation(float x, float y, float z)
-{
-    Matrix m = Matrix::getIdentityProperty();
-    m.setTranslationProperty(Vector3(x, y, z));
-    return m;
-}
-
 Matrix scaling(float x, float y, float z)
 {
     Matrix m = Matrix::getIdentityProperty();

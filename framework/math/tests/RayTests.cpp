@@ -13,8 +13,6 @@ using namespace MathTests;
 
 namespace {
 
-const BoundingBox unitBox(Vector3(0, 0, 0), Vector3(1, 1, 1));
-
 struct HitCase {
     const char* name;
     Ray ray;

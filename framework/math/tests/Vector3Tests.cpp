@@ -24,13 +24,6 @@ void expectVectorBits(const Vector3& v, std::uint32_t x, std::uint32_t y, std::u
     EXPECT_BITS(v.Z, z);
 }
 
-Matrix translation(float x, float y, float z)
-{
-    Matrix m = Matrix::getIdentityProperty();
-    m.setTranslationProperty(Vector3(x, y, z));
-    return m;
-}
-
 // Sums of products are formed in double and rounded once; single-precision
 // accumulation would give the other bit pattern in each row.
 TEST(Vector3Arithmetic, ProductSumsRoundOnceFromDouble)

@@ -15,13 +15,6 @@ using namespace MathTests;
 
 namespace {
 
-Matrix translation(float x, float y, float z)
-{
-    Matrix m = Matrix::getIdentityProperty();
-    m.setTranslationProperty(Vector3(x, y, z));
-    return m;
-}
-
 TEST(Vector4Arithmetic, SquaredDistanceAddsTheWTermSecond)
 {
     const Vector4 v(0.1f, 0.1f, 0.1f, 0.5f);

@@ -3,9 +3,13 @@
 #include "framework/platform/sdl3compat/SdlProperties.h"
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
-// Kept apart: the window-system headers pulled in here define many plain macros.
 #include <SDL.h>
 #include <SDL_syswm.h>
+
+// The window-system headers pulled in here define many plain macros, and unity
+// batches carry them into the sources that follow; X11 names a screen saver
+// constant like the SDL call of the same name.
+#undef DisableScreenSaver
 
 #include <cstdint>
 

@@ -1,19 +1,13 @@
 #include "framework/platform/sdl3compat/SdlClipboard.h"
 
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/TakenSdlText.h"
 
 #include <SDL.h>
 
 namespace VRA::Platform::Sdl {
 
 namespace {
-
-std::string takeText(char* text)
-{
-    std::string copy = text != nullptr ? std::string(text) : std::string();
-    SDL_free(text);
-    return copy;
-}
 
 bool unsupported()
 {
@@ -29,7 +23,7 @@ bool HasClipboardText()
 
 std::string GetClipboardText()
 {
-    return takeText(SDL_GetClipboardText());
+    return Detail::TakeSdlText(SDL_GetClipboardText());
 }
 
 bool SetClipboardText(const char* text)
@@ -44,7 +38,7 @@ bool HasPrimarySelectionText()
 
 std::string GetPrimarySelectionText()
 {
-    return takeText(SDL_GetPrimarySelectionText());
+    return Detail::TakeSdlText(SDL_GetPrimarySelectionText());
 }
 
 bool SetPrimarySelectionText(const char* text)

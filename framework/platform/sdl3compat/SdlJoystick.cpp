@@ -29,7 +29,7 @@ bool joysticksRunning()
 }
 
 // The device index of an instance id; -1 when no such device is attached.
-int deviceIndexOf(JoystickID id)
+int joystickDeviceIndexOf(JoystickID id)
 {
     const SDL_JoystickID sdl2Id = InstanceIdToSdl2(id);
     if (sdl2Id < 0 || !joysticksRunning()) {
@@ -118,7 +118,7 @@ std::vector<JoystickID> GetJoysticks()
 
 const char* GetJoystickNameForID(JoystickID id)
 {
-    const int index = deviceIndexOf(id);
+    const int index = joystickDeviceIndexOf(id);
     if (index < 0) {
         SetError("Invalid joystick");
         return nullptr;
@@ -133,7 +133,7 @@ std::vector<JoystickID> GetGamepads()
 
 const char* GetGamepadNameForID(JoystickID id)
 {
-    const int index = deviceIndexOf(id);
+    const int index = joystickDeviceIndexOf(id);
     if (index < 0 || SDL_IsGameController(index) != SDL_TRUE) {
         SetError("Invalid gamepad");
         return nullptr;
@@ -143,7 +143,7 @@ const char* GetGamepadNameForID(JoystickID id)
 
 Joystick* OpenJoystick(JoystickID id)
 {
-    const int index = deviceIndexOf(id);
+    const int index = joystickDeviceIndexOf(id);
     if (index < 0) {
         SetError("Invalid joystick");
         return nullptr;
@@ -275,7 +275,7 @@ JoystickID AttachVirtualJoystick(const VirtualJoystickDesc& description)
 
 bool DetachVirtualJoystick(JoystickID id)
 {
-    const int index = deviceIndexOf(id);
+    const int index = joystickDeviceIndexOf(id);
     if (index < 0) {
         return SetError("Invalid joystick");
     }

@@ -16,7 +16,7 @@ SDL_Sensor* sdl2(Sensor* sensor)
 }
 
 // The device index of an instance id; -1 when no such sensor is listed.
-int deviceIndexOf(SensorID id)
+int sensorDeviceIndexOf(SensorID id)
 {
     const SDL_SensorID sdl2Id = Numbering::InstanceIdToSdl2(id);
     if (sdl2Id < 0 || SDL_WasInit(SDL_INIT_SENSOR) == 0) {
@@ -40,13 +40,13 @@ bool alive(Sensor* sensor)
 
 int GetSensorTypeForID(SensorID id)
 {
-    const int index = deviceIndexOf(id);
+    const int index = sensorDeviceIndexOf(id);
     return index < 0 ? -1 : static_cast<int>(SDL_SensorGetDeviceType(index));
 }
 
 Sensor* OpenSensor(SensorID id)
 {
-    const int index = deviceIndexOf(id);
+    const int index = sensorDeviceIndexOf(id);
     if (index < 0) {
         SetError("Invalid sensor");
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "framework/platform/sdl3compat/Sdl2Numbering.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/TakenSdlText.h"
 
 #include <SDL.h>
 
@@ -16,13 +17,6 @@ namespace VRA::Platform::Sdl {
 namespace {
 
 constexpr std::uint64_t kLargestLoad = 0x7FFFFFFF;
-
-std::string takeText(char* text)
-{
-    std::string copy = text != nullptr ? std::string(text) : std::string();
-    SDL_free(text);
-    return copy;
-}
 
 }  // namespace
 
@@ -64,12 +58,12 @@ bool OpenURL(const char* url)
 
 std::string GetBasePath()
 {
-    return takeText(SDL_GetBasePath());
+    return Detail::TakeSdlText(SDL_GetBasePath());
 }
 
 std::string GetPrefPath(const char* organisation, const char* application)
 {
-    return takeText(SDL_GetPrefPath(organisation, application));
+    return Detail::TakeSdlText(SDL_GetPrefPath(organisation, application));
 }
 
 std::string GetUserFolder(Folder)

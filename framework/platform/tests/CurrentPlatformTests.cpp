@@ -10,6 +10,7 @@
 
 using namespace VRA::Platform;
 using VRA::Platform::Testing::FakePlatform;
+namespace PlatformDetail = VRA::Platform::Detail;
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
 
     void TearDown() override
     {
-        Detail::SetPinTransferFailureHandler(nullptr);
+        PlatformDetail::SetPinTransferFailureHandler(nullptr);
         ResetCurrentPlatform();
     }
 
@@ -55,7 +56,7 @@ TEST_F(CurrentPlatform, InstalledPlatformWinsAndUninstallingFallsBackToTheDefaul
 
 TEST_F(CurrentPlatform, PinsFollowTheInstalledPlatformAndComeBack)
 {
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video);
     ASSERT_TRUE(videoRunning());
 
     FakePlatform a;
@@ -67,7 +68,7 @@ TEST_F(CurrentPlatform, PinsFollowTheInstalledPlatformAndComeBack)
     EXPECT_EQ(a.calls, (std::vector<std::string>{"acquire Video", "release Video"}));
     EXPECT_TRUE(videoRunning());
 
-    Detail::UnpinCurrentPlatformSubsystem(&ownerA);
+    PlatformDetail::UnpinCurrentPlatformSubsystem(&ownerA);
     EXPECT_FALSE(videoRunning());
 }
 
@@ -75,15 +76,15 @@ TEST_F(CurrentPlatform, UninstallingWithoutDefaultReleasesThePins)
 {
     FakePlatform a;
     SetCurrentPlatform(&a);
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
-    Detail::PinCurrentPlatformSubsystem(&ownerB, PlatformSubsystem::Sensor);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerB, PlatformSubsystem::Sensor);
     SetCurrentPlatform(nullptr);
     EXPECT_EQ(a.calls,
         (std::vector<std::string>{"acquire Audio", "acquire Sensor", "release Audio", "release Sensor"}));
     EXPECT_FALSE(HasCurrentPlatform());
 
     // The records are gone: unpinning releases nothing more.
-    Detail::UnpinCurrentPlatformSubsystem(&ownerA);
+    PlatformDetail::UnpinCurrentPlatformSubsystem(&ownerA);
     EXPECT_EQ(a.calls.size(), 4u);
 }
 
@@ -91,12 +92,12 @@ TEST_F(CurrentPlatform, RepinningAcquiresTheNewBeforeReleasingTheOld)
 {
     FakePlatform a;
     SetCurrentPlatform(&a);
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video);
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video);
     EXPECT_EQ(a.calls, std::vector<std::string>{"acquire Video"});
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Gamepad);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Gamepad);
     EXPECT_EQ(a.calls, (std::vector<std::string>{"acquire Video", "acquire Gamepad", "release Video"}));
-    Detail::UnpinCurrentPlatformSubsystem(&ownerA);
+    PlatformDetail::UnpinCurrentPlatformSubsystem(&ownerA);
     EXPECT_EQ(a.held[PlatformSubsystem::Gamepad], 0);
     EXPECT_EQ(a.held[PlatformSubsystem::Video], 0);
     SetCurrentPlatform(nullptr);
@@ -107,9 +108,9 @@ TEST_F(CurrentPlatform, FailedPinLeavesNoRecord)
     FakePlatform a;
     a.failAcquire = true;
     SetCurrentPlatform(&a);
-    EXPECT_THROW(Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Haptic), PlatformException);
+    EXPECT_THROW(PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Haptic), PlatformException);
     a.failAcquire = false;
-    Detail::UnpinCurrentPlatformSubsystem(&ownerA);
+    PlatformDetail::UnpinCurrentPlatformSubsystem(&ownerA);
     EXPECT_EQ(a.calls, std::vector<std::string>{"acquire Haptic"});
     SetCurrentPlatform(nullptr);
 }
@@ -119,9 +120,9 @@ TEST_F(CurrentPlatform, ReleaseFailuresAreSwallowed)
     FakePlatform a;
     a.failRelease = true;
     SetCurrentPlatform(&a);
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
-    EXPECT_NO_THROW(Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video));
-    EXPECT_NO_THROW(Detail::UnpinCurrentPlatformSubsystem(&ownerA));
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
+    EXPECT_NO_THROW(PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Video));
+    EXPECT_NO_THROW(PlatformDetail::UnpinCurrentPlatformSubsystem(&ownerA));
     EXPECT_NO_THROW(SetCurrentPlatform(nullptr));
 }
 
@@ -130,17 +131,18 @@ TEST_F(CurrentPlatform, PinThatCannotMoveIsDroppedAndReported)
     FakePlatform a("A");
     FakePlatform b("B");
     SetCurrentPlatform(&a);
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
-    Detail::PinCurrentPlatformSubsystem(&ownerB, PlatformSubsystem::Video);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerB, PlatformSubsystem::Video);
 
     std::vector<std::pair<const void*, std::string>> reports;
-    Detail::SetPinTransferFailureHandler([&](const void* owner, PlatformSubsystem subsystem, std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const PlatformException& e) {
-            reports.emplace_back(owner, ToString(subsystem) + ": " + e.GetDetail());
-        }
-    });
+    PlatformDetail::SetPinTransferFailureHandler(
+        [&](const void* owner, PlatformSubsystem subsystem, std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const PlatformException& e) {
+                reports.emplace_back(owner, ToString(subsystem) + ": " + e.GetDetail());
+            }
+        });
     b.failAcquire = true;
     SetCurrentPlatform(&b);
 
@@ -153,7 +155,7 @@ TEST_F(CurrentPlatform, PinThatCannotMoveIsDroppedAndReported)
     // Only the failing pins are dropped.
     b.failAcquire = false;
     b.calls.clear();
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
     EXPECT_EQ(b.calls, std::vector<std::string>{"acquire Audio"});
     SetCurrentPlatform(nullptr);
 }
@@ -163,9 +165,9 @@ TEST_F(CurrentPlatform, PartialTransferFailureKeepsTheOtherPins)
     FakePlatform a("A");
     FakePlatform b("B");
     SetCurrentPlatform(&a);
-    Detail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
-    Detail::PinCurrentPlatformSubsystem(&ownerB, PlatformSubsystem::Video);
-    Detail::SetPinTransferFailureHandler([](const void*, PlatformSubsystem, std::exception_ptr) {});
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerA, PlatformSubsystem::Audio);
+    PlatformDetail::PinCurrentPlatformSubsystem(&ownerB, PlatformSubsystem::Video);
+    PlatformDetail::SetPinTransferFailureHandler([](const void*, PlatformSubsystem, std::exception_ptr) {});
     b.failAcquireOf = {PlatformSubsystem::Video};
     SetCurrentPlatform(&b);
     EXPECT_EQ(a.held[PlatformSubsystem::Audio], 0);
@@ -182,15 +184,15 @@ TEST_F(CurrentPlatform, PartialTransferFailureKeepsTheOtherPins)
 
 TEST_F(CurrentPlatform, UnpinningNothingCreatesNothing)
 {
-    Detail::UnpinCurrentPlatformSubsystem(&ownerA);
-    Detail::UnpinCurrentPlatformSubsystem(nullptr);
+    PlatformDetail::UnpinCurrentPlatformSubsystem(&ownerA);
+    PlatformDetail::UnpinCurrentPlatformSubsystem(nullptr);
     EXPECT_FALSE(HasCurrentPlatform());
 }
 
 TEST_F(CurrentPlatform, NullOwnerIsRejectedBeforeAnything)
 {
     try {
-        Detail::PinCurrentPlatformSubsystem(nullptr, PlatformSubsystem::Video);
+        PlatformDetail::PinCurrentPlatformSubsystem(nullptr, PlatformSubsystem::Video);
         FAIL();
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "ambient subsystem pin owner must not be null");

@@ -16,7 +16,7 @@ using namespace VRA::Platform::Sdl3;
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kNaNMagnitude = std::numeric_limits<float>::quiet_NaN();
 
 // Haptic devices SDL2 cannot simulate: scripted devices behind the SDL calls.
 class FakeHapticApi final : public Sdl3HapticApi {
@@ -203,7 +203,7 @@ TEST_F(Sdl3HapticsTest, LeftRightMagnitudesAreClampedAndScaled)
         float left, right;
         std::uint16_t large, small;
     };
-    const Case cases[] = {{1.0f, 0.25f, 65535, 16383}, {kNaN, -1.0f, 0, 0}, {2.0f, 0.5f, 65535, 32767}};
+    const Case cases[] = {{1.0f, 0.25f, 65535, 16383}, {kNaNMagnitude, -1.0f, 0, 0}, {2.0f, 0.5f, 65535, 32767}};
     for (const Case& c : cases) {
         ASSERT_TRUE(haptics->PlayLeftRight(1, c.left, c.right, 250));
         const Sdl::HapticEffect& effect = api.createdEffects.back();
@@ -220,7 +220,7 @@ TEST_F(Sdl3HapticsTest, RumbleClampsAndInitialisesOnce)
 {
     api.plug(1);
     EXPECT_TRUE(haptics->PlayRumble(1, 1.5f, 100));
-    EXPECT_TRUE(haptics->PlayRumble(1, kNaN, 100));
+    EXPECT_TRUE(haptics->PlayRumble(1, kNaNMagnitude, 100));
     EXPECT_TRUE(haptics->PlayRumble(1, -2.0f, 100));
     EXPECT_EQ(api.rumbleStrengths, (std::vector<float>{1.0f, 0.0f, 0.0f}));
     EXPECT_EQ(std::count(api.calls.begin(), api.calls.end(), "init"), 1);

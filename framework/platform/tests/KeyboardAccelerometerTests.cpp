@@ -2,6 +2,7 @@
 #include "framework/platform/KeyboardAccelerometer.h"
 #include "framework/platform/Sdl3Sensors.h"
 #include "framework/platform/tests/FakePlatform.h"
+#include "framework/platform/tests/KeySnapshots.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,15 @@
 #include <stdexcept>
 
 using namespace VRA::Platform;
+using VRA::Platform::Testing::Down;
+using VRA::Platform::Testing::Left;
+using VRA::Platform::Testing::Right;
+using VRA::Platform::Testing::Up;
+using VRA::Platform::Testing::keys;
 
 namespace {
 
-constexpr std::uint16_t Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr float kGravity = 9.80665f;
-
-KeyboardSnapshot keys(std::vector<std::uint16_t> held)
-{
-    return KeyboardSnapshot{std::move(held), KeyModifiers::None};
-}
 
 // The emulation is process-wide: each test starts with it off and idle.
 class KeyboardAccelerometerTest : public ::testing::Test {

@@ -1,22 +1,24 @@
 #include "framework/platform/KeyboardGamepad.h"
 
+#include "framework/platform/tests/KeySnapshots.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 using namespace VRA::Platform;
+using VRA::Platform::Testing::Down;
+using VRA::Platform::Testing::Left;
+using VRA::Platform::Testing::Right;
+using VRA::Platform::Testing::Up;
+using VRA::Platform::Testing::keys;
 
 namespace {
 
-constexpr std::uint16_t W = 87, S = 83, A = 65, D = 68, Up = 38, Down = 40, Left = 37, Right = 39;
+constexpr std::uint16_t W = 87, S = 83, A = 65, D = 68;
 constexpr std::uint16_t K = 75, Z = 90, C = 67, Escape = 27, Enter = 13, LeftShift = 160;
 constexpr float kDiagonal = 0.70710677f;
-
-KeyboardSnapshot keys(std::vector<std::uint16_t> held)
-{
-    return KeyboardSnapshot{std::move(held), KeyModifiers::None};
-}
 
 // The emulation is process-wide: every test starts from "off" with a fresh frame.
 class KeyboardGamepadTest : public ::testing::Test {

@@ -32,7 +32,8 @@ TEST(HeldKeys, OneEntryPerKeyInScancodeOrder)
     state[40] = true;
     state[4] = true;
     state[300] = true;  // no key code
-    EXPECT_EQ(Detail::CollectHeldKeys(state.data(), 512, false, usKey), (std::vector<std::uint16_t>{65, 13, 160}));
+    EXPECT_EQ(Sdl3::Detail::CollectHeldKeys(state.data(), 512, false, usKey),
+        (std::vector<std::uint16_t>{65, 13, 160}));
 }
 
 TEST(HeldKeys, SystemBackIsEscapeFirstAndNotRepeated)
@@ -40,9 +41,9 @@ TEST(HeldKeys, SystemBackIsEscapeFirstAndNotRepeated)
     std::array<bool, 512> state{};
     state[4] = true;
     state[41] = true;  // Escape physically held too
-    EXPECT_EQ(Detail::CollectHeldKeys(state.data(), 512, true, usKey), (std::vector<std::uint16_t>{27, 65}));
-    EXPECT_EQ(Detail::CollectHeldKeys(nullptr, 0, true, usKey), std::vector<std::uint16_t>{27});
-    EXPECT_TRUE(Detail::CollectHeldKeys(nullptr, 0, false, usKey).empty());
+    EXPECT_EQ(Sdl3::Detail::CollectHeldKeys(state.data(), 512, true, usKey), (std::vector<std::uint16_t>{27, 65}));
+    EXPECT_EQ(Sdl3::Detail::CollectHeldKeys(nullptr, 0, true, usKey), std::vector<std::uint16_t>{27});
+    EXPECT_TRUE(Sdl3::Detail::CollectHeldKeys(nullptr, 0, false, usKey).empty());
 }
 
 TEST(Sdl3Keyboard, SystemBackLastsOneSnapshot)

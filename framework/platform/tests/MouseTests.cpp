@@ -72,7 +72,7 @@ TEST(Sdl3Mouse, OtherEventsLeaveTheSnapshotAlone)
 
 TEST(RelativeMotion, WholeUnitsLeaveAndFractionsStay)
 {
-    Detail::RelativeMotion motion;
+    Sdl3::Detail::RelativeMotion motion;
     motion.Add(2.75f, -1.5f);
     EXPECT_EQ(motion.ConsumeWholeUnits(), (std::pair<std::int32_t, std::int32_t>{2, -1}));
     motion.Add(0.25f, -0.5f);
@@ -86,7 +86,7 @@ TEST(RelativeMotion, WholeUnitsLeaveAndFractionsStay)
 
 TEST(VirtualMouseWarp, ReportsTheRequestedSpotAndFollowsThePointer)
 {
-    Detail::VirtualMouseWarp warp;
+    Sdl3::Detail::VirtualMouseWarp warp;
     std::int32_t x = 0;
     std::int32_t y = 0;
     warp.Apply(15.9f, -2.9f, x, y);

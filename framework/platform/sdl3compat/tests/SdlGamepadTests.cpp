@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 using namespace VRA::Platform;
-using namespace VRA::Platform::Sdl;
 
 namespace {
 
 TEST(SdlGamepad, FaceLabelsFollowThePadType)
 {
+    using namespace Sdl;
     struct Case {
         int type;
         int south, east, west, north;
