@@ -4,7 +4,7 @@
 # Unity batches cut the cost of parsing the same standard headers again for
 # every source; the batch size was chosen by timing a cold build on 2 cores.
 option(VRA_UNITY_BUILD "Compile sources in unity batches" ON)
-set(VRA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(VRA_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 option(VRA_PRECOMPILED_HEADERS "Precompile the standard and GoogleTest headers" OFF)
 set(VRA_LIBRARY_PCH_HEADERS <string> <vector> <memory> <functional> <stdexcept> <cstdint>)
 set(VRA_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
@@ -39,6 +39,9 @@ function(vra_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vra_test_main)
   # A position-dependent executable leaves the loader no relocations to apply.
   target_link_options(${name} PRIVATE -no-pie)
+  # Test code is most of the build's compile time and gains little from the
+  # optimiser; it stays sanitized and the libraries it tests keep -O1.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Test>:-O0>)
   vra_compile_settings(${name})
   if(VRA_PRECOMPILED_HEADERS)
     target_precompile_headers(${name} PRIVATE ${VRA_LIBRARY_PCH_HEADERS} ${VRA_TEST_PCH_HEADERS})
