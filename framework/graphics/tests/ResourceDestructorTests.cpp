@@ -39,16 +39,18 @@ TEST_F(ResourceDestructors, AThrowingDestroyedHandlerDoesNotEscapeADestructor)
         {"RenderTarget2D", [](GraphicsDevice& device) { return std::make_unique<RenderTarget2D>(device, 4, 4); }},
         {"Effect", [](GraphicsDevice& device) { return std::make_unique<VraTest::TestEffect>(device); }},
     };
-    int raised = 0;
-    device->ResourceDestroyed += [&](System::Object*, const ResourceDestroyedEventArgs&) {
-        ++raised;
+    // The handler outlives this body: the fixture's own resources raise it
+    // when the fixture is torn down.
+    auto raised = std::make_shared<int>(0);
+    device->ResourceDestroyed += [raised](System::Object*, const ResourceDestroyedEventArgs&) {
+        ++*raised;
         throw std::runtime_error("handler failed");
     };
     for (const Case& c : cases) {
-        const int before = raised;
+        const int before = *raised;
         auto resource = c.make(*device);
         resource.reset();
-        EXPECT_EQ(raised, before + 1) << c.name;
+        EXPECT_EQ(*raised, before + 1) << c.name;
     }
 }
 
