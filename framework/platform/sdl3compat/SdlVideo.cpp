@@ -402,12 +402,12 @@ bool SetWindowFullscreenMode(Window* window, const DisplayMode* mode)
     return true;
 }
 
-const DisplayMode* GetWindowFullscreenMode(Window* window)
+std::optional<DisplayMode> GetWindowFullscreenMode(Window* window)
 {
-    const DisplayMode* mode = nullptr;
+    std::optional<DisplayMode> mode;
     WindowRegistry::Instance().Update(window, [&](WindowState& state) {
         if (state.hasFullscreenMode) {
-            mode = &state.fullscreenMode;
+            mode = state.fullscreenMode;
         }
     });
     return mode;

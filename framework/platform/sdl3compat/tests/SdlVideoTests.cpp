@@ -100,6 +100,27 @@ TEST_F(SdlVideo, SizesAndDensity)
     Sdl::DestroyWindow(window);
 }
 
+TEST_F(SdlVideo, TheFullscreenModeIsHandedOutAsACopy)
+{
+    Sdl::Window* window = Sdl::CreateWindow("mode", 32, 32, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Sdl::GetWindowFullscreenMode(window).has_value());
+    Sdl::DisplayMode wanted;
+    wanted.displayID = 1;
+    wanted.w = 640;
+    wanted.h = 480;
+    ASSERT_TRUE(Sdl::SetWindowFullscreenMode(window, &wanted));
+    const std::optional<Sdl::DisplayMode> held = Sdl::GetWindowFullscreenMode(window);
+    // What the caller holds outlives later changes and the window itself.
+    Sdl::DisplayMode other = wanted;
+    other.w = 800;
+    ASSERT_TRUE(Sdl::SetWindowFullscreenMode(window, &other));
+    Sdl::DestroyWindow(window);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->w, 640);
+    EXPECT_EQ(held->h, 480);
+}
+
 TEST(SdlProperties, TypedValuesWithDefaults)
 {
     const Sdl::PropertiesID properties = Sdl::CreateProperties();
