@@ -2,6 +2,7 @@
 
 #include "framework/platform/sdl3compat/Sdl2Numbering.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/StableDeviceIds.h"
 #include "framework/platform/sdl3compat/WindowRegistry.h"
 
 #include <SDL.h>
@@ -81,7 +82,7 @@ bool translateWindowEvent(const SDL_WindowEvent& in, Translation& out, bool obse
     window.data1 = in.data1;
     window.data2 = in.data2;
     if (type == EventType::WindowDisplayChanged) {
-        window.data1 = in.data1 < 0 ? 0 : in.data1 + 1;
+        window.data1 = static_cast<std::int32_t>(Detail::CurrentDisplayIds().IdAt(in.data1));
     }
     if (observe) {
         if (Window* sdlWindow = SDL_GetWindowFromID(in.windowID)) {
@@ -138,7 +139,10 @@ bool translate(const SDL_Event& in, Translation& out, TextStore& texts, bool obs
         case SDL_DISPLAYEVENT_DISCONNECTED: e.type = EventType::DisplayRemoved; break;
         default: return false;
         }
-        e.display.displayID = in.display.display + 1;
+        // SDL2 has already dropped a disconnected display from its list.
+        e.display.displayID = in.display.event == SDL_DISPLAYEVENT_DISCONNECTED
+            ? Detail::CurrentDisplayIds().RemovedIdAt(in.display.display)
+            : Detail::CurrentDisplayIds().IdAt(in.display.display);
         e.display.data1 = in.display.data1;
         return true;
     }

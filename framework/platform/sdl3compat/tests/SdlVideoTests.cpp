@@ -85,6 +85,19 @@ TEST_F(SdlVideo, DisplaysAreNumberedFromOne)
     EXPECT_EQ(Sdl::GetDisplayContentScale(0), 0.0f);
 }
 
+TEST_F(SdlVideo, IdsThatNameNoDisplayAreRefusedWhateverTheirValue)
+{
+    for (const Sdl::DisplayID id : {0u, 2u, 0xFFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        Sdl::Rect bounds;
+        Sdl::DisplayMode mode;
+        EXPECT_FALSE(Sdl::GetDisplayBounds(id, &bounds)) << id;
+        EXPECT_FALSE(Sdl::GetDesktopDisplayMode(id, &mode)) << id;
+        EXPECT_EQ(Sdl::GetDisplayName(id), nullptr) << id;
+        EXPECT_TRUE(Sdl::GetFullscreenDisplayModes(id).empty()) << id;
+        EXPECT_EQ(std::string(Sdl::GetError()), "Invalid display") << id;
+    }
+}
+
 TEST_F(SdlVideo, SizesAndDensity)
 {
     Sdl::Window* window = Sdl::CreateWindow("sizes", 300, 200, Sdl::WINDOW_HIGH_PIXEL_DENSITY);
