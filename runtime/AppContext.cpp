@@ -1,6 +1,7 @@
 #include "runtime/AppContext.h"
 
 #include "runtime/ArgumentException.h"
+#include "runtime/AsciiText.h"
 
 #include <utility>
 
@@ -8,26 +9,19 @@ namespace System {
 
 namespace {
 
-bool isSwitchWhiteSpace(char c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == ' ';
-}
-
 std::string trimmedLowerAscii(const std::string& text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
-    while (begin < end && isSwitchWhiteSpace(text[begin])) {
+    while (begin < end && detail::IsAsciiWhiteSpace(text[begin])) {
         ++begin;
     }
-    while (end > begin && isSwitchWhiteSpace(text[end - 1])) {
+    while (end > begin && detail::IsAsciiWhiteSpace(text[end - 1])) {
         --end;
     }
     std::string result = text.substr(begin, end - begin);
     for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = detail::ToAsciiLower(c);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "runtime/Int32.h"
 
+#include "runtime/AsciiText.h"
 #include "runtime/CustomNumericFormat.h"
 #include "runtime/FormatSpecifier.h"
 
@@ -28,9 +29,7 @@ std::string unsignedDigits(int value, int base, int minimumDigits, bool upperCas
     std::string digits(buffer.data(), result.ptr);
     if (upperCase) {
         for (char& c : digits) {
-            if (c >= 'a' && c <= 'f') {
-                c = static_cast<char>(c - 'a' + 'A');
-            }
+            c = detail::ToAsciiUpper(c);
         }
     }
     if (minimumDigits > static_cast<int>(digits.size())) {
@@ -53,11 +52,6 @@ std::string paddedDecimal(int value, int minimumDigits)
     return text;
 }
 
-bool isCSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // Reads the precision the way the standard string-to-integer conversion does: leading white
 // space, an optional sign, at least one digit, anything after the digits ignored.
 int parseInt32Precision(const std::string& format)
@@ -66,7 +60,7 @@ int parseInt32Precision(const std::string& format)
         return 0;
     }
     std::size_t pos = 1;
-    while (pos < format.size() && isCSpace(format[pos])) {
+    while (pos < format.size() && detail::IsAsciiWhiteSpace(format[pos])) {
         ++pos;
     }
     bool negative = false;

@@ -3,6 +3,7 @@
 #include "runtime/AppContext.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/LittleEndian.h"
+#include "runtime/AsciiText.h"
 
 #include <algorithm>
 #include <array>
@@ -16,25 +17,10 @@ namespace System {
 
 namespace {
 
-bool isStringWhiteSpace(char c)
-{
-    return (c >= '\t' && c <= '\r') || c == ' ';
-}
-
-char toLowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-char toUpperAscii(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string sc_toLower(const std::string& text)
 {
     std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), toLowerAscii);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), detail::ToAsciiLower);
     return lowered;
 }
 
@@ -293,7 +279,7 @@ bool String::IsNullOrEmpty(const std::string& text)
 
 bool String::IsNullOrWhiteSpace(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(), isStringWhiteSpace);
+    return std::all_of(text.begin(), text.end(), detail::IsAsciiWhiteSpace);
 }
 
 bool String::StartsWith(const std::string& text, const std::string& value)
@@ -514,7 +500,7 @@ int String::GetHashCode(const std::string& text)
 std::string String::ToUpper(const std::string& text)
 {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), toUpperAscii);
+    std::transform(upper.begin(), upper.end(), upper.begin(), detail::ToAsciiUpper);
     return upper;
 }
 
@@ -535,17 +521,17 @@ std::string String::ToLowerInvariant(const std::string& text)
 
 std::string String::Trim(const std::string& text)
 {
-    return trimmed(text, TrimSides::Both, isStringWhiteSpace);
+    return trimmed(text, TrimSides::Both, detail::IsAsciiWhiteSpace);
 }
 
 std::string String::TrimStart(const std::string& text)
 {
-    return trimmed(text, TrimSides::Start, isStringWhiteSpace);
+    return trimmed(text, TrimSides::Start, detail::IsAsciiWhiteSpace);
 }
 
 std::string String::TrimEnd(const std::string& text)
 {
-    return trimmed(text, TrimSides::End, isStringWhiteSpace);
+    return trimmed(text, TrimSides::End, detail::IsAsciiWhiteSpace);
 }
 
 std::string String::Trim(const std::string& text, const std::vector<char>& set)

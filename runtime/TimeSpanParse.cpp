@@ -1,6 +1,7 @@
 #include "runtime/TimeSpan.h"
 
 #include "runtime/ArgumentException.h"
+#include "runtime/AsciiText.h"
 #include "runtime/FormatException.h"
 #include "runtime/OverflowException.h"
 
@@ -21,11 +22,6 @@ constexpr long long kMaxDays = 10675199;
 constexpr std::uint64_t kMaxMagnitude = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
 constexpr std::uint64_t kMinMagnitude = kMaxMagnitude + 1;
 
-bool isTimeSpanWhiteSpace(char c)
-{
-    return (c >= '\t' && c <= '\r') || c == ' ';
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -33,10 +29,10 @@ bool isDigit(char c)
 
 std::string_view trimmedTimeSpanText(std::string_view text)
 {
-    while (!text.empty() && isTimeSpanWhiteSpace(text.front())) {
+    while (!text.empty() && detail::IsAsciiWhiteSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && isTimeSpanWhiteSpace(text.back())) {
+    while (!text.empty() && detail::IsAsciiWhiteSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;

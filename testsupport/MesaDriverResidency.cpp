@@ -25,5 +25,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libEGL_mesa.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:libglapi.so\n"
-           "leak:libLLVM\n";
+           "leak:libLLVM\n"
+           // SDL's x11 driver opens the session bus, which keeps its buffers.
+           "leak:libdbus-1.so\n";
 }

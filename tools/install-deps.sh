@@ -16,11 +16,13 @@ packages=(
   libbenchmark-dev
   libssl-dev
   libsdl2-dev
+  libx11-dev
   libegl-dev
   libgl-dev
   libgles-dev
   libgl1-mesa-dri
   libegl-mesa0
+  xvfb
 )
 
 missing=()

@@ -32,6 +32,8 @@
 #include "runtime/ObjectDisposedException.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -65,10 +67,21 @@ InstalledPlatforms& Installed()
     return installed;
 }
 
-// Truncates toward zero, as the loop's time measurement is specified to.
-TimeSpan SpanFromMilliseconds(double milliseconds)
+// Ticks between two counter readings, truncated toward zero. A counter that
+// stepped back or a zero frequency measures nothing; a span too long for a
+// tick count saturates instead of wrapping.
+long long MeasuredTicks(std::uint64_t previous, std::uint64_t now, std::uint64_t frequency)
 {
-    return TimeSpan::FromTicks(static_cast<long long>(milliseconds * static_cast<double>(OneMillisecondTicks)));
+    if (frequency == 0 || now <= previous) {
+        return 0;
+    }
+    const double milliseconds = static_cast<double>(now - previous) * 1000.0 / static_cast<double>(frequency);
+    const double ticks = std::trunc(milliseconds * static_cast<double>(OneMillisecondTicks));
+    constexpr double firstUnrepresentable = 9223372036854775808.0;  // 2^63
+    if (!(ticks < firstUnrepresentable)) {
+        return std::numeric_limits<long long>::max();
+    }
+    return static_cast<long long>(ticks);
 }
 
 }  // namespace
@@ -401,11 +414,14 @@ TimeSpan Game::AdvanceElapsedTime()
         previousCounter_ = now;
         return TimeSpan::Zero;
     }
-    const std::uint64_t frequency = platform_->GetPerformanceFrequency();
-    const double milliseconds =
-        static_cast<double>(now - previousCounter_) * 1000.0 / static_cast<double>(frequency);
+    long long ticks = MeasuredTicks(previousCounter_, now, platform_->GetPerformanceFrequency());
     previousCounter_ = now;
-    const TimeSpan measured = SpanFromMilliseconds(milliseconds);
+    // The accumulated time saturates too, so the sum cannot overflow.
+    const long long accumulated = accumulatedElapsedTime_.getTicksProperty();
+    const long long room = accumulated < 0 ? std::numeric_limits<long long>::max()
+                                           : std::numeric_limits<long long>::max() - accumulated;
+    ticks = std::min(ticks, room);
+    const TimeSpan measured = TimeSpan::FromTicks(ticks);
     accumulatedElapsedTime_ += measured;
     return measured;
 }

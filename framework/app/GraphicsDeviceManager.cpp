@@ -263,6 +263,12 @@ void GraphicsDeviceManager::createDevice(GraphicsDeviceInformation info)
         device_ = nullptr;
     }
     OnPreparingDeviceSettings(this, PreparingDeviceSettingsEventArgs(info));
+    // A new device is built on the adapter a handler may have cleared; refused
+    // before the window is touched.
+    if (createdBefore && info.getAdapterProperty() == nullptr) {
+        throw System::ArgumentNullException(
+            "adapter", "A PreparingDeviceSettings handler left the graphics device information without an adapter.");
+    }
     applyWindowSteps(info);
     if (createdBefore) {
         game_->ReplaceGraphicsDevice(*info.getAdapterProperty(), info.getGraphicsProfileProperty(),

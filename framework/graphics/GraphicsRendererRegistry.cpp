@@ -2,6 +2,7 @@
 
 #include "framework/graphics/GraphicsRendererSelectionAccessEXT.h"
 #include "framework/graphics/VraRendererRegistry.generated.h"
+#include "runtime/AsciiText.h"
 
 #include <atomic>
 #include <deque>
@@ -60,25 +61,6 @@ const RendererTable& Current()
     return *tables.current.load(std::memory_order_acquire);
 }
 
-char ToUpperAscii(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - ('a' - 'A')) : c;
-}
-
-bool NamesEqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ToUpperAscii(a[i]) != ToUpperAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::span<const GraphicsRendererDescriptor> All()
@@ -104,7 +86,7 @@ const GraphicsRendererDescriptor* Find(GraphicsRendererType type)
 const GraphicsRendererDescriptor* Find(std::string_view name)
 {
     for (const GraphicsRendererDescriptor& descriptor : Current()) {
-        if (NamesEqualIgnoringAsciiCase(descriptor.rendererName, name)) {
+        if (System::detail::EqualsIgnoringAsciiCase(descriptor.rendererName, name)) {
             return &descriptor;
         }
     }

@@ -4,6 +4,7 @@
 #include "framework/graphics/RetiredGraphicsRenderers.h"
 
 #include "runtime/ArgumentException.h"
+#include "runtime/AsciiText.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <algorithm>
@@ -21,23 +22,11 @@ using Internal::SelectionState;
 
 constexpr int rendererTypeCount = 10;
 
-char AsciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// `upper` is stored in upper case.
-bool EqualsUpperCaseName(std::string_view text, std::string_view upper)
-{
-    return text.size() == upper.size()
-        && std::equal(text.begin(), text.end(), upper.begin(), [](char a, char b) { return AsciiUpper(a) == b; });
-}
-
 std::optional<GraphicsRendererType> TypeNamed(std::string_view name)
 {
     for (int value = 0; value < rendererTypeCount; ++value) {
         const auto type = static_cast<GraphicsRendererType>(value);
-        if (EqualsUpperCaseName(name, getGraphicsRendererName(type))) {
+        if (System::detail::EqualsIgnoringAsciiCase(name, getGraphicsRendererName(type))) {
             return type;
         }
     }
@@ -76,7 +65,7 @@ std::string UnrecognizedNameMessage(std::string_view text)
 {
     const std::string quoted = "\"" + std::string(text) + "\"";
     for (const Internal::RetiredGraphicsRenderer& row : Internal::RetiredGraphicsRenderers()) {
-        if (EqualsUpperCaseName(text, row.name)) {
+        if (System::detail::EqualsIgnoringAsciiCase(text, row.name)) {
             return quoted + " names the " + std::string(row.name)
                 + " graphics renderer, which VRA has retired; its C ABI value " + std::to_string(row.cAbiValue)
                 + " stays permanently reserved and no surviving renderer stands in for it "

@@ -1,6 +1,7 @@
 #include "framework/graphics/RendererEnvironment.h"
 
-#include <cctype>
+#include "runtime/AsciiText.h"
+
 #include <cstdlib>
 
 namespace VRA::Internal::Graphics {
@@ -17,19 +18,6 @@ std::string_view TrimSpaces(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool isRendererListedIn(const char* variable, std::string_view name)
@@ -42,7 +30,7 @@ bool isRendererListedIn(const char* variable, std::string_view name)
     while (true) {
         const auto comma = rest.find(',');
         const auto item = TrimSpaces(rest.substr(0, comma));
-        if (!item.empty() && EqualsIgnoringCase(item, name)) {
+        if (!item.empty() && System::detail::EqualsIgnoringAsciiCase(item, name)) {
             return true;
         }
         if (comma == std::string_view::npos) {

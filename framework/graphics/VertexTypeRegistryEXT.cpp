@@ -12,6 +12,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace VRA::Graphics {
 
@@ -27,12 +29,22 @@ using Microsoft::Xna::Framework::Graphics::VertexDeclaration;
 namespace {
 
 // Published declarations are never changed or freed; the map points at the
-// latest one of each type.
+// latest one of each type. A type that registers a declaration it published
+// before gets that copy back, so repeated registration does not grow the table.
 struct VertexTypeTable {
     std::mutex mutex;
     std::deque<VertexDeclaration> published;
     std::unordered_map<std::type_index, const VertexDeclaration*> latest;
+    std::unordered_map<std::type_index, std::vector<const VertexDeclaration*>> publishedByType;
 };
+
+// The copy stands for the same declaration object and still has its layout.
+bool IsPublishedCopyOf(const VertexDeclaration& copy, const VertexDeclaration& declaration)
+{
+    return copy.EnsureSharedIdentity() == declaration.EnsureSharedIdentity()
+        && copy.getVertexStrideProperty() == declaration.getVertexStrideProperty()
+        && copy.GetVertexElements() == declaration.GetVertexElements();
+}
 
 VertexTypeTable& SharedVertexTypeTable()
 {
@@ -78,7 +90,15 @@ void VertexTypeRegistryEXT::RegisterResolved(const System::Type& type, const Ver
     }
     VertexTypeTable& table = SharedVertexTypeTable();
     const std::lock_guard<std::mutex> lock(table.mutex);
+    std::vector<const VertexDeclaration*>& ofType = table.publishedByType[type.GetIdentity()];
+    const auto earlier = std::find_if(ofType.begin(), ofType.end(),
+        [&](const VertexDeclaration* copy) { return IsPublishedCopyOf(*copy, declaration); });
+    if (earlier != ofType.end()) {
+        table.latest.insert_or_assign(type.GetIdentity(), *earlier);
+        return;
+    }
     const VertexDeclaration& copy = table.published.emplace_back(declaration);
+    ofType.push_back(&copy);
     table.latest.insert_or_assign(type.GetIdentity(), &copy);
 }
 

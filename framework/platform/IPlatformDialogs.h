@@ -21,9 +21,20 @@ struct FileDialogFilter {
     std::string Pattern;
 };
 
-// Receives the chosen paths; empty when the dialog was cancelled or failed.
-// May be called on another thread, after the dialog call has returned.
-using FileDialogCallback = std::function<void(const std::vector<std::string>& paths)>;
+// How a file dialog ended: the chosen paths (none when it was cancelled or
+// failed), and whether it failed, with the platform's reason. Reads as the
+// path list, so a callback that only wants the paths can take that instead.
+struct FileDialogResult {
+    std::vector<std::string> Paths;
+    bool Failed = false;
+    std::string Error;
+
+    operator const std::vector<std::string>&() const { return Paths; }
+};
+
+// Called once per dialog, possibly on another thread and after the dialog
+// call has returned.
+using FileDialogCallback = std::function<void(const FileDialogResult& result)>;
 
 // Modal message boxes and asynchronous file dialogs. A window, when given, is the parent.
 class IPlatformDialogs {

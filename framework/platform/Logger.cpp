@@ -45,11 +45,14 @@ void WriteToStandardError(std::string_view line)
 }
 
 // Line breaks inside a message are written as the escapes \r and \n, so that
-// one record is one line and a message cannot forge records of its own.
+// one record is one line and a message cannot forge records of its own. The
+// backslash is escaped too, or a message could spell a forged escape itself.
 void AppendEscapingLineBreaks(std::string& line, std::string_view message)
 {
     for (const char c : message) {
-        if (c == '\n') {
+        if (c == '\\') {
+            line += "\\\\";
+        } else if (c == '\n') {
             line += "\\n";
         } else if (c == '\r') {
             line += "\\r";

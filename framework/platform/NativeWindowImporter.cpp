@@ -3,13 +3,13 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/Sdl3Services.h"
 #include "framework/platform/SdlGlobalStateLock.h"
+#include "framework/platform/X11ImportErrorTrap.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlProperties.h"
 #include "framework/platform/sdl3compat/SdlVideo.h"
 
-#include <array>
-#include <atomic>
 #include <map>
+#include <optional>
 
 namespace VRA::Platform::Sdl3::Detail {
 
@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kOperation = "AdoptNativeWindowHandle";
 constexpr std::uint64_t kLargestX11WindowId = 0x1FFFFFFF;
-constexpr std::size_t kRecordedErrorDisplays = 8;
 
 using ImportMap = std::map<Sdl::Window*, std::weak_ptr<Sdl::Window>>;
 
@@ -27,15 +26,6 @@ ImportMap& importedNativeWindows()
     static ImportMap* const imports = new ImportMap();
     return *imports;
 }
-
-// What a window-system error hook would report while an X11 id is being
-// imported; nothing writes it yet apart from the reset before each import.
-struct X11PendingImport {
-    std::atomic<std::uint32_t> window{0};
-    std::atomic<bool> missing{false};
-    std::atomic<std::uint32_t> errorCount{0};
-    std::array<std::atomic<void*>, kRecordedErrorDisplays> errorDisplays{};
-};
 
 X11PendingImport& x11PendingImport()
 {
@@ -112,16 +102,20 @@ void beginX11Import(std::uint64_t handle)
     pending.window.store(static_cast<std::uint32_t>(handle));
 }
 
+void* x11DisplayOf(Sdl::Window* window)
+{
+    return Sdl::GetPointerProperty(Sdl::GetWindowProperties(window), Sdl::PROP_WINDOW_X11_DISPLAY_POINTER, nullptr);
+}
+
 bool x11ImportFailed(Sdl::Window* window)
 {
     X11PendingImport& pending = x11PendingImport();
     if (!pending.missing.exchange(false)) {
         return false;
     }
-    void* display =
-        Sdl::GetPointerProperty(Sdl::GetWindowProperties(window), Sdl::PROP_WINDOW_X11_DISPLAY_POINTER, nullptr);
+    void* display = x11DisplayOf(window);
     const std::uint32_t errors = pending.errorCount.load();
-    if (errors > kRecordedErrorDisplays) {
+    if (errors > X11PendingImport::RecordedErrorDisplays) {
         return true;
     }
     for (std::uint32_t i = 0; i < errors; ++i) {
@@ -146,11 +140,18 @@ Sdl::Window* importWindow(const std::string& driver, std::uint64_t handle)
         ? Sdl::SetNumberProperty(properties.Id(), plan.property, static_cast<std::int64_t>(handle))
         : Sdl::SetPointerProperty(properties.Id(), plan.property, reinterpret_cast<void*>(handle));
     const bool x11 = driver == "x11";
+    // A bogus or stale id makes Xlib report errors that would otherwise end
+    // the process; the trap stays set until a failed import is released too.
+    std::optional<X11ImportErrorTrap> trap;
     if (x11) {
         beginX11Import(handle);
+        trap.emplace(x11PendingImport(), static_cast<std::uint32_t>(handle));
     }
     Sdl::Window* window = named ? Sdl::CreateWindowWithProperties(properties.Id()) : nullptr;
     if (x11) {
+        if (window != nullptr) {
+            trap->Sync(x11DisplayOf(window));
+        }
         x11PendingImport().window.store(0);
     }
     if (window == nullptr) {

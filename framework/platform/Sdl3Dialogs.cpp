@@ -66,11 +66,16 @@ void resultTrampoline(void* userdata, const char* const* fileList, int)
 {
     const std::unique_ptr<DialogContext> context(static_cast<DialogContext*>(userdata));
     try {
-        std::vector<std::string> paths;
-        for (const char* const* entry = fileList; entry != nullptr && *entry != nullptr; ++entry) {
-            paths.emplace_back(*entry);
+        FileDialogResult result;
+        // SDL reports an error with no list at all, a cancel with an empty one.
+        if (fileList == nullptr) {
+            result.Failed = true;
+            result.Error = LastSdlError();
         }
-        context->callback(paths);
+        for (const char* const* entry = fileList; entry != nullptr && *entry != nullptr; ++entry) {
+            result.Paths.emplace_back(*entry);
+        }
+        context->callback(result);
     } catch (const std::exception& e) {
         std::cerr << "VRA::Platform: a file dialog's result callback failed: " << e.what() << '\n';
     } catch (...) {

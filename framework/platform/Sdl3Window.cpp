@@ -189,7 +189,7 @@ void Sdl3Window::SetSize(std::int32_t width, std::int32_t height)
     if (DetectNativeWindowSystem() == NativeWindowSystem::Web && fullscreen) {
         return;
     }
-    if (fullscreen && Sdl::GetWindowFullscreenMode(window_) != nullptr) {
+    if (fullscreen && Sdl::GetWindowFullscreenMode(window_).has_value()) {
         constexpr const char* operation = "Window::SetSize(ExclusiveFullscreen)";
         if (!chooseExclusiveMode(width, height, operation)) {
             ThrowUnlessSdlSucceeded(Sdl::SetWindowFullscreenMode(window_, nullptr), operation);
@@ -289,7 +289,7 @@ WindowFullscreenMode Sdl3Window::GetFullscreenMode() const
     if (!hasFlag(Sdl::WINDOW_FULLSCREEN)) {
         return WindowFullscreenMode::Windowed;
     }
-    return Sdl::GetWindowFullscreenMode(window_) != nullptr ? WindowFullscreenMode::ExclusiveFullscreen
+    return Sdl::GetWindowFullscreenMode(window_).has_value() ? WindowFullscreenMode::ExclusiveFullscreen
                                                             : WindowFullscreenMode::BorderlessFullscreen;
 }
 

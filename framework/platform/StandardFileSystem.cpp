@@ -3,9 +3,9 @@
 #include "framework/platform/NativePaths.h"
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/RegularFileReader.h"
+#include "runtime/EnvironmentVariable.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> environmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
 
 std::string withTrailingSlash(std::string text)
 {
@@ -55,11 +47,11 @@ bool readWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes)
 // empty when HOME is unset, the file is missing or the key absent.
 std::string ReadXdgUserFolder(const std::string& name)
 {
-    const std::optional<std::string> home = environmentValue("HOME");
+    const std::optional<std::string> home = System::detail::NonEmptyEnvironmentVariable("HOME");
     if (!home) {
         return {};
     }
-    const std::optional<std::string> configHome = environmentValue("XDG_CONFIG_HOME");
+    const std::optional<std::string> configHome = System::detail::NonEmptyEnvironmentVariable("XDG_CONFIG_HOME");
     const std::string settings = (configHome ? *configHome : *home + "/.config") + "/user-dirs.dirs";
     std::ifstream in(settings);
     if (!in) {
@@ -93,9 +85,9 @@ std::string StandardFileSystem::GetPreferencesPath(const std::string& organisati
 {
     const char* operation = "FileSystem::GetPreferencesPath";
     fs::path configHome;
-    if (const auto configured = environmentValue("XDG_CONFIG_HOME")) {
+    if (const auto configured = System::detail::NonEmptyEnvironmentVariable("XDG_CONFIG_HOME")) {
         configHome = VRA::Internal::PathFromUtf8(*configured);
-    } else if (const auto home = environmentValue("HOME")) {
+    } else if (const auto home = System::detail::NonEmptyEnvironmentVariable("HOME")) {
         configHome = VRA::Internal::PathFromUtf8(*home) / ".config";
     } else {
         throw PlatformException(operation, "neither XDG_CONFIG_HOME nor HOME names a folder");

@@ -5,6 +5,7 @@
 #include "framework/platform/SaveFileStream.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
+#include "runtime/AsciiText.h"
 #include "runtime/Directory.h"
 #include "runtime/DirectoryNotFoundException.h"
 #include "runtime/File.h"
@@ -124,17 +125,12 @@ bool finalLinkStaysBelow(const fs::path& base, const fs::path& candidate)
     return !error && VRA::Internal::ValidateContainedNativePath(base, canonical, true).contained;
 }
 
-bool isTrailingWhiteSpaceByte(char c)
-{
-    return c == ' ' || (c >= '\x09' && c <= '\x0D');
-}
-
 // Drops trailing ASCII white space, U+0085 and U+00A0.
 std::string trimTrailingWhiteSpace(std::string text)
 {
     while (!text.empty()) {
         const std::size_t size = text.size();
-        if (isTrailingWhiteSpaceByte(text[size - 1])) {
+        if (System::detail::IsAsciiWhiteSpace(text[size - 1])) {
             text.pop_back();
         } else if (size >= 2 && text[size - 2] == '\xC2' && (text[size - 1] == '\x85' || text[size - 1] == '\xA0')) {
             text.resize(size - 2);

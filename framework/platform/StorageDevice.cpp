@@ -10,9 +10,9 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/EnvironmentVariable.h"
 #include "runtime/InvalidOperationException.h"
 
-#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -59,16 +59,6 @@ Polled& PolledRecord()
 struct ResolverLifetime {
     ~ResolverLifetime() { Quillrun::Storage::StoragePaths::SetIsolatedStorageRootResolver(nullptr); }
 };
-
-// An unset and an empty variable are both absent.
-std::optional<std::string> EnvironmentVariableUtf8(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') {
-        return std::nullopt;
-    }
-    return std::string(value);
-}
 
 std::optional<std::uint64_t> deviceNumber(const fs::path& path)
 {
@@ -216,11 +206,11 @@ std::string StorageDevice::ResolveStorageRoot()
     }
     const fs::path application = VRA::Internal::PathFromUtf8(appName);
     fs::path root;
-    if (const auto dataHome = EnvironmentVariableUtf8("XDG_DATA_HOME")) {
+    if (const auto dataHome = System::detail::NonEmptyEnvironmentVariable("XDG_DATA_HOME")) {
         root = VRA::Internal::PathFromUtf8(*dataHome) / application;
-    } else if (const auto localAppData = EnvironmentVariableUtf8("LOCALAPPDATA")) {
+    } else if (const auto localAppData = System::detail::NonEmptyEnvironmentVariable("LOCALAPPDATA")) {
         root = VRA::Internal::PathFromUtf8(*localAppData) / application;
-    } else if (const auto home = EnvironmentVariableUtf8("HOME")) {
+    } else if (const auto home = System::detail::NonEmptyEnvironmentVariable("HOME")) {
         root = VRA::Internal::PathFromUtf8(*home) / ".local" / "share" / application;
     } else {
         std::error_code error;

@@ -176,6 +176,36 @@ TEST_F(GameLoop, VariableStepRunsOneUpdateWithTheWholeClampedInterval)
     EXPECT_EQ(game->updates.size(), game->draws.size());
 }
 
+TEST_F(GameLoop, ABrokenClockMeasuresNothingOrTheLongestStepNeverANegativeOne)
+{
+    const long long maxStep = 500 * TimeSpan::TicksPerMillisecond;
+    const struct {
+        const char* clock;
+        std::function<void(VraTest::ClockPlatform&)> breakIt;
+        long long expectedElapsed;
+    } cases[] = {
+        {"counter stepped back", [](VraTest::ClockPlatform& c) { c.now -= 5'000'000; }, 0},
+        {"zero frequency", [](VraTest::ClockPlatform& c) { c.frequency = 0; c.AdvanceMilliseconds(40); }, 0},
+        {"span beyond any tick count",
+            [](VraTest::ClockPlatform& c) { c.frequency = 1; c.now += std::uint64_t{1} << 62; }, maxStep},
+    };
+    game->setIsFixedTimeStepProperty(false);
+    clock->readCost = 0;
+    clock->AdvanceMilliseconds(1000);  // room to step back without passing zero
+    game->RunFrameEXT();
+    for (const auto& c : cases) {
+        c.breakIt(*clock);
+        game->RunFrameEXT();
+        ASSERT_FALSE(game->updates.empty()) << c.clock;
+        EXPECT_EQ(game->updates.back().elapsedTicks, c.expectedElapsed) << c.clock;
+        // Time goes on normally once the clock behaves again.
+        clock->frequency = VraTest::ClockPlatform::Frequency;
+        clock->AdvanceMilliseconds(40);
+        game->RunFrameEXT();
+        EXPECT_EQ(game->updates.back().elapsedTicks, 40 * TimeSpan::TicksPerMillisecond) << c.clock;
+    }
+}
+
 TEST_F(GameLoop, TimingPropertiesRefuseOutOfRangeValues)
 {
     struct Case {

@@ -39,6 +39,7 @@ public:
 
     static constexpr std::uint64_t Frequency = 10'000'000;
 
+    std::uint64_t frequency = Frequency;
     mutable std::uint64_t now = 1;
     std::uint64_t readCost = 2000;
     std::uint64_t delayOvershoot = 0;
@@ -54,7 +55,7 @@ public:
         now += readCost;
         return value;
     }
-    std::uint64_t GetPerformanceFrequency() const override { return Frequency; }
+    std::uint64_t GetPerformanceFrequency() const override { return frequency; }
     void Delay(std::uint32_t milliseconds) override
     {
         delays.push_back(milliseconds);

@@ -122,6 +122,31 @@ TEST_F(DeviceManager, TheFirstApplyAdoptsTheGamesDeviceAndLaterOnesResetOrReplac
     EXPECT_EQ(manager->getGraphicsDeviceProperty()->getGraphicsProfileProperty(), GraphicsProfile::HiDef);
 }
 
+TEST_F(DeviceManager, AHandlerThatClearsTheAdapterIsRefusedWhenANewDeviceIsBuilt)
+{
+    manager->ApplyChanges();
+    bool clearAdapter = true;
+    manager->PreparingDeviceSettings.Add([&](System::Object*, const PreparingDeviceSettingsEventArgs& args) {
+        if (clearAdapter) {
+            args.getGraphicsDeviceInformationEXT().setAdapterProperty(nullptr);
+        }
+    });
+    manager->setGraphicsProfileProperty(GraphicsProfile::HiDef);
+    try {
+        manager->ApplyChanges();
+        ADD_FAILURE() << "a device was built without an adapter";
+    } catch (const System::ArgumentNullException& error) {
+        EXPECT_EQ(error.getParamNameProperty(), "adapter");
+    }
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Created"), 1);
+
+    // Once the handler leaves the adapter alone the replacement goes through.
+    clearAdapter = false;
+    manager->ApplyChanges();
+    ASSERT_NE(manager->getGraphicsDeviceProperty(), nullptr);
+    EXPECT_EQ(manager->getGraphicsDeviceProperty()->getGraphicsProfileProperty(), GraphicsProfile::HiDef);
+}
+
 TEST_F(DeviceManager, PreferencesShapeTheRequestedDevice)
 {
     int requestedSamples = -1;

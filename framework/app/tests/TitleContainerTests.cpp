@@ -197,7 +197,7 @@ TEST_F(TitleFiles, LogsTheRequestAndTheResolvedPathOnlyForAcceptedNames)
     EXPECT_THROW(TitleContainer::OpenStream("Content/none.png"), System::IO::FileNotFoundException);
     EXPECT_THROW(TitleContainer::OpenStream("../a"), System::ArgumentException);
     EXPECT_EQ(log.Lines(),
-        (std::vector<std::string>{"[INFO][APPLICATION] [TitleContainer] OpenStream requested: content\\A.png",
+        (std::vector<std::string>{"[INFO][APPLICATION] [TitleContainer] OpenStream requested: content\\\\A.png",
             "[INFO][APPLICATION] [TitleContainer] Resolved path: " + Root() + "/Content/a.png",
             "[INFO][APPLICATION] [TitleContainer] OpenStream requested: Content/none.png",
             "[INFO][APPLICATION] [TitleContainer] Resolved path: " + Root() + "/Content/none.png"}));

@@ -31,6 +31,7 @@ struct GameVertex : IVertexType {
 
 struct NeverRegistered {};
 struct RacedVertex {};
+struct ReRegisteredVertex {};
 
 }  // namespace Game
 
@@ -102,6 +103,32 @@ TEST(VertexTypeRegistry, ReRegistrationPublishesANewDeclaration)
     // What a reader already holds is never changed under it.
     EXPECT_EQ(first.getVertexStrideProperty(), 8);
     EXPECT_EQ(first.GetVertexElements()[0].Format, VertexElementFormat::Vector2);
+}
+
+TEST(VertexTypeRegistry, RegisteringTheSameDeclarationAgainReusesItsEntry)
+{
+    const VertexDeclaration narrow(8, {VertexElement(0, VertexElementFormat::Vector2, VertexElementUsage::Position, 0)});
+    const VertexDeclaration wide(16, {VertexElement(0, VertexElementFormat::Vector4, VertexElementUsage::Position, 0)});
+    const System::Type type = System::Type::Of<Game::ReRegisteredVertex>();
+    const auto registerAndResolve = [&](const VertexDeclaration& declaration) {
+        VertexTypeRegistryEXT::RegisterResolved(type, declaration);
+        return &VertexTypeRegistryEXT::Resolve(type);
+    };
+
+    const VertexDeclaration* first = registerAndResolve(narrow);
+    EXPECT_EQ(registerAndResolve(narrow), first);
+    const VertexDeclaration* second = registerAndResolve(wide);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getVertexStrideProperty(), 16);
+    // Switching back and forth keeps two entries, not one per call.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(registerAndResolve(narrow), first);
+        EXPECT_EQ(registerAndResolve(wide), second);
+    }
+    // Another declaration object with the same layout is published on its own.
+    const VertexDeclaration lookalike(
+        8, {VertexElement(0, VertexElementFormat::Vector2, VertexElementUsage::Position, 0)});
+    EXPECT_NE(registerAndResolve(lookalike), first);
 }
 
 TEST(VertexTypeRegistry, ReadersAndWritersDoNotRace)

@@ -2,6 +2,7 @@
 
 #include "framework/platform/sdl3compat/Sdl2Numbering.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/StableDeviceIds.h"
 
 #include <SDL.h>
 
@@ -34,24 +35,20 @@ const char* GetTouchDeviceName(TouchID id)
 
 std::vector<HapticID> GetHaptics()
 {
-    std::vector<HapticID> ids;
     if (SDL_WasInit(SDL_INIT_HAPTIC) == 0) {
-        return ids;
+        return {};
     }
-    const int count = SDL_NumHaptics();
-    for (int index = 0; index < count; ++index) {
-        ids.push_back(static_cast<HapticID>(index + 1));
-    }
-    return ids;
+    return Detail::CurrentHapticIds().Ids();
 }
 
 const char* GetHapticNameForID(HapticID id)
 {
-    if (id == 0 || SDL_WasInit(SDL_INIT_HAPTIC) == 0 || static_cast<int>(id) > SDL_NumHaptics()) {
+    const int index = SDL_WasInit(SDL_INIT_HAPTIC) != 0 ? Detail::CurrentHapticIds().IndexOf(id) : -1;
+    if (index < 0) {
         SetError("Invalid haptic device");
         return nullptr;
     }
-    return SDL_HapticName(static_cast<int>(id) - 1);
+    return SDL_HapticName(index);
 }
 
 std::vector<SensorID> GetSensors()

@@ -2,6 +2,7 @@
 
 #include "framework/platform/sdl3compat/Sdl2Numbering.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/StableDeviceIds.h"
 #include "framework/platform/sdl3compat/WindowRegistry.h"
 
 #include <SDL.h>
@@ -81,7 +82,7 @@ bool translateWindowEvent(const SDL_WindowEvent& in, Translation& out, bool obse
     window.data1 = in.data1;
     window.data2 = in.data2;
     if (type == EventType::WindowDisplayChanged) {
-        window.data1 = in.data1 < 0 ? 0 : in.data1 + 1;
+        window.data1 = static_cast<std::int32_t>(Detail::CurrentDisplayIds().IdAt(in.data1));
     }
     if (observe) {
         if (Window* sdlWindow = SDL_GetWindowFromID(in.windowID)) {
@@ -138,7 +139,10 @@ bool translate(const SDL_Event& in, Translation& out, TextStore& texts, bool obs
         case SDL_DISPLAYEVENT_DISCONNECTED: e.type = EventType::DisplayRemoved; break;
         default: return false;
         }
-        e.display.displayID = in.display.display + 1;
+        // SDL2 has already dropped a disconnected display from its list.
+        e.display.displayID = in.display.event == SDL_DISPLAYEVENT_DISCONNECTED
+            ? Detail::CurrentDisplayIds().RemovedIdAt(in.display.display)
+            : Detail::CurrentDisplayIds().IdAt(in.display.display);
         e.display.data1 = in.display.data1;
         return true;
     }
@@ -474,16 +478,23 @@ bool toSdl2(const Event& in, SDL_Event& out)
 
 }  // namespace
 
+// The state's lock is released around SDL_PollEvent, which runs event
+// watches under SDL's event lock.
 bool PollEvent(Event* event)
 {
     PollState& state = pollState();
-    const std::lock_guard lock(state.mutex);
-    state.texts.Clear();
+    {
+        const std::lock_guard lock(state.mutex);
+        state.texts.Clear();
+    }
     for (;;) {
-        if (!state.pending.empty()) {
-            *event = state.pending.front();
-            state.pending.pop_front();
-            return true;
+        {
+            const std::lock_guard lock(state.mutex);
+            if (!state.pending.empty()) {
+                *event = state.pending.front();
+                state.pending.pop_front();
+                return true;
+            }
         }
         SDL_Event sdl2Event;
         if (SDL_PollEvent(&sdl2Event) == 0) {
@@ -495,9 +506,11 @@ bool PollEvent(Event* event)
             if (changes.empty()) {
                 return false;
             }
+            const std::lock_guard lock(state.mutex);
             state.pending.insert(state.pending.end(), changes.begin(), changes.end());
             continue;
         }
+        const std::lock_guard lock(state.mutex);
         Translation translation;
         const bool produced = translate(sdl2Event, translation, state.texts, true);
         releaseOwnedText(sdl2Event);
@@ -527,29 +540,39 @@ bool PushEvent(const Event& event)
     return result == 1;
 }
 
+// SDL runs watches under its own event lock, and a watch may add or remove
+// watches; so the list's lock is never held while calling into SDL.
 bool AddEventWatch(EventFilter filter, void* userdata)
 {
     if (filter == nullptr) {
         return SetError("the event watch must not be null");
     }
     WatchList& list = watchList();
-    const std::lock_guard lock(list.mutex);
-    list.watches.push_back(std::make_unique<Watch>(Watch{filter, userdata}));
-    SDL_AddEventWatch(forwardToWatch, list.watches.back().get());
+    Watch* added = nullptr;
+    {
+        const std::lock_guard lock(list.mutex);
+        added = list.watches.emplace_back(std::make_unique<Watch>(Watch{filter, userdata})).get();
+    }
+    SDL_AddEventWatch(forwardToWatch, added);
     return true;
 }
 
 void RemoveEventWatch(EventFilter filter, void* userdata)
 {
     WatchList& list = watchList();
-    const std::lock_guard lock(list.mutex);
-    const auto found = std::find_if(list.watches.begin(), list.watches.end(),
-        [&](const auto& watch) { return watch->filter == filter && watch->userdata == userdata; });
-    if (found == list.watches.end()) {
-        return;
+    std::unique_ptr<Watch> removed;
+    {
+        const std::lock_guard lock(list.mutex);
+        const auto found = std::find_if(list.watches.begin(), list.watches.end(),
+            [&](const auto& watch) { return watch->filter == filter && watch->userdata == userdata; });
+        if (found == list.watches.end()) {
+            return;
+        }
+        removed = std::move(*found);
+        list.watches.erase(found);
     }
-    SDL_DelEventWatch(forwardToWatch, found->get());
-    list.watches.erase(found);
+    // Returns once no other thread is inside the watch, so it can be freed.
+    SDL_DelEventWatch(forwardToWatch, removed.get());
 }
 
 }  // namespace VRA::Platform::Sdl

@@ -3,6 +3,7 @@
 #include "framework/platform/sdl3compat/HandleRegistry.h"
 #include "framework/platform/sdl3compat/Sdl2Numbering.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
+#include "framework/platform/sdl3compat/StableDeviceIds.h"
 
 #include <SDL.h>
 
@@ -128,11 +129,12 @@ bool toSdl2(const HapticEffect& from, SDL_HapticEffect& to)
 
 Haptic* OpenHaptic(HapticID id)
 {
-    if (id == 0 || SDL_WasInit(SDL_INIT_HAPTIC) == 0 || id > static_cast<HapticID>(SDL_NumHaptics())) {
+    const int index = SDL_WasInit(SDL_INIT_HAPTIC) != 0 ? Detail::CurrentHapticIds().IndexOf(id) : -1;
+    if (index < 0) {
         SetError("Invalid haptic device");
         return nullptr;
     }
-    return registered(SDL_HapticOpen(static_cast<int>(id) - 1));
+    return registered(SDL_HapticOpen(index));
 }
 
 void CloseHaptic(Haptic* haptic)
@@ -148,13 +150,16 @@ HapticID GetHapticID(Haptic* haptic)
         return 0;
     }
     const int index = SDL_HapticIndex(sdl2(haptic));
-    return index < 0 ? 0 : static_cast<HapticID>(index) + 1;
+    return index < 0 ? 0 : Detail::CurrentHapticIds().IdAt(index);
 }
 
 const char* GetHapticName(Haptic* haptic)
 {
-    const HapticID id = GetHapticID(haptic);
-    return id == 0 ? nullptr : SDL_HapticName(static_cast<int>(id) - 1);
+    if (!alive(haptic)) {
+        return nullptr;
+    }
+    const int index = SDL_HapticIndex(sdl2(haptic));
+    return index < 0 ? nullptr : SDL_HapticName(index);
 }
 
 Haptic* OpenHapticFromJoystick(Joystick* joystick)

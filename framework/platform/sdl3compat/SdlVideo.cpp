@@ -4,6 +4,7 @@
 #include "framework/platform/sdl3compat/NativeWindowProperties.h"
 #include "framework/platform/sdl3compat/SdlInit.h"
 #include "framework/platform/sdl3compat/SdlProperties.h"
+#include "framework/platform/sdl3compat/StableDeviceIds.h"
 #include "framework/platform/sdl3compat/WindowRegistry.h"
 
 #include <SDL.h>
@@ -53,20 +54,15 @@ WindowFlags fromSdl2WindowFlags(Uint32 flags)
     return static_cast<WindowFlags>(flags & shared);
 }
 
-// SDL3 display ids are SDL2 display indices plus one.
+// SDL2's position of the display with this SDL3 id; -1 with the error set
+// for an id that names no connected display.
 int displayIndex(DisplayID display)
 {
-    return static_cast<int>(display) - 1;
-}
-
-bool validDisplay(DisplayID display)
-{
-    const int index = displayIndex(display);
-    if (display == 0 || index >= SDL_GetNumVideoDisplays()) {
+    const int index = Detail::CurrentDisplayIds().IndexOf(display);
+    if (index < 0) {
         SetError("Invalid display");
-        return false;
     }
-    return true;
+    return index;
 }
 
 DisplayMode fromSdl2Mode(DisplayID display, const SDL_DisplayMode& mode)
@@ -99,8 +95,9 @@ int toSdl2Position(int position)
     if (mask != 0x2FFF0000u && mask != 0x1FFF0000u) {
         return position;
     }
-    const unsigned display = bits & 0xFFFFu;
-    return static_cast<int>(mask | (display == 0 ? 0u : display - 1));
+    // An id that names no connected display falls back to the first one.
+    const int index = Detail::CurrentDisplayIds().IndexOf(bits & 0xFFFFu);
+    return static_cast<int>(mask | static_cast<unsigned>(index < 0 ? 0 : index));
 }
 
 Window* registerWindow(Window* window)
@@ -402,12 +399,12 @@ bool SetWindowFullscreenMode(Window* window, const DisplayMode* mode)
     return true;
 }
 
-const DisplayMode* GetWindowFullscreenMode(Window* window)
+std::optional<DisplayMode> GetWindowFullscreenMode(Window* window)
 {
-    const DisplayMode* mode = nullptr;
+    std::optional<DisplayMode> mode;
     WindowRegistry::Instance().Update(window, [&](WindowState& state) {
         if (state.hasFullscreenMode) {
-            mode = &state.fullscreenMode;
+            mode = state.fullscreenMode;
         }
     });
     return mode;
@@ -473,23 +470,23 @@ bool SetWindowSurfaceVSync(Window* window, int)
 
 std::vector<DisplayID> GetDisplays()
 {
-    std::vector<DisplayID> displays;
-    const int count = SDL_GetNumVideoDisplays();
-    for (int index = 0; index < count; ++index) {
-        displays.push_back(static_cast<DisplayID>(index + 1));
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return {};
     }
-    return displays;
+    return Detail::CurrentDisplayIds().Ids();
 }
 
 DisplayID GetPrimaryDisplay()
 {
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetNumVideoDisplays() > 0 ? 1 : 0;
+    // SDL2 lists the primary display first.
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? Detail::CurrentDisplayIds().IdAt(0) : 0;
 }
 
 int GetCurrentDisplayOrientation(DisplayID display)
 {
     // SDL2 numbers the orientations alike.
-    return validDisplay(display) ? static_cast<int>(SDL_GetDisplayOrientation(displayIndex(display))) : 0;
+    const int index = displayIndex(display);
+    return index >= 0 ? static_cast<int>(SDL_GetDisplayOrientation(index)) : 0;
 }
 
 DisplayID GetDisplayForWindow(Window* window)
@@ -498,18 +495,20 @@ DisplayID GetDisplayForWindow(Window* window)
         return 0;
     }
     const int index = SDL_GetWindowDisplayIndex(window);
-    return index < 0 ? 0 : static_cast<DisplayID>(index + 1);
+    return index < 0 ? 0 : Detail::CurrentDisplayIds().IdAt(index);
 }
 
 const char* GetDisplayName(DisplayID display)
 {
-    return validDisplay(display) ? SDL_GetDisplayName(displayIndex(display)) : nullptr;
+    const int index = displayIndex(display);
+    return index >= 0 ? SDL_GetDisplayName(index) : nullptr;
 }
 
 bool GetDisplayBounds(DisplayID display, Rect* bounds)
 {
     SDL_Rect rect{};
-    if (!validDisplay(display) || !succeeded(SDL_GetDisplayBounds(displayIndex(display), &rect))) {
+    const int index = displayIndex(display);
+    if (index < 0 || !succeeded(SDL_GetDisplayBounds(index, &rect))) {
         return false;
     }
     *bounds = Rect{rect.x, rect.y, rect.w, rect.h};
@@ -519,13 +518,14 @@ bool GetDisplayBounds(DisplayID display, Rect* bounds)
 float GetDisplayContentScale(DisplayID display)
 {
     // SDL2 knows no desktop scaling: every display is unscaled.
-    return validDisplay(display) ? 1.0f : 0.0f;
+    return displayIndex(display) >= 0 ? 1.0f : 0.0f;
 }
 
 bool GetDesktopDisplayMode(DisplayID display, DisplayMode* mode)
 {
     SDL_DisplayMode sdl2Mode{};
-    if (!validDisplay(display) || !succeeded(SDL_GetDesktopDisplayMode(displayIndex(display), &sdl2Mode))) {
+    const int index = displayIndex(display);
+    if (index < 0 || !succeeded(SDL_GetDesktopDisplayMode(index, &sdl2Mode))) {
         return false;
     }
     *mode = fromSdl2Mode(display, sdl2Mode);
@@ -535,7 +535,8 @@ bool GetDesktopDisplayMode(DisplayID display, DisplayMode* mode)
 bool GetCurrentDisplayMode(DisplayID display, DisplayMode* mode)
 {
     SDL_DisplayMode sdl2Mode{};
-    if (!validDisplay(display) || !succeeded(SDL_GetCurrentDisplayMode(displayIndex(display), &sdl2Mode))) {
+    const int index = displayIndex(display);
+    if (index < 0 || !succeeded(SDL_GetCurrentDisplayMode(index, &sdl2Mode))) {
         return false;
     }
     *mode = fromSdl2Mode(display, sdl2Mode);
@@ -545,14 +546,15 @@ bool GetCurrentDisplayMode(DisplayID display, DisplayMode* mode)
 std::vector<DisplayMode> GetFullscreenDisplayModes(DisplayID display)
 {
     std::vector<DisplayMode> modes;
-    if (!validDisplay(display)) {
+    const int index = displayIndex(display);
+    if (index < 0) {
         return modes;
     }
-    const int count = SDL_GetNumDisplayModes(displayIndex(display));
+    const int count = SDL_GetNumDisplayModes(index);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode sdl2Mode{};
         // SDL2 lists a size-less placeholder for displays without real modes.
-        if (succeeded(SDL_GetDisplayMode(displayIndex(display), i, &sdl2Mode)) && sdl2Mode.w > 0 && sdl2Mode.h > 0) {
+        if (succeeded(SDL_GetDisplayMode(index, i, &sdl2Mode)) && sdl2Mode.w > 0 && sdl2Mode.h > 0) {
             modes.push_back(fromSdl2Mode(display, sdl2Mode));
         }
     }
@@ -562,7 +564,7 @@ std::vector<DisplayMode> GetFullscreenDisplayModes(DisplayID display)
 bool GetClosestFullscreenDisplayMode(DisplayID display, int w, int h, float refreshRate, bool,
     DisplayMode* closest)
 {
-    if (!validDisplay(display)) {
+    if (displayIndex(display) < 0) {
         return false;
     }
     const std::vector<DisplayMode> modes = GetFullscreenDisplayModes(display);

@@ -3,6 +3,7 @@
 #include "framework/platform/sdl3compat/SdlTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -77,7 +78,8 @@ bool GetWindowSafeArea(Window* window, Rect* area);
 // Null mode: desktop-sized fullscreen. The mode applies the next time (or, when
 // the window is already fullscreen, at once) the window is fullscreen.
 bool SetWindowFullscreenMode(Window* window, const DisplayMode* mode);
-const DisplayMode* GetWindowFullscreenMode(Window* window);
+// A copy: the stored mode may change or go with the window once the registry lock is released.
+std::optional<DisplayMode> GetWindowFullscreenMode(Window* window);
 bool SetWindowFullscreen(Window* window, bool fullscreen);
 
 SDL_Renderer* GetRenderer(Window* window);

@@ -1,6 +1,7 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/Sdl3Dialogs.h"
 #include "framework/platform/Sdl3SystemInfo.h"
+#include "framework/platform/sdl3compat/SdlInit.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,44 @@ TEST(Sdl3Dialogs, ADialogThatCannotOpenAnswersOnceWithNothing)
     dialogs.ShowSaveFileDialog([&](const std::vector<std::string>&) { ++calls; }, {}, "", nullptr);
     dialogs.ShowOpenFolderDialog([&](const std::vector<std::string>&) { ++calls; }, "", false, nullptr);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(Sdl3Dialogs, AFailedDialogIsToldApartFromACancelledOne)
+{
+    // Without dialog support every dialog fails at once, before the call returns.
+    Sdl3Dialogs dialogs;
+    std::vector<FileDialogResult> results;
+    const auto record = [&](const FileDialogResult& result) { results.push_back(result); };
+    dialogs.ShowOpenFileDialog(record, {}, "", false, nullptr);
+    dialogs.ShowSaveFileDialog(record, {}, "", nullptr);
+    dialogs.ShowOpenFolderDialog(record, "", true, nullptr);
+    ASSERT_EQ(results.size(), 3u);
+    for (const FileDialogResult& result : results) {
+        EXPECT_TRUE(result.Failed);
+        EXPECT_EQ(result.Error, "file dialogs are not available");
+        EXPECT_TRUE(result.Paths.empty());
+    }
+}
+
+TEST(SdlDialogLayer, AnErrorPassesNoListAndSetsTheErrorText)
+{
+    struct Seen {
+        int calls = 0;
+        bool hadList = true;
+        int filter = 0;
+    } seen;
+    Sdl::ShowOpenFileDialog(
+        [](void* userdata, const char* const* filelist, int filter) {
+            auto* s = static_cast<Seen*>(userdata);
+            ++s->calls;
+            s->hadList = filelist != nullptr;
+            s->filter = filter;
+        },
+        &seen, nullptr, nullptr, 0, nullptr, false);
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_FALSE(seen.hadList);
+    EXPECT_EQ(seen.filter, -1);
+    EXPECT_STREQ(Sdl::GetError(), "file dialogs are not available");
 }
 
 TEST(Sdl3Dialogs, ThrowingCallbackStopsAtTheDialog)

@@ -125,6 +125,16 @@ TEST(LoggerLines, LineBreaksInAMessageCannotStartAnotherRecord)
         std::vector<std::string>{"[INFO][APPLICATION] user said: hi\\n[FATAL][SYSTEM] forged\\r\\nend"});
 }
 
+TEST(LoggerLines, AnEscapedBreakCannotBeForgedWithABackslash)
+{
+    // A literal backslash-n and a real line break must not read alike.
+    VraTest::LogCapture capture;
+    Logger::Info("C:\\new\\dir", LogCategory::APPLICATION);
+    Logger::Info("C:\new\\dir", LogCategory::APPLICATION);
+    EXPECT_EQ(capture.Lines(), (std::vector<std::string>{
+        "[INFO][APPLICATION] C:\\\\new\\\\dir", "[INFO][APPLICATION] C:\\new\\\\dir"}));
+}
+
 TEST(LoggerDefaultWriter, WritesOneTerminatedLinePerRecordToStandardError)
 {
     Logger::ResetSink();

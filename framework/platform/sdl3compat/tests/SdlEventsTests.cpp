@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace VRA::Platform;
@@ -260,6 +265,60 @@ TEST_F(SdlEvents, WatchesSeeEventsAsTheyAreQueuedUntilRemoved)
     EXPECT_EQ(log.seen.size(), 1u);
     // The watch only observes: both events are still queued.
     EXPECT_EQ(typesOf(drain()), (std::vector<EventType>{EventType::LowMemory, EventType::LowMemory}));
+}
+
+bool ignoreEvent(void*, Sdl::Event*)
+{
+    return true;
+}
+
+// Adds and removes another watch from inside SDL's watch dispatch.
+bool changeWatchesFromInsideAWatch(void*, Sdl::Event*)
+{
+    static int token = 0;
+    Sdl::AddEventWatch(ignoreEvent, &token);
+    Sdl::RemoveEventWatch(ignoreEvent, &token);
+    return true;
+}
+
+TEST_F(SdlEvents, WatchChangesOnTwoThreadsDoNotDeadlock)
+{
+    // One thread changes watches while another pushes events whose watch
+    // changes watches too: a lock held across the call into SDL would have
+    // each thread wait for the other's lock.
+    constexpr int rounds = 3000;
+    ASSERT_TRUE(Sdl::AddEventWatch(changeWatchesFromInsideAWatch, nullptr));
+    std::atomic<int> finished{0};
+    int token = 0;
+    std::thread changer([&] {
+        for (int i = 0; i < rounds; ++i) {
+            Sdl::AddEventWatch(ignoreEvent, &token);
+            Sdl::RemoveEventWatch(ignoreEvent, &token);
+        }
+        ++finished;
+    });
+    std::thread pusher([&] {
+        SDL_Event lowMemory{};
+        lowMemory.type = SDL_APP_LOWMEMORY;
+        for (int i = 0; i < rounds; ++i) {
+            SDL_PushEvent(&lowMemory);
+        }
+        ++finished;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (finished.load() < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (finished.load() < 2) {
+        // Deadlocked threads cannot be joined; end the process with the verdict.
+        std::fprintf(stderr, "event watch threads deadlocked\n");
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    changer.join();
+    pusher.join();
+    Sdl::RemoveEventWatch(changeWatchesFromInsideAWatch, nullptr);
+    SDL_FlushEvent(SDL_APP_LOWMEMORY);
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(SdlVideo, DisplaysAreNumberedFromOne)
     EXPECT_EQ(Sdl::GetDisplayContentScale(0), 0.0f);
 }
 
+TEST_F(SdlVideo, IdsThatNameNoDisplayAreRefusedWhateverTheirValue)
+{
+    for (const Sdl::DisplayID id : {0u, 2u, 0xFFFFu, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        Sdl::Rect bounds;
+        Sdl::DisplayMode mode;
+        EXPECT_FALSE(Sdl::GetDisplayBounds(id, &bounds)) << id;
+        EXPECT_FALSE(Sdl::GetDesktopDisplayMode(id, &mode)) << id;
+        EXPECT_EQ(Sdl::GetDisplayName(id), nullptr) << id;
+        EXPECT_TRUE(Sdl::GetFullscreenDisplayModes(id).empty()) << id;
+        EXPECT_EQ(std::string(Sdl::GetError()), "Invalid display") << id;
+    }
+}
+
 TEST_F(SdlVideo, SizesAndDensity)
 {
     Sdl::Window* window = Sdl::CreateWindow("sizes", 300, 200, Sdl::WINDOW_HIGH_PIXEL_DENSITY);
@@ -98,6 +111,27 @@ TEST_F(SdlVideo, SizesAndDensity)
     EXPECT_FALSE(Sdl::SetWindowMinimumSize(window, -1, 10));
     EXPECT_TRUE(Sdl::SetWindowMinimumSize(window, 0, 200));
     Sdl::DestroyWindow(window);
+}
+
+TEST_F(SdlVideo, TheFullscreenModeIsHandedOutAsACopy)
+{
+    Sdl::Window* window = Sdl::CreateWindow("mode", 32, 32, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Sdl::GetWindowFullscreenMode(window).has_value());
+    Sdl::DisplayMode wanted;
+    wanted.displayID = 1;
+    wanted.w = 640;
+    wanted.h = 480;
+    ASSERT_TRUE(Sdl::SetWindowFullscreenMode(window, &wanted));
+    const std::optional<Sdl::DisplayMode> held = Sdl::GetWindowFullscreenMode(window);
+    // What the caller holds outlives later changes and the window itself.
+    Sdl::DisplayMode other = wanted;
+    other.w = 800;
+    ASSERT_TRUE(Sdl::SetWindowFullscreenMode(window, &other));
+    Sdl::DestroyWindow(window);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->w, 640);
+    EXPECT_EQ(held->h, 480);
 }
 
 TEST(SdlProperties, TypedValuesWithDefaults)
