@@ -141,21 +141,21 @@ TEST_F(NumberFormatMessages, SettersRefuseAReadOnlyInstanceBeforeCheckingTheValu
 
 TEST(CultureTable, RowsAreSortedAndFoundIgnoringAsciiCaseOnly)
 {
-    EXPECT_TRUE(std::is_sorted(detail::kCultureData.begin(), detail::kCultureData.end(),
+    EXPECT_TRUE(std::is_sorted(Globalization::detail::kCultureData.begin(), Globalization::detail::kCultureData.end(),
         [](const auto& a, const auto& b) { return a.name < b.name; }));
-    for (const detail::CultureData& row : detail::kCultureData) {
+    for (const Globalization::detail::CultureData& row : Globalization::detail::kCultureData) {
         SCOPED_TRACE(std::string(row.name));
         std::string upper(row.name);
         std::transform(upper.begin(), upper.end(), upper.begin(),
             [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-        EXPECT_EQ(detail::FindCultureData(upper), &row);
+        EXPECT_EQ(Globalization::detail::FindCultureData(upper), &row);
         expectSeparators(CultureInfo::MakeNumberFormat(row.name), std::string(row.decimalSeparator),
             std::string(row.groupSeparator));
         EXPECT_EQ(TextInfo(std::string(row.name)).getListSeparatorProperty(), row.listSeparator);
     }
     const char* unknown[] = {"", "en", "en-US ", " en-US", "en_US", "en-USA"};
     for (const char* name : unknown) {
-        EXPECT_EQ(detail::FindCultureData(name), nullptr) << name;
+        EXPECT_EQ(Globalization::detail::FindCultureData(name), nullptr) << name;
     }
 }
 

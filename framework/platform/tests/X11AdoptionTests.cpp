@@ -1,7 +1,7 @@
 #include "framework/platform/IPlatformWindow.h"
 #include "framework/platform/PlatformException.h"
 #include "framework/platform/Sdl3Platform.h"
-#include "framework/platform/tests/EnvironmentSupport.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "framework/platform/tests/XvfbServer.h"
 
 #include <gtest/gtest.h>
