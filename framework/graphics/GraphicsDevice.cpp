@@ -276,8 +276,6 @@ std::string JoinFeatures(bool source, bool destination, bool overrideWindow)
     return text;
 }
 
-const Color kDiscardColor(68, 34, 136, 255);
-
 }  // namespace
 
 GraphicsDevice::GraphicsDevice()
