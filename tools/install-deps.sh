@@ -21,6 +21,8 @@ packages=(
   libgles-dev
   libgl1-mesa-dri
   libegl-mesa0
+  clang-14
+  libfuzzer-14-dev
 )
 
 missing=()
