@@ -29,6 +29,15 @@ public:
         return texts_.back()->c_str();
     }
 
+    // A text held in the event itself ends at its first zero byte or with the
+    // array: a pushed event need not end it with one.
+    template <std::size_t Capacity>
+    const char* KeepInline(const char (&text)[Capacity])
+    {
+        texts_.push_back(std::make_unique<std::string>(text, strnlen(text, Capacity)));
+        return texts_.back()->c_str();
+    }
+
     void Clear() { texts_.clear(); }
 
 private:
@@ -151,7 +160,7 @@ bool translate(const SDL_Event& in, Translation& out, TextStore& texts, bool obs
     case SDL_TEXTEDITING:
         e.edit.type = EventType::TextEditing;
         e.edit.windowID = in.edit.windowID;
-        e.edit.text = texts.Keep(in.edit.text);
+        e.edit.text = texts.KeepInline(in.edit.text);
         e.edit.start = in.edit.start;
         e.edit.length = in.edit.length;
         return true;
@@ -165,7 +174,7 @@ bool translate(const SDL_Event& in, Translation& out, TextStore& texts, bool obs
     case SDL_TEXTINPUT:
         e.text.type = EventType::TextInput;
         e.text.windowID = in.text.windowID;
-        e.text.text = texts.Keep(in.text.text);
+        e.text.text = texts.KeepInline(in.text.text);
         return true;
     case SDL_MOUSEMOTION:
         e.motion.type = EventType::MouseMotion;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,29 @@ TEST_F(SdlEvents, DroppedFileTextIsCopiedAndSdlsCopyReleased)
     EXPECT_EQ(out.type, EventType::DropFile);
     EXPECT_EQ(std::string(out.drop.data), "/home/u/level one.dat");
     EXPECT_EQ(out.drop.windowID, 2u);
+}
+
+// Any code may push these with every byte of the text used and no zero after it.
+TEST_F(SdlEvents, InlineTextsEndWithTheirArrayWhenUnterminated)
+{
+    SDL_Event input;
+    std::memset(&input, 'z', sizeof input);
+    input.type = SDL_TEXTINPUT;
+    std::memset(input.text.text, 'x', sizeof input.text.text);
+    pushSdl2(input);
+    SDL_Event editing;
+    std::memset(&editing, 'z', sizeof editing);
+    editing.type = SDL_TEXTEDITING;
+    std::memset(editing.edit.text, 'y', sizeof editing.edit.text);
+    pushSdl2(editing);
+
+    Sdl::Event event;
+    ASSERT_TRUE(Sdl::PollEvent(&event));
+    ASSERT_EQ(event.type, EventType::TextInput);
+    EXPECT_EQ(std::string(event.text.text), std::string(sizeof input.text.text, 'x'));
+    ASSERT_TRUE(Sdl::PollEvent(&event));
+    ASSERT_EQ(event.type, EventType::TextEditing);
+    EXPECT_EQ(std::string(event.edit.text), std::string(sizeof editing.edit.text, 'y'));
 }
 
 TEST_F(SdlEvents, WheelKeepsPreciseAmounts)
