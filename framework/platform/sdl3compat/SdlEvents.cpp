@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -100,6 +101,16 @@ bool translateWindowEvent(const SDL_WindowEvent& in, Translation& out, bool obse
     return true;
 }
 
+// Read as the integer it is stored as: a pushed event may hold a value the
+// enumeration cannot, and loading that as the enumeration is undefined.
+std::int32_t rawScancode(const SDL_Keysym& keysym)
+{
+    static_assert(sizeof keysym.scancode == sizeof(std::int32_t));
+    std::int32_t raw = 0;
+    std::memcpy(&raw, &keysym.scancode, sizeof raw);
+    return raw;
+}
+
 void translateKey(const SDL_KeyboardEvent& in, Event& out)
 {
     KeyboardEvent& key = out.key;
@@ -107,7 +118,7 @@ void translateKey(const SDL_KeyboardEvent& in, Event& out)
     key.timestamp = in.timestamp;
     key.windowID = in.windowID;
     key.which = 0;
-    key.scancode = Numbering::ScancodeFromSdl2(in.keysym.scancode);
+    key.scancode = Numbering::ScancodeFromSdl2(rawScancode(in.keysym));
     key.key = Numbering::KeycodeFromSdl2(in.keysym.sym);
     key.mod = in.keysym.mod;
     key.raw = 0;

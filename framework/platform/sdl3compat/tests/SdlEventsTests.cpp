@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -226,6 +227,18 @@ TEST_F(SdlEvents, InlineTextsEndWithTheirArrayWhenUnterminated)
     ASSERT_TRUE(Sdl::PollEvent(&event));
     ASSERT_EQ(event.type, EventType::TextEditing);
     EXPECT_EQ(std::string(event.edit.text), std::string(sizeof editing.edit.text, 'y'));
+}
+
+TEST_F(SdlEvents, ScancodeOutsideTheEnumerationBecomesUnknown)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    const std::int32_t outside = -1;
+    std::memcpy(&key.key.keysym.scancode, &outside, sizeof outside);
+    pushSdl2(key);
+    Sdl::Event event;
+    ASSERT_TRUE(Sdl::PollEvent(&event));
+    EXPECT_EQ(event.key.scancode, 0u);
 }
 
 TEST_F(SdlEvents, WheelKeepsPreciseAmounts)
