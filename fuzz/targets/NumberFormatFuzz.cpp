@@ -30,6 +30,20 @@ void writeRefusingOnlyBadFormats(Write&& write)
     }
 }
 
+// Precisions and widths run up to about two thousand million, and the text
+// grows with them as intended; past six digits a run only measures the allocator.
+bool hasHugeNumber(const std::string& format)
+{
+    std::size_t run = 0;
+    for (const char c : format) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run > 6) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double doubleFromBits(std::uint64_t bits)
 {
     double value;
@@ -52,6 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t choice = input.takeByte();
     const std::uint64_t bits = input.takeUInt64();
     const std::string format = input.takeRest();
+    if (hasHugeNumber(format)) {
+        return 0;
+    }
 
     const auto asInt = static_cast<int>(static_cast<std::uint32_t>(bits));
     const auto asLong = static_cast<long long>(bits);
