@@ -45,7 +45,8 @@ public:
         Microsoft::Xna::Framework::TitleLocation::setPathProperty(title.generic_string());
     }
 
-    bool insideTitle(const std::string& path) const { return path.starts_with(titlePrefix_); }
+    // The folder itself counts: "." names it, and opening it fails as a missing file.
+    bool insideTitle(const std::string& path) const { return (path + "/").starts_with(titlePrefix_); }
 
 private:
     VRA::Fuzz::FuzzTempFolder folder_;
@@ -58,13 +59,13 @@ const TitlePathFuzzFixture& fixture()
     return instance;
 }
 
-void readAccepted(const std::string& accepted)
+void readAccepted(const std::string& name, const std::string& accepted)
 {
     requireThat(fixture().insideTitle(TitleContainer::CombineTitlePath(accepted)));
     requireThat(fixture().insideTitle(TitleContainer::ResolveRealPath(accepted)));
     try {
         std::uint64_t size = 0;
-        void* contents = TitleContainer::ReadToPointer(accepted, size);
+        void* contents = TitleContainer::ReadToPointer(name, size);
         TitleContainer::FreePointer(contents);
     } catch (const System::IO::IOException&) {
         // Missing files and folders.
@@ -95,6 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     requireThat(accepted == cleaned && !TitleContainer::IsPathRooted(accepted));
-    readAccepted(accepted);
+    readAccepted(name, accepted);
     return 0;
 }
