@@ -11,6 +11,18 @@ StorageFuzzFixture::StorageFuzzFixture()
     : saveRoot_(folder_.path() / "Saves")
     , root_(saveRoot_ / "Title" / "Player1")
 {
+    build();
+}
+
+void StorageFuzzFixture::rebuild()
+{
+    fs::remove_all(saveRoot_);
+    fs::remove_all(folder_.path() / "Outside");
+    build();
+}
+
+void StorageFuzzFixture::build()
+{
     const fs::path outside = folder_.path() / "Outside";
     fs::create_directories(root_ / "saves" / "slot1");
     fs::create_directories(outside);

@@ -15,6 +15,9 @@ class StorageFuzzFixture {
 public:
     StorageFuzzFixture();
 
+    // Back to the first state, dropping whatever an input created.
+    void rebuild();
+
     const std::filesystem::path& saveRoot() const { return saveRoot_; }
     // The container folder of title "Title" for player index 0.
     const std::filesystem::path& root() const { return root_; }
@@ -22,6 +25,8 @@ public:
     bool strictlyBelowRoot(const std::filesystem::path& path) const;
 
 private:
+    void build();
+
     FuzzTempFolder folder_;
     std::filesystem::path saveRoot_;
     std::filesystem::path root_;

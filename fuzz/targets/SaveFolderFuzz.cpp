@@ -24,9 +24,9 @@ void requireThat(bool condition)
     }
 }
 
-const VRA::Fuzz::StorageFuzzFixture& fixture()
+VRA::Fuzz::StorageFuzzFixture& fixture()
 {
-    static const VRA::Fuzz::StorageFuzzFixture instance;
+    static VRA::Fuzz::StorageFuzzFixture instance;
     return instance;
 }
 
@@ -38,7 +38,8 @@ bool strictlyBelowSaveRoot(const fs::path& path)
     return !error && !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-void openAndDelete(const std::string& title, int playerIndex)
+// Whether anything may have been created.
+bool openAndDelete(const std::string& title, int playerIndex)
 {
     const std::string saveRoot = fixture().saveRoot().string();
     const std::string player = StorageContainer::PlayerFolder(playerIndex);
@@ -54,7 +55,7 @@ void openAndDelete(const std::string& title, int playerIndex)
             std::abort();
         } catch (const System::ArgumentException&) {
         }
-        return;
+        return false;
     }
     requireThat(strictlyBelowSaveRoot(folder) && strictlyBelowSaveRoot(folder.parent_path()));
     try {
@@ -63,13 +64,14 @@ void openAndDelete(const std::string& title, int playerIndex)
         requireThat(fs::is_directory(folder));
     } catch (const System::IO::IOException&) {
         // A file of the fixture stands where a folder would go.
-        return;
+        return true;
     }
     // The fixture's own container is not the fuzzer's to remove.
     if (fs::weakly_canonical(folder) != fs::weakly_canonical(fixture().root())) {
         StorageContainer::DeleteContainer(saveRoot, title, playerIndex);
         requireThat(!fs::exists(fs::symlink_status(folder)));
     }
+    return true;
 }
 
 }  // namespace
@@ -93,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    openAndDelete(title, playerIndex);
+    if (openAndDelete(title, playerIndex)) {
+        // Deletion leaves the title's own folders; without this they pile up by the thousand.
+        fixture().rebuild();
+    }
     return 0;
 }
