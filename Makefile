@@ -2,7 +2,7 @@
 # is missing, then builds.
 JOBS := $(shell nproc)
 
-.PHONY: test test-build test-run play bench deps
+.PHONY: test test-build test-run play bench deps fuzz
 
 deps:
 	tools/install-deps.sh
@@ -31,3 +31,11 @@ bench: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVRA_BUILD_BENCH=ON
 	cmake --build build/release --target vra_bench
 	build/release/bench/vra_bench
+
+# Seconds each fuzz target runs; the seed corpora also run in `make test`.
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Test -DCMAKE_CXX_COMPILER=clang++-14 -DVRA_FUZZ=ON
+	cmake --build build/fuzz --target vra_fuzzers
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)

@@ -2,7 +2,8 @@
 
 namespace System {
 
-// Constant-initialised, so it is usable from other static initialisers.
-constinit const std::string Environment::NewLine = "\r\n";
+// Initialised at start-up, not at compile time: clang 14 cannot constant-
+// initialise a non-empty libstdc++ string. Static initialisers must not read it.
+const std::string Environment::NewLine = "\r\n";
 
 }  // namespace System

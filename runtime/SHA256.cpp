@@ -18,9 +18,11 @@ constexpr std::size_t lengthOffset = 56;
 
 }  // namespace
 
+// Ready at once: a digest taken before any Initialize is still SHA-256.
 SHA256::SHA256()
     : HashAlgorithm(256)
 {
+    Initialize();
 }
 
 void SHA256::Initialize()

@@ -8,7 +8,7 @@
 
 namespace System::Security::Cryptography {
 
-// SHA-256 (FIPS 180-4). Call Initialize before the first message.
+// SHA-256 (FIPS 180-4). Constructed ready for the first message.
 class SHA256 : public HashAlgorithm {
 public:
     SHA256();

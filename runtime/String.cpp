@@ -265,7 +265,8 @@ std::string joinNumbers(const std::string& separator, const std::vector<Number>&
 
 }  // namespace
 
-constinit const std::string String::Empty;
+// Not constinit: clang 14 cannot constant-initialise a libstdc++ string.
+const std::string String::Empty;
 
 bool String::IsEmpty(const std::string& text)
 {

@@ -23,6 +23,8 @@ packages=(
   libgl1-mesa-dri
   libegl-mesa0
   xvfb
+  clang-14
+  libfuzzer-14-dev
 )
 
 missing=()

@@ -395,7 +395,8 @@ void StorageContainer::DeleteContainer(const std::string& storageRoot, const std
 
 std::string StorageContainer::PlayerFolder(int playerIndex)
 {
-    return playerIndex < 0 ? "AllPlayers" : "Player" + std::to_string(playerIndex + 1);
+    // Widened first: the largest index would overflow an int.
+    return playerIndex < 0 ? "AllPlayers" : "Player" + std::to_string(static_cast<long long>(playerIndex) + 1);
 }
 
 void StorageContainer::RequireValidPathChars(const std::string& name)

@@ -166,8 +166,10 @@ Result& unendedResult(System::IAsyncResult* result)
 }  // namespace
 
 constinit System::EventHandler<System::EventArgs> StorageDevice::DeviceChanged;
-constinit std::string StorageDevice::appName_;
-constinit std::string StorageDevice::storageRoot_;
+// Not constinit: clang 14 cannot constant-initialise a libstdc++ string. They
+// are defined before volumePollInstalled_, so they are ready when it runs.
+std::string StorageDevice::appName_;
+std::string StorageDevice::storageRoot_;
 constinit std::atomic<bool> StorageDevice::storageRootInitialized_ = false;
 bool StorageDevice::volumePollInstalled_ = StorageDevice::InstallVolumePoll();
 

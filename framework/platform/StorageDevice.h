@@ -77,8 +77,8 @@ private:
 
     std::optional<PlayerIndex> player_;
 
-    static constinit std::string appName_;
-    static constinit std::string storageRoot_;
+    static std::string appName_;
+    static std::string storageRoot_;
     // Written under the root mutex; the per-frame poll reads it without.
     static constinit std::atomic<bool> storageRootInitialized_;
     static bool volumePollInstalled_;

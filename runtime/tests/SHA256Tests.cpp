@@ -93,6 +93,13 @@ TEST_P(SHA256KnownDigests, WholeMessage)
     EXPECT_EQ(digestOf(GetParam().message), GetParam().digest);
 }
 
+// Without an Initialize call the state would be all zero and the digest wrong.
+TEST_P(SHA256KnownDigests, FreshObjectNeedsNoInitialize)
+{
+    SHA256 sha;
+    EXPECT_EQ(hex(sha.ComputeDigest(GetParam().message)), GetParam().digest);
+}
+
 // Pieces that start and end at every offset within a block.
 TEST_P(SHA256KnownDigests, PiecesEqualWhole)
 {

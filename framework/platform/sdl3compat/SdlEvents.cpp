@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -27,6 +28,15 @@ public:
     const char* Keep(const char* text)
     {
         texts_.push_back(std::make_unique<std::string>(text != nullptr ? text : ""));
+        return texts_.back()->c_str();
+    }
+
+    // A text held in the event itself ends at its first zero byte or with the
+    // array: a pushed event need not end it with one.
+    template <std::size_t Capacity>
+    const char* KeepInline(const char (&text)[Capacity])
+    {
+        texts_.push_back(std::make_unique<std::string>(text, strnlen(text, Capacity)));
         return texts_.back()->c_str();
     }
 
@@ -92,6 +102,16 @@ bool translateWindowEvent(const SDL_WindowEvent& in, Translation& out, bool obse
     return true;
 }
 
+// Read as the integer it is stored as: a pushed event may hold a value the
+// enumeration cannot, and loading that as the enumeration is undefined.
+std::int32_t rawScancode(const SDL_Keysym& keysym)
+{
+    static_assert(sizeof keysym.scancode == sizeof(std::int32_t));
+    std::int32_t raw = 0;
+    std::memcpy(&raw, &keysym.scancode, sizeof raw);
+    return raw;
+}
+
 void translateKey(const SDL_KeyboardEvent& in, Event& out)
 {
     KeyboardEvent& key = out.key;
@@ -99,7 +119,7 @@ void translateKey(const SDL_KeyboardEvent& in, Event& out)
     key.timestamp = in.timestamp;
     key.windowID = in.windowID;
     key.which = 0;
-    key.scancode = Numbering::ScancodeFromSdl2(in.keysym.scancode);
+    key.scancode = Numbering::ScancodeFromSdl2(rawScancode(in.keysym));
     key.key = Numbering::KeycodeFromSdl2(in.keysym.sym);
     key.mod = in.keysym.mod;
     key.raw = 0;
@@ -155,7 +175,7 @@ bool translate(const SDL_Event& in, Translation& out, TextStore& texts, bool obs
     case SDL_TEXTEDITING:
         e.edit.type = EventType::TextEditing;
         e.edit.windowID = in.edit.windowID;
-        e.edit.text = texts.Keep(in.edit.text);
+        e.edit.text = texts.KeepInline(in.edit.text);
         e.edit.start = in.edit.start;
         e.edit.length = in.edit.length;
         return true;
@@ -169,7 +189,7 @@ bool translate(const SDL_Event& in, Translation& out, TextStore& texts, bool obs
     case SDL_TEXTINPUT:
         e.text.type = EventType::TextInput;
         e.text.windowID = in.text.windowID;
-        e.text.text = texts.Keep(in.text.text);
+        e.text.text = texts.KeepInline(in.text.text);
         return true;
     case SDL_MOUSEMOTION:
         e.motion.type = EventType::MouseMotion;

@@ -118,7 +118,8 @@ TEST_P(ContainerLayout, PutsEachPlayerInItsOwnFolderBelowTheTitle)
 INSTANTIATE_TEST_SUITE_P(Cases, ContainerLayout,
     ::testing::Values(LayoutCase{"Saves", -1, "Saves/AllPlayers"}, LayoutCase{"Saves", 0, "Saves/Player1"},
         LayoutCase{"Saves", 3, "Saves/Player4"}, LayoutCase{"Game\\Slot", 1, "Game/Slot/Player2"},
-        LayoutCase{"a/../Saves", -1, "Saves/AllPlayers"}));
+        LayoutCase{"a/../Saves", -1, "Saves/AllPlayers"},
+        LayoutCase{"Saves", 2147483647, "Saves/Player2147483648"}));
 
 TEST_F(StorageContainerTest, RefusesTitlesThatDoNotNameAFolderBelowTheRoot)
 {

@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +209,41 @@ TEST_F(SdlEvents, DroppedFileTextIsCopiedAndSdlsCopyReleased)
     EXPECT_EQ(out.type, EventType::DropFile);
     EXPECT_EQ(std::string(out.drop.data), "/home/u/level one.dat");
     EXPECT_EQ(out.drop.windowID, 2u);
+}
+
+// Any code may push these with every byte of the text used and no zero after it.
+TEST_F(SdlEvents, InlineTextsEndWithTheirArrayWhenUnterminated)
+{
+    SDL_Event input;
+    std::memset(&input, 'z', sizeof input);
+    input.type = SDL_TEXTINPUT;
+    std::memset(input.text.text, 'x', sizeof input.text.text);
+    pushSdl2(input);
+    SDL_Event editing;
+    std::memset(&editing, 'z', sizeof editing);
+    editing.type = SDL_TEXTEDITING;
+    std::memset(editing.edit.text, 'y', sizeof editing.edit.text);
+    pushSdl2(editing);
+
+    Sdl::Event event;
+    ASSERT_TRUE(Sdl::PollEvent(&event));
+    ASSERT_EQ(event.type, EventType::TextInput);
+    EXPECT_EQ(std::string(event.text.text), std::string(sizeof input.text.text, 'x'));
+    ASSERT_TRUE(Sdl::PollEvent(&event));
+    ASSERT_EQ(event.type, EventType::TextEditing);
+    EXPECT_EQ(std::string(event.edit.text), std::string(sizeof editing.edit.text, 'y'));
+}
+
+TEST_F(SdlEvents, ScancodeOutsideTheEnumerationBecomesUnknown)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    const std::int32_t outside = -1;
+    std::memcpy(&key.key.keysym.scancode, &outside, sizeof outside);
+    pushSdl2(key);
+    Sdl::Event event;
+    ASSERT_TRUE(Sdl::PollEvent(&event));
+    EXPECT_EQ(event.key.scancode, 0u);
 }
 
 TEST_F(SdlEvents, WheelKeepsPreciseAmounts)
