@@ -2,6 +2,7 @@
 // byte per read choosing it (and its count where it takes one), then the
 // stream's bytes.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/BinaryReader.h"
 #include "runtime/FormatException.h"
@@ -14,14 +15,8 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using System::IO::BinaryReader;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // Counts of -8 to 23, so that negative and zero counts come up as often as
 // the short reads and the reads past the end.

@@ -2,6 +2,7 @@
 // Input: a byte of styles, a byte choosing the zone offset, then the pattern
 // up to a line feed and the text after it.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/CultureInfo.h"
 #include "runtime/DateTime.h"
@@ -16,16 +17,10 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using System::DateTime;
 using System::DateTimeOffset;
 using System::Globalization::DateTimeStyles;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // A zone with one offset, so that results never depend on the machine.
 class DateFuzzFixedZone : public System::ILocalTimeZone {

@@ -2,6 +2,7 @@
 // separated by zero bytes as the system hands them over.
 #include "framework/app/LaunchParameters.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/KeyNotFoundException.h"
 
@@ -11,14 +12,8 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using Microsoft::Xna::Framework::LaunchParameters;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 std::vector<std::string> splitArguments(const std::string& text)
 {

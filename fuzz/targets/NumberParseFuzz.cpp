@@ -1,6 +1,7 @@
 // Decimal text reading: the throwing and the Try forms must agree, and what
 // ToString writes must read back as the same value.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/Decimal.h"
 #include "runtime/FormatException.h"
 #include "runtime/OverflowException.h"
@@ -10,14 +11,8 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using System::Decimal;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 }  // namespace
 

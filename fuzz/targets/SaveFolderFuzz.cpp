@@ -4,6 +4,7 @@
 // its own temporary folder. Input: four bytes of player index, then the title.
 #include "framework/platform/StorageContainer.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "fuzz/StorageFuzzFixture.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/IOException.h"
@@ -14,15 +15,10 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
+
 namespace fs = std::filesystem;
 using Microsoft::Xna::Framework::Storage::StorageContainer;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 VRA::Fuzz::StorageFuzzFixture& fixture()
 {

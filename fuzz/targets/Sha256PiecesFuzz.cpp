@@ -2,6 +2,7 @@
 // message, however the pieces fall. Input: a count of cut points, the cut
 // points, then the message.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/SHA256.h"
 
@@ -12,14 +13,8 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using System::Security::Cryptography::SHA256;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // byte choosing the operation, then the name or pattern.
 #include "framework/platform/StorageContainer.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "fuzz/StorageFuzzFixture.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/IOException.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
+
 namespace fs = std::filesystem;
 using Microsoft::Xna::Framework::Storage::StorageContainer;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 const VRA::Fuzz::StorageFuzzFixture& fixture()
 {

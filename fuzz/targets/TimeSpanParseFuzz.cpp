@@ -1,6 +1,7 @@
 // Duration reading, lenient and exact. Input: a styles byte, the pattern up to
 // a line feed, then the text.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/FormatException.h"
 #include "runtime/OverflowException.h"
@@ -13,15 +14,9 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using System::TimeSpan;
 using System::Globalization::TimeSpanStyles;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void lenient(const std::string& text)
 {

@@ -5,6 +5,7 @@
 #include "framework/app/TitleFileName.h"
 #include "framework/app/TitleLocation.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "fuzz/FuzzTempFolder.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/IOException.h"
@@ -17,15 +18,10 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
+
 namespace fs = std::filesystem;
 using Microsoft::Xna::Framework::TitleContainer;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // A title folder with mixed-case names, and a sibling that must stay out of reach.
 class TitlePathFuzzFixture {

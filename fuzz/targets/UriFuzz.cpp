@@ -1,6 +1,7 @@
 // Uri parsing, its properties and relative resolution. Input: the text to
 // parse, then optionally a line feed and a reference to resolve against it.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzRequire.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/Uri.h"
@@ -12,14 +13,8 @@
 
 namespace {
 
+using VRA::Fuzz::requireThat;
 using System::Uri;
-
-void requireThat(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void readEveryProperty(const Uri& uri)
 {
