@@ -34,12 +34,12 @@ tested=$(date +%s.%N)
 
 tests_run=$(find build/test -path '*/gtest-results/*.xml' -print0 | xargs -0 cat 2>/dev/null \
   | grep -o '<testcase ' | wc -l)
-ctest_entries=$(grep -Eo '[0-9]+ tests passed|out of [0-9]+' "$work/test.log" | tail -1)
+ctest_summary=$(grep -E 'tests passed|tests failed' "$work/test.log" | tail -1)
 
 printf 'commit         %s\n' "$(git log -1 --format='%h %s')"
 printf 'cores          %s (cpus %s)\n' "$cores" "$cpu_list"
 printf 'build seconds  %.0f\n' "$(echo "$built - $start" | bc)"
 printf 'test seconds   %.0f\n' "$(echo "$tested - $built" | bc)"
 printf 'tests run      %s\n' "$tests_run"
-printf 'ctest          %s\n' "$ctest_entries"
+printf 'ctest          %s\n' "$ctest_summary"
 [[ -z ${test_failed:-} ]]
