@@ -1,10 +1,10 @@
 #include "framework/platform/Sdl3Haptics.h"
 
-#include "framework/platform/Sdl3DeviceIds.h"
 #include "framework/platform/Sdl3HapticDevice.h"
 #include "framework/platform/Sdl3Services.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VRA::Platform::Sdl3 {
 
@@ -12,7 +12,7 @@ namespace {
 
 bool usableId(std::uint64_t id)
 {
-    return id != 0 && id <= kLargestDeviceId;
+    return id != 0 && id <= std::numeric_limits<Sdl::HapticID>::max();
 }
 
 bool listed(const std::vector<Sdl::HapticID>& ids, std::uint64_t id)

@@ -1,13 +1,15 @@
 #include "framework/platform/Sdl3Joystick.h"
 
-#include "framework/platform/Sdl3DeviceIds.h"
 #include "framework/platform/sdl3compat/SdlJoystick.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VRA::Platform::Sdl3 {
 
 namespace {
+
+constexpr std::uint64_t kLargestJoystickId = std::numeric_limits<Sdl::JoystickID>::max();
 
 std::int32_t knownType(int sdlType)
 {
@@ -49,7 +51,7 @@ JoystickHat Sdl3Joystick::ToHat(std::uint8_t sdlHat)
 
 void Sdl3Joystick::Open(std::uint64_t id)
 {
-    if (id == 0 || id > kLargestDeviceId || devices_.count(id) != 0) {
+    if (id == 0 || id > kLargestJoystickId || devices_.count(id) != 0) {
         return;
     }
     Sdl::Joystick* handle = Sdl::OpenJoystick(static_cast<Sdl::JoystickID>(id));
@@ -133,7 +135,7 @@ void Sdl3Joystick::Update()
     const std::vector<Sdl::JoystickID> listed = Sdl::GetJoysticks();
     std::vector<std::uint64_t> gone;
     for (const auto& [id, device] : devices_) {
-        const auto low = static_cast<Sdl::JoystickID>(id & kLargestDeviceId);
+        const auto low = static_cast<Sdl::JoystickID>(id & kLargestJoystickId);
         if (std::find(listed.begin(), listed.end(), low) == listed.end()) {
             gone.push_back(id);
         }
