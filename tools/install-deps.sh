@@ -25,6 +25,12 @@ packages=(
   xvfb
   clang-14
   libfuzzer-14-dev
+  libstb-dev
+  libqoi-dev
+  glslang-tools
+  libfaudio-dev
+  libmpg123-dev
+  libflac-dev
 )
 
 missing=()
