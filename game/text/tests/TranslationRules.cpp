@@ -2,6 +2,8 @@
 
 #include "game/text/Translations.h"
 
+#include <algorithm>
+
 namespace OmbrixDravlin::Game::Testing {
 
 namespace {
@@ -42,12 +44,15 @@ std::vector<TranslationRules> MakeAllRules()
     using L = Language;
     using F = FirstLetterRule;
     std::vector<TranslationRules> all;
+    // German capitalises a text that begins with a noun: the pack word and mission
+    // of rows 158 and 159, the host of 232, the search and joining of 272 and 274,
+    // the clicks of 301 and 336.
     // clang-format off
     all.push_back({L::French, {38, 52, 62, 64, 124, 125, 127, 143, 159, 179, 191, 197, 338, 339, 340, 373},
         U"àâçèéêîôùûÉÈ", {}, 0, {202}, true, false, false, {}, F::SameCase, {},
         {"1er", "2e", "3e", "4e"}, true, 1, false});
     all.push_back({L::German, {46, 47, 49, 52, 62, 64, 73, 115, 124, 127, 143, 179, 191, 197, 215, 223, 338, 339, 340},
-        U"äöüÜ", {}, 0, {}, false, false, false, {}, F::SameCase, {159, 232, 272, 274, 301, 336},
+        U"äöüÜ", {}, 0, {}, false, false, false, {}, F::SameCase, {158, 159, 232, 272, 274, 301, 336},
         kDottedOrdinals, true, 1, false});
     all.push_back({L::Czech, {46, 49, 62, 64, 73, 120, 127, 215, 223, 332, 338, 339, 340, 373, 383},
         U"ÁÍÝáéíýČčďěňŘřŠšťůŽž", kTwoFormRows, 2, {}, false, true, true, {}, F::Free, {},
@@ -115,11 +120,8 @@ const std::vector<TranslationRules>& AllTranslationRules()
 
 bool IsUntranslatedTable(const TranslationRules& rules)
 {
-    std::size_t unchanged = 0;
-    for (const TranslationRow& row : Translations(rules.language)) {
-        unchanged += row.first == row.second ? 1 : 0;
-    }
-    return unchanged > rules.keptInEnglish.size();
+    const std::span<const TranslationRow> rows = Translations(rules.language);
+    return std::all_of(rows.begin(), rows.end(), [](const TranslationRow& row) { return row.first == row.second; });
 }
 
 }  // namespace OmbrixDravlin::Game::Testing

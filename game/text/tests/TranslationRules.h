@@ -39,7 +39,7 @@ struct TranslationRules {
 
 const std::vector<TranslationRules>& AllTranslationRules();
 
-// A table still being translated has more rows equal to their keys than its rules keep.
+// A placeholder table: every row still shows its key.
 bool IsUntranslatedTable(const TranslationRules& rules);
 
 }  // namespace OmbrixDravlin::Game::Testing

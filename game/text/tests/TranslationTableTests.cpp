@@ -163,7 +163,8 @@ TEST_P(TranslationTableRulesTest, HasAGlyphForEveryCharacter)
     for (std::size_t row = 0; row < rows().size(); ++row) {
         for (const char32_t c : DecodeUtf8(rows()[row].second)) {
             EXPECT_NE(TextMetrics::GlyphOf(c), TextMetrics::kMissingGlyph)
-                << label(row) << ": " << DescribeCodePoint(c) << " has no glyph (U+FFFD: invalid UTF-8)";
+                << label(row) << ": " << (c == TextMetrics::kReplacementCharacter ? "invalid UTF-8" : DescribeCodePoint(c))
+                << " has no glyph in the font";
         }
     }
 }
@@ -245,7 +246,9 @@ TEST_P(TranslationTableRulesTest, FollowsTheCaseOfItsKey)
             }
             break;
         case FirstLetterRule::CapitalWhereKeyHas:
-            if (textOpensWithLetter && (keyOpening == Opening::Capital || keyOpening == Opening::Placeholder)) {
+            // A fragment such as " ({0} demo with it)" does not begin with its placeholder.
+            const bool keyBeginsWithPlaceholder = keyOpening == Opening::Placeholder && key.front() == '{';
+            if (textOpensWithLetter && (keyOpening == Opening::Capital || keyBeginsWithPlaceholder)) {
                 EXPECT_EQ(textOpening, Opening::Capital)
                     << label(row) << ": begins with a capital where the key does or where it moves the placeholder";
             }
