@@ -369,15 +369,15 @@ const TranslationRow kGermanTranslations[kTranslationRowCount] = {
     {"Value +", "Wert +"},  // 363
     {"Value -", "Wert -"},  // 364
     {"Delete obj", "Obj. löschen"},  // 365
-    {"Copy box", "Bereich kopieren"},  // 366
+    {"Copy box", "Box kopieren"},  // 366
     {"Paste", "Einfügen"},  // 367
     {"Turn copy", "Kopie drehen"},  // 368
     {"Mirror", "Spiegeln"},  // 369
-    {"Box fill", "Bereich füllen"},  // 370
+    {"Box fill", "Box füllen"},  // 370
     {"Keep", "Behalten"},  // 371
     {"Reset XYZ", "XYZ zurücksetzen"},  // 372
     {"Stop", "Stopp"},  // 373
-    {"Close tools", "Werkzeuge schliessen"},  // 374
+    {"Close tools", "Werkz. schliessen"},  // 374
     {"Tools", "Werkzeuge"},  // 375
     {"Move", "Bewegen"},  // 376
     {"Up", "Hoch"},  // 377
@@ -405,8 +405,8 @@ const TranslationRow kGermanTranslations[kTranslationRowCount] = {
     {"O: turn the aimed tile, model, object or decor", "O: Zielkachel, Modell, Objekt oder Deko drehen"},  // 399
     {"Lift or creature: place it, then click where it goes", "Lift oder Kreatur: setzen, dann klicken, wohin es kommt"},  // 400
     {"G: pick object/Mirvo start  T: object end  TAB +/-: values  DEL: remove", "G: Objekt/Mirvo-Start wählen  T: Objektende  TAB +/-: Werte  ENTF: entfernen"},  // 401
-    {"F: box fill  ESC: cancel  U/R: undo/redo  ENTER: save", "F: Bereich füllen  ESC: abbrechen  U/R: rückgängig/wiederholen  EINGABE: speichern"},  // 402
-    {"C C: copy a box (two corners)  P: paste it  Q: turn  X: mirror", "C C: Bereich kopieren (zwei Ecken)  P: einfügen  Q: drehen  X: spiegeln"},  // 403
+    {"F: box fill  ESC: cancel  U/R: undo/redo  ENTER: save", "F: Box füllen  ESC: abbrechen  U/R: rückgängig/wiederholen  EINGABE: speichern"},  // 402
+    {"C C: copy a box (two corners)  P: paste it  Q: turn  X: mirror", "C C: Box kopieren (zwei Ecken)  P: einfügen  Q: drehen  X: spiegeln"},  // 403
     {"M: music  ARROWS: background  RMB: look  WASD: fly  CTRL: up  SHIFT/Z: down", "M: Musik  PFEILE: Hintergrund  RMT: schauen  WASD: fliegen  STRG: hoch  SHIFT/Z: runter"},  // 404
     {"SPACE/PLACE: place   SHIFT + NUMPAD: extend a 3D selection", "LEERTASTE/SETZEN: setzen   SHIFT + ZEHNERBLOCK: 3D-Auswahl erweitern"},  // 405
     {"NUMPAD: fixed coordinate  NUMPAD5: aim again  H: hide keys", "ZEHNERBLOCK: feste Koordinate  ZEHNERBLOCK 5: neu zielen  H: Tasten verbergen"},  // 406

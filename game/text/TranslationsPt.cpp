@@ -310,7 +310,7 @@ const TranslationRow kPortugueseTranslations[kTranslationRowCount] = {
     {"{0} deleted.", "{0} eliminado."},  // 304
     {"Type its name or use the keys: OK keeps it, Cancel leaves it as it was.", "Digite o nome ou use as teclas: OK mantém, Cancelar deixa como estava."},  // 305
     {"The ombrix has no name now.", "O universo está sem nome agora."},  // 306
-    {"Named {0}.", "Agora se chama {0}."},  // 307
+    {"Named {0}.", "Nomeado: {0}."},  // 307
     {"The name could not be kept.", "Não foi possível manter o nome."},  // 308
     {"Nothing to export: the ombrix has no place yet.", "Nada para exportar: o universo ainda não tem nenhum lugar."},  // 309
     {" ({0} demo with it)", " (com {0} demo)"},  // 310
