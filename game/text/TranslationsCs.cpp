@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kCzechTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kCzechTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Import dema: vyber soubor"},  // 0
     {"Save the recording", "Uložit nahrávku"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Pojmenuj ji: Uložit ji dá do Mých nahrávek, Zahodit ji zahodí."},  // 2

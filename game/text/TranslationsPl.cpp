@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kPolishTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kPolishTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Import dema: wybierz plik"},  // 0
     {"Save the recording", "Zapisz nagranie"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Nazwij je: Zapisz trzyma je w Moich nagraniach, Odrzuć je usuwa."},  // 2

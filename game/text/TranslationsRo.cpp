@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kRomanianTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kRomanianTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importă un demo: alege fișierul"},  // 0
     {"Save the recording", "Salvează înregistrarea"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Dă-i un nume: Salvează o pune în Înregistrările mele, Aruncă o șterge."},  // 2

@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kRussianTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kRussianTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Импорт демо: выбери файл"},  // 0
     {"Save the recording", "Сохранить запись"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Назови её: Сохранить кладёт её в Мои записи, Удалить её стирает."},  // 2

@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kSlovakTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kSlovakTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Import dema: vyber súbor"},  // 0
     {"Save the recording", "Uložiť nahrávku"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Pomenuj ju: Uložiť ju dá do Mojich nahrávok, Zahodiť ju zahodí."},  // 2

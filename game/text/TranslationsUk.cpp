@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kUkrainianTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kUkrainianTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Імпорт демо: вибери файл"},  // 0
     {"Save the recording", "Зберегти запис"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Назви його: Зберегти кладе його в Мої записи, Видалити його стирає."},  // 2
