@@ -18,7 +18,7 @@ const TranslationRow kDutchTranslations[kTranslationRowCount] = {
     {"Delete", "Verwijderen"},  // 12
     {"Delete {0}? Press Delete again.", "{0} verwijderen? Druk nogmaals op Verwijderen."},  // 13
     {"It is the file {0}.", "Het is het bestand {0}."},  // 14
-    {"It played differently than it was recorded.", "Hij speelde anders af dan hij was opgenomen."},  // 15
+    {"It played differently than it was recorded.", "Het speelde anders af dan het was opgenomen."},  // 15
     {"Menu demo", "Menudemo"},  // 16
     {"Menu demo: choose the position for {0}", "Menudemo: kies de positie voor {0}"},  // 17
     {"My recordings", "Mijn opnamen"},  // 18
