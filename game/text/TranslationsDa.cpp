@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kDanishTranslations[kTranslationRowCount] = {
+// constinit: the compiler fills the table; nothing runs at start-up.
+constinit const TranslationRow kDanishTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importér en demo: vælg filen"},  // 0
     {"Save the recording", "Gem optagelsen"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Giv den et navn: Gem beholder den i Mine optagelser, Kassér sletter den."},  // 2

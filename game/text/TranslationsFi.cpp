@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kFinnishTranslations[kTranslationRowCount] = {
+// constinit: the compiler fills the table; nothing runs at start-up.
+constinit const TranslationRow kFinnishTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Tuo demo: valitse tiedosto"},  // 0
     {"Save the recording", "Tallenna tallenne"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Nimeä se: Tallenna säilyttää sen kohdassa Omat tallenteet, Hylkää poistaa sen."},  // 2

@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kHungarianTranslations[kTranslationRowCount] = {
+// constinit: the compiler fills the table; nothing runs at start-up.
+constinit const TranslationRow kHungarianTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Demó importálása: válaszd ki a fájlt"},  // 0
     {"Save the recording", "Felvétel mentése"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Adj nevet: a Mentés a Felvételeim közé teszi, az Elvetés eldobja."},  // 2

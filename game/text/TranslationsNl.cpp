@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kDutchTranslations[kTranslationRowCount] = {
+// constinit: the compiler fills the table; nothing runs at start-up.
+constinit const TranslationRow kDutchTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Demo importeren: kies het bestand"},  // 0
     {"Save the recording", "Opname opslaan"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Geef een naam: Opslaan bewaart in Mijn opnamen, Weggooien wist."},  // 2

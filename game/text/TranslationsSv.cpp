@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kSwedishTranslations[kTranslationRowCount] = {
+// constinit: the compiler fills the table; nothing runs at start-up.
+constinit const TranslationRow kSwedishTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importera en demo: välj filen"},  // 0
     {"Save the recording", "Spara inspelningen"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Namnge den: Spara behåller den i Mina inspelningar, Släng tar bort den."},  // 2
