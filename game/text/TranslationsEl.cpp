@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kGreekTranslations[kTranslationRowCount] = {
+// constinit: without it the compiler may fill this large table at start-up instead of at compile time.
+constinit const TranslationRow kGreekTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Εισαγωγή demo: διάλεξε το αρχείο"},  // 0
     {"Save the recording", "Αποθήκευση της εγγραφής"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Ονόμασέ την: η Αποθήκευση την κρατά στις Εγγραφές μου, η Απόρριψη τη σβήνει."},  // 2

@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kNorwegianTranslations[kTranslationRowCount] = {
+// constinit: without it the compiler may fill this large table at start-up instead of at compile time.
+constinit const TranslationRow kNorwegianTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importer en demo: velg filen"},  // 0
     {"Save the recording", "Lagre opptaket"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Gi det navn: Lagre legger det i Mine opptak, Forkast sletter det."},  // 2

@@ -2,7 +2,8 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kTurkishTranslations[kTranslationRowCount] = {
+// constinit: without it the compiler may fill this large table at start-up instead of at compile time.
+constinit const TranslationRow kTurkishTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Demo içe aktar: dosyayı seç"},  // 0
     {"Save the recording", "Kaydı sakla"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Ad ver: Kaydet, Kayıtlarım içinde saklar; Çöpe at siler."},  // 2
