@@ -143,14 +143,14 @@ constinit const TranslationRow kGreekTranslations[kTranslationRowCount] = {
     {"Not created: {0}", "Δεν δημιουργήθηκε: {0}"},  // 136
     {"Mission {0}: the world as shipped again.", "Αποστολή {0}: ο αρχικός κόσμος ξανά."},  // 137
     {"Mission {0}: the world as shipped from the next start.", "Αποστολή {0}: ο αρχικός κόσμος από την επόμενη έναρξη."},  // 138
-    {"Recorded", "Γραμμένο"},  // 139
+    {"Recorded", "Εγγραφή"},  // 139
     {"Shipped", "Αρχικό"},  // 140
     {"Empty", "Κενό"},  // 141
     {"Ombrix {0}", "Ombrix: αποστολή {0}"},  // 142
     {"Mission {0}", "Αποστολή {0}"},  // 143
     {"(unplayable)", "(δεν παίζεται)"},  // 144
     {"Click a position to export its demo.", "Κλικ σε θέση για εξαγωγή του demo της."},  // 145
-    {"Click a recorded position to name its demo.", "Κλικ σε γραμμένη θέση για ονομασία του demo της."},  // 146
+    {"Click a recorded position to name its demo.", "Κλικ σε θέση με εγγραφή για ονομασία του demo της."},  // 146
     {"Position {0} plays its shipped demo again.", "Η θέση {0} παίζει ξανά το αρχικό της demo."},  // 147
     {"Type its name or use the keys: OK keeps it, Cancel leaves it.", "Γράψε όνομα ή χρησιμοποίησε τα πλήκτρα: OK το κρατά, Άκυρο το αφήνει."},  // 148
     {"Position {0}: a name needs a letter or a digit; it was left as it was.", "Θέση {0}: το όνομα θέλει γράμμα ή ψηφίο, έμεινε όπως ήταν."},  // 149
