@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kGermanTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kGermanTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Demo importieren: wähle die Datei"},  // 0
     {"Save the recording", "Aufnahme speichern"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Benenne sie: Speichern behält sie in Meine Aufnahmen, Verwerfen löscht sie."},  // 2

@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kSpanishTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kSpanishTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importar una demo: elige el archivo"},  // 0
     {"Save the recording", "Guardar la grabación"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Ponle nombre: Guardar la deja en Mis grabaciones, Descartar la borra."},  // 2

@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kFrenchTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kFrenchTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importer une démo : choisis le fichier"},  // 0
     {"Save the recording", "Sauvegarder l'enregistrement"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Nomme-le : Enregistrer le garde dans Mes enregistrements, Jeter le supprime."},  // 2

@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kItalianTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kItalianTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importa una demo: scegli il file"},  // 0
     {"Save the recording", "Salva la registrazione"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Dalle un nome: Salva la tiene in Le mie registrazioni, Scarta la elimina."},  // 2

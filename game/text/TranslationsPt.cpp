@@ -2,7 +2,7 @@
 
 namespace OmbrixDravlin::Game {
 
-const TranslationRow kPortugueseTranslations[kTranslationRowCount] = {
+constinit const TranslationRow kPortugueseTranslations[kTranslationRowCount] = {
     {"Import a demo: choose the file", "Importar uma demo: escolha o arquivo"},  // 0
     {"Save the recording", "Guardar a gravação"},  // 1
     {"Name it: Save keeps it in My recordings, Discard drops it.", "Dê um nome: Salvar a mantém em Minhas gravações, Descartar a apaga."},  // 2
