@@ -14,9 +14,6 @@ constexpr std::uint16_t kWaterCycleType = 96;
 constexpr std::uint16_t kDeadlyFloorType = 373;
 constexpr std::int16_t kDeadlyFloorCycle[] = {374, 373, 347, 373};
 constexpr std::int32_t kCellBias = 4096;
-
-// Lightning flashes in the even frames of the first half of its cycle, each
-// flash showing one of three icons.
 constexpr std::uint8_t kLightningFrameCount = 100;
 
 BlockDefinition DefinitionFromRow(const BlockDefinitionTable::Row& row)
@@ -45,6 +42,8 @@ BlockDefinition DefinitionFromRow(const BlockDefinitionTable::Row& row)
     return definition;
 }
 
+// Lightning flashes in the even frames of the first half of its cycle, each
+// flash showing one of three icons.
 void ApplyLightningFrames(BlockDefinition& definition)
 {
     for (std::int32_t i = 0; i < kLightningFrameCount; ++i) {
