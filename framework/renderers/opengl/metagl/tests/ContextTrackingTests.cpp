@@ -79,6 +79,36 @@ TEST_F(MetaglContextTrackingTest, VersionTextSetsApiVersionFlagsAndExtensionSour
     }
 }
 
+struct DesktopVersionCase {
+    const char* version;
+    std::int32_t major;
+    std::int32_t minor;
+};
+
+// Initialize refuses an unreadable version, so the tracker is driven directly
+// on a loaded table whose version text then changes.
+TEST_F(MetaglContextTrackingTest, UnreadableDesktopVersionIsAskedOfTheContext)
+{
+    const DesktopVersionCase cases[] = {
+        {"", 4, 5},
+        {"Mesa 4.1", 4, 5},
+        {"0.0", 4, 5},
+        {".5 beta", 0, 5},
+        {"3.3.0", 3, 3},
+    };
+    ScriptContext(fake, "4.6.0");
+    fake.SetInteger(MetaglTest::kMajorVersion, 4);
+    fake.SetInteger(MetaglTest::kMinorVersion, 5);
+    ASSERT_TRUE(Load());
+    for (const DesktopVersionCase& c : cases) {
+        fake.SetString(MetaglTest::kVersion, c.version);
+        metagl::detail::UpdateContextAfterLoad();
+        EXPECT_EQ(metagl::ContextApi::DesktopOpenGL, metagl::GetContextInfo().api) << c.version;
+        EXPECT_EQ(c.major, metagl::GetContextInfo().major) << c.version;
+        EXPECT_EQ(c.minor, metagl::GetContextInfo().minor) << c.version;
+    }
+}
+
 TEST_F(MetaglContextTrackingTest, ExtensionStringSplitsAtSpacesAndMatchesWholeNames)
 {
     ScriptContext(fake, "OpenGL ES 2.0");
