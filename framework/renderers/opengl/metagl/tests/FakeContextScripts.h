@@ -5,6 +5,7 @@
 #include "framework/renderers/opengl/metagl/FunctionAvailability.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/testsupport/FakeGlContext.h"
+#include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ inline constexpr metagl::GLenum kRenderer = 0x1F01;
 inline constexpr metagl::GLenum kExtensions = 0x1F03;
 inline constexpr metagl::GLenum kMajorVersion = 0x821B;
 inline constexpr metagl::GLenum kMinorVersion = 0x821C;
-
-// Puts the calling thread's metagl state back to that of a new thread.
-inline void ResetMetaglThreadState()
-{
-    metagl::detail::InvalidateFunctionsAfterContextLoss();
-    metagl::detail::ClearCurrentContextState(metagl::ContextStatus::None);
-    metagl::SetContextInfo(metagl::ContextInfo{});
-}
 
 inline void WithholdAll(VraTest::FakeGlContext& fake, std::span<const std::string_view> names)
 {
@@ -46,9 +39,7 @@ inline void ScriptContext(VraTest::FakeGlContext& fake, const std::string& versi
 // A fake GL context for each test, on a thread whose metagl state starts new and is cleared after.
 class MetaglFakeContextTest : public ::testing::Test {
 protected:
-    MetaglFakeContextTest() { ResetMetaglThreadState(); }
-    ~MetaglFakeContextTest() override { ResetMetaglThreadState(); }
-
+    VraTest::ScopedMetaglThreadState threadState;
     VraTest::FakeGlContext fake;
 };
 

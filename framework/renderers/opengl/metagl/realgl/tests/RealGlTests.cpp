@@ -1,6 +1,7 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/EglHeadlessContext.h"
+#include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,11 @@ namespace {
 using VRA::Platform::GlContextDescription;
 using VRA::Platform::GlContextProfile;
 
-void ResetRealGlThreadState()
-{
-    metagl::detail::InvalidateFunctionsAfterContextLoss();
-    metagl::detail::ClearCurrentContextState(metagl::ContextStatus::None);
-    metagl::SetContextInfo(metagl::ContextInfo{});
-}
-
 // One headless context per test, current on the test's thread.
 class RealGlTest : public ::testing::Test {
 protected:
     explicit RealGlTest(GlContextProfile profile = GlContextProfile::Core, int major = 3, int minor = 3)
     {
-        ResetRealGlThreadState();
         GlContextDescription description;
         description.profile = profile;
         description.majorVersion = major;
@@ -35,13 +28,13 @@ protected:
 
     ~RealGlTest() override
     {
-        ResetRealGlThreadState();
         platform.MakeCurrent(0, nullptr);
         platform.DestroyContext(context);
     }
 
     bool Load() { return metagl::Initialize(platform.GetProcAddressLoader()); }
 
+    VraTest::ScopedMetaglThreadState threadState;
     VraTest::EglHeadlessContext platform;
     VRA::Platform::GlContextHandle context = nullptr;
 };
