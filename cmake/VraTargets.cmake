@@ -31,9 +31,10 @@ function(vra_library name)
 endfunction()
 
 # One GoogleTest executable per library, from the tests/ folder beside it.
-# ctest runs it in shards (see cmake/VraTestEntries.cmake).
+# ctest runs it in shards (see cmake/VraTestEntries.cmake). RESOURCE_LOCK
+# names a resource that the executable's ctest entries never use at once.
 function(vra_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} vra_test_main)
@@ -50,7 +51,7 @@ function(vra_tests name)
   set(entries ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
   file(GENERATE OUTPUT ${entries} CONTENT
 "include(\"${PROJECT_SOURCE_DIR}/cmake/VraTestEntries.cmake\")
-vra_add_test_entries(\"${name}\" \"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" ${VRA_TESTS_PER_SHARD} 900)
+vra_add_test_entries(\"${name}\" \"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" ${VRA_TESTS_PER_SHARD} 900 \"${ARG_RESOURCE_LOCK}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries})
 endfunction()

@@ -56,8 +56,9 @@ function(vra_list_gtests executable cache out)
 endfunction()
 
 # executable: path; name: the target's name; directory: working directory;
-# tests_per_shard: about how many tests one shard process runs.
-function(vra_add_test_entries name executable directory tests_per_shard timeout)
+# tests_per_shard: about how many tests one shard process runs; lock: a
+# RESOURCE_LOCK for every entry, or empty.
+function(vra_add_test_entries name executable directory tests_per_shard timeout lock)
   set(tests "")
   if(EXISTS "${executable}")
     vra_list_gtests("${executable}" "${executable}.tests" tests)
@@ -74,6 +75,9 @@ function(vra_add_test_entries name executable directory tests_per_shard timeout)
       add_test("${test}" "${executable}" "--gtest_filter=${test}")
       set_tests_properties("${test}" PROPERTIES
         WORKING_DIRECTORY "${directory}" TIMEOUT 120 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+      if(lock)
+        set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK "${lock}")
+      endif()
       if(test MATCHES "(^|\\.)DISABLED_")
         set_tests_properties("${test}" PROPERTIES DISABLED TRUE)
       endif()
@@ -92,5 +96,8 @@ function(vra_add_test_entries name executable directory tests_per_shard timeout)
       WORKING_DIRECTORY "${directory}"
       TIMEOUT ${timeout}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${results}/${name}-${ordinal}of${shards}.xml")
+    if(lock)
+      set_tests_properties("${entry}" PROPERTIES RESOURCE_LOCK "${lock}")
+    endif()
   endforeach()
 endfunction()
