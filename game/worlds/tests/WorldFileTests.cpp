@@ -275,3 +275,20 @@ TEST(WorldFile, EmptyMetadataPayloadRoundTrips)
     EXPECT_EQ(blob.size(), 156u - 2 + 20);
     EXPECT_EQ(chunkFrom(blob).extraMetadata(), chunk.extraMetadata());
 }
+
+TEST(WorldFile, RepeatedPaletteValuesFromAFileSurviveAWidthStep)
+{
+    Chunk chunk;
+    chunk.setBlock(0, 0, 0, Block(0x10));
+    chunk.setBlock(1, 0, 0, Block(0x20));
+    std::string blob = blobBytes(chunk);
+    // Palette {air, 0x10, 0x20} becomes {air, 0x10, 0x10}: block 1 uses the repeat.
+    putU16(blob, 24 + 4, 0x10);
+    Chunk read = chunkFrom(blob);
+    read.setBlock(5, 0, 0, Block(0x30));
+    read.setBlock(6, 0, 0, Block(0x40));
+    EXPECT_EQ(read.bitsPerBlock(), 3);
+    EXPECT_EQ(read.getBlock(0, 0, 0), Block(0x10));
+    EXPECT_EQ(read.getBlock(1, 0, 0), Block(0x10));
+    EXPECT_EQ(read.getBlock(6, 0, 0), Block(0x40));
+}
