@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace OmbrixDravlin::Worlds {
 namespace {
@@ -258,8 +259,10 @@ void World::saveToFile(const std::filesystem::path& path) const
 
 World World::loadFromFile(const std::filesystem::path& path)
 {
+    // A folder opens as a stream too, and would then read as an empty file.
+    std::error_code ignored;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(path, ignored)) {
         throw std::runtime_error("Cannot open world file for reading");
     }
     return loadFromStream(file);

@@ -134,4 +134,6 @@ TEST(WorldFileSave, OpenAndRenameFailures)
 
     EXPECT_TRUE(throwsWith<std::runtime_error>(
         [&] { (void)World::loadFromFile(folder.path("none.vwr")); }, "Cannot open world file for reading"));
+    EXPECT_TRUE(throwsWith<std::runtime_error>(
+        [&] { (void)World::loadFromFile(folder.path("taken.vwr")); }, "Cannot open world file for reading"));
 }
