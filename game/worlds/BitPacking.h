@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Palette indices packed as a little-endian bit stream over 64-bit words:
+// value i occupies bits i*b .. i*b+b-1 and may cross into the next word.
+namespace OmbrixDravlin::Worlds {
+
+std::uint8_t bitsNeededForPalette(std::uint64_t count);
+std::size_t packedWordCount(std::size_t valueCount, std::uint8_t bitsPerValue);
+std::vector<std::uint64_t> packPaletteIndices(std::span<const std::uint16_t> values, std::uint8_t bitsPerValue);
+std::vector<std::uint16_t> unpackPaletteIndices(
+    std::span<const std::uint64_t> words, std::size_t count, std::uint8_t bitsPerValue);
+std::uint16_t getPackedIndex(std::span<const std::uint64_t> words, std::size_t index, std::uint8_t bitsPerValue);
+void setPackedIndex(std::span<std::uint64_t> words, std::size_t index, std::uint8_t bitsPerValue, std::uint16_t value);
+
+}  // namespace OmbrixDravlin::Worlds
