@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/worlds/ObjectType.h"
+#include "game/objects/ObjectType.h"
 #include "game/worlds/World.h"
 
 #include <cstdint>
