@@ -122,7 +122,8 @@ TEST(AudioDecoderChoice, UnknownImagesAreRefusedByName)
 
 std::vector<std::byte> ReadFixture(const std::string& name)
 {
-    std::ifstream in(std::string(VRA_AUDIO_MIXER_FIXTURES) + "/" + name, std::ios::binary);
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    std::ifstream in(folder / name, std::ios::binary);
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::byte> bytes(raw.size());
     std::memcpy(bytes.data(), raw.data(), raw.size());
