@@ -1,12 +1,14 @@
 #include "framework/audio/MixerStream.h"
 
 #include "framework/audio/MixerEngine.h"
+#include "framework/audio/MixerLock.h"
 #include "framework/audio/mixer/MixError.h"
 #include "framework/audio/mixer/MixStream.h"
 #include "framework/audio/mixer/Mixer.h"
 #include "framework/audio/mixer/Track.h"
 
 #include <climits>
+#include <exception>
 #include <mutex>
 #include <new>
 
@@ -87,7 +89,14 @@ void DestroyMixerStream(MixerStream* stream)
 
 void ClearMixerStream(MixerStream* stream)
 {
-    if (stream != nullptr) {
+    if (stream == nullptr) {
+        return;
+    }
+    try {
+        const MixerLock lock;
+        stream->stream->Clear();
+    } catch (const std::exception&) {
+        // Without a mixer nothing reads the stream: clearing needs no lock.
         stream->stream->Clear();
     }
 }
@@ -97,12 +106,25 @@ bool PutMixerStreamData(MixerStream* stream, std::span<const std::byte> data)
     if (stream == nullptr || data.size() > static_cast<std::size_t>(INT_MAX)) {
         return false;
     }
-    return stream->stream->Put(data);
+    try {
+        const MixerLock lock;
+        return stream->stream->Put(data);
+    } catch (const std::exception&) {
+        return stream->stream->Put(data);
+    }
 }
 
 int GetMixerStreamQueuedBytes(const MixerStream* stream)
 {
-    return stream != nullptr ? stream->stream->Queued() : -1;
+    if (stream == nullptr) {
+        return -1;
+    }
+    try {
+        const MixerLock lock;
+        return stream->stream->Queued();
+    } catch (const std::exception&) {
+        return stream->stream->Queued();
+    }
 }
 
 void SetMixerStreamGain(MixerStream* stream, float gain)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/audio/mixer/MixSpec.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,8 @@ public:
 
     virtual int Channels() const = 0;
     virtual int SampleRate() const = 0;
+    // The sample format the image stores; samples always come out as float.
+    virtual std::uint16_t NativeFormat() const { return FORMAT_F32; }
     // -1 when the format cannot tell without decoding everything.
     virtual std::int64_t FrameCount() const = 0;
     // Fills whole frames of `out`; fewer than asked (0 at the end or on a

@@ -22,6 +22,7 @@ std::shared_ptr<MixAudio> MixAudio::Predecode(std::span<const std::byte> image)
         return nullptr;
     }
     std::shared_ptr<MixAudio> audio(new MixAudio);
+    audio->nativeFormat_ = decoder->NativeFormat();
     audio->channels_ = decoder->Channels();
     audio->rate_ = decoder->SampleRate();
     const std::size_t channels = static_cast<std::size_t>(audio->channels_);
@@ -57,6 +58,7 @@ std::shared_ptr<MixAudio> MixAudio::Streamed(std::vector<std::byte> image)
         return nullptr;
     }
     audio->streamed_ = true;
+    audio->nativeFormat_ = decoder->NativeFormat();
     audio->channels_ = decoder->Channels();
     audio->rate_ = decoder->SampleRate();
     audio->frameCount_ = decoder->FrameCount();
@@ -73,6 +75,7 @@ std::shared_ptr<MixAudio> MixAudio::FromPcm(std::span<const std::byte> pcm, cons
     const std::size_t channels = static_cast<std::size_t>(format.channels);
     const std::size_t frameCount = pcm.size() / (bytesPerSample * channels);
     std::shared_ptr<MixAudio> audio(new MixAudio);
+    audio->nativeFormat_ = format.format;
     audio->channels_ = format.channels;
     audio->rate_ = format.freq;
     audio->frameCount_ = static_cast<std::int64_t>(frameCount);

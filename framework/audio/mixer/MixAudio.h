@@ -22,8 +22,8 @@ public:
     // Signed 16-bit or float PCM; a trailing partial frame is dropped.
     static std::shared_ptr<MixAudio> FromPcm(std::span<const std::byte> pcm, const MixSpec& format);
 
-    // The decoded format: always float samples.
-    MixSpec Format() const { return MixSpec{FORMAT_F32, channels_, rate_}; }
+    // The source's sample format, channels and rate; tracks read float.
+    MixSpec Format() const { return MixSpec{nativeFormat_, channels_, rate_}; }
     // -1 when the decoder cannot tell.
     std::int64_t FrameCount() const { return frameCount_; }
     bool IsPredecoded() const { return !streamed_; }
@@ -34,6 +34,7 @@ public:
 private:
     MixAudio() = default;
 
+    std::uint16_t nativeFormat_ = FORMAT_F32;
     int channels_ = 0;
     int rate_ = 0;
     std::int64_t frameCount_ = 0;

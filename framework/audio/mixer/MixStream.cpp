@@ -27,7 +27,6 @@ std::unique_ptr<MixStream> MixStream::Create(const MixSpec& input)
 
 bool MixStream::Put(std::span<const std::byte> bytes)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
     if (bytes.size() > static_cast<std::size_t>(INT_MAX) - fifo_.Size()) {
         return MixError::Set("audio stream is full");
     }
@@ -37,13 +36,11 @@ bool MixStream::Put(std::span<const std::byte> bytes)
 
 int MixStream::Queued() const
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
     return static_cast<int>(fifo_.Size());
 }
 
 void MixStream::Clear()
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
     fifo_.Clear();
 }
 
@@ -54,7 +51,6 @@ std::size_t MixStream::ReadFrames(float* out, std::size_t frames)
     const std::size_t frameSize = bytesPerSample * channels;
     std::byte raw[kStreamReadFrames * 4 * kMaxDecodedChannels];
 
-    const std::lock_guard<std::mutex> lock(mutex_);
     std::size_t done = 0;
     while (done < frames && fifo_.Size() >= frameSize) {
         const std::size_t batch = std::min({frames - done, kStreamReadFrames, fifo_.Size() / frameSize});

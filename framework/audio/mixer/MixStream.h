@@ -4,13 +4,14 @@
 #include "framework/audio/mixer/MixSpec.h"
 
 #include <memory>
-#include <mutex>
 #include <span>
 
 namespace VRA::Audio::Mix {
 
 // Bytes queued by the game thread that a track plays as they arrive. The
-// queued count is exact: bytes leave only when a track reads them.
+// queued count is exact: bytes leave only when a track reads them. It has no
+// lock of its own: callers hold the lock of the mixer whose track plays it,
+// so that mixing waits on nothing else.
 class MixStream {
 public:
     // Null with the mixer error text set for a format this mixer cannot read.
@@ -27,7 +28,6 @@ private:
     explicit MixStream(const MixSpec& format) : format_(format) {}
 
     MixSpec format_;
-    mutable std::mutex mutex_;
     ByteFifo fifo_;
 };
 

@@ -109,6 +109,11 @@ std::unique_ptr<AudioDecoder> WavPcmDecoder::Open(std::span<const std::byte> ima
     return decoder;
 }
 
+std::uint16_t WavPcmDecoder::NativeFormat() const
+{
+    return encoding_ == Encoding::SignedInt16 ? FORMAT_S16 : FORMAT_F32;
+}
+
 float WavPcmDecoder::DecodeSample(const std::byte* sample) const
 {
     switch (encoding_) {

@@ -13,6 +13,7 @@ public:
     int Channels() const override { return channels_; }
     int SampleRate() const override { return rate_; }
     std::int64_t FrameCount() const override { return frameCount_; }
+    std::uint16_t NativeFormat() const override;
     std::size_t ReadFrames(std::span<float> out) override;
     bool SeekFrame(std::int64_t frame) override;
 

@@ -5,10 +5,12 @@
 #include "framework/audio/MixerTrack.h"
 #include "framework/audio/mixer/MixError.h"
 #include "framework/platform/tests/LogCapture.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -228,6 +230,96 @@ TEST_F(MixerEngineTest, TrackDestroyedFromItsStopIsFreedByTheNextPass)
     EXPECT_EQ(GetQueuedMixerTrackCountForTests(), 0);
 }
 
+TEST_F(MixerEngineTest, StopForgetsAPendingTail)
+{
+    UseFormat(MixerFormat{8000, 1, 1});
+    const auto audio = LoadFloatRamp(6);
+    MixerTrack* track = CreateMixerTrack();
+    ASSERT_TRUE(SetMixerTrackAudio(track, audio.get()));
+    int stops = 0;
+    SetMixerTrackStoppedCallback(track, CountStops, &stops);
+    MixerPlayOptions options;
+    options.loops = 1;
+    options.playTail = true;
+    options.haltWhenExhausted = true;
+    options.hasMaxFrame = true;
+    options.maxFrame = 2;
+    ASSERT_TRUE(PlayMixerTrack(track, options));
+    EXPECT_EQ(PullFloats(1), RampFrames({0}));
+    StopMixerTrack(track);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(PullFloats(2), (std::vector<float>{0.0f, 0.0f}));
+    EXPECT_FALSE(IsMixerTrackPlaying(track));
+    DestroyMixerTrack(track);
+}
+
+TEST_F(MixerEngineTest, ExitLoopWithoutARegionEndsAfterThisPass)
+{
+    UseFormat(MixerFormat{8000, 1, 1});
+    const auto audio = LoadFloatRamp(3);
+    MixerTrack* track = CreateMixerTrack();
+    ASSERT_TRUE(SetMixerTrackAudio(track, audio.get()));
+    int stops = 0;
+    SetMixerTrackStoppedCallback(track, CountStops, &stops);
+    MixerPlayOptions options;
+    options.loops = -1;
+    options.haltWhenExhausted = true;
+    ASSERT_TRUE(PlayMixerTrack(track, options));
+    EXPECT_EQ(PullFloats(4), RampFrames({0, 1, 2, 0}));
+    ExitMixerTrackLoop(track);
+    EXPECT_EQ(PullFloats(3), (std::vector<float>{0.0625f, 0.125f, 0.0f}));
+    EXPECT_EQ(stops, 1);
+    DestroyMixerTrack(track);
+}
+
+struct PostMixSeen {
+    int channels = 0;
+    std::vector<float> samples;
+};
+
+void RecordPostMix(void* userData, int channels, float* samples, int sampleCount)
+{
+    auto* seen = static_cast<PostMixSeen*>(userData);
+    seen->channels = channels;
+    seen->samples.assign(samples, samples + sampleCount);
+}
+
+TEST_F(MixerEngineTest, PostMixHandlerSeesTheMixAfterTheMasterGain)
+{
+    UseFormat(MixerFormat{8000, 2, 1});
+    const auto audio = LoadFloatRamp(2);
+    MixerTrack* track = CreateMixerTrack();
+    ASSERT_TRUE(SetMixerTrackAudio(track, audio.get()));
+    SetMixerMasterGain(0.5f);
+    EXPECT_EQ(GetMixerMasterGain(), 0.5f);
+    PostMixSeen seen;
+    EXPECT_TRUE(SetMixerPostMixCallback(RecordPostMix, &seen));
+    MixerPlayOptions options;
+    options.haltWhenExhausted = true;
+    ASSERT_TRUE(PlayMixerTrack(track, options));
+    PullFloats(4);
+    EXPECT_EQ(seen.channels, 2);
+    EXPECT_EQ(seen.samples, (std::vector<float>{0.0f, 0.0f, 0.03125f, 0.03125f}));
+    EXPECT_TRUE(SetMixerPostMixCallback(nullptr, nullptr));
+    seen.samples.clear();
+    PullFloats(4);
+    EXPECT_TRUE(seen.samples.empty());
+    DestroyMixerTrack(track);
+}
+
+TEST_F(MixerEngineTest, NoPlaybackDeviceMeansNoMixerAndNoStream)
+{
+    DestroyMixer();
+    {
+        VraTest::ScopedEnvironment environment;
+        environment.Set("SDL_AUDIODRIVER", "no-such-driver");
+        EXPECT_EQ(CreationFailure().rfind("SDL_InitSubSystem(SDL_INIT_AUDIO) failed: ", 0), 0u);
+        EXPECT_FALSE(TryEnsureMixer());
+        EXPECT_EQ(CreateMixerPlaybackStream(MixerFormat{8000, 1, 0}), nullptr);
+    }
+    EXPECT_TRUE(TryEnsureMixer());
+}
+
 TEST_F(MixerEngineTest, NullTracksAndStreamsDoNothing)
 {
     DestroyMixerTrack(nullptr);
@@ -310,12 +402,27 @@ TEST_F(MixerEngineTest, WavFormatChunkIsCheckedBeforeDecoding)
                                          std::byte{1},   std::byte{2},   std::byte{3},   std::byte{0}};
     const auto audio = LoadMixerAudioMemory(WaveImage(2, 16, list));
     ASSERT_NE(audio, nullptr) << GetMixerError();
-    EXPECT_EQ(GetMixerAudioFormat(audio.get()), (MixerFormat{8000, 2, 1}));
+    EXPECT_EQ(GetMixerAudioFormat(audio.get()), (MixerFormat{8000, 2, 0}));
     EXPECT_EQ(GetMixerAudioDuration(audio.get()), 1);
 
     VRA::Audio::Mix::MixError::Set("untouched");
     EXPECT_EQ(LoadMixerAudioMemory({}), nullptr);
     EXPECT_EQ(GetMixerError(), "untouched");
+}
+
+TEST_F(MixerEngineTest, FilesReportTheirFormatAndLength)
+{
+    UseFormat(MixerFormat{8000, 1, 1});
+    const std::filesystem::path fixture = std::filesystem::path(__FILE__).parent_path().parent_path() / "mixer" /
+                                          "tests" / "fixtures" / "tone-441hz-22050-stereo.ogg";
+    for (bool predecode : {true, false}) {
+        const auto audio = LoadMixerAudioFile(fixture.string(), predecode);
+        ASSERT_NE(audio, nullptr) << GetMixerError();
+        EXPECT_EQ(GetMixerAudioFormat(audio.get()), (MixerFormat{22050, 2, 1}));
+        EXPECT_EQ(GetMixerAudioDuration(audio.get()), 2205);
+    }
+    EXPECT_EQ(LoadMixerAudioFile("/nonexistent/vra-song.ogg", false), nullptr);
+    EXPECT_EQ(GetMixerError(), "Couldn't open /nonexistent/vra-song.ogg");
 }
 
 TEST_F(MixerEngineTest, AudioReloadsIntoANewMixerGeneration)

@@ -69,9 +69,9 @@ TEST(Sdl3AudioDevice, InvalidOpenRequestsThrowWithoutTouchingSdl)
         {AudioFormat{44100, 2, 3}, callback},
         {kStereo16, nullptr},
     };
-    for (const auto& [format, sink] : requests) {
+    for (const auto& request : requests) {
         Sdl3AudioDevice device;
-        EXPECT_EQ(ThrownText<std::invalid_argument>([&] { device.Open(format, sink); }),
+        EXPECT_EQ(ThrownText<std::invalid_argument>([&] { device.Open(request.first, request.second); }),
                   "invalid audio open request");
         EXPECT_FALSE(device.IsOpen());
         EXPECT_EQ(Sdl::WasInit(Sdl::INIT_AUDIO), 0u);
