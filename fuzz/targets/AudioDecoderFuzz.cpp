@@ -9,6 +9,22 @@
 #include <span>
 #include <vector>
 
+// The system's Vorbis decoder asks malloc for whatever a damaged header
+// claims and handles a null answer; under the sanitizer such a request must
+// also answer null rather than abort. A fixed arena is no way out: the same
+// decoder writes past it for some header lengths.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+// On some damaged headers that decoder loses what it allocated; the leak is
+// the library's and bounded by the image, so it is not reported here.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libstb.so";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::byte> image(reinterpret_cast<const std::byte*>(data), size);

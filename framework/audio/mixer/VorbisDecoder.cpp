@@ -2,6 +2,7 @@
 
 #include "framework/audio/mixer/DecoderLimits.h"
 #include "framework/audio/mixer/MixError.h"
+#include "framework/audio/mixer/VorbisCommentCheck.h"
 
 #include <climits>
 #include <string>
@@ -16,6 +17,10 @@ std::unique_ptr<AudioDecoder> VorbisDecoder::Open(std::span<const std::byte> ima
 {
     if (image.size() > static_cast<std::size_t>(INT_MAX)) {
         MixError::Set("Ogg Vorbis: image is too large");
+        return nullptr;
+    }
+    if (!IsVorbisCommentHeaderConsistent(image)) {
+        MixError::Set("Ogg Vorbis: damaged comment header");
         return nullptr;
     }
     int error = 0;

@@ -6,6 +6,7 @@
 #include <FLAC/stream_encoder.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,38 @@ TEST(VorbisDecoder, RefusesADamagedStream)
     image.resize(40);
     EXPECT_EQ(OpenAudioDecoder(image), nullptr);
     EXPECT_EQ(MixError::Get().rfind("Ogg Vorbis: ", 0), 0u);
+}
+
+void PutU32At(std::vector<std::byte>& image, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        image[at + static_cast<std::size_t>(i)] = static_cast<std::byte>(value >> (8 * i));
+    }
+}
+
+// Lengths in the comment header that point past its end once crashed the
+// decoder when it freed what it had never allocated.
+TEST(VorbisDecoder, RefusesCommentLengthsBeyondTheirPacket)
+{
+    const std::vector<std::byte> original = ReadFixture("tone-441hz-22050-stereo.ogg");
+    const std::string marker = "\x03vorbis";
+    const auto found = std::search(original.begin(), original.end(), marker.begin(), marker.end(),
+                                   [](std::byte a, char b) { return a == static_cast<std::byte>(b); });
+    ASSERT_NE(found, original.end());
+    const std::size_t packet = static_cast<std::size_t>(found - original.begin());
+    const std::uint32_t vendorLength = std::to_integer<std::uint32_t>(original[packet + 7]) |
+                                       (std::to_integer<std::uint32_t>(original[packet + 8]) << 8);
+    const std::vector<std::pair<std::size_t, std::uint32_t>> damages = {
+        {packet + 7, 0xFFFFFFFFu},                      // vendor length
+        {packet + 11 + vendorLength, 0x7FFFFFFFu},      // comment count
+        {packet + 15 + vendorLength, 0x00100000u},      // first comment's length
+    };
+    for (const auto& [offset, value] : damages) {
+        std::vector<std::byte> image = original;
+        PutU32At(image, offset, value);
+        EXPECT_EQ(OpenAudioDecoder(image), nullptr);
+        EXPECT_EQ(MixError::Get(), "Ogg Vorbis: damaged comment header");
+    }
 }
 
 FLAC__StreamEncoderWriteStatus AppendFlacBytes(const FLAC__StreamEncoder*, const FLAC__byte buffer[], size_t bytes,
