@@ -2,6 +2,7 @@
 
 #include "framework/audio/IAudioDevice.h"
 #include "framework/audio/MixerBufferCallback.h"
+#include "framework/audio/MixerCallbackScope.h"
 #include "framework/audio/MixerTrack.h"
 #include "framework/audio/mixer/MixError.h"
 #include "framework/audio/mixer/Mixer.h"
@@ -39,7 +40,7 @@ struct MixerEngineState {
     MixerFormat specOverride;
     bool hasSpecOverride = false;
     bool exitHandlerInstalled = false;
-    bool shuttingDown = false;
+    std::atomic<bool> shuttingDown{false};
     std::mutex postMixMutex;
     PostMixHandler* postMix = nullptr;
 };
@@ -49,8 +50,6 @@ MixerEngineState& Engine()
     static auto* state = new MixerEngineState;
     return *state;
 }
-
-thread_local int t_mixerCallbackDepth = 0;
 
 struct RequestedFormat {
     MixerFormat mixer;
@@ -291,21 +290,6 @@ void EndMixerEngineShutdown()
 bool IsMixerEngineShuttingDown()
 {
     return Engine().shuttingDown;
-}
-
-MixerCallbackScope::MixerCallbackScope()
-{
-    ++t_mixerCallbackDepth;
-}
-
-MixerCallbackScope::~MixerCallbackScope()
-{
-    --t_mixerCallbackDepth;
-}
-
-bool MixerCallbackScope::IsInsideCallback()
-{
-    return t_mixerCallbackDepth > 0;
 }
 
 void SetMixerSpecOverrideForTests(const MixerFormat& format)

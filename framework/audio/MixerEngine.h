@@ -40,18 +40,6 @@ void BeginMixerEngineShutdown();
 void EndMixerEngineShutdown();
 bool IsMixerEngineShuttingDown();
 
-// Kept while a mixer callback runs on this thread, so that a track destroyed
-// from inside one is destroyed later.
-class MixerCallbackScope {
-public:
-    MixerCallbackScope();
-    MixerCallbackScope(const MixerCallbackScope&) = delete;
-    MixerCallbackScope& operator=(const MixerCallbackScope&) = delete;
-    ~MixerCallbackScope();
-
-    static bool IsInsideCallback();
-};
-
 // Called by the buffer callback: counts delivered bytes and failed pulls.
 void AddMixerGeneratedBytes(std::uint64_t bytes);
 void SetMixerOutputError();

@@ -1,5 +1,6 @@
 #include "framework/audio/MixerTrack.h"
 
+#include "framework/audio/MixerCallbackScope.h"
 #include "framework/audio/MixerEngine.h"
 #include "framework/audio/MixerTrackContext.h"
 #include "framework/audio/mixer/Mixer.h"

@@ -123,7 +123,8 @@ std::size_t Mp3Decoder::ReadFrames(std::span<float> out)
         std::size_t done = 0;
         const int result = mpg123_read(handle_, bytes + filled, wanted * frameBytes - filled, &done);
         filled += done;
-        if (result == MPG123_DONE || (result != MPG123_OK && result != MPG123_NEW_FORMAT && done == 0)) {
+        // Nothing decoded and no format change to report: no more will come.
+        if (result == MPG123_DONE || (done == 0 && result != MPG123_NEW_FORMAT)) {
             ended_ = true;
         }
     }
