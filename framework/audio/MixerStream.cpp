@@ -1,14 +1,12 @@
 #include "framework/audio/MixerStream.h"
 
 #include "framework/audio/MixerEngine.h"
-#include "framework/audio/MixerLock.h"
 #include "framework/audio/mixer/MixError.h"
 #include "framework/audio/mixer/MixStream.h"
 #include "framework/audio/mixer/Mixer.h"
 #include "framework/audio/mixer/Track.h"
 
 #include <climits>
-#include <exception>
 #include <mutex>
 #include <new>
 
@@ -24,6 +22,17 @@ MixerTrack* LiveTrackOf(const MixerStream* stream)
         return nullptr;
     }
     return stream->track;
+}
+
+// A stream no live mixer reads needs no lock.
+template <typename Action>
+auto WithReadingMixerLocked(const MixerStream* stream, Action action)
+{
+    if (stream->readingMixer == nullptr || stream->readingGeneration != GetMixerGeneration()) {
+        return action();
+    }
+    const std::lock_guard<Mix::Mixer> lock(*stream->readingMixer);
+    return action();
 }
 
 }  // namespace
@@ -89,15 +98,8 @@ void DestroyMixerStream(MixerStream* stream)
 
 void ClearMixerStream(MixerStream* stream)
 {
-    if (stream == nullptr) {
-        return;
-    }
-    try {
-        const MixerLock lock;
-        stream->stream->Clear();
-    } catch (const std::exception&) {
-        // Without a mixer nothing reads the stream: clearing needs no lock.
-        stream->stream->Clear();
+    if (stream != nullptr) {
+        WithReadingMixerLocked(stream, [stream] { stream->stream->Clear(); });
     }
 }
 
@@ -106,12 +108,7 @@ bool PutMixerStreamData(MixerStream* stream, std::span<const std::byte> data)
     if (stream == nullptr || data.size() > static_cast<std::size_t>(INT_MAX)) {
         return false;
     }
-    try {
-        const MixerLock lock;
-        return stream->stream->Put(data);
-    } catch (const std::exception&) {
-        return stream->stream->Put(data);
-    }
+    return WithReadingMixerLocked(stream, [stream, data] { return stream->stream->Put(data); });
 }
 
 int GetMixerStreamQueuedBytes(const MixerStream* stream)
@@ -119,12 +116,7 @@ int GetMixerStreamQueuedBytes(const MixerStream* stream)
     if (stream == nullptr) {
         return -1;
     }
-    try {
-        const MixerLock lock;
-        return stream->stream->Queued();
-    } catch (const std::exception&) {
-        return stream->stream->Queued();
-    }
+    return WithReadingMixerLocked(stream, [stream] { return stream->stream->Queued(); });
 }
 
 void SetMixerStreamGain(MixerStream* stream, float gain)
@@ -153,6 +145,10 @@ bool SetMixerTrackStream(MixerTrack* track, MixerStream* stream)
         return false;
     }
     ClearMixerTrackTail(track);
+    if (stream != nullptr) {
+        stream->readingMixer = &track->GetMixer();
+        stream->readingGeneration = GetMixerGeneration();
+    }
     return track->SetAudioStream(stream != nullptr ? stream->stream.get() : nullptr);
 }
 

@@ -10,6 +10,7 @@
 
 namespace VRA::Audio::Mix {
 class MixStream;
+class Mixer;
 }
 
 namespace VRA::Internal::Audio {
@@ -22,6 +23,10 @@ struct MixerStream {
     // The mixer generation the track was made in; a later one means the
     // track died with its mixer.
     std::uint64_t trackGeneration = 0;
+    // The mixer whose track reads the stream, and its generation; the stream
+    // is changed only under that mixer's lock while it lives.
+    VRA::Audio::Mix::Mixer* readingMixer = nullptr;
+    std::uint64_t readingGeneration = 0;
 };
 
 // Input format: sample format 0 signed 16-bit or 1 float. Null on failure.

@@ -348,6 +348,26 @@ TEST_F(MixerEngineTest, PlaybackStreamWaitsPausedAndPlaysQueuedBytes)
     DestroyMixerStream(stream);
 }
 
+// The stream's track died with the mixer; the stream must not touch it.
+TEST_F(MixerEngineTest, StreamOutlivingItsMixerForgetsTheDeadTrack)
+{
+    UseFormat(MixerFormat{8000, 1, 1});
+    MixerStream* stream = CreateMixerPlaybackStream(MixerFormat{8000, 1, 0});
+    ASSERT_NE(stream, nullptr) << GetMixerError();
+    DestroyMixer();
+    EXPECT_FALSE(IsMixerStreamPaused(stream));
+    ResumeMixerStream(stream);
+    SetMixerStreamGain(stream, 0.5f);
+    const std::int16_t sample = 100;
+    EXPECT_TRUE(PutMixerStreamData(stream, std::as_bytes(std::span<const std::int16_t>(&sample, 1))));
+    EXPECT_EQ(GetMixerStreamQueuedBytes(stream), 2);
+    DestroyMixerStream(stream);
+    // No mixer was made for the data: destroying none leaves the generation.
+    const std::uint64_t generation = GetMixerGeneration();
+    DestroyMixer();
+    EXPECT_EQ(GetMixerGeneration(), generation);
+}
+
 std::vector<std::byte> WaveImage(std::uint16_t channels, std::uint32_t formatSize, const std::vector<std::byte>& prefix)
 {
     std::vector<std::byte> body = prefix;
