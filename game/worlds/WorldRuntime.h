@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,31 @@ public:
     void ResyncFromWorld();
     // The boxes that block movement, in grid units.
     std::vector<SolidBox> SolidBigDecorBoxes() const;
+
+    // Advances the 20 Hz phase clock and, unless frozen, the movers' path
+    // timers. A non-finite or negative dt is ignored; one call plays at most
+    // kMaxPhaseStepsPerUpdate steps and drops the time beyond them.
+    void Update(float dt, bool freezeMovers);
+    static bool IsBlitzActiveAtPhase(int phase);
+    static bool IsCrusherActiveAtPhase(int phase);
+    static bool IsTempPassableAtPhase(int phase);
+
+    // Toggles the switch under or beside the hero and the saws of its row;
+    // the switch's state before the press, or empty when nothing happened.
+    std::optional<bool> TryActivateSwitch(float x, float y, float z, bool press);
+    // Breaks the fan the hero runs into, with its air stream; its family base.
+    std::optional<std::uint16_t> TryConsumeFan(float x, float y, float z);
+    // Where a hero at (x, y, z) arrives through a teleporter of the type: one
+    // row below the first other block of that type. Outputs untouched on false.
+    bool FindTeleportDestination(std::uint16_t type, float x, float y, float z, float& outX, float& outY,
+        float& outZ) const;
+
+    static int ComputeWorldSelectTarget(int mission, int number, bool inPack);
+    static int ComputeMissionBack(int mission);
+    static int ComputeWinExitTarget(int mission);
+
+    static constexpr float kPhaseStepSeconds = 0.05f;
+    static constexpr int kMaxPhaseStepsPerUpdate = 1200;  // one minute of play
 
     std::unique_ptr<Worlds::World> world;  // never null
     std::unordered_map<std::uint16_t, std::vector<SolidBox>> solidBoxesByIcon;
