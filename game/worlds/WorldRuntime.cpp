@@ -138,16 +138,8 @@ void WorldRuntime::ResyncFromWorld()
         bigDecor.push_back({static_cast<float>(record.x) - kRuntimeGridOffset, static_cast<float>(record.y),
             static_cast<float>(record.z) - kRuntimeGridOffset, record.icon});
     }
-    if (bigDecor.empty() && legacyDecorGrid.size() == kLegacyGridEdge * kLegacyGridEdge) {
-        for (std::size_t row = 0; row < kLegacyGridEdge; ++row) {
-            for (std::size_t column = 0; column < kLegacyGridEdge; ++column) {
-                const std::uint16_t icon = legacyDecorGrid[row * kLegacyGridEdge + column];
-                if (icon != 0) {
-                    bigDecor.push_back({static_cast<float>(column) - kRuntimeGridOffset, 1.0f,
-                        static_cast<float>(row) - kRuntimeGridOffset, icon});
-                }
-            }
-        }
+    if (bigDecor.empty()) {
+        bigDecor = BigDecorFromLegacyGrid(legacyDecorGrid);
     }
 
     moveObjects.clear();
@@ -156,6 +148,24 @@ void WorldRuntime::ResyncFromWorld()
             moveObjects.push_back(MobileObjSpecFromRecord(record));
         }
     }
+}
+
+std::vector<BigDecorItem> WorldRuntime::BigDecorFromLegacyGrid(const std::vector<std::uint16_t>& grid)
+{
+    std::vector<BigDecorItem> items;
+    if (grid.size() != kLegacyGridEdge * kLegacyGridEdge) {
+        return items;
+    }
+    for (std::size_t row = 0; row < kLegacyGridEdge; ++row) {
+        for (std::size_t column = 0; column < kLegacyGridEdge; ++column) {
+            const std::uint16_t icon = grid[row * kLegacyGridEdge + column];
+            if (icon != 0) {
+                items.push_back({static_cast<float>(column) - kRuntimeGridOffset, 1.0f,
+                    static_cast<float>(row) - kRuntimeGridOffset, icon});
+            }
+        }
+    }
+    return items;
 }
 
 std::vector<SolidBox> WorldRuntime::SolidBigDecorBoxes() const

@@ -32,6 +32,9 @@ public:
     bool LoadFromVwrFile(const std::string& path);
     bool LoadFromVwrStream(std::istream& stream);
     void ResyncFromWorld();
+    // Imports a legacy text world; false, with everything left as it was,
+    // when the file cannot be opened, is empty or holds a block type above 4095.
+    bool LoadFromQuessaroFile(const std::string& path);
     // The boxes that block movement, in grid units.
     std::vector<SolidBox> SolidBigDecorBoxes() const;
 
@@ -83,6 +86,7 @@ private:
 
     void AdoptLoaded(WorldRuntime&& loaded) noexcept;
     void ResetSpawnPoint();
+    static std::vector<BigDecorItem> BigDecorFromLegacyGrid(const std::vector<std::uint16_t>& grid);
 };
 
 }  // namespace OmbrixDravlin::Game
