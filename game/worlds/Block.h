@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace OmbrixDravlin::Worlds {
 
@@ -10,6 +11,15 @@ class Block {
 public:
     constexpr Block() = default;
     constexpr explicit Block(std::uint16_t value) : value_(value) {}
+
+    // A block of the type with zero state bits.
+    static constexpr Block ofType(std::uint32_t type)
+    {
+        if (type > 0x0FFF) {
+            throw std::out_of_range("Block type must fit into 12 bits");
+        }
+        return Block(static_cast<std::uint16_t>(type << 4));
+    }
 
     constexpr std::uint16_t value() const { return value_; }
     constexpr std::uint16_t type() const { return static_cast<std::uint16_t>(value_ >> 4); }
