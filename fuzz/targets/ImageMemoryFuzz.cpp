@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -27,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         checkImage(ImageLoader::LoadFromMemory(data, size), 4);
     } catch (const std::runtime_error&) {
-    } catch (const std::invalid_argument&) {
-        requireThat(size == 0);
+    } catch (const std::invalid_argument& error) {
+        // An empty buffer, or a header of zero width or height that the decoder accepted.
+        requireThat(size == 0 || std::string(error.what()) == "ImageLoader: image dimensions must be positive");
     }
     try {
         if (const auto image = ImageLoader::LoadSixteenBitPngFromMemory(data, size)) {

@@ -138,6 +138,15 @@ TEST(ImageLoaderTest, MemoryBufferChecks)
                                                    false));
 }
 
+TEST(ImageLoaderTest, PictureDecodedWithoutPixelsIsRefused)
+{
+    // The decoder reads a width of 0 from this header and still succeeds.
+    const std::string pnm = "P6\n\xFD" "2 1\n255\n\x01\x02\x03\x04\x05\x06";
+    const CodecBytes bytes(pnm.begin(), pnm.end());
+    EXPECT_TRUE(ThrowsWithText<std::invalid_argument>([&] { DecodePicture(bytes); },
+                                                      "ImageLoader: image dimensions must be positive"));
+}
+
 TEST_F(ImageLoaderFileTest, LoadReadsAPictureFile)
 {
     const std::string path = folder.Path("picture.png");
