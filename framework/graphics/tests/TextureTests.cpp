@@ -4,6 +4,8 @@
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace Microsoft::Xna::Framework::Graphics;
@@ -33,6 +35,54 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatTableTest,
         FormatRow{SurfaceFormat::Vector4, 16, 1, 8}, FormatRow{SurfaceFormat::HdrBlendable, 8, 1, 8},
         FormatRow{SurfaceFormat::Dxt5SrgbEXT, 16, 16, 8}, FormatRow{SurfaceFormat::Bc7SrgbEXT, 16, 16, 8},
         FormatRow{SurfaceFormat::ByteEXT, 1, 1, 1}, FormatRow{SurfaceFormat::UShortEXT, 2, 1, 2}));
+
+// Every cell of the format table: size, block compression and the four
+// profile rules. A slip in one row would pass the sampled tests above.
+struct FullFormatRow {
+    int size;
+    bool blocks;
+    bool reach2D;
+    bool hiDef2D;
+    bool cube;
+    bool hiDefVolume;
+    bool reachTarget;
+    bool hiDefTarget;
+};
+
+TEST(TextureFormatTest, EveryRowOfTheFormatTable)
+{
+    constexpr bool y = true;
+    constexpr bool n = false;
+    const FullFormatRow table[27] = {
+        {4, n, y, y, y, y, y, y},  {2, n, y, y, y, y, y, y},  {2, n, y, y, y, y, y, y},
+        {2, n, y, y, y, y, y, y},  {8, y, y, y, y, n, n, n},  {16, y, y, y, y, n, n, n},
+        {16, y, y, y, y, n, n, n}, {2, n, y, y, n, n, y, y},  {4, n, y, y, n, n, y, y},
+        {4, n, n, y, y, y, n, y},  {4, n, n, y, y, y, n, y},  {8, n, n, y, y, y, n, y},
+        {1, n, n, y, y, y, n, y},  {4, n, n, y, y, y, n, y},  {8, n, n, y, y, y, n, y},
+        {16, n, n, y, y, y, n, y}, {2, n, n, y, y, y, n, y},  {4, n, n, y, y, y, n, y},
+        {8, n, n, y, y, y, n, y},  {8, n, n, y, y, y, n, y},  {4, n, y, y, y, n, y, y},
+        {4, n, y, y, y, n, y, y},  {16, y, y, y, y, n, y, y}, {16, y, y, y, y, n, y, y},
+        {16, y, y, y, y, n, y, y}, {1, n, y, y, y, n, y, y},  {2, n, y, y, y, n, y, y},
+    };
+    const GraphicsProfile reach = GraphicsProfile::Reach;
+    const GraphicsProfile hiDef = GraphicsProfile::HiDef;
+    for (int value = 0; value < 27; ++value) {
+        const auto format = static_cast<SurfaceFormat>(value);
+        const FullFormatRow& row = table[value];
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Texture::GetFormatSizeEXT(format), row.size);
+        EXPECT_EQ(Texture::GetBlockSizeSquaredEXT(format), row.blocks ? 16 : 1);
+        EXPECT_EQ(Texture::GetPixelStoreAlignment(format), std::min(row.size, 8));
+        EXPECT_EQ(Texture::IsFormatAllowedByProfileEXT(reach, format), row.reach2D);
+        EXPECT_EQ(Texture::IsFormatAllowedByProfileEXT(hiDef, format), row.hiDef2D);
+        EXPECT_EQ(Texture::IsCubeFormatAllowedByProfileEXT(reach, format), row.cube);
+        EXPECT_EQ(Texture::IsCubeFormatAllowedByProfileEXT(hiDef, format), row.cube);
+        EXPECT_FALSE(Texture::IsVolumeFormatAllowedByProfileEXT(reach, format));
+        EXPECT_EQ(Texture::IsVolumeFormatAllowedByProfileEXT(hiDef, format), row.hiDefVolume);
+        EXPECT_EQ(Texture::IsRenderTargetFormatAllowedByProfileEXT(reach, format), row.reachTarget);
+        EXPECT_EQ(Texture::IsRenderTargetFormatAllowedByProfileEXT(hiDef, format), row.hiDefTarget);
+    }
+}
 
 TEST(TextureFormatTest, ValuesOutsideTheEnumerationAreRefusedByEveryFormatFunction)
 {

@@ -35,6 +35,8 @@ TEST(PathConversions, RefuseTextThatIsNotUtf8AndWriteForwardSlashes)
 {
     EXPECT_THROW(PathFromUtf8("bad\xC3("), fs::filesystem_error);
     EXPECT_EQ(PathToGenericUtf8(PathFromUtf8("a/b/../c")), "a/b/../c");
+    EXPECT_FALSE(TryPathFromUtf8("bad\xC3(").has_value());
+    EXPECT_EQ(TryPathFromUtf8("a/b").value_or(""), fs::path("a/b"));
 }
 
 struct ContainmentCase {
