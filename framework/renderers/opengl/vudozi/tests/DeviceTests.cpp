@@ -1,7 +1,7 @@
 #include "framework/renderers/opengl/vudozi/Device.h"
 #include "framework/renderers/opengl/vudozi/Exception.h"
 #include "framework/renderers/opengl/vudozi/UnsupportedFeatureException.h"
-#include "framework/renderers/opengl/vudozi/tests/RecordingGl.h"
+#include "framework/renderers/opengl/testsupport/RecordingGl.h"
 
 #include "framework/renderers/opengl/metagl/Loader.h"
 
@@ -9,11 +9,11 @@
 
 namespace {
 
-using VudoziTest::CallsNamed;
-using VudoziTest::GlCall;
-using VudoziTest::Recorded;
+using VraTest::CallsNamed;
+using VraTest::GlCall;
+using VraTest::Recorded;
 
-class VudoziDeviceTest : public VudoziTest::RecordingGlTest {
+class VudoziDeviceTest : public VraTest::RecordingGlTest {
 protected:
     // Scripts the context without loading it: the device loads it.
     void Script(const std::string& version, std::vector<std::string> extensions = {})
@@ -24,7 +24,7 @@ protected:
         fake.SetString(0x1F01, "Renderer 9");
         fake.SetIndexedExtensions(std::move(extensions));
         fake.SetInteger(0x0D33, 8192);
-        VudoziTest::InstallRecorders(fake);
+        VraTest::InstallRecorders(fake);
     }
 
     vudozi::Device device;

@@ -6,7 +6,7 @@
 #include "framework/renderers/opengl/vudozi/StorageSupport.h"
 #include "framework/renderers/opengl/vudozi/Texture.h"
 #include "framework/renderers/opengl/vudozi/UnsupportedFeatureException.h"
-#include "framework/renderers/opengl/vudozi/tests/RecordingGl.h"
+#include "framework/renderers/opengl/testsupport/RecordingGl.h"
 
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
@@ -17,12 +17,12 @@
 
 namespace {
 
-using VudoziTest::CallsNamed;
-using VudoziTest::CountOf;
-using VudoziTest::GlCall;
-using VudoziTest::Recorded;
+using VraTest::CallsNamed;
+using VraTest::CountOf;
+using VraTest::GlCall;
+using VraTest::Recorded;
 
-class VudoziWrapperTest : public VudoziTest::RecordingGlTest {};
+class VudoziWrapperTest : public VraTest::RecordingGlTest {};
 
 TEST_F(VudoziWrapperTest, DefaultWrapperDestroysWithoutGl)
 {

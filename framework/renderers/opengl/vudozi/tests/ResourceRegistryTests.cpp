@@ -1,5 +1,5 @@
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
-#include "framework/renderers/opengl/vudozi/tests/RecordingGl.h"
+#include "framework/renderers/opengl/testsupport/RecordingGl.h"
 
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 
@@ -22,7 +22,7 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class VudoziRegistryTest : public VudoziTest::RecordingGlTest {
+class VudoziRegistryTest : public VraTest::RecordingGlTest {
 protected:
     std::vector<std::string> journal;
     JournalResource first{"first", journal};

@@ -1,7 +1,7 @@
 #include "framework/renderers/opengl/vudozi/Exception.h"
 #include "framework/renderers/opengl/vudozi/Program.h"
 #include "framework/renderers/opengl/vudozi/Shader.h"
-#include "framework/renderers/opengl/vudozi/tests/RecordingGl.h"
+#include "framework/renderers/opengl/testsupport/RecordingGl.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 
 namespace {
 
-using VudoziTest::CallsNamed;
-using VudoziTest::CountOf;
-using VudoziTest::GlCall;
-using VudoziTest::Recorded;
+using VraTest::CallsNamed;
+using VraTest::CountOf;
+using VraTest::GlCall;
+using VraTest::Recorded;
 
-class VudoziProgramTest : public VudoziTest::RecordingGlTest {
+class VudoziProgramTest : public VraTest::RecordingGlTest {
 protected:
     VudoziProgramTest() { Load(); }
 };

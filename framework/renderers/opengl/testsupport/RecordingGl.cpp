@@ -1,4 +1,4 @@
-#include "framework/renderers/opengl/vudozi/tests/RecordingGl.h"
+#include "framework/renderers/opengl/testsupport/RecordingGl.h"
 
 #include "framework/renderers/opengl/metagl/Loader.h"
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <ostream>
 
-namespace VudoziTest {
+namespace VraTest {
 namespace {
 
 using metagl::GLboolean;
@@ -17,31 +17,31 @@ using metagl::GLuint;
 
 RecordingGlState g_recordingGlState;
 
-void record(const char* name, std::vector<double> args)
+void record_gl_call(const char* name, std::vector<double> args)
 {
     g_recordingGlState.calls.push_back({name, std::move(args)});
 }
 
-void write_names(const char* call, GLint count, GLuint* names)
+void write_generated_names(const char* call, GLint count, GLuint* names)
 {
     std::vector<double> args{double(count)};
     for (GLint i = 0; i < count; ++i) {
         names[i] = g_recordingGlState.nextName++;
         args.push_back(names[i]);
     }
-    record(call, args);
+    record_gl_call(call, args);
 }
 
-void read_names(const char* call, GLint count, const GLuint* names)
+void read_deleted_names(const char* call, GLint count, const GLuint* names)
 {
     std::vector<double> args{double(count)};
     for (GLint i = 0; i < count; ++i) {
         args.push_back(names[i]);
     }
-    record(call, args);
+    record_gl_call(call, args);
 }
 
-void copy_text(const std::string& text, GLint bufSize, GLint* length, char* out)
+void copy_scripted_text(const std::string& text, GLint bufSize, GLint* length, char* out)
 {
     if (length != nullptr) {
         *length = static_cast<GLint>(text.size());
@@ -53,81 +53,81 @@ void copy_text(const std::string& text, GLint bufSize, GLint* length, char* out)
     }
 }
 
-void METAGL_APIENTRY rec_gen_textures(GLint n, GLuint* names) { write_names("glGenTextures", n, names); }
-void METAGL_APIENTRY rec_delete_textures(GLint n, const GLuint* names) { read_names("glDeleteTextures", n, names); }
-void METAGL_APIENTRY rec_gen_samplers(GLint n, GLuint* names) { write_names("glGenSamplers", n, names); }
-void METAGL_APIENTRY rec_delete_samplers(GLint n, const GLuint* names) { read_names("glDeleteSamplers", n, names); }
-void METAGL_APIENTRY rec_gen_buffers(GLint n, GLuint* names) { write_names("glGenBuffers", n, names); }
-void METAGL_APIENTRY rec_delete_buffers(GLint n, const GLuint* names) { read_names("glDeleteBuffers", n, names); }
-void METAGL_APIENTRY rec_gen_queries(GLint n, GLuint* names) { write_names("glGenQueries", n, names); }
-void METAGL_APIENTRY rec_gen_framebuffers(GLint n, GLuint* names) { write_names("glGenFramebuffers", n, names); }
+void METAGL_APIENTRY rec_gen_textures(GLint n, GLuint* names) { write_generated_names("glGenTextures", n, names); }
+void METAGL_APIENTRY rec_delete_textures(GLint n, const GLuint* names) { read_deleted_names("glDeleteTextures", n, names); }
+void METAGL_APIENTRY rec_gen_samplers(GLint n, GLuint* names) { write_generated_names("glGenSamplers", n, names); }
+void METAGL_APIENTRY rec_delete_samplers(GLint n, const GLuint* names) { read_deleted_names("glDeleteSamplers", n, names); }
+void METAGL_APIENTRY rec_gen_buffers(GLint n, GLuint* names) { write_generated_names("glGenBuffers", n, names); }
+void METAGL_APIENTRY rec_delete_buffers(GLint n, const GLuint* names) { read_deleted_names("glDeleteBuffers", n, names); }
+void METAGL_APIENTRY rec_gen_queries(GLint n, GLuint* names) { write_generated_names("glGenQueries", n, names); }
+void METAGL_APIENTRY rec_gen_framebuffers(GLint n, GLuint* names) { write_generated_names("glGenFramebuffers", n, names); }
 void METAGL_APIENTRY rec_delete_framebuffers(GLint n, const GLuint* names)
 {
-    read_names("glDeleteFramebuffers", n, names);
+    read_deleted_names("glDeleteFramebuffers", n, names);
 }
-void METAGL_APIENTRY rec_bind_texture(GLenum target, GLuint name) { record("glBindTexture", {double(target), double(name)}); }
-void METAGL_APIENTRY rec_active_texture(GLenum unit) { record("glActiveTexture", {double(unit)}); }
+void METAGL_APIENTRY rec_bind_texture(GLenum target, GLuint name) { record_gl_call("glBindTexture", {double(target), double(name)}); }
+void METAGL_APIENTRY rec_active_texture(GLenum unit) { record_gl_call("glActiveTexture", {double(unit)}); }
 void METAGL_APIENTRY rec_tex_storage_2d(GLenum target, GLint levels, GLenum format, GLint width, GLint height)
 {
-    record("glTexStorage2D", {double(target), double(levels), double(format), double(width), double(height)});
+    record_gl_call("glTexStorage2D", {double(target), double(levels), double(format), double(width), double(height)});
 }
 void METAGL_APIENTRY rec_tex_image_2d(GLenum target, GLint level, GLint internalFormat, GLint width, GLint height,
     GLint border, GLenum format, GLenum type, const void*)
 {
-    record("glTexImage2D", {double(target), double(level), double(internalFormat), double(width), double(height),
+    record_gl_call("glTexImage2D", {double(target), double(level), double(internalFormat), double(width), double(height),
                                double(border), double(format), double(type)});
 }
 void METAGL_APIENTRY rec_tex_parameter_i(GLenum target, GLenum pname, GLint value)
 {
-    record("glTexParameteri", {double(target), double(pname), double(value)});
+    record_gl_call("glTexParameteri", {double(target), double(pname), double(value)});
 }
-void METAGL_APIENTRY rec_generate_mipmap(GLenum target) { record("glGenerateMipmap", {double(target)}); }
-void METAGL_APIENTRY rec_pixel_store_i(GLenum pname, GLint value) { record("glPixelStorei", {double(pname), double(value)}); }
+void METAGL_APIENTRY rec_generate_mipmap(GLenum target) { record_gl_call("glGenerateMipmap", {double(target)}); }
+void METAGL_APIENTRY rec_pixel_store_i(GLenum pname, GLint value) { record_gl_call("glPixelStorei", {double(pname), double(value)}); }
 void METAGL_APIENTRY rec_sampler_parameter_i(GLuint sampler, GLenum pname, GLint value)
 {
-    record("glSamplerParameteri", {double(sampler), double(pname), double(value)});
+    record_gl_call("glSamplerParameteri", {double(sampler), double(pname), double(value)});
 }
 void METAGL_APIENTRY rec_sampler_parameter_f(GLuint sampler, GLenum pname, GLfloat value)
 {
-    record("glSamplerParameterf", {double(sampler), double(pname), double(value)});
+    record_gl_call("glSamplerParameterf", {double(sampler), double(pname), double(value)});
 }
-void METAGL_APIENTRY rec_bind_sampler(GLuint unit, GLuint sampler) { record("glBindSampler", {double(unit), double(sampler)}); }
-void METAGL_APIENTRY rec_bind_buffer(GLenum target, GLuint name) { record("glBindBuffer", {double(target), double(name)}); }
+void METAGL_APIENTRY rec_bind_sampler(GLuint unit, GLuint sampler) { record_gl_call("glBindSampler", {double(unit), double(sampler)}); }
+void METAGL_APIENTRY rec_bind_buffer(GLenum target, GLuint name) { record_gl_call("glBindBuffer", {double(target), double(name)}); }
 void METAGL_APIENTRY rec_buffer_sub_data(GLenum target, metagl::GLintptr offset, metagl::GLsizeiptr size, const void*)
 {
-    record("glBufferSubData", {double(target), double(offset), double(size)});
+    record_gl_call("glBufferSubData", {double(target), double(offset), double(size)});
 }
 void METAGL_APIENTRY rec_bind_framebuffer(GLenum target, GLuint name)
 {
-    record("glBindFramebuffer", {double(target), double(name)});
+    record_gl_call("glBindFramebuffer", {double(target), double(name)});
 }
 void METAGL_APIENTRY rec_blit_framebuffer(GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1,
     GLint dy1, GLenum mask, GLenum filter)
 {
-    record("glBlitFramebuffer", {double(sx0), double(sy0), double(sx1), double(sy1), double(dx0), double(dy0),
+    record_gl_call("glBlitFramebuffer", {double(sx0), double(sy0), double(sx1), double(sy1), double(dx0), double(dy0),
                                     double(dx1), double(dy1), double(mask), double(filter)});
 }
-void METAGL_APIENTRY rec_clear(GLenum mask) { record("glClear", {double(mask)}); }
+void METAGL_APIENTRY rec_clear(GLenum mask) { record_gl_call("glClear", {double(mask)}); }
 void METAGL_APIENTRY rec_get_object_label(GLenum identifier, GLuint name, GLint bufSize, GLint* length, char* label)
 {
-    record("glGetObjectLabel", {double(identifier), double(name), double(bufSize)});
-    copy_text(g_recordingGlState.objectLabel, bufSize, length, label);
+    record_gl_call("glGetObjectLabel", {double(identifier), double(name), double(bufSize)});
+    copy_scripted_text(g_recordingGlState.objectLabel, bufSize, length, label);
 }
 GLuint METAGL_APIENTRY rec_create_shader(GLenum type)
 {
     const GLuint name = g_recordingGlState.nextName++;
-    record("glCreateShader", {double(type), double(name)});
+    record_gl_call("glCreateShader", {double(type), double(name)});
     return name;
 }
-void METAGL_APIENTRY rec_delete_shader(GLuint name) { record("glDeleteShader", {double(name)}); }
+void METAGL_APIENTRY rec_delete_shader(GLuint name) { record_gl_call("glDeleteShader", {double(name)}); }
 void METAGL_APIENTRY rec_shader_source(GLuint name, GLint count, const char* const*, const GLint*)
 {
-    record("glShaderSource", {double(name), double(count)});
+    record_gl_call("glShaderSource", {double(name), double(count)});
 }
-void METAGL_APIENTRY rec_compile_shader(GLuint name) { record("glCompileShader", {double(name)}); }
+void METAGL_APIENTRY rec_compile_shader(GLuint name) { record_gl_call("glCompileShader", {double(name)}); }
 void METAGL_APIENTRY rec_get_shader_iv(GLuint name, GLenum pname, GLint* value)
 {
-    record("glGetShaderiv", {double(name), double(pname)});
+    record_gl_call("glGetShaderiv", {double(name), double(pname)});
     const std::vector<GLuint>& failing = g_recordingGlState.failingShaders;
     if (pname == 0x8B81) {
         *value = std::find(failing.begin(), failing.end(), name) == failing.end() ? 1 : 0;
@@ -138,28 +138,28 @@ void METAGL_APIENTRY rec_get_shader_iv(GLuint name, GLenum pname, GLint* value)
 }
 void METAGL_APIENTRY rec_get_shader_info_log(GLuint name, GLint bufSize, GLint* length, char* log)
 {
-    record("glGetShaderInfoLog", {double(name), double(bufSize)});
-    copy_text(g_recordingGlState.shaderLog, bufSize, length, log);
+    record_gl_call("glGetShaderInfoLog", {double(name), double(bufSize)});
+    copy_scripted_text(g_recordingGlState.shaderLog, bufSize, length, log);
 }
 GLuint METAGL_APIENTRY rec_create_program()
 {
     const GLuint name = g_recordingGlState.nextName++;
-    record("glCreateProgram", {double(name)});
+    record_gl_call("glCreateProgram", {double(name)});
     return name;
 }
-void METAGL_APIENTRY rec_delete_program(GLuint name) { record("glDeleteProgram", {double(name)}); }
+void METAGL_APIENTRY rec_delete_program(GLuint name) { record_gl_call("glDeleteProgram", {double(name)}); }
 void METAGL_APIENTRY rec_attach_shader(GLuint program, GLuint shader)
 {
-    record("glAttachShader", {double(program), double(shader)});
+    record_gl_call("glAttachShader", {double(program), double(shader)});
 }
 void METAGL_APIENTRY rec_detach_shader(GLuint program, GLuint shader)
 {
-    record("glDetachShader", {double(program), double(shader)});
+    record_gl_call("glDetachShader", {double(program), double(shader)});
 }
-void METAGL_APIENTRY rec_link_program(GLuint program) { record("glLinkProgram", {double(program)}); }
+void METAGL_APIENTRY rec_link_program(GLuint program) { record_gl_call("glLinkProgram", {double(program)}); }
 void METAGL_APIENTRY rec_get_program_iv(GLuint program, GLenum pname, GLint* value)
 {
-    record("glGetProgramiv", {double(program), double(pname)});
+    record_gl_call("glGetProgramiv", {double(program), double(pname)});
     if (pname == 0x8B82) {
         *value = g_recordingGlState.linkSucceeds ? 1 : 0;
     } else if (pname == 0x8B84) {
@@ -169,24 +169,24 @@ void METAGL_APIENTRY rec_get_program_iv(GLuint program, GLenum pname, GLint* val
 }
 void METAGL_APIENTRY rec_get_program_info_log(GLuint name, GLint bufSize, GLint* length, char* log)
 {
-    record("glGetProgramInfoLog", {double(name), double(bufSize)});
-    copy_text(g_recordingGlState.programLog, bufSize, length, log);
+    record_gl_call("glGetProgramInfoLog", {double(name), double(bufSize)});
+    copy_scripted_text(g_recordingGlState.programLog, bufSize, length, log);
 }
 void METAGL_APIENTRY rec_program_parameter_i(GLuint program, GLenum pname, GLint value)
 {
-    record("glProgramParameteri", {double(program), double(pname), double(value)});
+    record_gl_call("glProgramParameteri", {double(program), double(pname), double(value)});
 }
 void METAGL_APIENTRY rec_uniform_3fv(GLint location, GLint count, const GLfloat*)
 {
-    record("glUniform3fv", {double(location), double(count)});
+    record_gl_call("glUniform3fv", {double(location), double(count)});
 }
 void METAGL_APIENTRY rec_uniform_1fv(GLint location, GLint count, const GLfloat*)
 {
-    record("glUniform1fv", {double(location), double(count)});
+    record_gl_call("glUniform1fv", {double(location), double(count)});
 }
 GLuint METAGL_APIENTRY rec_get_uniform_block_index(GLuint program, const char*)
 {
-    record("glGetUniformBlockIndex", {double(program)});
+    record_gl_call("glGetUniformBlockIndex", {double(program)});
     return g_recordingGlState.uniformBlockIndex;
 }
 
@@ -230,7 +230,7 @@ std::size_t CountOf(const char* name)
     return CallsNamed({name}).size();
 }
 
-void InstallRecorders(VraTest::FakeGlContext& fake)
+void InstallRecorders(FakeGlContext& fake)
 {
     const std::map<std::string, metagl::GlProcedure> recorders{
         {"glGenTextures", as_gl_procedure(&rec_gen_textures)},
@@ -296,7 +296,7 @@ void RecordingGlTest::Load(const std::string& version, std::vector<std::string> 
     for (const std::string& name : withheld) {
         fake.Withhold(name);
     }
-    ASSERT_TRUE(metagl::Initialize(&VraTest::FakeGlContext::GetProcAddress));
+    ASSERT_TRUE(metagl::Initialize(&FakeGlContext::GetProcAddress));
     ClearCalls();
 }
 
@@ -305,4 +305,4 @@ void RecordingGlTest::ClearCalls()
     g_recordingGlState.calls.clear();
 }
 
-}  // namespace VudoziTest
+}  // namespace VraTest

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace VudoziTest {
+namespace VraTest {
 
 // One GL call as the recording entry points saw it; pointers are left out.
 struct GlCall {
@@ -42,7 +42,7 @@ std::vector<GlCall> CallsNamed(std::initializer_list<const char*> names);
 std::size_t CountOf(const char* name);
 
 // Every recording entry point, installed over the fake context's answers.
-void InstallRecorders(VraTest::FakeGlContext& fake);
+void InstallRecorders(FakeGlContext& fake);
 
 // A fake context per test; Load() initializes metagl on it with recorders installed.
 class RecordingGlTest : public ::testing::Test {
@@ -52,10 +52,10 @@ protected:
     void Load(const std::string& version = "4.6.0", std::vector<std::string> extensions = {});
     void ClearCalls();
 
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::FakeGlContext fake;
+    ScopedMetaglThreadState threadState;
+    FakeGlContext fake;
     // Entry points Load() leaves out of the context.
     std::vector<std::string> withheld;
 };
 
-}  // namespace VudoziTest
+}  // namespace VraTest
