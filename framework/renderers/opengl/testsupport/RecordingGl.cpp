@@ -108,6 +108,17 @@ void METAGL_APIENTRY rec_blit_framebuffer(GLint sx0, GLint sy0, GLint sx1, GLint
                                     double(dx1), double(dy1), double(mask), double(filter)});
 }
 void METAGL_APIENTRY rec_clear(GLenum mask) { record_gl_call("glClear", {double(mask)}); }
+void METAGL_APIENTRY rec_enable(GLenum capability) { record_gl_call("glEnable", {double(capability)}); }
+void METAGL_APIENTRY rec_disable(GLenum capability) { record_gl_call("glDisable", {double(capability)}); }
+void METAGL_APIENTRY rec_patch_parameter_i(GLenum pname, GLint value)
+{
+    record_gl_call("glPatchParameteri", {double(pname), double(value)});
+}
+void METAGL_APIENTRY rec_push_debug_group(GLenum source, GLuint id, GLint length, const char*)
+{
+    record_gl_call("glPushDebugGroup", {double(source), double(id), double(length)});
+}
+void METAGL_APIENTRY rec_depth_mask(GLboolean flag) { record_gl_call("glDepthMask", {double(flag)}); }
 void METAGL_APIENTRY rec_get_object_label(GLenum identifier, GLuint name, GLint bufSize, GLint* length, char* label)
 {
     record_gl_call("glGetObjectLabel", {double(identifier), double(name), double(bufSize)});
@@ -257,6 +268,11 @@ void InstallRecorders(FakeGlContext& fake)
         {"glBindFramebuffer", as_gl_procedure(&rec_bind_framebuffer)},
         {"glBlitFramebuffer", as_gl_procedure(&rec_blit_framebuffer)},
         {"glClear", as_gl_procedure(&rec_clear)},
+        {"glEnable", as_gl_procedure(&rec_enable)},
+        {"glDisable", as_gl_procedure(&rec_disable)},
+        {"glPatchParameteri", as_gl_procedure(&rec_patch_parameter_i)},
+        {"glPushDebugGroup", as_gl_procedure(&rec_push_debug_group)},
+        {"glDepthMask", as_gl_procedure(&rec_depth_mask)},
         {"glGetObjectLabel", as_gl_procedure(&rec_get_object_label)},
         {"glCreateShader", as_gl_procedure(&rec_create_shader)},
         {"glDeleteShader", as_gl_procedure(&rec_delete_shader)},

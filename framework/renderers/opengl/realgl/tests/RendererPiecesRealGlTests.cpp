@@ -1,5 +1,6 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/RenderbufferSampleLimit.h"
 #include "framework/renderers/opengl/VudoZISamplerTable.h"
 #include "framework/renderers/opengl/VudoZITextureBindingState.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
@@ -145,6 +146,17 @@ TEST_F(RendererRealGlTest, TrackedBindsMatchWhatGlHasBound)
     EXPECT_EQ(static_cast<metagl::GLint>(texture.native_handle()), bound);
     EXPECT_EQ(1u, state->BindCount());
     EXPECT_TRUE(texture.is_valid_gl_object());
+}
+
+TEST_F(RendererRealGlTest, RenderbufferSampleLimitIsWithinTheContextLimit)
+{
+    auto lease = Acquire(RendererThreadContextLeaseRelease::Resource);
+    metagl::GLint contextLimit = 0;
+    metagl::glGetIntegerv(metagl::GetParameter::MAX_SAMPLES, &contextLimit);
+    const int samples = VRA::Internal::Renderers::VudoZI::MaxRenderbufferSamples(metagl::InternalFormat::RGBA8);
+    EXPECT_GT(samples, 0);
+    EXPECT_LE(samples, contextLimit);
+    EXPECT_EQ("", VRA::Internal::Renderers::VudoZI::DrainNativeGlErrors());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using VraTest::CallsNamed;
@@ -128,6 +130,45 @@ TEST_F(VudoziDeviceTest, ClearMapsFlagsToGlBits)
         device.clear(c.flags);
         EXPECT_EQ((std::vector<GlCall>{{"glClear", {c.mask}}}), Recorded().calls);
     }
+}
+
+TEST_F(VudoziDeviceTest, FixedValueRowsReachGl)
+{
+    Load();
+    struct ForwardCase {
+        std::function<void(const vudozi::Device&)> call;
+        GlCall expected;
+    };
+    const std::vector<ForwardCase> cases{
+        {[](const vudozi::Device& d) { d.set_scissor_test_enabled(true); }, {"glEnable", {0x0C11}}},
+        {[](const vudozi::Device& d) { d.set_blend_enabled(false); }, {"glDisable", {0x0BE2}}},
+        {[](const vudozi::Device& d) { d.set_polygon_offset_fill_enabled(true); }, {"glEnable", {0x8037}}},
+        {[](const vudozi::Device& d) { d.set_rasterizer_discard_enabled(false); }, {"glDisable", {0x8C89}}},
+        {[](const vudozi::Device& d) { d.set_debug_output_synchronous_enabled(true); }, {"glEnable", {0x8242}}},
+        {[](const vudozi::Device& d) { d.set_depth_mask(true); }, {"glDepthMask", {1}}},
+        {[](const vudozi::Device& d) { d.set_patch_vertices(3); }, {"glPatchParameteri", {0x8E72, 3}}},
+        {[](const vudozi::Device& d) { d.push_debug_group(metagl::DebugSource::DEBUG_SOURCE_APPLICATION, 4, "pass"); },
+            {"glPushDebugGroup", {0x824A, 4, -1}}},
+    };
+    for (const ForwardCase& c : cases) {
+        ClearCalls();
+        c.call(device);
+        EXPECT_EQ(std::vector<GlCall>{c.expected}, Recorded().calls);
+    }
+}
+
+TEST_F(VudoziDeviceTest, GettersReadZeroWhenGlWritesNothing)
+{
+    Load();
+    // The fake context leaves outputs of unscripted queries untouched.
+    EXPECT_EQ(0, device.get_integer(metagl::GetParameter::DEPTH_FUNC));
+    EXPECT_EQ(static_cast<metagl::CompareFunc>(0), device.get_depth_func());
+    int x = 1;
+    int y = 1;
+    int width = 1;
+    int height = 1;
+    device.get_viewport(x, y, width, height);
+    EXPECT_EQ(0, x + y + width + height);
 }
 
 TEST_F(VudoziDeviceTest, ObjectLabelIsReadWithItsLength)
