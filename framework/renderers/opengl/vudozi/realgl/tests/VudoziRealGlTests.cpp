@@ -4,10 +4,12 @@
 #include "framework/renderers/opengl/vudozi/Buffer.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
 #include "framework/renderers/opengl/vudozi/Exception.h"
+#include "framework/renderers/opengl/vudozi/Framebuffer.h"
 #include "framework/renderers/opengl/vudozi/Program.h"
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
 #include "framework/renderers/opengl/vudozi/Sampler.h"
 #include "framework/renderers/opengl/vudozi/Texture.h"
+#include "framework/renderers/opengl/vudozi/VertexArray.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,52 @@ TEST_F(VudoziRealGlTest, WrappersMakeRealObjects)
     const unsigned name = buffer.native_handle();
     buffer.destroy();
     EXPECT_FALSE(metagl::glIsBuffer(metagl::BufferId{name}));
+    EXPECT_EQ(0u, metagl::glGetError());
+}
+
+TEST_F(VudoziRealGlTest, ColorDepthFramebufferIsCompleteAndBlits)
+{
+    const vudozi::Texture color = vudozi::Texture::create_2d(8, 8, metagl::SizedInternalFormat::RGBA8, false);
+    vudozi::Renderbuffer depth;
+    depth.create();
+    depth.bind();
+    depth.set_storage(metagl::InternalFormat::DEPTH_COMPONENT24, 8, 8);
+    const vudozi::Framebuffer source = vudozi::Framebuffer::create_color_depth(color, depth);
+    EXPECT_TRUE(source.is_complete(metagl::FramebufferTarget::FRAMEBUFFER));
+
+    const vudozi::Texture copy = vudozi::Texture::create_2d(8, 8, metagl::SizedInternalFormat::RGBA8, false);
+    vudozi::Framebuffer target;
+    target.create();
+    target.bind(metagl::FramebufferTarget::FRAMEBUFFER);
+    target.attach_texture_2d(metagl::FramebufferTarget::FRAMEBUFFER, metagl::FramebufferAttachment::COLOR_ATTACHMENT0,
+        metagl::TextureTarget::TEXTURE_2D, copy, 0);
+    source.blit_to(target, 0, 0, 8, 8, 0, 0, 8, 8, metagl::ClearBufferBit::COLOR_BUFFER_BIT, metagl::BlitFilter::NEAREST);
+    EXPECT_EQ(0, device.get_integer(metagl::GetParameter::READ_FRAMEBUFFER_BINDING));
+    EXPECT_EQ(0, device.get_integer(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING));
+    EXPECT_EQ(0u, metagl::glGetError());
+}
+
+TEST_F(VudoziRealGlTest, VertexAttributeDescriptionReadsBack)
+{
+    vudozi::VertexArray vertexArray;
+    vertexArray.create();
+    vertexArray.bind();
+    vudozi::Buffer buffer;
+    buffer.create();
+    const std::array<float, 12> vertices{};
+    buffer.set_data(vertices.data(), sizeof vertices);
+    vudozi::VertexAttribute attribute;
+    attribute.location = 2;
+    attribute.components = 3;
+    attribute.stride = 24;
+    attribute.offset = 12;
+    vertexArray.set_attribute(attribute);
+    std::array<int, 3> values{};
+    vertexArray.get_attribute_iv(2, metagl::VertexAttribParameter::VERTEX_ATTRIB_ARRAY_ENABLED, &values[0]);
+    vertexArray.get_attribute_iv(2, metagl::VertexAttribParameter::VERTEX_ATTRIB_ARRAY_SIZE, &values[1]);
+    vertexArray.get_attribute_iv(2, metagl::VertexAttribParameter::VERTEX_ATTRIB_ARRAY_STRIDE, &values[2]);
+    EXPECT_EQ((std::array<int, 3>{1, 3, 24}), values);
+    EXPECT_EQ(reinterpret_cast<void*>(12), vertexArray.get_attribute_pointer(2));
     EXPECT_EQ(0u, metagl::glGetError());
 }
 
