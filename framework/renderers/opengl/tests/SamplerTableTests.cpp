@@ -6,6 +6,7 @@
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/testsupport/RecordingGl.h"
+#include "framework/renderers/opengl/vudozi/UnsupportedFeatureException.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,11 @@ using VraTest::Recorded;
 class SamplerTableTest : public VraTest::RecordingGlTest {
 protected:
     SamplerTableTest() { Load(); }
+    explicit SamplerTableTest(std::vector<std::string> missing)
+    {
+        withheld = std::move(missing);
+        Load();
+    }
 
     static std::vector<GlCall> SamplerWrites() { return CallsNamed({"glSamplerParameteri", "glSamplerParameterf"}); }
 
@@ -107,6 +113,17 @@ TEST_F(SamplerTableTest, FloatShadowComparesBits)
     table.WriteSamplerParameter(0, VRA::Internal::Renderers::VudoZI::SamplerShadowField::LodBias,
         metagl::SamplerParameter::TEXTURE_LOD_BIAS, -0.0f);
     EXPECT_EQ(2u, SamplerWrites().size());
+}
+
+class SamplerTableWithoutSamplersTest : public SamplerTableTest {
+protected:
+    SamplerTableWithoutSamplersTest() : SamplerTableTest({"glGenSamplers"}) {}
+};
+
+TEST_F(SamplerTableWithoutSamplersTest, ContextWithoutSamplerObjectsIsReported)
+{
+    EXPECT_THROW(table.ApplySamplerAddressW(0, 1), vudozi::UnsupportedFeatureException);
+    EXPECT_TRUE(Recorded().calls.empty());
 }
 
 TEST(GlAddressModeTest, XnaModesMapToGlWrapModes)
