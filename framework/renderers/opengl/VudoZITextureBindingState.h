@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/renderers/opengl/metagl/GlEnums.h"
+#include "framework/renderers/opengl/metagl/StrongIds.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace VRA::Internal::Renderers::VudoZI {
+
+// What the renderer believes is bound on texture units 0 to 19 for the 2D,
+// cube and 3D targets, so that binds that change nothing are skipped. A cache
+// of GL state: code that binds behind its back must say so.
+class VudoZITextureBindingState {
+public:
+    static constexpr unsigned kTrackedUnits = 20;
+
+    // Always selects the unit; binds only when the entry is unknown or differs.
+    void Bind(metagl::TextureUnit unit, metagl::TextureTarget target, unsigned name);
+    void Invalidate() noexcept;
+    // Entries holding this name become unknown; 0 is never forgotten.
+    void Forget(unsigned name) noexcept;
+    // For a glBindTexture made without the record.
+    void UntrackedBindSent() noexcept;
+    [[nodiscard]] std::uint64_t BindCount() const noexcept;
+
+private:
+    struct Entry {
+        unsigned name = 0;
+        bool known = false;
+    };
+
+    [[nodiscard]] static std::optional<std::size_t> EntryIndex(
+        metagl::TextureUnit unit, metagl::TextureTarget target) noexcept;
+
+    std::array<Entry, kTrackedUnits * 3> entries_{};
+    std::uint64_t bindCount_ = 0;
+};
+
+}  // namespace VRA::Internal::Renderers::VudoZI
