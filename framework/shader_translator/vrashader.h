@@ -161,7 +161,41 @@ typedef struct VRASHADER_symbol {
     VRASHADER_symbolTypeInfo info;
 } VRASHADER_symbol;
 
-typedef struct VRASHADER_preshader VRASHADER_preshader;
+typedef enum VRASHADER_preshaderOperandType {
+    VRASHADER_PRESHADEROPERAND_INPUT = 0,
+    VRASHADER_PRESHADEROPERAND_OUTPUT,
+    VRASHADER_PRESHADEROPERAND_LITERAL,
+    VRASHADER_PRESHADEROPERAND_TEMP
+} VRASHADER_preshaderOperandType;
+
+typedef struct VRASHADER_preshaderOperand {
+    VRASHADER_preshaderOperandType type;
+    unsigned int index;
+    unsigned int array_register_count;
+    unsigned int* array_registers;
+} VRASHADER_preshaderOperand;
+
+typedef struct VRASHADER_preshaderInstruction {
+    int opcode;
+    unsigned int element_count;
+    unsigned int operand_count;
+    VRASHADER_preshaderOperand operands[4];
+} VRASHADER_preshaderInstruction;
+
+typedef struct VRASHADER_preshader {
+    unsigned int literal_count;
+    double* literals;
+    unsigned int temp_count;
+    unsigned int symbol_count;
+    VRASHADER_symbol* symbols;
+    unsigned int instruction_count;
+    VRASHADER_preshaderInstruction* instructions;
+    unsigned int register_count;
+    float* registers;
+    VRASHADER_malloc malloc;
+    VRASHADER_free free;
+    void* malloc_data;
+} VRASHADER_preshader;
 
 typedef struct VRASHADER_parseData {
     int error_count;
@@ -205,6 +239,7 @@ const VRASHADER_parseData* VRASHADER_parse(const char* profile, const char* main
                                            const VRASHADER_samplerMap* smap, unsigned int smapcount,
                                            VRASHADER_malloc m, VRASHADER_free f, void* d);
 void VRASHADER_freeParseData(const VRASHADER_parseData* data);
+void VRASHADER_freePreshader(const VRASHADER_preshader* preshader);
 
 // Writes the shortest decimal text that reads back as value; returns its full length.
 size_t VRASHADER_printFloat(char* text, size_t capacity, float value);
