@@ -4,6 +4,8 @@
 // the parse data for the test, releasing it at the end.
 
 #include "framework/shader_translator/vrashader.h"
+
+#include <gtest/gtest.h>
 #include "tools/d3d9asm/ShaderAssembler.h"
 
 #include <memory>
@@ -70,5 +72,25 @@ private:
     std::vector<unsigned char> bytes_;
     const VRASHADER_parseData* data_ = nullptr;
 };
+
+// A shader text and the error it must report (nullptr: it must be valid).
+struct ShaderCase {
+    const char* name;
+    const char* text;
+    const char* error;
+};
+
+inline void expectShaderCases(const std::vector<ShaderCase>& cases)
+{
+    for (const ShaderCase& c : cases) {
+        const ParsedShader shader{std::string(c.text)};
+        if (c.error == nullptr) {
+            EXPECT_EQ(shader.data().error_count, 0) << c.name << "\n" << shader.allErrors();
+        } else {
+            EXPECT_TRUE(shader.hasError(c.error)) << c.name << ": expected '" << c.error << "', got\n"
+                                                  << shader.allErrors();
+        }
+    }
+}
 
 }  // namespace VraShaderTest

@@ -8,25 +8,7 @@ namespace {
 
 using VRA::Tools::ShaderAssembler;
 using VraShaderTest::ParsedShader;
-
-struct StreamCase {
-    const char* name;
-    const char* text;
-    const char* error;  // nullptr: the shader is valid
-};
-
-void expectStreamCases(const std::vector<StreamCase>& cases)
-{
-    for (const StreamCase& c : cases) {
-        const ParsedShader shader{std::string(c.text)};
-        if (c.error == nullptr) {
-            EXPECT_EQ(shader.data().error_count, 0) << c.name << "\n" << shader.allErrors();
-        } else {
-            EXPECT_TRUE(shader.hasError(c.error)) << c.name << ": expected '" << c.error << "', got\n"
-                                                  << shader.allErrors();
-        }
-    }
-}
+using VraShaderTest::expectShaderCases;
 
 TEST(TokenParser, VersionOnlyIsTruncated)
 {
@@ -76,7 +58,7 @@ TEST(TokenParser, CommentBlocks)
 
 TEST(TokenParser, OpcodeAvailabilityByModel)
 {
-    expectStreamCases({
+    expectShaderCases({
         {"texm3x2depth in ps_1_1", "ps_1_1\ntexm3x2depth t1, t0", "opcode 'TEXM3X2DEPTH' not available in pixel Shader Model 1.1."},
         {"lrp in vs_1_1", "vs_1_1\nlrp r0, v0, v1, v2", "opcode 'LRP' not available in vertex Shader Model 1.1."},
         {"break in vs_2_0", "vs_2_0\nrep i0\nbreak\nendrep", "opcode 'BREAK' not available in vertex Shader Model 2.0."},
@@ -88,7 +70,7 @@ TEST(TokenParser, OpcodeAvailabilityByModel)
 
 TEST(TokenParser, PredicationControlsAndCoissue)
 {
-    expectStreamCases({
+    expectShaderCases({
         {"predicated vs_2_0", "vs_2_0\n(p0.x) mov r0, c0", "instruction predication requires Shader Model 2.x or later"},
         {"predicated vs_2_x", "vs_2_x\nsetp_gt p0, c0, c1\n(p0.x) mov r0, c0\nmov oPos, r0", nullptr},
         {"predicate not a predicate", "vs_2_x\n(r0.x) mov r1, c0", "Predicated instruction but not predicate register!"},
@@ -128,7 +110,7 @@ TEST(TokenParser, SlotLimits)
     for (int i = 0; i < 129; ++i) {
         vertex += "mov r0, c0\n";
     }
-    expectStreamCases({
+    expectShaderCases({
         {"vs_1_1 129 slots", vertex.c_str(), "vertex shader instruction count 129 exceeds the profile limit of 128 slots"},
         {"ps_1_1 five texture instructions", "ps_1_1\ntex t0\ntex t1\ntex t2\ntex t3\ntexcoord t0",
          "pixel shader texture instruction count 5 exceeds the ps_1_1 limit of 4 slots"},
@@ -139,7 +121,7 @@ TEST(TokenParser, SlotLimits)
 
 TEST(TokenParser, DestinationClass)
 {
-    expectStreamCases({
+    expectShaderCases({
         {"input destination", "vs_2_0\ndcl_position0 v0\nmov v0, c0", "input registers are read-only instruction operands"},
         {"texture destination ps_2_0", "ps_2_0\ndcl t0\nmov t0, c0", "pixel texture-coordinate input registers are read-only"},
         {"constant destination", "vs_2_0\nmov c0, r0", "float constant destination requires DEF"},
