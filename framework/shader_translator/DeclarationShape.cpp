@@ -61,13 +61,15 @@ void declareTextureRegister(Context* ctx, const DeclarationWord& word)
 
 void declareMiscRegister(Context* ctx, const DeclarationWord& word)
 {
+    // The mask as written: vFace reads as scalar, which replaces its mask.
     const DestArgInfo& dst = ctx->dest_arg;
+    const int mask = dst.orig_writemask;
     if (dst.regnum == 0) {
-        if (dst.writemask != 0x1 && dst.writemask != 0x2 && dst.writemask != 0x3) {
+        if (mask != 0x1 && mask != 0x2 && mask != 0x3) {
             fail(ctx, "DCL position writemask must be .x, .y, or .xy");
         }
     } else if (dst.regnum == 1) {
-        if (dst.writemask != 0xF) {
+        if (mask != 0xF) {
             fail(ctx, "DCL face writemask must be full");
         }
         if (dst.result_mod != 0) {

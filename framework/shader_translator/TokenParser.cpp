@@ -8,6 +8,8 @@
 #include "framework/shader_translator/Operands.h"
 #include "framework/shader_translator/Tokens.h"
 
+#include <initializer_list>
+
 namespace VRA::Shader {
 
 namespace {

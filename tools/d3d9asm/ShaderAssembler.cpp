@@ -204,6 +204,20 @@ public:
     uint32_t minor = 0;
     bool appendEnd = true;
     bool haveVersion = false;
+    CtabBuilder constants;
+    bool haveConstants = false;
+
+    // The .ctab lines become one CTAB block right after the version token.
+    void insertConstantTable()
+    {
+        if (!haveConstants) {
+            return;
+        }
+        const std::vector<uint32_t> data = constants.words(tokens.front());
+        std::vector<uint32_t> block = {0xFFFE | (static_cast<uint32_t>(data.size() + 1) << 16), 0x42415443};
+        block.insert(block.end(), data.begin(), data.end());
+        tokens.insert(tokens.begin() + 1, block.begin(), block.end());
+    }
 
     void line(const std::string& raw, const CtabBuilder* ctab)
     {
@@ -274,6 +288,15 @@ private:
                 data.push_back(parseNumber(args[i]));
             }
             comment(tag, data);
+        } else if (name == ".ctab") {
+            // .ctab name, register set, index, count, class, type, rows, columns
+            if (args.size() != 8) {
+                throw std::runtime_error(".ctab needs name, set, index, count, class, type, rows, columns");
+            }
+            auto half = [&args](size_t i) { return static_cast<uint16_t>(parseNumber(args[i])); };
+            const int type = constants.addType(half(4), half(5), half(6), half(7), 1);
+            constants.addConstant(args[0], half(1), half(2), half(3), type);
+            haveConstants = true;
         } else if (name == ".noend") {
             appendEnd = false;
         } else {
@@ -536,6 +559,7 @@ std::vector<uint32_t> assembleText(const std::string& text, const CtabBuilder* c
     if (assembly.appendEnd) {
         assembly.tokens.push_back(0x0000FFFF);
     }
+    assembly.insertConstantTable();
     return assembly.tokens;
 }
 

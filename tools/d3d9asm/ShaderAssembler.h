@@ -13,6 +13,9 @@
 //   phase                       the ps_1_4 phase token
 //   .word 0xFFFE0200, 7         raw tokens
 //   .comment TAG, 1, 2          a comment block with a four-letter tag
+//   .ctab World, 2, 0, 4, 2, 3, 4, 4
+//                               a constant-table entry: name, register set,
+//                               index, count, class, type, rows, columns
 //   .noend                      no END token at the end
 //
 // Comments start with ';' or "//". The END token is appended unless .noend

@@ -41,6 +41,8 @@ TEST(InstructionChecks, Declarations)
         {"vs_2_0 repeated semantic", "vs_2_0\ndcl_position0 v0\ndcl_position0 v1", "vertex input semantic declared more than once"},
         {"vertex sampler s4", "vs_3_0\ndcl_2d s4", "vertex sampler register must be s0 through s3"},
         {"vPos mask", "ps_3_0\ndcl vPos.xyz", "DCL position writemask must be .x, .y, or .xy"},
+        {"vFace mask", "ps_3_0\ndcl vFace.x", "DCL face writemask must be full"},
+        {"vFace full", "ps_3_0\ndcl vFace\nif_gt vFace.x, c0.x\nmov oC0, c1\nendif", nullptr},
         {"dcl of a temporary", "vs_2_0\ndcl_position0 r0", "invalid DCL register type for this shader model"},
         {"saturated input", "vs_2_0\ndcl_position0_sat v0", "DCL register class does not permit destination modifiers"},
     });
