@@ -60,20 +60,25 @@ bool parse_ctab_typeinfo(Context* ctx, const uint8_t* start, uint32_t bytes, uin
         return false;
     }
     const uint8_t* type = start + pos;
-    info->parameter_class = static_cast<VRASHADER_symbolClass>(readHalf(type));
-    info->parameter_type = static_cast<VRASHADER_symbolType>(readHalf(type + 2));
+    // Checked before they become enumerations, which cannot hold any value.
+    const uint32_t parameterClass = readHalf(type);
+    const uint32_t parameterType = readHalf(type + 2);
     info->rows = readHalf(type + 4);
     info->columns = readHalf(type + 6);
     info->elements = readHalf(type + 8);
     const uint32_t members = readHalf(type + 10);
     const uint32_t memberInfo = readWord(type + 12);
-    if (info->parameter_class > VRASHADER_SYMCLASS_STRUCT) {
-        failf(ctx, "Unknown parameter class (0x%X)", static_cast<unsigned>(info->parameter_class));
-        info->parameter_class = VRASHADER_SYMCLASS_SCALAR;
+    info->parameter_class = VRASHADER_SYMCLASS_SCALAR;
+    if (parameterClass > VRASHADER_SYMCLASS_STRUCT) {
+        failf(ctx, "Unknown parameter class (0x%X)", parameterClass);
+    } else {
+        info->parameter_class = static_cast<VRASHADER_symbolClass>(parameterClass);
     }
-    if (info->parameter_type > VRASHADER_SYMTYPE_VERTEXFRAGMENT) {
-        failf(ctx, "Unknown parameter type (0x%X)", static_cast<unsigned>(info->parameter_type));
-        info->parameter_type = VRASHADER_SYMTYPE_INT;
+    info->parameter_type = VRASHADER_SYMTYPE_INT;
+    if (parameterType > VRASHADER_SYMTYPE_VERTEXFRAGMENT) {
+        failf(ctx, "Unknown parameter type (0x%X)", parameterType);
+    } else {
+        info->parameter_type = static_cast<VRASHADER_symbolType>(parameterType);
     }
     if (static_cast<uint64_t>(pos) + typeInfoSize + uint64_t{memberInfoSize} * members >= bytes) {
         return false;

@@ -1,5 +1,6 @@
 // The VRASHADER_ entry points of parsing and parse data.
 
+#include "framework/shader_translator/ConstantTable.h"
 #include "framework/shader_translator/ContextLifetime.h"
 #include "framework/shader_translator/Definitions.h"
 #include "framework/shader_translator/EmitterServices.h"
@@ -140,6 +141,28 @@ extern "C" const VRASHADER_parseData* VRASHADER_parse(const char* profile, const
         process_definitions(ctx);
     }
     return finishParse(ctx);
+}
+
+extern "C" const VRASHADER_preshader* VRASHADER_parsePreshader(const unsigned char* buf, unsigned int len,
+                                                               VRASHADER_malloc m, VRASHADER_free f, void* d)
+{
+    if (buf == nullptr || len < 4) {
+        return nullptr;
+    }
+    m = m == nullptr ? VRASHADER_internal_malloc : m;
+    f = f == nullptr ? VRASHADER_internal_free : f;
+    Context* ctx = build_context(buf, len, nullptr, 0, nullptr, 0, m, f, d);
+    if (ctx == nullptr) {
+        return nullptr;
+    }
+    parse_preshader(ctx, ctx->tokens, len / 4);
+    const VRASHADER_preshader* preshader = nullptr;
+    if (!isfail(ctx) && errorlist_count(ctx->errors) == 0) {
+        preshader = ctx->preshader;
+        ctx->preshader = nullptr;
+    }
+    destroy_context(ctx);
+    return preshader;
 }
 
 extern "C" void VRASHADER_freeParseData(const VRASHADER_parseData* data)

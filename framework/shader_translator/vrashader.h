@@ -61,6 +61,7 @@ typedef struct VRASHADER_samplerMap {
 } VRASHADER_samplerMap;
 
 typedef enum VRASHADER_usage {
+    VRASHADER_USAGE_UNKNOWN = -1,  // registers declared without a semantic (vPos, vFace)
     VRASHADER_USAGE_POSITION = 0,
     VRASHADER_USAGE_BLENDWEIGHT,
     VRASHADER_USAGE_BLENDINDICES,
@@ -239,6 +240,10 @@ const VRASHADER_parseData* VRASHADER_parse(const char* profile, const char* main
                                            const VRASHADER_samplerMap* smap, unsigned int smapcount,
                                            VRASHADER_malloc m, VRASHADER_free f, void* d);
 void VRASHADER_freeParseData(const VRASHADER_parseData* data);
+// A standalone preshader; none on any failure. Missing allocator functions
+// are replaced by the built-in ones.
+const VRASHADER_preshader* VRASHADER_parsePreshader(const unsigned char* buf, unsigned int len, VRASHADER_malloc m,
+                                                    VRASHADER_free f, void* d);
 void VRASHADER_freePreshader(const VRASHADER_preshader* preshader);
 
 // Writes the shortest decimal text that reads back as value; returns its full length.

@@ -20,8 +20,8 @@ void checkErrors(const VRASHADER_parseData* data, size_t length)
     for (int i = 0; i < data->error_count; ++i) {
         const int position = data->errors[i].error_position;
         requireThat(data->errors[i].error != nullptr);
-        // A token's offset, or one of the three reserved negative positions.
-        requireThat(position >= -3 && (position < 0 || static_cast<size_t>(position) < length));
+        // A token's offset (the end itself for truncation), or a reserved negative.
+        requireThat(position >= -3 && (position < 0 || static_cast<size_t>(position) <= length));
     }
 }
 

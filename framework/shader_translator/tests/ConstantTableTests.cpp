@@ -193,4 +193,24 @@ TEST(Preshader, Refusals)
     }
 }
 
+TEST(Preshader, StandaloneParseReturnsThePreshaderOrNone)
+{
+    const std::vector<uint32_t> words = preshaderWords({});
+    const auto bytes = ShaderAssembler::bytes(words);
+    const VRASHADER_preshader* preshader = VRASHADER_parsePreshader(
+        bytes.data(), static_cast<unsigned int>(bytes.size()), nullptr, nullptr, nullptr);
+    ASSERT_NE(preshader, nullptr);
+    EXPECT_EQ(preshader->instruction_count, 1u);
+    VRASHADER_freePreshader(preshader);
+
+    PreshaderParts noClit;
+    noClit.withClit = false;
+    const auto broken = ShaderAssembler::bytes(preshaderWords(noClit));
+    EXPECT_EQ(VRASHADER_parsePreshader(broken.data(), static_cast<unsigned int>(broken.size()), nullptr, nullptr,
+                                       nullptr),
+              nullptr);
+    EXPECT_EQ(VRASHADER_parsePreshader(bytes.data(), 3, nullptr, nullptr, nullptr), nullptr);
+    VRASHADER_freePreshader(nullptr);
+}
+
 }  // namespace
