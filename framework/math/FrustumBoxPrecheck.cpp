@@ -34,7 +34,6 @@ constexpr int farIndex = 1;
 constexpr int leftIndex = 2;
 constexpr int rightIndex = 3;
 constexpr int topIndex = 4;
-constexpr int bottomIndex = 5;
 
 bool cornerIsOnPlane(int corner, int plane)
 {
@@ -49,9 +48,19 @@ bool cornerIsOnPlane(int corner, int plane)
         return corner % 4 == 1 || corner % 4 == 2;
     case topIndex:
         return corner % 4 == 0 || corner % 4 == 1;
-    default:
+    default:  // bottom
         return corner % 4 == 2 || corner % 4 == 3;
     }
+}
+
+// A pairwise tree, which the compiler can keep in vector registers. A NaN
+// from an infinite box does no harm: such a box has no finite reach and is
+// turned away before the maxima are read.
+float largestOfEight(const float (&v)[8])
+{
+    const float a = std::max(std::max(v[0], v[4]), std::max(v[1], v[5]));
+    const float b = std::max(std::max(v[2], v[6]), std::max(v[3], v[7]));
+    return std::max(a, b);
 }
 
 double length(double x, double y, double z)
@@ -183,12 +192,8 @@ FrustumBoxPrecheck::Verdict FrustumBoxPrecheck::Classify(const BoundingBox& box)
         out[i] = center - spread;
         in[i] = center + spread;
     }
-    double farthestOut = out[0];
-    double nearestIn = in[0];
-    for (int i = 1; i < paddedPlaneCount; ++i) {
-        farthestOut = out[i] > farthestOut ? out[i] : farthestOut;
-        nearestIn = in[i] > nearestIn ? in[i] : nearestIn;
-    }
+    const double farthestOut = largestOfEight(out);
+    const double nearestIn = largestOfEight(in);
     // No point of the convex test's Minkowski difference lies farther out.
     // Sums of magnitudes bound the other lengths without square roots.
     const double reach = length(shape.x - centerX_, shape.y - centerY_, shape.z - centerZ_) + radius_
