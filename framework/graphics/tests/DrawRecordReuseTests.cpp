@@ -79,6 +79,20 @@ TEST_F(DrawRecordReuse, AnUnchangedEffectIsFilledOnceAndEachDrawKeepsItsOwnRange
     }
 }
 
+TEST_F(DrawRecordReuse, PlainDrawsReuseTheRecordAndKeepTheirRangeChecks)
+{
+    device->SetVertexBuffer(buffers.front().get(), 2);
+    device->DrawPrimitives(PrimitiveType::TriangleList, 0, 1);
+    device->DrawPrimitives(PrimitiveType::TriangleList, 3, 1);
+    EXPECT_EQ(counting->fills, 1);
+    EXPECT_EQ(LastDraw().params.firstVertex, 5);
+    EXPECT_EQ(LastDraw().params.streams[0].vertexOffset, 0);
+    EXPECT_THROW(device->DrawPrimitives(PrimitiveType::TriangleList, 4, 1), System::ArgumentOutOfRangeException);
+    Draw();
+    EXPECT_EQ(LastDraw().params.baseVertex, 2);
+    EXPECT_EQ(LastDraw().params.firstVertex, 0);
+}
+
 TEST_F(DrawRecordReuse, AChangeOrAnotherEffectFillsAgain)
 {
     Draw();
