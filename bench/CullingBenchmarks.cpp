@@ -4,7 +4,13 @@
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
+#include "framework/math/FrustumBoxPrecheck.h"
+#include "framework/math/tests/FrustumBoxCases.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
 
 #include <cstddef>
 #include <cstdint>
@@ -95,5 +101,64 @@ void FrustumIntersectsBox(benchmark::State& state)
     cullAll(state, scatteredBoxes(), [&](const BoundingBox& box) { return frustum.Intersects(box); });
 }
 BENCHMARK(FrustumIntersectsBox)->Unit(benchmark::kMillisecond);
+
+// The other side of the ratio: every box through the convex test.
+void FrustumIntersectsBoxConvexTestOnly(benchmark::State& state)
+{
+    const BoundingFrustum frustum = cameraFrustum();
+    cullAll(state, scatteredBoxes(),
+        [&](const BoundingBox& box) { return frustum.IntersectsByConvexTestInternal(box); });
+}
+BENCHMARK(FrustumIntersectsBoxConvexTestOnly)->Unit(benchmark::kMillisecond);
+
+VRA::Internal::Math::FrustumBoxPrecheck precheckOf(const BoundingFrustum& frustum)
+{
+    const std::vector<Vector3> corners = frustum.GetCorners();
+    std::array<Vector3, 8> cornerArray;
+    std::copy(corners.begin(), corners.end(), cornerArray.begin());
+    return {{frustum.getNearProperty(), frustum.getFarProperty(), frustum.getLeftProperty(),
+                frustum.getRightProperty(), frustum.getTopProperty(), frustum.getBottomProperty()},
+        cornerArray};
+}
+
+// Ten million seeded frusta and boxes (cameras, random and spoilt matrices;
+// boxes inside, across, touching, outside, flat, inverted, non-finite): the
+// shortcut's answer against the convex test's. The only disagreements allowed
+// are boxes the planes put inside whose centre lies in the corners' hull,
+// where the convex test stalled and reported no overlap.
+void FrustumBoxShortcutCrossCheck(benchmark::State& state)
+{
+    constexpr std::int64_t total = 10'000'000;
+    constexpr int boxesPerFrustum = 100;
+    using Verdict = VRA::Internal::Math::FrustumBoxPrecheck::Verdict;
+    std::int64_t decided = 0;
+    std::int64_t mended = 0;
+    std::int64_t wrong = 0;
+    for (auto _ : state) {
+        MathTests::FrustumBoxCases cases(20240611u);
+        for (std::int64_t done = 0; done < total; done += boxesPerFrustum) {
+            const BoundingFrustum frustum(cases.nextFrustumMatrix());
+            const auto precheck = precheckOf(frustum);
+            for (int i = 0; i < boxesPerFrustum; ++i) {
+                const BoundingBox box = cases.nextBox(frustum);
+                const Verdict verdict = precheck.Classify(box);
+                decided += verdict == Verdict::Undecided ? 0 : 1;
+                if (frustum.Intersects(box) == frustum.IntersectsByConvexTestInternal(box)) {
+                    continue;
+                }
+                const bool inHull = MathTests::InsideCornerHull(frustum.GetCorners(), (box.Min + box.Max) * 0.5f);
+                (verdict == Verdict::Inside && inHull ? mended : wrong) += 1;
+            }
+        }
+    }
+    state.counters["cases"] = static_cast<double>(total);
+    state.counters["decided_by_planes"] = static_cast<double>(decided);
+    state.counters["convex_test_stalls_mended"] = static_cast<double>(mended);
+    state.counters["disagreements"] = static_cast<double>(wrong);
+    if (wrong != 0) {
+        state.SkipWithError("the shortcut disagreed with the convex test");
+    }
+}
+BENCHMARK(FrustumBoxShortcutCrossCheck)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

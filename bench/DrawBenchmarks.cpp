@@ -7,7 +7,11 @@
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsRendererRegistry.h"
 #include "framework/graphics/GraphicsRendererSelection.h"
+#include "framework/graphics/IGraphicsRenderer.h"
+#include "framework/graphics/IIndexBufferRenderer.h"
+#include "framework/graphics/IVertexBufferRenderer.h"
 #include "framework/graphics/IndexBuffer.h"
+#include "framework/graphics/RendererDrawStates.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
@@ -27,11 +31,15 @@ namespace {
 constexpr int drawsPerIteration = 100000;
 
 // Keeps only the number of indexed draws and the last record's stride, so the
-// measurement is the device's work and not the fake's.
+// measurement is the device's work and not the fake's. Like a real renderer it
+// takes the draw states in one call.
 class CountingRenderer : public VRA::Testing::MinimalRenderer {
 public:
     std::int64_t indexedDraws = 0;
+    std::int64_t stateBlocks = 0;
     std::int32_t lastStride = 0;
+
+    void ApplyDrawStatesEXT(const VRA::Internal::Renderers::RendererDrawStates&) override { ++stateBlocks; }
 
     void DrawIndexedPrimitivesEx(const VRA::Internal::Renderers::IVertexBufferRenderer&,
         const VRA::Internal::Renderers::IIndexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&,
@@ -42,10 +50,11 @@ public:
     }
 };
 
-// A stock-like effect: it writes a few flags and its world matrix.
+// A stock-like effect: it writes a few flags and its world matrix, and like
+// the stock effects it reports changes of them.
 class FlatEffect : public Effect {
 public:
-    using Effect::Effect;
+    explicit FlatEffect(GraphicsDevice& device) : Effect(device) { TrackDrawParamChanges(); }
 
     void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const override
     {
@@ -98,6 +107,8 @@ public:
     }
 
     GraphicsDevice& device() { return *device_; }
+    VertexBuffer& vertices() { return *vertices_; }
+    IndexBuffer& indices() { return *indices_; }
     CountingRenderer& renderer() { return *renderer_; }
 
 private:
@@ -124,6 +135,33 @@ void DrawIndexedPrimitives(benchmark::State& state)
     state.counters["draws_seen"] = static_cast<double>(scene.renderer().indexedDraws);
 }
 
+// The other side of the ratio: the same renderer call made directly with a
+// record prepared once, as if the device cost nothing.
+void DrawIndexedPrimitivesDirect(benchmark::State& state)
+{
+    DrawScene scene;
+    VRA::Internal::Renderers::IGraphicsRenderer& renderer = scene.renderer();
+    const auto& vertices = *scene.vertices().GetRendererInternal();
+    const auto& indices = *scene.indices().GetRendererInternal();
+    const Microsoft::Xna::Framework::Matrix identity = Microsoft::Xna::Framework::Matrix::getIdentityProperty();
+    VRA::Internal::Renderers::GpuDrawParams record;
+    record.perVertexStride = 16;
+    record.numVertices = 512;
+    for (auto _ : state) {
+        for (int i = 0; i < drawsPerIteration; ++i) {
+            record.baseVertex = i & 63;
+            record.startIndex = (i & 7) * 3;
+            benchmark::DoNotOptimize(&record);
+            renderer.DrawIndexedPrimitivesEx(
+                vertices, indices, identity, identity, identity, PrimitiveType::TriangleList, 256, record);
+        }
+        benchmark::DoNotOptimize(scene.renderer().lastStride);
+    }
+    const double draws = static_cast<double>(state.iterations()) * drawsPerIteration;
+    state.counters["time_per_draw"] = benchmark::Counter(draws, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 BENCHMARK(DrawIndexedPrimitives)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawIndexedPrimitivesDirect)->Unit(benchmark::kMillisecond);

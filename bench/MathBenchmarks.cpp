@@ -40,6 +40,20 @@ void MatrixMultiply(benchmark::State& state)
 }
 BENCHMARK(MatrixMultiply);
 
+// The element-by-element form the product had before, for comparison.
+void MatrixMultiplyElementwise(benchmark::State& state)
+{
+    const Matrix view = Matrix::CreateLookAt(Vector3(0, 5, 10), Vector3::Zero, Vector3::Up);
+    Matrix world = sampleWorld();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(world);
+        Matrix product = Matrix::MultiplyPortable(world, view);
+        benchmark::DoNotOptimize(product);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(MatrixMultiplyElementwise);
+
 // A chain of products, the shape of a bone hierarchy.
 void MatrixMultiplyChain(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/GraphicsResource.h"
 
+#include <cstdint>
 #include <string>
 
 namespace VRA::Internal::Renderers {
@@ -37,11 +38,25 @@ public:
     // True when the effect supplies its own draw matrices.
     virtual bool GetStockCloneDrawMatricesInternal(Matrix& world, Matrix& view, Matrix& projection) const;
 
+    // Effects that count the changes of what they fill let the device reuse
+    // its last draw record until the count moves; the others are asked again
+    // on every draw.
+    bool TracksDrawParamChangesInternal() const { return tracksDrawParamChanges_; }
+    std::uint64_t getDrawParamsVersionInternal() const { return drawParamsVersion_; }
+
 protected:
     virtual void OnApply() {}
 
+    // For an effect whose fill and matrices depend only on its own state and
+    // which calls MarkDrawParamsChanged whenever that state changes.
+    void TrackDrawParamChanges() noexcept { tracksDrawParamChanges_ = true; }
+    void MarkDrawParamsChanged() noexcept { ++drawParamsVersion_; }
+
 private:
     void leaveDevice() noexcept;
+
+    bool tracksDrawParamChanges_ = false;
+    std::uint64_t drawParamsVersion_ = 0;
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

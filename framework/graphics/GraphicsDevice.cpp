@@ -539,6 +539,7 @@ void GraphicsDevice::resolveRenderer()
 
 void GraphicsDevice::createRenderer()
 {
+    noteDrawResourcesChanged();
     capabilityProfile_.reset();
     const Descriptor* descriptor = rendererDescriptor_;
     if (descriptor == nullptr) {
@@ -944,6 +945,7 @@ void GraphicsDevice::AddResourceReference(GraphicsResource* resource)
 
 void GraphicsDevice::RemoveResourceReference(GraphicsResource* resource)
 {
+    noteDrawResourcesChanged();
     std::lock_guard lock(registryMutex_);
     const auto found = std::find(resources_.begin(), resources_.end(), resource);
     if (found == resources_.end()) {
@@ -955,6 +957,7 @@ void GraphicsDevice::RemoveResourceReference(GraphicsResource* resource)
 
 void GraphicsDevice::TransferResourceReference(GraphicsResource* from, GraphicsResource* to) noexcept
 {
+    noteDrawResourcesChanged();
     std::lock_guard lock(registryMutex_);
     const auto lastEntryOf = [this](const GraphicsResource* resource) {
         const auto found = std::find(resources_.rbegin(), resources_.rend(), resource);

@@ -23,6 +23,7 @@
 #include "framework/graphics/ResourceDestroyedEventArgs.h"
 #include "framework/graphics/Viewport.h"
 #include "framework/graphics/RenderTargetBinding.h"
+#include "framework/graphics/RendererDrawStates.h"
 #include "framework/graphics/TextureCollection.h"
 #include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
@@ -32,6 +33,7 @@
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -237,6 +239,9 @@ public:
                                   const std::vector<const VertexDeclaration*>& declarations) const;
     void ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
                                     const char* parameterName, const std::string& actualValue) const;
+    // The same; the value is turned into text only for the exception.
+    void ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
+                                    const char* parameterName, int actualValue) const;
     void ValidateInstanceStreamRanges(const GpuDrawParams& record, int instanceCount, int baseInstance) const;
 
     // User-memory draws: the vertices (and indices) are copied into buffers
@@ -536,9 +541,11 @@ private:
     bool beginDrawCall(const char* callName);
     // Clears the targets' content-lost marks, counts the elements, builds the
     // record from the current effect and checks it.
+    // A folded offset of -1 asks for a record built afresh.
     GpuDrawParams& openDrawRecord(DrawRecordLease& lease, PrimitiveType primitiveType, int primitiveCount,
-                                  int& elementCount);
-    void finishDrawChecks(const GpuDrawParams& record);
+                                  int& elementCount, int foldedOffset = -1);
+    // The stream checks are skipped when they already passed for these streams.
+    void finishDrawChecks(const GpuDrawParams& record, bool streamsChecked = false);
     // The defaults with the current effect's part written over them.
     GpuDrawParams& buildDrawRecord(DrawRecordLease& lease) const;
     void requireCurrentEffect() const;
@@ -559,6 +566,30 @@ private:
     void unbindStreamsForUserDraw();
     void drawUser(const UserDrawSource& source);
     mutable std::unique_ptr<GpuDrawParams, DrawRecordDeleter> drawRecord_;
+    struct DrawRecordCache;
+    struct DrawRecordCacheDeleter {
+        void operator()(DrawRecordCache* cache) const noexcept;
+    };
+    // Forgets what the reused record was built from.
+    void forgetDrawRecordCache() const noexcept;
+    // The record of the lease with the current effect's part, reused when
+    // the effect reports no change since it was filled.
+    GpuDrawParams& effectDrawRecord(DrawRecordLease& lease, int foldedOffset);
+    DrawMatrices cachedDrawMatrices();
+    // FillVertexStreamBindings, reused while the bindings are unchanged.
+    // True when the stream checks already passed for them.
+    bool describeVertexStreams(GpuDrawParams& record, int foldedOffset, bool allowEmptyDeclaration);
+    void markVertexStreamsChecked();
+    bool vertexStreamsMatchCache(int foldedOffset, bool allowEmptyDeclaration) const;
+    mutable std::unique_ptr<DrawRecordCache, DrawRecordCacheDeleter> drawCache_;
+    // Moves whenever a resource of the device is disposed, destroyed or
+    // moved, or the renderer is made again: a reused record could then hold
+    // renderer objects that are gone, and the same addresses may mean new
+    // objects.
+    std::atomic<std::uint64_t> drawResourceEpoch_{0};
+    void noteDrawResourcesChanged() noexcept { drawResourceEpoch_.fetch_add(1, std::memory_order_relaxed); }
+    // Filled and sent with every draw; kept to spare building it on the stack.
+    VRA::Internal::Renderers::RendererDrawStates drawStates_;
     mutable bool drawRecordInUse_ = false;
     bool drawInProgress_ = false;
     std::vector<std::uint8_t> userVertexScratch_;

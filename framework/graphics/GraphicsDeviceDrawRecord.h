@@ -36,6 +36,34 @@ struct GraphicsDevice::DrawMatrices {
     Matrix projection;
 };
 
+// What the device's record was last built from. While the current effect
+// counts its changes and none happened, a draw reuses the effect's part and
+// the matrices; while the vertex bindings are also the same, the stream
+// description and the checks made on it.
+struct GraphicsDevice::DrawRecordCache {
+    static constexpr int MaxBindings = 16;
+
+    bool recordReusable = false;
+    const Effect* effect = nullptr;
+    std::uint64_t effectVersion = 0;
+    DrawMatrices matrices;
+
+    bool streamsReusable = false;
+    std::uint64_t resourceEpoch = 0;
+    const VRA::Internal::Renderers::IGraphicsRenderer* renderer = nullptr;
+    const VertexBuffer* currentVertexBuffer = nullptr;
+    int foldedOffset = 0;
+    bool allowEmptyDeclaration = false;
+    int bindingCount = 0;
+    VertexBufferBinding bindings[MaxBindings];
+    const VRA::Internal::Renderers::IVertexBufferRenderer* rendererObjects[MaxBindings] = {};
+    const VRA::Internal::Renderers::IVertexBufferRenderer* currentRendererObject = nullptr;
+    std::int32_t streamCount = 0;
+    std::int32_t perVertexStride = 0;
+    bool streamsChecked = false;
+    bool matricesReusable = false;
+};
+
 // Which (usage, usage index) pairs the elements of a draw have claimed. A
 // pair claimed twice moves to the lowest free index of its usage.
 class UsageIndexTable {

@@ -262,8 +262,11 @@ void GraphicsDevice::RequireStockEffectInputs(const GpuDrawParams& record,
     CheckStockEffectInputs(record, declarations.data(), declarations.size());
 }
 
-void GraphicsDevice::ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
-                                                const char* parameterName, const std::string& actualValue) const
+namespace {
+
+// The first per-vertex stream read by the shader whose range misses the
+// draw's vertices, or -1.
+int StreamOutOfRange(const VRA::Internal::Renderers::GpuDrawParams& record, std::int64_t firstVertex, int count)
 {
     for (int i = 0; i < record.streamCount; ++i) {
         const auto& stream = record.streams[i];
@@ -272,11 +275,31 @@ void GraphicsDevice::ValidateVertexStreamRanges(const GpuDrawParams& record, std
         }
         const std::int64_t first = firstVertex + stream.vertexOffset;
         if (first < 0 || first > stream.vertexCount || stream.vertexCount - first < count) {
-            throw System::ArgumentOutOfRangeException(
-                parameterName, actualValue,
-                "The requested vertex range exceeds the bound vertex buffer in slot " + std::to_string(stream.slot) +
-                    ".");
+            return i;
         }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void GraphicsDevice::ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
+                                                const char* parameterName, const std::string& actualValue) const
+{
+    const int failing = StreamOutOfRange(record, firstVertex, count);
+    if (failing >= 0) {
+        throw System::ArgumentOutOfRangeException(
+            parameterName, actualValue,
+            "The requested vertex range exceeds the bound vertex buffer in slot " +
+                std::to_string(record.streams[failing].slot) + ".");
+    }
+}
+
+void GraphicsDevice::ValidateVertexStreamRanges(const GpuDrawParams& record, std::int64_t firstVertex, int count,
+                                                const char* parameterName, int actualValue) const
+{
+    if (StreamOutOfRange(record, firstVertex, count) >= 0) {
+        ValidateVertexStreamRanges(record, firstVertex, count, parameterName, std::to_string(actualValue));
     }
 }
 

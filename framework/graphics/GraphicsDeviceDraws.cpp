@@ -114,9 +114,27 @@ GraphicsDevice::DrawRecordLease::~DrawRecordLease()
     }
 }
 
+void GraphicsDevice::DrawRecordCacheDeleter::operator()(DrawRecordCache* cache) const noexcept
+{
+    delete cache;
+}
+
+void GraphicsDevice::forgetDrawRecordCache() const noexcept
+{
+    if (drawCache_) {
+        drawCache_->recordReusable = false;
+        drawCache_->streamsReusable = false;
+        drawCache_->matricesReusable = false;
+        drawCache_->effect = nullptr;
+    }
+}
+
 GraphicsDevice::GpuDrawParams& GraphicsDevice::buildDrawRecord(DrawRecordLease& lease) const
 {
     GpuDrawParams& record = lease.record();
+    if (&record == drawRecord_.get()) {
+        forgetDrawRecordCache();
+    }
     record.Reset();
     if (currentEffect_ != nullptr) {
         currentEffect_->FillGpuDrawParams(record);
@@ -208,7 +226,7 @@ void GraphicsDevice::checkIndexedRanges(const GpuDrawParams& record, int startIn
     }
     if (record.streamCount > 0) {
         ValidateVertexStreamRanges(record, std::int64_t{minVertexIndex} + record.baseVertex, numVertices,
-                                   "numVertices", std::to_string(numVertices));
+                                   "numVertices", numVertices);
         return;
     }
     const std::int64_t vertexCount = currentVertexBuffer_->getVertexCountProperty();
@@ -239,13 +257,35 @@ bool GraphicsDevice::beginDrawCall(const char* callName)
 }
 
 GraphicsDevice::GpuDrawParams& GraphicsDevice::openDrawRecord(DrawRecordLease& lease, PrimitiveType primitiveType,
-                                                              int primitiveCount, int& elementCount)
+                                                              int primitiveCount, int& elementCount, int foldedOffset)
 {
     ClearBoundRenderTargetsContentLostInternal();
     elementCount = PrimitiveVerts(primitiveType, primitiveCount);
     requireCurrentEffect();
-    GpuDrawParams& record = buildDrawRecord(lease);
+    GpuDrawParams& record = foldedOffset < 0 ? buildDrawRecord(lease) : effectDrawRecord(lease, foldedOffset);
     validateDrawState(&record);
+    return record;
+}
+
+GraphicsDevice::GpuDrawParams& GraphicsDevice::effectDrawRecord(DrawRecordLease& lease, int foldedOffset)
+{
+    GpuDrawParams& record = lease.record();
+    const bool deviceRecord = &record == drawRecord_.get();
+    const std::uint64_t version = currentEffect_->getDrawParamsVersionInternal();
+    if (deviceRecord && drawCache_ && drawCache_->recordReusable && drawCache_->effect == currentEffect_ &&
+        drawCache_->effectVersion == version && vertexStreamsMatchCache(foldedOffset, true)) {
+        record.ResetDeviceFields();
+        return record;
+    }
+    buildDrawRecord(lease);
+    if (deviceRecord && currentEffect_->TracksDrawParamChangesInternal()) {
+        if (!drawCache_) {
+            drawCache_.reset(new DrawRecordCache());
+        }
+        drawCache_->effect = currentEffect_;
+        drawCache_->effectVersion = version;
+        drawCache_->recordReusable = true;
+    }
     return record;
 }
 
@@ -256,10 +296,92 @@ GraphicsDevice::DrawMatrices GraphicsDevice::currentDrawMatrices() const
     return matrices;
 }
 
-void GraphicsDevice::finishDrawChecks(const GpuDrawParams& record)
+GraphicsDevice::DrawMatrices GraphicsDevice::cachedDrawMatrices()
 {
-    ValidateVertexStreamCapability(record);
-    RequireStockEffectInputs(record);
+    if (!drawCache_ || !drawCache_->recordReusable) {
+        return currentDrawMatrices();
+    }
+    if (!drawCache_->matricesReusable) {
+        drawCache_->matrices = currentDrawMatrices();
+        drawCache_->matricesReusable = true;
+    }
+    return drawCache_->matrices;
+}
+
+bool GraphicsDevice::vertexStreamsMatchCache(int foldedOffset, bool allowEmptyDeclaration) const
+{
+    const DrawRecordCache& cache = *drawCache_;
+    if (!cache.streamsReusable || cache.resourceEpoch != drawResourceEpoch_.load(std::memory_order_relaxed) || cache.renderer != renderer_.get() ||
+        cache.currentVertexBuffer != currentVertexBuffer_ || cache.foldedOffset != foldedOffset ||
+        cache.allowEmptyDeclaration != allowEmptyDeclaration ||
+        static_cast<std::size_t>(cache.bindingCount) != vertexBindings_.size() ||
+        (currentVertexBuffer_ != nullptr && cache.currentRendererObject != currentVertexBuffer_->GetRendererInternal())) {
+        return false;
+    }
+    for (int i = 0; i < cache.bindingCount; ++i) {
+        const VertexBufferBinding& bound = vertexBindings_[static_cast<std::size_t>(i)];
+        const VertexBufferBinding& seen = cache.bindings[i];
+        const VertexBuffer* buffer = bound.getVertexBufferProperty();
+        if (buffer != seen.getVertexBufferProperty() ||
+            bound.getVertexOffsetProperty() != seen.getVertexOffsetProperty() ||
+            bound.getInstanceFrequencyProperty() != seen.getInstanceFrequencyProperty() ||
+            (buffer != nullptr && buffer->GetRendererInternal() != cache.rendererObjects[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GraphicsDevice::describeVertexStreams(GpuDrawParams& record, int foldedOffset, bool allowEmptyDeclaration)
+{
+    const bool cacheable = drawCache_ && drawCache_->recordReusable && &record == drawRecord_.get() &&
+                           vertexBindings_.size() <= static_cast<std::size_t>(DrawRecordCache::MaxBindings);
+    if (cacheable && vertexStreamsMatchCache(foldedOffset, allowEmptyDeclaration)) {
+        record.streamCount = drawCache_->streamCount;
+        record.perVertexStride = drawCache_->perVertexStride;
+        return drawCache_->streamsChecked;
+    }
+    FillVertexStreamBindings(record, foldedOffset, allowEmptyDeclaration);
+    if (!cacheable) {
+        return false;
+    }
+    DrawRecordCache& cache = *drawCache_;
+    cache.resourceEpoch = drawResourceEpoch_.load(std::memory_order_relaxed);
+    cache.renderer = renderer_.get();
+    cache.currentVertexBuffer = currentVertexBuffer_;
+    cache.currentRendererObject = currentVertexBuffer_ != nullptr ? currentVertexBuffer_->GetRendererInternal() : nullptr;
+    cache.foldedOffset = foldedOffset;
+    cache.allowEmptyDeclaration = allowEmptyDeclaration;
+    cache.bindingCount = static_cast<int>(vertexBindings_.size());
+    for (int i = 0; i < cache.bindingCount; ++i) {
+        const VertexBufferBinding& bound = vertexBindings_[static_cast<std::size_t>(i)];
+        const VertexBuffer* buffer = bound.getVertexBufferProperty();
+        cache.bindings[i] = bound;
+        cache.rendererObjects[i] = buffer != nullptr ? buffer->GetRendererInternal() : nullptr;
+    }
+    cache.streamCount = record.streamCount;
+    cache.perVertexStride = record.perVertexStride;
+    cache.streamsChecked = false;
+    cache.streamsReusable = true;
+    return false;
+}
+
+void GraphicsDevice::markVertexStreamsChecked()
+{
+    if (drawCache_ && drawCache_->streamsReusable) {
+        drawCache_->streamsChecked = true;
+    }
+}
+
+void GraphicsDevice::finishDrawChecks(const GpuDrawParams& record, bool streamsChecked)
+{
+    if (!streamsChecked) {
+        ValidateVertexStreamCapability(record);
+        RequireStockEffectInputs(record);
+        if (&record == drawRecord_.get()) {
+            markVertexStreamsChecked();
+        }
+    }
     sendRasterizerAndSamplerStates(0);
 }
 
@@ -273,19 +395,18 @@ void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart
     VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
     DrawRecordLease lease(*this);
     int elementCount = 0;
-    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount);
+    const int folded = FoldedVertexStreamOffset();
+    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount, folded);
     requireBoundVertexBuffer();
     refuseInstancedBindings();
 
-    const DrawMatrices matrices = currentDrawMatrices();
-    const int folded = FoldedVertexStreamOffset();
+    const DrawMatrices matrices = cachedDrawMatrices();
     record.firstVertex = ClampToInt32(std::int64_t{vertexStart} + folded);
-    FillVertexStreamBindings(record, folded, true);
+    const bool streamsChecked = describeVertexStreams(record, folded, true);
 
     System::ArgumentOutOfRangeException::ThrowIfNegative(vertexStart, "vertexStart");
     if (record.streamCount > 0) {
-        ValidateVertexStreamRanges(record, record.firstVertex, elementCount, "primitiveCount",
-                                   std::to_string(primitiveCount));
+        ValidateVertexStreamRanges(record, record.firstVertex, elementCount, "primitiveCount", primitiveCount);
     } else {
         const std::int64_t vertexCount = currentVertexBuffer_->getVertexCountProperty();
         const std::int64_t offset = CurrentVertexBufferOffset();
@@ -295,7 +416,7 @@ void GraphicsDevice::DrawPrimitives(PrimitiveType primitiveType, int vertexStart
                                                       "The requested primitive range exceeds the bound vertex buffer.");
         }
     }
-    finishDrawChecks(record);
+    finishDrawChecks(record, streamsChecked);
     renderer_->DrawPrimitivesEx(*currentVertexBuffer_->GetRendererInternal(), matrices.world, matrices.view,
                                 matrices.projection, primitiveType, primitiveCount, record);
 }
@@ -312,21 +433,21 @@ void GraphicsDevice::DrawIndexedPrimitives(PrimitiveType primitiveType, int base
     VRA::Internal::Graphics::ValidateProfilePrimitiveCount(graphicsProfile_, primitiveCount);
     DrawRecordLease lease(*this);
     int elementCount = 0;
-    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount);
+    const int folded = FoldedVertexStreamOffset();
+    GpuDrawParams& record = openDrawRecord(lease, primitiveType, primitiveCount, elementCount, folded);
     requireBoundIndexBuffer();
     requireBoundVertexBuffer();
     refuseInstancedBindings();
 
-    const DrawMatrices matrices = currentDrawMatrices();
-    const int folded = FoldedVertexStreamOffset();
+    const DrawMatrices matrices = cachedDrawMatrices();
     record.startIndex = startIndex;
     record.baseVertex = ClampToInt32(std::int64_t{baseVertex} + folded);
     record.minVertexIndex = minVertexIndex;
     record.numVertices = numVertices;
-    FillVertexStreamBindings(record, folded, true);
+    const bool streamsChecked = describeVertexStreams(record, folded, true);
 
     checkIndexedRanges(record, startIndex, minVertexIndex, numVertices, elementCount, primitiveCount);
-    finishDrawChecks(record);
+    finishDrawChecks(record, streamsChecked);
     renderer_->DrawIndexedPrimitivesEx(*currentVertexBuffer_->GetRendererInternal(),
                                        *indexBuffer_->GetRendererInternal(), matrices.world, matrices.view,
                                        matrices.projection, primitiveType, primitiveCount, record);
@@ -425,26 +546,31 @@ void GraphicsDevice::sendRasterizerAndSamplerStates(int firstSampler)
         const int value = static_cast<int>(mode);
         return value >= 3 ? 0 : value;
     };
-    int start = firstSampler;
+    VRA::Internal::Renderers::RendererDrawStates& states = drawStates_;
+    states.firstSampler = firstSampler < 1 ? 0 : firstSampler;
     if (firstSampler < 1) {
         const int cullMode = static_cast<int>(rasterizerState_.getCullModeProperty());
-        renderer_->ApplyRasterizerState(cullMode >= 3 ? 0 : cullMode,
-                                        rasterizerState_.getFillModeProperty() == FillMode::WireFrame ? 1 : 0,
-                                        rasterizerState_.getScissorTestEnableProperty(),
-                                        rasterizerState_.getDepthBiasProperty(),
-                                        rasterizerState_.getSlopeScaleDepthBiasProperty());
-        renderer_->ApplyRasterizerMultiSampleState(rasterizerState_.getMultiSampleAntiAliasProperty());
-        start = 0;
+        states.cullMode = cullMode >= 3 ? 0 : cullMode;
+        states.wireframe = rasterizerState_.getFillModeProperty() == FillMode::WireFrame ? 1 : 0;
+        states.scissorTestEnable = rasterizerState_.getScissorTestEnableProperty();
+        states.depthBias = rasterizerState_.getDepthBiasProperty();
+        states.slopeScaleDepthBias = rasterizerState_.getSlopeScaleDepthBiasProperty();
+        states.multiSampleAntiAlias = rasterizerState_.getMultiSampleAntiAliasProperty();
     }
-    for (int i = start; i < SamplerStateCollection::SlotCount; ++i) {
-        const SamplerState& sampler = samplerStates_[i];
+    const SamplerState* slots = samplerStates_.SlotsInternal();
+    for (int i = states.firstSampler; i < SamplerStateCollection::SlotCount; ++i) {
+        const SamplerState& sampler = slots[i];
+        VRA::Internal::Renderers::RendererSamplerSlotState& slot = states.samplers[i];
         const int filter = static_cast<int>(sampler.getFilterProperty());
-        renderer_->ApplySamplerState(i, filter >= 9 ? 0 : filter, addressMode(sampler.getAddressUProperty()),
-                                     addressMode(sampler.getAddressVProperty()), sampler.getMaxAnisotropyProperty());
-        renderer_->ApplySamplerMipState(i, sampler.getMaxMipLevelProperty(),
-                                        sampler.getMipMapLevelOfDetailBiasProperty());
-        renderer_->ApplySamplerAddressW(i, addressMode(sampler.getAddressWProperty()));
+        slot.filter = filter >= 9 ? 0 : filter;
+        slot.addressU = addressMode(sampler.getAddressUProperty());
+        slot.addressV = addressMode(sampler.getAddressVProperty());
+        slot.addressW = addressMode(sampler.getAddressWProperty());
+        slot.maxAnisotropy = sampler.getMaxAnisotropyProperty();
+        slot.maxMipLevel = sampler.getMaxMipLevelProperty();
+        slot.mipMapLevelOfDetailBias = sampler.getMipMapLevelOfDetailBiasProperty();
     }
+    renderer_->ApplyDrawStatesEXT(states);
 }
 
 // ---- Vertex streams ----------------------------------------------------------------------------

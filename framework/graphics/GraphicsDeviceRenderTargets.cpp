@@ -303,12 +303,14 @@ void GraphicsDevice::ClearBoundRenderTargetsContentLostInternal() const noexcept
 
 void GraphicsDevice::DetachMovedTexture(const Texture* texture) noexcept
 {
+    noteDrawResourcesChanged();
     textures_.RemoveDisposedTexture(texture);
     vertexTextures_.RemoveDisposedTexture(texture);
 }
 
 void GraphicsDevice::DetachDestroyedRenderTarget(const Texture* texture) noexcept
 {
+    noteDrawResourcesChanged();
     if (!IsBoundAsRenderTargetInternal(texture)) {
         return;
     }
@@ -326,6 +328,7 @@ void GraphicsDevice::DetachDestroyedRenderTarget(const Texture* texture) noexcep
 
 void GraphicsDevice::TransferMovedTexture(const Texture* from, Texture* to) noexcept
 {
+    noteDrawResourcesChanged();
     textures_.ReplaceMovedTexture(from, to);
     vertexTextures_.ReplaceMovedTexture(from, to);
     for (auto& binding : renderTargetBindings_) {

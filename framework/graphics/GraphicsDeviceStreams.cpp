@@ -154,10 +154,13 @@ void GraphicsDevice::ClearCurrentEffectIf(const Effect* effect)
     if (currentEffect_ == effect) {
         currentEffect_ = nullptr;
     }
+    // A later effect may be made at the same address.
+    forgetDrawRecordCache();
 }
 
 void GraphicsDevice::DetachDestroyedVertexBuffer(const VertexBuffer* buffer) noexcept
 {
+    noteDrawResourcesChanged();
     if (buffer == currentVertexBuffer_ || IsVertexBufferBoundInternal(buffer)) {
         currentVertexBuffer_ = nullptr;
         vertexBindings_.clear();
@@ -173,6 +176,7 @@ void GraphicsDevice::DetachDestroyedIndexBuffer(const IndexBuffer* buffer) noexc
 
 void GraphicsDevice::TransferMovedVertexBuffer(const VertexBuffer* from, VertexBuffer* to) noexcept
 {
+    noteDrawResourcesChanged();
     if (currentVertexBuffer_ == from) {
         currentVertexBuffer_ = to;
     }

@@ -362,6 +362,21 @@ void IGraphicsRenderer::ApplySamplerMipState(int, int, float) {}
 
 void IGraphicsRenderer::ApplySamplerAddressW(int, int) {}
 
+void IGraphicsRenderer::ApplyDrawStatesEXT(const RendererDrawStates& states)
+{
+    if (states.firstSampler < 1) {
+        ApplyRasterizerState(states.cullMode, states.wireframe, states.scissorTestEnable, states.depthBias,
+            states.slopeScaleDepthBias);
+        ApplyRasterizerMultiSampleState(states.multiSampleAntiAlias);
+    }
+    for (int i = states.firstSampler < 1 ? 0 : states.firstSampler; i < RendererDrawStates::SamplerCount; ++i) {
+        const RendererSamplerSlotState& sampler = states.samplers[i];
+        ApplySamplerState(i, sampler.filter, sampler.addressU, sampler.addressV, sampler.maxAnisotropy);
+        ApplySamplerMipState(i, sampler.maxMipLevel, sampler.mipMapLevelOfDetailBias);
+        ApplySamplerAddressW(i, sampler.addressW);
+    }
+}
+
 void IGraphicsRenderer::SetBlendFactor(float, float, float, float) {}
 
 void IGraphicsRenderer::SetReferenceStencil(int) {}

@@ -5,6 +5,7 @@
 #include "framework/graphics/GraphicsCapability.h"
 #include "framework/graphics/PrimitiveType.h"
 #include "framework/graphics/RenderTargetBindingDescriptor.h"
+#include "framework/graphics/RendererDrawStates.h"
 #include "framework/graphics/RendererFeatureSupport.h"
 #include "framework/graphics/RendererFormatSupport.h"
 #include "framework/graphics/RendererThreadContextLeaseRelease.h"
@@ -176,6 +177,9 @@ public:
     virtual void ApplySamplerState(int index, int filter, int addressU, int addressV, int maxAnisotropy);
     virtual void ApplySamplerMipState(int index, int maxMipLevel, float mipMapLevelOfDetailBias);
     virtual void ApplySamplerAddressW(int index, int addressW);
+    // Every draw's rasterizer and sampler states. By default each goes to the
+    // three operations above in slot order, after the rasterizer state.
+    virtual void ApplyDrawStatesEXT(const RendererDrawStates& states);
     virtual void SetBlendFactor(float r, float g, float b, float a);
     virtual void SetReferenceStencil(int value);
     virtual void SetScissorRect(int x, int y, int width, int height);

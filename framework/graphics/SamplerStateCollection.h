@@ -26,6 +26,8 @@ public:
     SamplerState& operator[](int index);
     const SamplerState& operator[](int index) const;
     void operator()(int index, const SamplerState& state);
+    // All sixteen slots, for the device's per-draw read.
+    const SamplerState* SlotsInternal() const { return slots_.data(); }
 
 private:
     void ThrowIfOutside(int index) const;

@@ -75,6 +75,7 @@ void BoundingFrustum::CreateCorners()
     IntersectionPoint(farPlane, right, top, corners[5]);
     IntersectionPoint(farPlane, right, bottom, corners[6]);
     IntersectionPoint(farPlane, left, bottom, corners[7]);
+    boxPrecheck = VRA::Internal::Math::FrustumBoxPrecheck(planes, corners);
 }
 
 void BoundingFrustum::NormalizePlane(Plane& plane)
@@ -175,6 +176,20 @@ bool BoundingFrustum::Intersects(const BoundingFrustum& frustum) const
 }
 
 bool BoundingFrustum::Intersects(const BoundingBox& box) const
+{
+    using Verdict = VRA::Internal::Math::FrustumBoxPrecheck::Verdict;
+    switch (boxPrecheck.Classify(box)) {
+    case Verdict::Outside:
+        return false;
+    case Verdict::Inside:
+        return true;
+    case Verdict::Undecided:
+        break;
+    }
+    return IntersectsByConvexTestInternal(box);
+}
+
+bool BoundingFrustum::IntersectsByConvexTestInternal(const BoundingBox& box) const
 {
     const Vector3 start = startDirection(corners[0] - box.Min, corners[0] - box.Max);
     return ConvexIntersects(corners, start, [&](const Vector3& direction) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/math/ContainmentType.h"
+#include "framework/math/FrustumBoxPrecheck.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Plane.h"
 #include "framework/math/PlaneIntersectionType.h"
@@ -53,8 +54,11 @@ public:
     ContainmentType Contains(const BoundingFrustum& frustum) const;
 
     bool Intersects(const BoundingFrustum& frustum) const;
+    // Clear cases are decided from the planes; the answer is always the
+    // convex test's.
     bool Intersects(const BoundingBox& box) const;
     void Intersects(const BoundingBox& box, bool& result) const { result = Intersects(box); }
+    bool IntersectsByConvexTestInternal(const BoundingBox& box) const;
     bool Intersects(const BoundingSphere& sphere) const;
     void Intersects(const BoundingSphere& sphere, bool& result) const { result = Intersects(sphere); }
     PlaneIntersectionType Intersects(const Plane& plane) const;
@@ -83,6 +87,7 @@ private:
     Matrix matrix;
     std::array<Vector3, 8> corners;
     std::array<Plane, 6> planes;
+    VRA::Internal::Math::FrustumBoxPrecheck boxPrecheck;
 };
 
 inline bool operator==(const BoundingFrustum& a, const BoundingFrustum& b) { return a.Equals(b); }

@@ -7,6 +7,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Microsoft::Xna::Framework {
 
 namespace {
@@ -99,6 +103,55 @@ AxisOrder orderByScale(const float (&s)[3])
 }
 
 }  // namespace
+
+#if defined(__SSE2__)
+
+// Two elements of a row per register. Float products are exact in double, so
+// only the three sums round, in the same order as the portable form; the one
+// rounding to float follows. Every x86-64 processor has these instructions.
+static_assert(sizeof(Matrix) == 16 * sizeof(float) && std::is_standard_layout_v<Matrix>,
+    "the rows are read as four packed floats");
+
+void Matrix::MultiplyAtRunTime(const Matrix& a, const Matrix& b, Matrix& result)
+{
+    const float* left = &a.M11;
+    const float* right = &b.M11;
+    __m128d rowLow[4];
+    __m128d rowHigh[4];
+    for (int r = 0; r < 4; ++r) {
+        const __m128 row = _mm_loadu_ps(right + 4 * r);
+        rowLow[r] = _mm_cvtps_pd(row);
+        rowHigh[r] = _mm_cvtps_pd(_mm_movehl_ps(row, row));
+    }
+    __m128 products[4];
+    for (int r = 0; r < 4; ++r) {
+        const __m128 row = _mm_loadu_ps(left + 4 * r);
+        const __m128d low = _mm_cvtps_pd(row);
+        const __m128d high = _mm_cvtps_pd(_mm_movehl_ps(row, row));
+        const __m128d a1 = _mm_unpacklo_pd(low, low);
+        const __m128d a2 = _mm_unpackhi_pd(low, low);
+        const __m128d a3 = _mm_unpacklo_pd(high, high);
+        const __m128d a4 = _mm_unpackhi_pd(high, high);
+        const __m128d first = _mm_add_pd(_mm_add_pd(_mm_mul_pd(a1, rowLow[0]), _mm_mul_pd(a2, rowLow[1])),
+            _mm_add_pd(_mm_mul_pd(a3, rowLow[2]), _mm_mul_pd(a4, rowLow[3])));
+        const __m128d second = _mm_add_pd(_mm_add_pd(_mm_mul_pd(a1, rowHigh[0]), _mm_mul_pd(a2, rowHigh[1])),
+            _mm_add_pd(_mm_mul_pd(a3, rowHigh[2]), _mm_mul_pd(a4, rowHigh[3])));
+        products[r] = _mm_movelh_ps(_mm_cvtpd_ps(first), _mm_cvtpd_ps(second));
+    }
+    float* out = &result.M11;
+    for (int r = 0; r < 4; ++r) {
+        _mm_storeu_ps(out + 4 * r, products[r]);
+    }
+}
+
+#else
+
+void Matrix::MultiplyAtRunTime(const Matrix& a, const Matrix& b, Matrix& result)
+{
+    result = MultiplyPortable(a, b);
+}
+
+#endif
 
 bool Matrix::Equals(const std::any& other) const
 {

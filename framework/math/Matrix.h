@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace Microsoft::Xna::Framework {
 
@@ -78,8 +79,29 @@ struct Matrix {
     }
     static constexpr void Subtract(const Matrix& a, const Matrix& b, Matrix& result) { result = Subtract(a, b); }
 
-    // Each element from double products, the two pair sums added last.
+    // Each element from double products, the two pair sums added last. The
+    // run-time form gives the same bits with packed double arithmetic.
     static constexpr Matrix Multiply(Matrix a, Matrix b)
+    {
+        if (std::is_constant_evaluated()) {
+            return MultiplyPortable(a, b);
+        }
+        Matrix result;
+        MultiplyAtRunTime(a, b, result);
+        return result;
+    }
+    static constexpr void Multiply(const Matrix& a, const Matrix& b, Matrix& result)
+    {
+        if (std::is_constant_evaluated()) {
+            result = MultiplyPortable(a, b);
+        } else {
+            MultiplyAtRunTime(a, b, result);
+        }
+    }
+
+    // The element-by-element product, for processors without packed doubles
+    // and for constant evaluation.
+    static constexpr Matrix MultiplyPortable(const Matrix& a, const Matrix& b)
     {
         return {RowColumn(a.M11, a.M12, a.M13, a.M14, b.M11, b.M21, b.M31, b.M41),
             RowColumn(a.M11, a.M12, a.M13, a.M14, b.M12, b.M22, b.M32, b.M42),
@@ -98,7 +120,6 @@ struct Matrix {
             RowColumn(a.M41, a.M42, a.M43, a.M44, b.M13, b.M23, b.M33, b.M43),
             RowColumn(a.M41, a.M42, a.M43, a.M44, b.M14, b.M24, b.M34, b.M44)};
     }
-    static constexpr void Multiply(const Matrix& a, const Matrix& b, Matrix& result) { result = Multiply(a, b); }
 
     static constexpr Matrix Multiply(Matrix a, float s)
     {
@@ -261,6 +282,9 @@ struct Matrix {
     constexpr Matrix& operator*=(float scale) { return *this = Multiply(*this, scale); }
 
 private:
+    // result may be a or b.
+    static void MultiplyAtRunTime(const Matrix& a, const Matrix& b, Matrix& result);
+
     static constexpr float RowColumn(double a1, double a2, double a3, double a4, double b1, double b2, double b3,
         double b4)
     {
