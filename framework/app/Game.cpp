@@ -4,7 +4,7 @@
 #include "framework/app/GraphicsDeviceManager.h"
 #include "framework/app/IGameOverlay.h"
 #include "framework/app/IGraphicsDeviceManager.h"
-#include "framework/app/IGraphicsDeviceService.h"
+#include "framework/graphics/IGraphicsDeviceService.h"
 #include "framework/audio/FrameworkDispatcher.h"
 #include "framework/content/ContentTypeReaderManager.h"
 #include "framework/graphics/GraphicsAdapter.h"

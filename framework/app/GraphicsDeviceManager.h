@@ -2,7 +2,7 @@
 
 #include "framework/app/GraphicsDeviceInformation.h"
 #include "framework/app/IGraphicsDeviceManager.h"
-#include "framework/app/IGraphicsDeviceService.h"
+#include "framework/graphics/IGraphicsDeviceService.h"
 #include "framework/app/PreparingDeviceSettingsEventArgs.h"
 #include "framework/graphics/DepthFormat.h"
 #include "framework/platform/DisplayOrientation.h"

@@ -51,6 +51,15 @@ std::filesystem::path PathFromUtf8(std::string_view utf8)
     return System::IO::Detail::NativePath(utf8);
 }
 
+std::optional<std::filesystem::path> TryPathFromUtf8(std::string_view utf8)
+{
+    try {
+        return PathFromUtf8(utf8);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string PathToGenericUtf8(const std::filesystem::path& path)
 {
     return path.generic_string();

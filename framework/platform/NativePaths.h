@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace VRA::Internal {
 // UTF-8 text to a native path. Text that is not well-formed UTF-8 throws the
 // file-system library's conversion error.
 std::filesystem::path PathFromUtf8(std::string_view utf8);
+// As PathFromUtf8, but empty instead of throwing.
+std::optional<std::filesystem::path> TryPathFromUtf8(std::string_view utf8);
 
 // The path with "/" between its components, as UTF-8.
 std::string PathToGenericUtf8(const std::filesystem::path& path);
