@@ -199,7 +199,7 @@ void ThrowLooseFileFailure(const std::string& cleanName)
     throw ContentLoadException("ContentManager: could not load asset '" + cleanName + "'.", std::current_exception());
 }
 
-void ThrowStreamCheckFailure(const std::string& assetName)
+void ThrowErrorLoading(const std::string& assetName)
 {
     throw ContentLoadException("Error loading \"" + assetName + "\".", std::current_exception());
 }

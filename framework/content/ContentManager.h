@@ -8,6 +8,7 @@
 #include "runtime/ArgumentNullException.h"
 #include "runtime/IDisposable.h"
 #include "runtime/IOException.h"
+#include "runtime/NullReferenceException.h"
 #include "runtime/IServiceProvider.h"
 #include "runtime/Stream.h"
 
@@ -162,7 +163,21 @@ namespace detail {
 [[noreturn]] void ThrowNoLooseFileReader(const std::string& cleanName);
 [[noreturn]] void ThrowNullLooseFileReader(const std::string& cleanName);
 [[noreturn]] void ThrowLooseFileFailure(const std::string& cleanName);
-[[noreturn]] void ThrowStreamCheckFailure(const std::string& assetName);
+[[noreturn]] void ThrowErrorLoading(const std::string& assetName);
+
+// A null reference or null argument out of a compiled read is a content
+// failure like any other: callers catch ContentLoadException, not these.
+template <typename Read>
+auto WithNullFailuresWrapped(const std::string& assetName, Read&& read)
+{
+    try {
+        return read();
+    } catch (const System::NullReferenceException&) {
+        ThrowErrorLoading(assetName);
+    } catch (const System::ArgumentNullException&) {
+        ThrowErrorLoading(assetName);
+    }
+}
 
 template <typename T>
 T TakeDecodedAsset(std::any decoded, const std::string& assetName)
@@ -209,8 +224,10 @@ T ContentManager::LoadFromSources(const AssetNames& names)
 {
     BuiltinContent<T>::Register(*this);
     if (std::unique_ptr<System::IO::Stream> stream = TryOpenCompiledStream(names.clean)) {
-        return ReadThenCloseStream(*stream, names.clean, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
-            return LoadXnbAsset<T>(std::move(bytes), names.clean, state, RecordCallback());
+        return detail::WithNullFailuresWrapped(names.clean, [&] {
+            return ReadThenCloseStream(*stream, names.clean, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
+                return LoadXnbAsset<T>(std::move(bytes), names.clean, state, RecordCallback());
+            });
         });
     }
     std::vector<unsigned char> bytes;
@@ -257,9 +274,11 @@ T ContentManager::ReadAsset(const std::string& assetName, RecordCallback recordD
     }
     std::unique_ptr<System::IO::Stream> stream = OpenStream(assetName);
     RequireOpenedStream(stream.get());
-    return ReadThenCloseStream(*stream, assetName, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
-        BuiltinContent<T>::Register(*this);
-        return LoadXnbAsset<T>(std::move(bytes), assetName, state, recordDisposableObject);
+    return detail::WithNullFailuresWrapped(assetName, [&] {
+        return ReadThenCloseStream(*stream, assetName, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
+            BuiltinContent<T>::Register(*this);
+            return LoadXnbAsset<T>(std::move(bytes), assetName, state, recordDisposableObject);
+        });
     });
 }
 
@@ -275,7 +294,7 @@ auto ContentManager::ReadThenCloseStream(System::IO::Stream& stream, const std::
             RequireReadableStream(stream);
             state.sourceCanSeek = stream.getCanSeekProperty();
         } catch (const System::IO::IOException&) {
-            detail::ThrowStreamCheckFailure(assetName);
+            detail::ThrowErrorLoading(assetName);
         }
         std::vector<unsigned char> bytes = ReadStreamToEnd(stream, assetName, state.sourceCanSeek);
         result.emplace(decode(std::move(bytes), state));

@@ -6,9 +6,11 @@
 #include "runtime/DirectoryNotFoundException.h"
 #include "runtime/FileNotFoundException.h"
 #include "runtime/IOException.h"
+#include "runtime/NullReferenceException.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,9 @@ public:
     int Read(std::uint8_t*, int, int count) override
     {
         ++reads;
+        if (onRead) {
+            onRead();
+        }
         if (failReads) {
             throw System::IO::IOException("disk went away");
         }
@@ -55,6 +60,7 @@ public:
     bool seekable = true;
     bool failReads = false;
     int failingCloses = 0;
+    std::function<void()> onRead;
     int reads = 0;
     int closes = 0;
 };
@@ -258,6 +264,60 @@ TEST_F(ContentStreams, CaseTolerantLoadChecksTheSizeBeforeReading)
     tree.Write("Small.bin", "abc");
     EXPECT_FALSE(manager.TryReadAssetBytes(tree.ContentRoot() + "/SMALL.BIN", bytes, kLimit));
     EXPECT_EQ(tree.platform.platform.files.caseTolerantLoads, 1);
+}
+
+// A manager whose compiled streams fail while they are read.
+class FailingStreamManager : public ContentManager {
+public:
+    std::unique_ptr<System::IO::Stream> OpenStream(const std::string&) override
+    {
+        auto stream = std::make_unique<ScriptedStream>();
+        stream->remaining = 4;
+        stream->onRead = failure;
+        return stream;
+    }
+    std::function<void()> failure;
+};
+
+struct CompiledOnlyAsset {};
+
+}  // namespace
+
+namespace Microsoft::Xna::Framework::Content {
+
+template <>
+struct BuiltinContent<CompiledOnlyAsset> {
+    static void Register(ContentManager&) {}
+};
+
+}  // namespace Microsoft::Xna::Framework::Content
+
+namespace {
+
+TEST(ContentStreamFailures, NullFailuresOfACompiledReadAreContentLoadExceptions)
+{
+    ContentTree tree;
+    FailingStreamManager manager;
+    const std::vector<std::function<void()>> failures = {
+        [] { throw System::NullReferenceException("'x' references shared resource 1 but declares no shared resources."); },
+        [] { throw System::ArgumentNullException("fixup"); },
+    };
+    for (const std::function<void()>& failure : failures) {
+        manager.failure = failure;
+        for (const bool throughLoad : {true, false}) {
+            try {
+                if (throughLoad) {
+                    manager.Load<CompiledOnlyAsset>("x");
+                } else {
+                    manager.ReadAsset<CompiledOnlyAsset>("x", nullptr);
+                }
+                ADD_FAILURE() << "a failing read loaded";
+            } catch (const ContentLoadException& e) {
+                EXPECT_STREQ(e.what(), "Error loading \"x\".");
+                EXPECT_TRUE(InnerIs<System::NullReferenceException>(e) || InnerIs<System::ArgumentNullException>(e));
+            }
+        }
+    }
 }
 
 }  // namespace
