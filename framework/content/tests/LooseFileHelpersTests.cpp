@@ -1,3 +1,4 @@
+#include "framework/content/ContentLoadException.h"
 #include "framework/content/DescriptorText.h"
 #include "framework/content/LooseFileReads.h"
 
