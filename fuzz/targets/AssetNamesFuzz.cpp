@@ -3,6 +3,7 @@
 // accepts must stay inside the folder it was checked against.
 #include "framework/content/AssetNameRules.h"
 #include "framework/content/ContentLoadException.h"
+#include "framework/content/ExternalReferencePath.h"
 #include "framework/content/VrqSourceFile.h"
 #include "framework/platform/ContainedNativePath.h"
 #include "fuzz/FuzzInput.h"
@@ -111,6 +112,23 @@ void CheckSourceFile(const std::string& sourceFile)
     requireThat(fs::path(name).extension() != ".vrq");
 }
 
+void CheckExternalReference(const std::string& referring, const std::string& reference)
+{
+    std::string name;
+    try {
+        name = ContentDetail::ResolveExternalReferencePath(referring, reference);
+    } catch (const Microsoft::Xna::Framework::Content::ContentLoadException&) {
+        return;
+    } catch (const fs::filesystem_error&) {
+        return;  // text that is not UTF-8
+    }
+    requireThat(!name.empty() && name != ".." && !name.starts_with("../"));
+    if (!referring.empty() && (referring.front() == '/' || referring.front() == '\\')) {
+        return;  // a rooted referring name keeps its root
+    }
+    requireThat(LexicallyWithin(fixture().content(), fixture().content() / fs::path(name), true));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -127,5 +145,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckNameRules(name);
     CheckContainedPath(path);
     CheckSourceFile(path);
+    CheckExternalReference(name, path);
     return 0;
 }
