@@ -1,6 +1,7 @@
 #include "framework/content/ContentManagerAccess.h"
 
 #include "framework/content/ContentManager.h"
+#include "framework/content/ContentReader.h"
 
 namespace VRA::Internal {
 
@@ -20,6 +21,19 @@ std::string ContentManagerAccess::NormalizeKey(
     const Microsoft::Xna::Framework::Content::ContentManager& manager, const std::string& name)
 {
     return manager.NormalizeKey(name);
+}
+
+Microsoft::Xna::Framework::Graphics::GraphicsDevice* ContentManagerAccess::GraphicsDeviceFromContentReader(
+    const Microsoft::Xna::Framework::Content::ContentReader& reader)
+{
+    const Microsoft::Xna::Framework::Content::ContentManager* manager = reader.getContentManagerProperty();
+    if (manager != nullptr) {
+        if (Microsoft::Xna::Framework::Graphics::GraphicsDevice* device = manager->FindGraphicsDevice()) {
+            return device;
+        }
+    }
+    throw Microsoft::Xna::Framework::Content::ContentLoadException(
+        "Error loading \"" + reader.getAssetNameProperty() + "\". GraphicsDevice component not found.");
 }
 
 }  // namespace VRA::Internal
