@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/content/AssetDecoders.h"
+#include "framework/content/ContentDisposal.h"
 #include "framework/content/ContentLoadException.h"
 #include "framework/content/LooseFileContentTypeReader.h"
 #include "framework/content/StreamReadState.h"
-#include "framework/platform/ContentOwnedResource.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/IDisposable.h"
 #include "runtime/IOException.h"
@@ -31,19 +31,6 @@ class GraphicsDevice;
 
 namespace Microsoft::Xna::Framework::Content {
 
-namespace detail {
-
-template <typename T>
-struct IsSharedPointer : std::false_type {};
-template <typename T>
-struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
-
-template <typename T>
-concept HasContentDisposalRecord = requires(const T& value) {
-    { value.GetContentDisposalRecord() } -> std::convertible_to<std::shared_ptr<System::IDisposable>>;
-};
-
-}  // namespace detail
 
 // Loads assets by name: from its cache, else from "<root>/<name>.xnb", then
 // "<root>/<name>.vrb", then the loose source file that the asset type's reader
@@ -308,24 +295,8 @@ auto ContentManager::ReadThenCloseStream(System::IO::Stream& stream, const std::
 template <typename T>
 void ContentManager::RecordLoadedAsset(const T& asset)
 {
-    if constexpr (detail::HasContentDisposalRecord<T>) {
-        if (std::shared_ptr<System::IDisposable> record = asset.GetContentDisposalRecord()) {
-            RecordDisposableObject(std::move(record));
-        }
-    } else if constexpr (detail::IsSharedPointer<T>::value) {
-        using Object = typename T::element_type;
-        if constexpr (std::is_base_of_v<System::IDisposable, Object>) {
-            if (asset == nullptr) {
-                return;
-            }
-            if (const auto* owned = dynamic_cast<const VRA::Internal::ContentOwnedResource*>(asset.get())) {
-                if (std::shared_ptr<System::IDisposable> record = owned->GetContentDisposalRecord()) {
-                    RecordDisposableObject(std::move(record));
-                    return;
-                }
-            }
-            RecordDisposableObject(std::shared_ptr<System::IDisposable>(asset, asset.get()));
-        }
+    if (std::shared_ptr<System::IDisposable> record = detail::DisposalRecordOf(asset)) {
+        RecordDisposableObject(std::move(record));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/platform/ContentOwnedResource.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/EndOfStreamException.h"
+#include "runtime/InvalidOperationException.h"
 #include "runtime/NullReferenceException.h"
 
 #include <algorithm>
@@ -35,6 +36,19 @@ namespace detail {
 void ThrowContentReaderErrorLoading(const std::string& assetName)
 {
     throw ContentLoadException("Error loading \"" + assetName + "\".");
+}
+
+void ThrowReadTypeMismatch(const std::string& assetName, const std::string& contained, const std::type_info& requested)
+{
+    throw ContentLoadException("Error loading \"" + assetName + "\". File contains " + contained + " but trying to load as "
+        + VRA::Internal::Xnb::ContentReaderTypeName(requested) + ".");
+}
+
+void ThrowNewInstanceFromReader(const ContentTypeReaderBase& reader)
+{
+    throw System::InvalidOperationException("ContentTypeReader " + VRA::Internal::Xnb::ContentReaderTypeName(typeid(reader))
+        + " returned a new object instance from its Read method. This should have loaded data into the existingInstance "
+          "parameter.");
 }
 
 }  // namespace detail
@@ -114,6 +128,14 @@ void ContentReader::InitializeCanonicalTypeReadersEXT()
     fixups_.clear();
 }
 
+ContentTypeReaderBase& ContentReader::TypeReaderAt(int index)
+{
+    if (index < 1 || index > static_cast<int>(typeReaders_.size())) {
+        ThrowErrorLoading();
+    }
+    return *typeReaders_[static_cast<std::size_t>(index - 1)];
+}
+
 std::any ContentReader::InnerReadObjectAny()
 {
     const NestedReadScope nested(*this);
@@ -121,10 +143,7 @@ std::any ContentReader::InnerReadObjectAny()
     if (index == 0) {
         return {};
     }
-    if (index < 0 || index > static_cast<int>(typeReaders_.size())) {
-        ThrowErrorLoading();
-    }
-    ContentTypeReaderBase& reader = *typeReaders_[static_cast<std::size_t>(index - 1)];
+    ContentTypeReaderBase& reader = TypeReaderAt(index);
     std::any value = reader.ReadUntyped(*this, std::any());
     if (reader.TargetIsValueType()) {
         return value;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/content/ContentDisposal.h"
 #include "framework/content/ContentTypeReaderBase.h"
+#include "framework/content/ContentTypeReaderManager.h"
 #include "framework/content/ContentLoadException.h"
 #include "framework/content/XnbReadLimits.h"
 #include "framework/content/XnbTypeReaderTable.h"
@@ -18,6 +20,9 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -56,6 +61,14 @@ public:
 
     // Empty for a null object.
     std::any InnerReadObjectAny();
+    // One object read as T: a null object gives T's default value.
+    template <typename T>
+    T InnerReadObject(std::optional<T> existingInstance);
+    // Runs one reader and takes its result as exactly T. With an existing
+    // instance the reader must fill that one; otherwise a disposable result
+    // is recorded for the manager.
+    template <typename T>
+    T InvokeReader(ContentTypeReaderBase& reader, std::optional<T> existingInstance);
     void ReadSharedResources();
     // Null for reference 0; `hasFixup` false is refused before anything is read.
     std::vector<Fixup>* ReadSharedResourceReferenceEXT(bool hasFixup);
@@ -88,6 +101,11 @@ public:
 
 private:
     [[noreturn]] void ThrowErrorLoading() const;
+    ContentTypeReaderBase& TypeReaderAt(int index);
+    template <typename T>
+    T TakeReaderResult(const ContentTypeReaderBase& reader, std::any result) const;
+    template <typename T>
+    static void CheckFilledExistingInstance(const ContentTypeReaderBase& reader, const T& existing, const T& result);
 
     ContentManager* manager_;
     std::unique_ptr<VRA::Internal::Renderers::IRendererThreadContextLease> contextLease_;
@@ -107,8 +125,74 @@ private:
 namespace detail {
 
 [[noreturn]] void ThrowContentReaderErrorLoading(const std::string& assetName);
+[[noreturn]] void ThrowReadTypeMismatch(
+    const std::string& assetName, const std::string& contained, const std::type_info& requested);
+[[noreturn]] void ThrowNewInstanceFromReader(const ContentTypeReaderBase& reader);
 
 }  // namespace detail
+
+template <typename T>
+T ContentReader::InnerReadObject(std::optional<T> existingInstance)
+{
+    const NestedReadScope nested(*this);
+    const int index = Read7BitEncodedInt();
+    if (index == 0) {
+        return T();
+    }
+    return InvokeReader<T>(TypeReaderAt(index), std::move(existingInstance));
+}
+
+template <typename T>
+T ContentReader::InvokeReader(ContentTypeReaderBase& reader, std::optional<T> existingInstance)
+{
+    if constexpr (detail::IsSharedPointer<T>::value) {
+        if (existingInstance && *existingInstance == nullptr) {
+            existingInstance.reset();
+        }
+    }
+    std::any argument = existingInstance ? std::any(*existingInstance) : std::any();
+    T value = TakeReaderResult<T>(reader, reader.ReadUntyped(*this, std::move(argument)));
+    if (existingInstance) {
+        CheckFilledExistingInstance(reader, *existingInstance, value);
+        return value;
+    }
+    if (!reader.TargetIsValueType()) {
+        if (std::shared_ptr<System::IDisposable> record = detail::DisposalRecordOf(value)) {
+            RecordDisposableObject(std::move(record));
+        }
+    }
+    return value;
+}
+
+// Exactly T: a derived or convertible value is another type. A type without a
+// default value (a cube texture) cannot stand for an empty result.
+template <typename T>
+T ContentReader::TakeReaderResult(const ContentTypeReaderBase& reader, std::any result) const
+{
+    if (T* value = std::any_cast<T>(&result)) {
+        return std::move(*value);
+    }
+    if (result.has_value()) {
+        detail::ThrowReadTypeMismatch(assetName_, VRA::Internal::Xnb::ContentReaderTypeName(result.type()), typeid(T));
+    }
+    if constexpr (std::is_default_constructible_v<T>) {
+        return T();
+    } else {
+        detail::ThrowReadTypeMismatch(assetName_, reader.getTargetTypeNameProperty(), typeid(T));
+    }
+}
+
+template <typename T>
+void ContentReader::CheckFilledExistingInstance(const ContentTypeReaderBase& reader, const T& existing, const T& result)
+{
+    if constexpr (detail::IsSharedPointer<T>::value) {
+        if (result == nullptr || result.get() != existing.get()) {
+            detail::ThrowNewInstanceFromReader(reader);
+        }
+    } else if (reader.TargetIsValueType()) {
+        detail::ThrowNewInstanceFromReader(reader);
+    }
+}
 
 template <typename T>
 void ContentReader::ReadSharedResource(std::function<void(T)> fixup)

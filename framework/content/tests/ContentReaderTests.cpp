@@ -7,6 +7,7 @@
 #include "framework/content/tests/XnbBodyBuilder.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/EndOfStreamException.h"
+#include "runtime/InvalidOperationException.h"
 #include "runtime/NullReferenceException.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,110 @@ TEST_F(ContentReaders, CanonicalTablesNeedNoRegisteredReaders)
 }  // namespace
 
 namespace {
+
+// A reader that hands back whatever the test put in `result`, or the existing
+// instance when `fill` is set.
+class ScriptedReader : public ContentTypeReaderBase {
+public:
+    explicit ScriptedReader(bool valueType, std::string target = "Test.Scripted")
+        : ContentTypeReaderBase(std::move(target))
+        , valueType_(valueType)
+    {
+    }
+    std::any ReadUntyped(ContentReader&, std::any existing) override
+    {
+        ++reads;
+        return fill ? existing : result;
+    }
+    bool TargetIsValueType() const override { return valueType_; }
+
+    std::any result;
+    bool fill = false;
+    int reads = 0;
+
+private:
+    bool valueType_;
+};
+
+// No default value, as cube textures.
+struct NoDefault {
+    explicit NoDefault(int) {}
+};
+
+class TypedReads : public ContentReaders {
+protected:
+    std::unique_ptr<ContentReader> reader = Open(XnbBodyBuilder());
+};
+
+TEST_F(TypedReads, ObjectIndexSelectsTheReader)
+{
+    auto body = XnbBodyBuilder().Table({"Part", "Int"}).Count(0).Count(0).Count(3).Count(-1).Count(2).Int32(42);
+    auto typed = Open(body);
+    typed->InitializeTypeReaders();
+    EXPECT_EQ(typed->InnerReadObject<int>(std::nullopt), 0);
+    EXPECT_EQ(MessageOf<ContentLoadException>([&] { typed->InnerReadObject<int>(std::nullopt); }), "Error loading \"hero\".");
+    EXPECT_EQ(MessageOf<ContentLoadException>([&] { typed->InnerReadObject<int>(std::nullopt); }), "Error loading \"hero\".");
+    EXPECT_EQ(typed->InnerReadObject<int>(std::nullopt), 42);
+}
+
+TEST_F(TypedReads, ResultMustBeExactlyTheRequestedType)
+{
+    ScriptedReader scripted(true);
+    scripted.result = 1.5f;
+    EXPECT_EQ(MessageOf<ContentLoadException>([&] { reader->InvokeReader<int>(scripted, std::nullopt); }),
+        "Error loading \"hero\". File contains System.Single but trying to load as System.Int32.");
+    scripted.result = std::any();
+    EXPECT_EQ(reader->InvokeReader<int>(scripted, std::nullopt), 0);
+    EXPECT_EQ(reader->InvokeReader<std::string>(scripted, std::nullopt), "");
+    EXPECT_EQ(reader->InvokeReader<std::shared_ptr<Part>>(scripted, std::nullopt), nullptr);
+    EXPECT_EQ(MessageOf<ContentLoadException>([&] { reader->InvokeReader<NoDefault>(scripted, std::nullopt); }).rfind(
+                  "Error loading \"hero\". File contains Test.Scripted but trying to load as ", 0),
+        0u);
+}
+
+TEST_F(TypedReads, ExistingInstancesMustBeFilled)
+{
+    ScriptedReader values(true);
+    values.result = 7;
+    EXPECT_THROW(reader->InvokeReader<int>(values, 3), System::InvalidOperationException);
+    EXPECT_EQ(values.reads, 1);
+    EXPECT_EQ(reader->InvokeReader<int>(values, std::nullopt), 7);
+
+    ScriptedReader objects(false);
+    const auto existing = std::make_shared<Part>("existing");
+    objects.fill = true;
+    EXPECT_EQ(reader->InvokeReader<std::shared_ptr<Part>>(objects, existing), existing);
+    EXPECT_TRUE(recorded.empty());
+    objects.fill = false;
+    objects.result = std::make_shared<Part>("new");
+    const std::string message
+        = MessageOf<System::InvalidOperationException>([&] { reader->InvokeReader<std::shared_ptr<Part>>(objects, existing); });
+    EXPECT_NE(message.find(" returned a new object instance from its Read method. This should have loaded data into the "
+                           "existingInstance parameter."),
+        std::string::npos)
+        << message;
+    objects.result = std::shared_ptr<Part>();
+    EXPECT_THROW(reader->InvokeReader<std::shared_ptr<Part>>(objects, existing), System::InvalidOperationException);
+}
+
+TEST_F(TypedReads, DisposableResultsAreRecordedOnlyWithoutAnExistingInstance)
+{
+    ScriptedReader objects(false);
+    const auto plain = std::make_shared<Part>("plain");
+    objects.result = plain;
+    reader->InvokeReader<std::shared_ptr<Part>>(objects, std::shared_ptr<Part>());
+    const auto owned = std::make_shared<OwnedPart>("owned");
+    objects.result = std::shared_ptr<Part>(owned);
+    reader->InvokeReader<std::shared_ptr<Part>>(objects, std::nullopt);
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0], plain);
+    EXPECT_EQ(recorded[1], owned->record);
+
+    ScriptedReader valueTarget(true);
+    valueTarget.result = std::make_shared<Part>("value");
+    reader->InvokeReader<std::shared_ptr<Part>>(valueTarget, std::nullopt);
+    EXPECT_EQ(recorded.size(), 2u);
+}
 
 TEST(ContentReaderDevices, ReaderWithoutADeviceSaysSo)
 {
