@@ -18,7 +18,7 @@ std::exception_ptr StoredLoadInner(const SerializationInfo& info)
     return info.HasValue("InnerException") ? info.GetValue<std::exception_ptr>("InnerException") : nullptr;
 }
 
-// The inner exception is read first, as it was stored last.
+// The stored inner exception is read before the message.
 System::Exception RebuiltLoadException(const SerializationInfo& info)
 {
     std::exception_ptr inner = StoredLoadInner(info);
