@@ -2,12 +2,12 @@
 
 #include "framework/app/GraphicsDeviceInformation.h"
 #include "framework/app/IGraphicsDeviceManager.h"
-#include "framework/app/IGraphicsDeviceService.h"
 #include "framework/app/PreparingDeviceSettingsEventArgs.h"
 #include "framework/graphics/DepthFormat.h"
 #include "framework/platform/DisplayOrientation.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsProfile.h"
+#include "framework/graphics/IGraphicsDeviceService.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/PresentationMode.h"
 #include "framework/graphics/SurfaceFormat.h"

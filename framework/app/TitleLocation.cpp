@@ -1,9 +1,9 @@
 #include "framework/app/TitleLocation.h"
 
-#include "framework/app/TitlePathRegistry.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformFileSystem.h"
 #include "framework/platform/NativePaths.h"
+#include "framework/platform/TitlePathRegistry.h"
 
 #include <filesystem>
 

@@ -10,6 +10,8 @@ namespace VRA::Internal {
 // UTF-8 text to a native path. Text that is not well-formed UTF-8 throws the
 // file-system library's conversion error.
 std::filesystem::path PathFromUtf8(std::string_view utf8);
+// As PathFromUtf8, but empty instead of throwing.
+std::optional<std::filesystem::path> TryPathFromUtf8(std::string_view utf8);
 
 // The same without throwing: nothing for text that does not convert.
 std::optional<std::filesystem::path> TryPathFromUtf8(std::string_view utf8);
