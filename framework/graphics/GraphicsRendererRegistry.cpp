@@ -107,6 +107,11 @@ void PublishForTesting(std::vector<GraphicsRendererDescriptor> descriptors)
 
 void ResetForTesting()
 {
+    RepublishCompiledIn();
+}
+
+void RepublishCompiledIn()
+{
     Current();
     Publish(CompiledInRendererDescriptors());
 }

@@ -26,5 +26,8 @@ const GraphicsRendererDescriptor* Default();
 void PublishForTesting(std::vector<GraphicsRendererDescriptor> descriptors);
 // Restores and republishes the compiled-in table.
 void ResetForTesting();
+// Rebuilds the table from the compiled-in list, for a renderer library that
+// hands in its descriptor during start-up.
+void RepublishCompiledIn();
 
 }  // namespace VRA::Internal::Renderers::GraphicsRendererRegistry

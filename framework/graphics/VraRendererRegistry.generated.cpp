@@ -1,5 +1,5 @@
 // The list of renderers compiled into this build. Only the desktop OpenGL 3.3
-// renderer is listed.
+// renderer is listed; its implementation hands in its descriptor when linked.
 
 #include "framework/graphics/VraRendererRegistry.generated.h"
 
@@ -22,11 +22,17 @@ int ClampAdapterMultiSampleCount(Microsoft::Xna::Framework::Graphics::SurfaceFor
     return requested >= 4 ? 4 : 2;
 }
 
-// The desktop OpenGL 3.3 renderer's entry. Its GL implementation is not part of
-// this build yet, so the entry reports itself unavailable and the device moves
-// on instead of creating a renderer that cannot draw.
+// Set before main by the renderer library, when the program links it.
+const GraphicsRendererDescriptor& (*g_openGl33Descriptor)() = nullptr;
+
+// The desktop OpenGL 3.3 renderer's entry. Without its GL implementation in
+// the program the entry reports itself unavailable, and the device moves on
+// instead of creating a renderer that cannot draw.
 GraphicsRendererDescriptor OpenGL33Descriptor()
 {
+    if (g_openGl33Descriptor != nullptr) {
+        return g_openGl33Descriptor();
+    }
     GraphicsRendererDescriptor descriptor;
     descriptor.rendererType = GraphicsRendererType::OPENGL33;
     descriptor.rendererName = getGraphicsRendererName(GraphicsRendererType::OPENGL33);
@@ -49,6 +55,12 @@ const bool published = [] {
 }();
 
 }  // namespace
+
+void ProvideOpenGL33Descriptor(const GraphicsRendererDescriptor& (*descriptor)())
+{
+    g_openGl33Descriptor = descriptor;
+    GraphicsRendererRegistry::RepublishCompiledIn();
+}
 
 std::vector<GraphicsRendererDescriptor> CompiledInRendererDescriptors()
 {

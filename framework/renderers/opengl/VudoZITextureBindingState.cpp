@@ -51,6 +51,12 @@ void VudoZITextureBindingState::Bind(metagl::TextureUnit unit, metagl::TextureTa
 void VudoZITextureBindingState::Invalidate() noexcept
 {
     entries_.fill(Entry{});
+    ++generation_;
+}
+
+std::uint64_t VudoZITextureBindingState::Generation() const noexcept
+{
+    return generation_;
 }
 
 void VudoZITextureBindingState::Forget(unsigned name) noexcept

@@ -24,6 +24,8 @@ public:
     // For a glBindTexture made without the record.
     void UntrackedBindSent() noexcept;
     [[nodiscard]] std::uint64_t BindCount() const noexcept;
+    // Grows by one at every Invalidate, so holders of a cached answer can tell.
+    [[nodiscard]] std::uint64_t Generation() const noexcept;
 
 private:
     struct Entry {
@@ -36,6 +38,7 @@ private:
 
     std::array<Entry, kTrackedUnits * 3> entries_{};
     std::uint64_t bindCount_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -67,6 +67,14 @@ void METAGL_APIENTRY rec_delete_framebuffers(GLint n, const GLuint* names)
 }
 void METAGL_APIENTRY rec_bind_texture(GLenum target, GLuint name) { record_gl_call("glBindTexture", {double(target), double(name)}); }
 void METAGL_APIENTRY rec_active_texture(GLenum unit) { record_gl_call("glActiveTexture", {double(unit)}); }
+void METAGL_APIENTRY rec_draw_buffers(GLint n, const GLenum* buffers)
+{
+    std::vector<double> args{double(n)};
+    for (GLint i = 0; i < n; ++i) {
+        args.push_back(double(buffers[i]));
+    }
+    record_gl_call("glDrawBuffers", std::move(args));
+}
 void METAGL_APIENTRY rec_tex_storage_2d(GLenum target, GLint levels, GLenum format, GLint width, GLint height)
 {
     record_gl_call("glTexStorage2D", {double(target), double(levels), double(format), double(width), double(height)});
@@ -255,6 +263,7 @@ void InstallRecorders(FakeGlContext& fake)
         {"glDeleteFramebuffers", as_gl_procedure(&rec_delete_framebuffers)},
         {"glBindTexture", as_gl_procedure(&rec_bind_texture)},
         {"glActiveTexture", as_gl_procedure(&rec_active_texture)},
+        {"glDrawBuffers", as_gl_procedure(&rec_draw_buffers)},
         {"glTexStorage2D", as_gl_procedure(&rec_tex_storage_2d)},
         {"glTexImage2D", as_gl_procedure(&rec_tex_image_2d)},
         {"glTexParameteri", as_gl_procedure(&rec_tex_parameter_i)},

@@ -1,0 +1,356 @@
+#include "framework/renderers/opengl/VudoZIRenderer.h"
+
+#include "framework/platform/Logger.h"
+#include "framework/platform/PlatformException.h"
+#include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/metagl/ContextTracking.h"
+#include "framework/renderers/opengl/metagl/Loader.h"
+#include "framework/renderers/opengl/metagl/TypedCalls.h"
+#include "runtime/NotSupportedException.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace VRA::Internal::Renderers::VudoZI {
+
+namespace {
+
+Platform::GlContextDescription ContextDescriptionFor(GlProfile profile)
+{
+    Platform::GlContextDescription description;
+    description.majorVersion = 3;
+    const bool desktop = profile == GlProfile::OpenGL33Core;
+    description.minorVersion = desktop ? 3 : 0;
+    description.profile = desktop ? Platform::GlContextProfile::Core : Platform::GlContextProfile::Es;
+    description.multisampleBuffers = 0;
+    description.multisampleSamples = 0;
+    description.doubleBuffer = true;
+    return description;
+}
+
+// Creates and binds the window's context; the record destroys it when the
+// last owner lets go, first unbinding it when it is current here.
+std::shared_ptr<VudoZIPlatformContext> CreatePlatformContext(
+    Platform::IPlatformGlContext& platform, std::uint32_t windowId, GlProfile profile)
+{
+    if (windowId == 0) {
+        throw Platform::PlatformException("VudoZIRenderer::CreateContext", "surface has no platform window id");
+    }
+    const Platform::GlContextDescription description = ContextDescriptionFor(profile);
+    const Platform::GlContextHandle handle = platform.CreateContext(windowId, description);
+    try {
+        platform.MakeCurrent(windowId, handle);
+    } catch (...) {
+        platform.DestroyContext(handle);
+        throw;
+    }
+    auto release = [](VudoZIPlatformContext* context) {
+        if (context->contextHandle != nullptr) {
+            try {
+                if (context->platform.GetCurrentBinding().context == context->contextHandle) {
+                    context->platform.MakeCurrent(context->windowId, nullptr);
+                }
+                context->platform.DestroyContext(context->contextHandle);
+            } catch (...) {
+                // A platform that fails to let go of a context must not end the process here.
+            }
+        }
+        delete context;
+    };
+    return std::shared_ptr<VudoZIPlatformContext>(
+        new VudoZIPlatformContext{platform, windowId, description, handle, profile, nullptr}, release);
+}
+
+bool CpuBaseVertexRequested()
+{
+    const char* value = std::getenv("VRA_VUDOZI_CPU_BASE_VERTEX");
+    return value != nullptr && value[0] == '1';
+}
+
+int QueryGlInteger(metagl::GetParameter parameter, int startValue)
+{
+    metagl::GLint value = startValue;
+    metagl::glGetIntegerv(parameter, &value);
+    return value;
+}
+
+float PixelCenterScaleFor(int subpixelBits)
+{
+    constexpr float kDefault = 0.984375f;
+    if (subpixelBits < 2 || subpixelBits > 23) {
+        return kDefault;
+    }
+    const float scale = 1.0f - static_cast<float>(std::ldexp(1.0, 1 - subpixelBits));
+    return std::min(scale, kDefault);
+}
+
+// The largest power of two not above limit (1, 2 or 4 for limit 1..4+).
+int PowerOfTwoAtMost(int limit)
+{
+    if (limit >= 4) {
+        return 4;
+    }
+    return limit >= 2 ? 2 : 1;
+}
+
+}  // namespace
+
+VudoZIRenderer::VudoZIRenderer(const RendererSurfaceInfo& surface, Platform::IPlatformGlContext& glContext,
+    int virtualWidth, int virtualHeight, int presentationMode, bool contextRecovery, int multiSampleCount,
+    int swapInterval, GlProfile profile, int depthStencilFormat)
+    : platformContext_(CreatePlatformContext(glContext, surface.windowId, profile))
+    , leaseControl_(std::make_shared<VudoZIThreadContextLeaseControl>(platformContext_))
+    , bindingState_(std::make_shared<VudoZITextureBindingState>())
+    , layoutSpecifications_(std::make_shared<std::uint64_t>(0))
+    , registry_(std::make_shared<vudozi::ResourceRegistry>())
+    , boundTarget_(std::make_shared<VudoZIBoundTargetEXT>())
+    , profile_(profile)
+    , contextRecovery_(contextRecovery)
+    , multiSampleCount_(std::max(multiSampleCount, 1))
+    , depthStencilFormat_(depthStencilFormat)
+{
+    surface_.SetSurface(surface);
+    surface_.SetVirtualResolution(virtualWidth, virtualHeight);
+    surface_.SetPresentationMode(presentationMode);
+    SetActiveGlProfile(profile_);
+    boundTarget_->depthFormat = depthStencilFormat_;
+
+    platformContext_->loader = glContext.GetProcAddressLoader();
+    if (platformContext_->loader == nullptr) {
+        throw Platform::PlatformException("VudoZIRenderer::LoadGl", "platform returned a null GL loader");
+    }
+    device_.initialize(platformContext_->loader);
+    DetectNativeWireframeApi();
+    DetectAttribPointerQueries();
+    pixelCenterScale_ = PixelCenterScaleFor(QueryGlInteger(metagl::GetParameter::SUBPIXEL_BITS, 0));
+    if (profile_ == GlProfile::OpenGL33Core && platformContext_->loader("glEnable") != nullptr) {
+        metagl::glEnable(metagl::Capability::PROGRAM_POINT_SIZE);
+    }
+    Logger::Info("VudoZIRenderer initialized with OpenGL " + device_.capabilities().context_info().version,
+        LogCategory::RENDER);
+    ReadContextLimits();
+    LogCapabilities();
+    SetSwapInterval(swapInterval);
+
+    registry_->add(this);
+    if (contextRecovery_) {
+        registry_->register_with_meta_gl();
+    }
+    CreateMsaaBuffers(surface_.getPixelWidthProperty(), surface_.getPixelHeightProperty());
+    windowRegistry()[surface.windowId] = this;
+}
+
+VudoZIRenderer::~VudoZIRenderer()
+{
+    try {
+        platformContext_->platform.MakeCurrent(platformContext_->windowId, platformContext_->contextHandle);
+    } catch (...) {
+        // The GL objects below then die with the context instead.
+    }
+    auto& windows = windowRegistry();
+    const auto entry = windows.find(platformContext_->windowId);
+    if (entry != windows.end() && entry->second == this) {
+        windows.erase(entry);
+    }
+    registry_->remove(this);
+    registry_->unregister_from_meta_gl();
+    registry_->OnContextLost();
+    if (!metagl::IsContextLost()) {
+        backBuffer_.Destroy();
+    }
+}
+
+void VudoZIRenderer::ReadContextLimits()
+{
+    maxSamples_ = QueryGlInteger(metagl::GetParameter::MAX_SAMPLES, 0);
+    maxDrawBuffers_ = QueryGlInteger(metagl::GetParameter::MAX_DRAW_BUFFERS, 1);
+    maxColorAttachments_ = QueryGlInteger(metagl::GetParameter::MAX_COLOR_ATTACHMENTS, 1);
+    colorAttachmentLimit_ = std::max(1, std::min({maxDrawBuffers_, 4, maxColorAttachments_}));
+
+    const vudozi::Capabilities& caps = device_.capabilities();
+    const bool versionForColorMaski
+        = (caps.is_opengl() && caps.is_at_least(3, 0)) || (caps.is_opengles() && caps.is_at_least(3, 2));
+    indexedColorMasks_ = !caps.is_webgl() && versionForColorMaski && metagl::IsFunctionAvailable("glColorMaski");
+    const bool versionForSampleMask
+        = (caps.is_opengl() && caps.is_at_least(3, 2)) || (caps.is_opengles() && caps.is_at_least(3, 1));
+    sampleMask_ = !caps.is_webgl() && versionForSampleMask && metagl::IsFunctionAvailable("glSampleMaski");
+}
+
+void VudoZIRenderer::DetectNativeWireframeApi()
+{
+    nativeWireframeApi_ = 0;
+    polygonModeValid_ = false;
+    const Platform::GlProcedureLoader loader = platformContext_->loader;
+    if (ActiveGlProfile() == GlProfile::OpenGL33Core) {
+        if (loader("glPolygonMode") != nullptr) {
+            nativeWireframeApi_ = 1;
+        }
+        return;
+    }
+    if (device_.capabilities().is_webgl()) {
+        return;
+    }
+    if (metagl::HasExtension("GL_NV_polygon_mode") && loader("glPolygonModeNV") != nullptr) {
+        nativeWireframeApi_ = 2;
+    }
+}
+
+void VudoZIRenderer::DetectAttribPointerQueries()
+{
+    gpuBaseVertex_ = !CpuBaseVertexRequested();
+}
+
+void VudoZIRenderer::CreateMsaaBuffers(int width, int height)
+{
+    int samples = PowerOfTwoAtMost(multiSampleCount_);
+    if (maxSamples_ > 0) {
+        samples = std::min(samples, PowerOfTwoAtMost(maxSamples_));
+    }
+    multiSampleCount_ = samples;
+    backBuffer_.Build(width, height, samples, depthStencilFormat_);
+    backBuffer_.Bind();
+}
+
+std::unique_ptr<IRendererThreadContextLease> VudoZIRenderer::AcquireThreadContextLeaseEXT(
+    RendererThreadContextLeaseRelease release)
+{
+    return VudoZIThreadContextLeaseControl::Acquire(leaseControl_, release);
+}
+
+void VudoZIRenderer::OnSurfaceChanged(const RendererSurfaceInfo& info)
+{
+    if (info.windowId != platformContext_->windowId) {
+        throw Platform::PlatformException(
+            "VudoZIRenderer::OnSurfaceChanged", "a renderer's platform window identity cannot change");
+    }
+    surface_.SetSurface(info);
+    const bool backBufferBound = boundTarget_->current2D == nullptr && boundTarget_->currentCube == nullptr
+        && boundTarget_->attachmentCount == 0;
+    if (!backBufferBound || metagl::IsContextLost()) {
+        return;
+    }
+    if (backBuffer_.Width() != info.pixelWidth || backBuffer_.Height() != info.pixelHeight
+        || backBuffer_.AppliedDepthFormat() != depthStencilFormat_) {
+        CreateMsaaBuffers(info.pixelWidth, info.pixelHeight);
+    } else {
+        backBuffer_.Bind();
+    }
+}
+
+void VudoZIRenderer::GetViewportSize(int& width, int& height)
+{
+    surface_.GetLogicalSize(width, height);
+}
+
+void VudoZIRenderer::GetDefaultViewportRect(int& x, int& y, int& width, int& height)
+{
+    surface_.GetDefaultViewportRect(x, y, width, height);
+}
+
+void VudoZIRenderer::SetVirtualResolution(int width, int height)
+{
+    surface_.SetVirtualResolution(width, height);
+}
+
+void VudoZIRenderer::SetPresentationMode(int mode)
+{
+    surface_.SetPresentationMode(mode);
+}
+
+void VudoZIRenderer::SetSwapInterval(int interval)
+{
+    swapInterval_ = interval;
+    platformContext_->platform.SetSwapInterval(interval);
+}
+
+int VudoZIRenderer::GetSwapIntervalEXT()
+{
+    return swapInterval_;
+}
+
+int VudoZIRenderer::GetMultiSampleCount()
+{
+    return multiSampleCount_ <= 1 ? 0 : multiSampleCount_;
+}
+
+void VudoZIRenderer::SetContextRecoveryEnabled(bool enabled)
+{
+    contextRecovery_ = enabled;
+    if (enabled) {
+        registry_->register_with_meta_gl();
+    } else {
+        registry_->unregister_from_meta_gl();
+    }
+}
+
+Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
+{
+    return platformContext_->platform.GetProcAddressLoader();
+}
+
+void VudoZIRenderer::release_gl_handle_only()
+{
+    backBuffer_.ForgetWithoutGl();
+    probes_.Forget();
+    viewportKnown_ = false;
+    polygonModeValid_ = false;
+}
+
+void VudoZIRenderer::recreate_gl_resource()
+{
+    CreateMsaaBuffers(surface_.getPixelWidthProperty(), surface_.getPixelHeightProperty());
+}
+
+namespace {
+
+[[noreturn]] void ThrowNotYetProvided(const char* operation)
+{
+    throw System::NotSupportedException(std::string("VudoZI: ") + operation + " is not available in this build yet.");
+}
+
+}  // namespace
+
+void VudoZIRenderer::Present()
+{
+    ThrowNotYetProvided("Present");
+}
+
+std::unique_ptr<ITextureRenderer> VudoZIRenderer::CreateTexture(const VRA::Internal::Graphics::ImageData&)
+{
+    ThrowNotYetProvided("CreateTexture");
+}
+
+std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
+{
+    ThrowNotYetProvided("CreateSpriteBatch");
+}
+
+void VudoZIRenderer::SetRenderTargets(const RenderTargetBindingDescriptor*, int)
+{
+    ThrowNotYetProvided("SetRenderTargets");
+}
+
+std::unique_ptr<IVertexBufferRenderer> VudoZIRenderer::CreateVertexBuffer(int)
+{
+    ThrowNotYetProvided("CreateVertexBuffer");
+}
+
+std::unique_ptr<IIndexBufferRenderer> VudoZIRenderer::CreateIndexBuffer16(int)
+{
+    ThrowNotYetProvided("CreateIndexBuffer16");
+}
+
+void VudoZIRenderer::DrawColoredPrimitives(
+    const IVertexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&, PrimitiveType, int)
+{
+    ThrowNotYetProvided("DrawColoredPrimitives");
+}
+
+void VudoZIRenderer::DrawIndexedColoredPrimitives(const IVertexBufferRenderer&, const IIndexBufferRenderer&,
+    const Matrix&, const Matrix&, const Matrix&, PrimitiveType, int)
+{
+    ThrowNotYetProvided("DrawIndexedColoredPrimitives");
+}
+
+}  // namespace VRA::Internal::Renderers::VudoZI

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "framework/graphics/GlPresentationSurfaceState.h"
+#include "framework/graphics/IGraphicsRenderer.h"
+#include "framework/platform/IPlatformGlContext.h"
+#include "framework/renderers/opengl/GlProfile.h"
+#include "framework/renderers/opengl/VudoZIBoundTargetEXT.h"
+#include "framework/renderers/opengl/VudoZIFixedFunctionState.h"
+#include "framework/renderers/opengl/VudoZIOffscreenBackBuffer.h"
+#include "framework/renderers/opengl/VudoZIPlatformContext.h"
+#include "framework/renderers/opengl/VudoZIRenderTargetProbeCache.h"
+#include "framework/renderers/opengl/VudoZITextureBindingState.h"
+#include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
+#include "framework/renderers/opengl/vudozi/ClearFlags.h"
+#include "framework/renderers/opengl/vudozi/Device.h"
+#include "framework/renderers/opengl/vudozi/RecoverableResource.h"
+#include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace VRA::Internal::Renderers::VudoZI {
+
+// The OpenGL renderer of one platform window. It is built, and used, on the
+// thread that holds its GL context; other threads borrow the context through
+// AcquireThreadContextLeaseEXT. Drawing to the back buffer goes to an
+// offscreen framebuffer until presentation.
+class VudoZIRenderer final : public IGraphicsRenderer, public vudozi::RecoverableResource {
+public:
+    VudoZIRenderer(const RendererSurfaceInfo& surface, Platform::IPlatformGlContext& glContext, int virtualWidth,
+        int virtualHeight, int presentationMode, bool contextRecovery, int multiSampleCount, int swapInterval,
+        GlProfile profile, int depthStencilFormat);
+    ~VudoZIRenderer() override;
+
+    // Construction results.
+    [[nodiscard]] GlProfile Profile() const noexcept { return profile_; }
+    [[nodiscard]] const vudozi::Device& Device() const noexcept { return device_; }
+    [[nodiscard]] const VudoZIBoundTargetEXT& BoundTarget() const noexcept { return *boundTarget_; }
+    [[nodiscard]] const VudoZIOffscreenBackBuffer& BackBuffer() const noexcept { return backBuffer_; }
+    [[nodiscard]] float PixelCenterScale() const noexcept { return pixelCenterScale_; }
+    [[nodiscard]] bool UsesGpuBaseVertex() const noexcept { return gpuBaseVertex_; }
+    [[nodiscard]] int ColorAttachmentLimit() const noexcept { return colorAttachmentLimit_; }
+    [[nodiscard]] bool HasIndexedColorMasks() const noexcept { return indexedColorMasks_; }
+    [[nodiscard]] bool HasSampleMask() const noexcept { return sampleMask_; }
+    [[nodiscard]] int NativeWireframeApi() const noexcept { return nativeWireframeApi_; }
+    [[nodiscard]] const VudoZIFixedFunctionState& FixedFunctionState() const noexcept { return state_; }
+    [[nodiscard]] bool ContextRecoveryEnabled() const noexcept { return contextRecovery_; }
+
+    // Context lease and surface.
+    std::unique_ptr<IRendererThreadContextLease> AcquireThreadContextLeaseEXT(
+        RendererThreadContextLeaseRelease release) override;
+    void OnSurfaceChanged(const RendererSurfaceInfo& info) override;
+    void GetViewportSize(int& width, int& height) override;
+    void GetDefaultViewportRect(int& x, int& y, int& width, int& height) override;
+    void SetVirtualResolution(int width, int height) override;
+    void SetPresentationMode(int mode) override;
+    void SetSwapInterval(int interval) override;
+    int GetSwapIntervalEXT() override;
+    int GetMultiSampleCount() override;
+    void SetContextRecoveryEnabled(bool enabled) override;
+
+    // Fixed-function state.
+    void ApplyDepthStencilState(bool depthEnable, bool depthWrite, int depthFunction, bool stencilEnable,
+        int stencilFunction, int stencilPass, int stencilFail, int stencilDepthFail, int stencilMask,
+        int stencilWriteMask, int referenceStencil, bool twoSided, int ccwFunction, int ccwPass, int ccwFail,
+        int ccwDepthFail) override;
+    void ApplyBlendState(int colorSource, int alphaSource, int colorDestination, int alphaDestination,
+        int colorFunction, int alphaFunction, const BlendWriteState& write) override;
+    void ApplyRasterizerState(
+        int cullMode, int fillMode, bool scissorEnable, float depthBias, float slopeScaleDepthBias) override;
+    void ApplyRasterizerMultiSampleState(bool enabled) override;
+    void SetBlendFactor(float r, float g, float b, float a) override;
+    void SetReferenceStencil(int value) override;
+    void SetDepthTestEnabled(bool enabled) override;
+    void SetDepthWriteEnabled(bool enabled) override;
+    void SetScissorRect(int x, int y, int width, int height) override;
+    void SetViewport(int x, int y, int width, int height, float minDepth, float maxDepth) override;
+    void SetGlViewport(int x, int y, int width, int height);
+    void GetGlViewport(int& x, int& y, int& width, int& height);
+    void ApplyCurrentDepthStencilAvailability();
+    void ApplyCurrentDepthBias();
+    void ApplyCurrentColorWriteMasks() const;
+    void ForceAllColorWriteMasks() const;
+    [[nodiscard]] bool HasRestrictedActiveColorWriteMask() const noexcept;
+    void ApplyStencilPrimitiveTopology(PrimitiveType type, bool drawnAsLineLoops);
+    void SetNativePolygonMode(bool wireframe);
+
+    // Clears: the whole bound target, whatever the scissor and write masks.
+    void Clear(float r, float g, float b, float a) override;
+    void ClearDepth(float depth) override;
+    void ClearStencil(int stencil) override;
+    void ClearDepthAndStencil(float depth, int stencil) override;
+    void ClearColorAndDepth(float r, float g, float b, float a, float depth) override;
+    void ClearColorAndStencil(float r, float g, float b, float a, int stencil) override;
+    void ClearColorDepthAndStencil(float r, float g, float b, float a, float depth, int stencil) override;
+    void DiscardRenderTargetColorsEXT(unsigned slots, float r, float g, float b, float a) override;
+
+    // Capabilities and formats.
+    int GetMaxSampledTexturesPerShaderStageEXT() override;
+    int GetMaxVertexInputAttributesEXT() override;
+    int GetMaxVertexInputBindingsEXT() override;
+    int GetMaxColorAttachmentsEXT() override;
+    std::int64_t GetMaxUniformBufferBytesEXT() override;
+    int GetMinUniformBufferOffsetAlignmentEXT() override;
+    bool SupportsCapability(VRA::GraphicsCapability capability) override;
+    int GetShaderDialectEXT() override;
+    bool SupportsShaderLanguageEXT(int language, int stage) override;
+    bool SupportsHalfFloatTextureLinearFilteringEXT() override;
+    bool AppliesSamplerLevelOfDetailBiasEXT() override;
+    bool CanBeginDrawEXT() override;
+    int ClassifySurfaceFormatEXT(int format) override;
+    int ClassifyTextureCubeFormatEXT(int format) override;
+    int ClassifyTexture3DFormatEXT(int format) override;
+    int ClassifyRenderTargetFormatEXT(int format) override;
+    int ClassifyColorTransferFormatEXT(int format) override;
+    bool IsCompressedTransferFormatEXT(int format) override;
+    bool IsCompressedCubeTransferFormatEXT(int format) override;
+    [[nodiscard]] bool ProbeFloatRenderTargetSupportEXT(bool fullFloat);
+    [[nodiscard]] bool ProbeNormalizedRenderTargetSupportEXT(int format);
+    // The S3TC answer of this renderer's context, asked once per context.
+    [[nodiscard]] bool HasS3tc();
+    [[nodiscard]] Platform::GlProcedureLoader GetProcAddressLoaderEXT() const;
+    void DetectAttribPointerQueries();
+
+    // Not yet provided by this renderer: they throw NotSupportedException.
+    void Present() override;
+    std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
+    std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
+    void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
+    std::unique_ptr<IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override;
+    std::unique_ptr<IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override;
+    void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
+        const Matrix& projection, PrimitiveType type, int primitiveCount) override;
+    void DrawIndexedColoredPrimitives(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer& indices,
+        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type,
+        int primitiveCount) override;
+
+    // Context loss: forget GL names without GL calls, then rebuild in the new context.
+    void release_gl_handle_only() override;
+    void recreate_gl_resource() override;
+
+private:
+    void ReadContextLimits();
+    void DetectNativeWireframeApi();
+    void LogCapabilities();
+    void CreateMsaaBuffers(int width, int height);
+    [[nodiscard]] bool TargetHasDepth() const noexcept;
+    [[nodiscard]] bool TargetHasStencil() const noexcept;
+    [[nodiscard]] int TargetHeightForFlip() const noexcept;
+    void SendStencilState(bool twoSided) const;
+    void ApplyCurrentDepthStencilAvailabilityNoLossCheck();
+    void ApplyCurrentDepthBiasNoLossCheck();
+    void ClearBuffers(vudozi::ClearFlags flags, float r, float g, float b, float a, float depth, int stencil);
+    void RestoreWriteMasksAfterClear(bool depth, bool stencil) const;
+    [[nodiscard]] bool ProbeRenderTarget(std::size_t kind, unsigned internalFormat, unsigned pixelFormat,
+        unsigned pixelType);
+
+    // Destroyed last: the GL context goes with the last reference.
+    std::shared_ptr<VudoZIPlatformContext> platformContext_;
+    std::shared_ptr<VudoZIThreadContextLeaseControl> leaseControl_;
+    std::shared_ptr<VudoZITextureBindingState> bindingState_;
+    std::shared_ptr<std::uint64_t> layoutSpecifications_;
+    std::shared_ptr<vudozi::ResourceRegistry> registry_;
+    std::shared_ptr<VudoZIBoundTargetEXT> boundTarget_;
+    vudozi::Device device_;
+    GlProfile profile_;
+    bool contextRecovery_ = false;
+    GlPresentationSurfaceState surface_;
+    int swapInterval_ = 0;
+    int multiSampleCount_ = 1;
+    int depthStencilFormat_ = 0;
+    VudoZIOffscreenBackBuffer backBuffer_;
+
+    VudoZIFixedFunctionState state_;
+    bool viewportKnown_ = false;
+    std::uint64_t viewportGeneration_ = 0;
+    std::array<int, 4> glViewport_{};
+    int nativeWireframeApi_ = 0;
+    bool polygonModeValid_ = false;
+    bool polygonModeWireframe_ = false;
+    float pixelCenterScale_ = 0.984375f;
+    bool gpuBaseVertex_ = true;
+
+    int maxSamples_ = 0;
+    int maxDrawBuffers_ = 1;
+    int maxColorAttachments_ = 1;
+    int colorAttachmentLimit_ = 1;
+    bool indexedColorMasks_ = false;
+    bool sampleMask_ = false;
+    VudoZIRenderTargetProbeCache probes_;
+};
+
+}  // namespace VRA::Internal::Renderers::VudoZI
