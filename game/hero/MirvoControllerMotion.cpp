@@ -58,7 +58,7 @@ MirvoController::Displacement MirvoController::HorizontalMotion(const World& wor
         walkRampTime = 20.0f * dt;
         speedIndex = 2;
     } else {
-        speedIndex = kMarch[std::min(static_cast<int>(walkRampTime), 3)];
+        speedIndex = kMarch[std::clamp(SaturatingIndex(walkRampTime), 0, 3)];
         walkRampTime += 20.0f * dt;
     }
     if (powerUp == 2)
@@ -90,7 +90,7 @@ float MirvoController::OnFootSpeed(float forward, float dt, bool againstCrate, i
     float s = held ? 0.0f : static_cast<float>(speedIndex) * 20.0f * 0.015625f * forward;
     if (Swimming()) {
         swimSpeed = HeroApproach::Pressing(swimSpeed, 8.0f * forward, forward, 20.0f, 40.0f, dt);
-        const int k = static_cast<int>(strokeTime);
+        const int k = std::max(SaturatingIndex(strokeTime), 0);
         const float factor = swimmingSubmerged ? static_cast<float>(kNage[(k % 14) / 2]) / 7.0f
                                                : static_cast<float>(kSurf[(k % 12) / 2]) / 10.0f;
         strokeTime += 20.0f * dt;

@@ -51,9 +51,9 @@ int lavaFrameAt(std::uint16_t type, int phase, int cx, int cy, int cz)
 float lavaSurfaceWithinCell(int frame, float localX, float localZ)
 {
     const float u = std::clamp(localX, 0.0f, 1.0f) * 10.0f;
-    const int j = std::min(static_cast<int>(std::floor(u)), 9);
+    const int j = std::clamp(Floor(u), 0, 9);
     const float v = std::clamp(localZ, 0.0f, 1.0f) * 5.0f;
-    const int k = std::min(static_cast<int>(std::floor(v)), 4);
+    const int k = std::clamp(Floor(v), 0, 4);
     const float fu = u - static_cast<float>(j);
     const float fv = v - static_cast<float>(k);
     const auto& heights = Worlds::kLavaHeights[frame];

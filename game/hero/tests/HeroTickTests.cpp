@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using namespace HeroTest;
@@ -237,6 +240,23 @@ TEST(HeroTick, TeeterAtAnEdgeThenStepBack)
     for (int tick = 0; tick < 48 + 5; ++tick)
         Tick(hero, world);
     EXPECT_LT(hero.position.X, edgeX);
+}
+
+// Broken input from a damaged demo or a bad clock must not hang a tick nor
+// throw the hero out of the world.
+TEST(HeroTick, HostileInputsAreSurvived)
+{
+    const World world = FlatWorld();
+    MirvoController hero = PlacedHero(world, 5, 1.0f, 5);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    hero.Step(world, 0.0f, inf, false, false, false, kTick, false, false, false, false, false);
+    hero.Step(world, nan, nan, true, false, false, kTick, false, false, true, false, false);
+    hero.Step(world, 0.0f, 1.0f, false, false, false, 1.0e30f, false, false, false, false, false);
+    hero.Step(world, 0.0f, 1.0f, false, false, false, nan, false, true, false, false, false);
+    EXPECT_TRUE(std::isfinite(hero.position.X));
+    EXPECT_TRUE(std::isfinite(hero.position.Z));
+    EXPECT_GE(hero.position.Y, 1.0f);
 }
 
 }  // namespace
