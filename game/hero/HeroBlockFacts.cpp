@@ -2,14 +2,35 @@
 
 #include "game/worlds/BlockDefinitionRegistry.h"
 
-#include <array>
-
 namespace OmbrixDravlin::Game {
 namespace {
 
-using HeroFactsTable = std::array<HeroBlockFacts, BlockDefinitionRegistry::kLastType + 2>;
+static_assert(HeroBlockFacts::kLastType == BlockDefinitionRegistry::kLastType);
 
-HeroBlockFacts heroFactsFrom(const BlockDefinition& definition)
+HeroSolidRule solidRuleOf(std::uint16_t type, const HeroBlockFacts& facts)
+{
+    if (type == 0 || facts.walkThrough)
+        return HeroSolidRule::Free;
+    if (facts.isLava())
+        return HeroSolidRule::Lava;
+    if (type == 324)
+        return HeroSolidRule::Temporary;
+    if ((type >= 182 && type <= 183) || (type >= 334 && type <= 336) || (type >= 421 && type <= 440))
+        return HeroSolidRule::Solid;
+    if (facts.plate)
+        return HeroSolidRule::Plate;
+    if (type == 404 || (type >= 317 && type <= 323))
+        return HeroSolidRule::Free;
+    if (facts.oneWay)
+        return HeroSolidRule::OneWay;
+    if ((type >= 110 && type <= 125) || facts.water || HeroBlockFacts::IsBar(type))
+        return HeroSolidRule::Free;
+    if (type == 214)
+        return HeroSolidRule::FlightBarrier;
+    return HeroSolidRule::Shaped;
+}
+
+HeroBlockFacts heroFactsFrom(std::uint16_t type, const BlockDefinition& definition)
 {
     HeroBlockFacts facts;
     facts.animationIcon = static_cast<std::int16_t>(definition.animationBase);
@@ -21,24 +42,23 @@ HeroBlockFacts heroFactsFrom(const BlockDefinition& definition)
     // The registry carries no one-way platforms yet.
     facts.oneWay = false;
     facts.sawBlade = definition.hazardKind == HazardKind::SawBlade;
+    facts.rule = solidRuleOf(type, facts);
     return facts;
-}
-
-HeroFactsTable buildHeroFactsTable()
-{
-    const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
-    HeroFactsTable table;
-    for (std::size_t type = 0; type < table.size(); ++type)
-        table[type] = heroFactsFrom(registry.Get(static_cast<std::uint16_t>(type)));
-    return table;
 }
 
 }  // namespace
 
-const HeroBlockFacts& HeroBlockFacts::Of(std::uint16_t type)
+const HeroBlockFacts::FactsTable& HeroBlockFacts::Table()
 {
-    static const HeroFactsTable table = buildHeroFactsTable();
-    return table[type <= BlockDefinitionRegistry::kLastType ? type : BlockDefinitionRegistry::kLastType + 1];
+    static const FactsTable table = [] {
+        const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
+        FactsTable built;
+        for (std::uint16_t type = 0; type <= kLastType; ++type)
+            built[type] = heroFactsFrom(type, registry.Get(type));
+        built[kLastType + 1] = heroFactsFrom(0, registry.Get(0));
+        return built;
+    }();
+    return table;
 }
 
 }  // namespace OmbrixDravlin::Game

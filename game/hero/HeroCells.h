@@ -30,14 +30,29 @@ inline int Rnd(float value)
     return SaturatingIndex(std::round(value));
 }
 
+// floor() for indices: exact below a million, without the library call the
+// probes would otherwise make several times each.
 inline int Floor(float value)
 {
-    return SaturatingIndex(std::floor(value));
+    if (!(value > -1.0e6f && value < 1.0e6f))
+        return SaturatingIndex(value);
+    const int truncated = static_cast<int>(value);
+    return static_cast<float>(truncated) > value ? truncated - 1 : truncated;
 }
 
 inline int Ceil(float value)
 {
     return SaturatingIndex(std::ceil(value));
+}
+
+// Clamp(Floor(value), n) in two comparisons; NaN reads 0.
+inline int ClampedFloor(float value, int n)
+{
+    if (!(value >= 0.0f))
+        return 0;
+    if (value >= static_cast<float>(n))
+        return n - 1;
+    return static_cast<int>(value);
 }
 
 inline int Clamp(int index, int n)

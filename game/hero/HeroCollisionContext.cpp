@@ -20,6 +20,7 @@ ScopedHeroCollisionContext::ScopedHeroCollisionContext(
     context.solidBoxes = &solidBoxes;
     context.terrainAnimationPhase = terrainPhase;
     context.passesFlightBarrier = passesFlightBarrier;
+    context.cellCache = &cache_;
 }
 
 ScopedHeroCollisionContext::~ScopedHeroCollisionContext()

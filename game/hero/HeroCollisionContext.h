@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/math/Vector3.h"
+#include "game/hero/HeroCellCache.h"
 #include "game/worlds/SolidBox.h"
 
 #include <vector>
@@ -17,12 +18,14 @@ struct HeroCollisionContext {
     bool passesFlightBarrier = false;
     // Height the feet come from; one-way platforms hold only feet from above.
     float feetFrom = 0.0f;
+    HeroCellCache* cellCache = nullptr;
 
     static HeroCollisionContext& Current();
 };
 
 // Publishes a controller's crates, boxes and terrain phase for one operation
-// and puts the previous context back on every exit.
+// and puts the previous context back on every exit. The world must not change
+// while a context is published: its cell types are cached.
 class ScopedHeroCollisionContext {
 public:
     ScopedHeroCollisionContext(const std::vector<Microsoft::Xna::Framework::Vector3>& crateCells,
@@ -34,6 +37,7 @@ public:
 
 private:
     HeroCollisionContext saved_;
+    HeroCellCache cache_;
 };
 
 // A crate's position rounds to this cell, or a solid box holds the point at

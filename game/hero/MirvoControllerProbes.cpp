@@ -18,27 +18,6 @@ using namespace HeroCells;
 using namespace HeroBody;
 
 constexpr std::uint16_t kTempBlockType = 324;
-constexpr std::uint16_t kFlightBarrierType = 214;
-
-bool isBarType(std::uint16_t type)
-{
-    return type == 138 || type == 202;
-}
-
-bool isAlwaysSolidType(std::uint16_t type)
-{
-    return (type >= 182 && type <= 183) || (type >= 334 && type <= 336) || (type >= 421 && type <= 440);
-}
-
-bool isAlwaysFreeType(std::uint16_t type)
-{
-    return type == 404 || (type >= 317 && type <= 323);
-}
-
-bool isBeltOrLiftType(std::uint16_t type)
-{
-    return type >= 110 && type <= 125;
-}
 
 int lavaFrameAt(std::uint16_t type, int phase, int cx, int cy, int cz)
 {
@@ -103,8 +82,8 @@ bool plateIsSolid(const Worlds::World& world, const HeroBlockFacts& facts, float
 
 bool shapeMaskHolds(std::uint16_t mask, float X, float Y, int cx, int cy)
 {
-    const int row = std::clamp(Floor((1.0f - (Y - static_cast<float>(cy))) * 4.0f), 0, 3);
-    const int column = std::clamp(Floor((X - (static_cast<float>(cx) - 0.5f)) * 4.0f), 0, 3);
+    const int row = ClampedFloor((1.0f - (Y - static_cast<float>(cy))) * 4.0f, 4);
+    const int column = ClampedFloor((X - (static_cast<float>(cx) - 0.5f)) * 4.0f, 4);
     return (mask >> (row * 4 + column) & 1u) != 0;
 }
 
@@ -115,7 +94,7 @@ bool hasSolidShape(const Worlds::World& world, int cx, int cy, int cz)
 
 bool holdsBarBlock(const Worlds::World& world, int cx, int cy, int cz)
 {
-    return InsideWorld(world, cx, cy, cz) && isBarType(TypeAt(world, cx, cy, cz));
+    return InsideWorld(world, cx, cy, cz) && HeroBlockFacts::IsBar(TypeAt(world, cx, cy, cz));
 }
 
 }  // namespace
@@ -142,37 +121,46 @@ bool MirvoController::IsPointSolid(const World& world, float x, float y, float z
     }
 
     const int n = Size(world);
-    const int cx = Clamp(Floor(X + 0.5f), n);
-    const int cy = Clamp(Floor(Y), n);
-    const int cz = Clamp(Floor(Z + 0.5f), n);
-    const std::uint16_t type = TypeAt(world, cx, cy, cz);
-    if (type == 0)
+    const int cx = ClampedFloor(X + 0.5f, n);
+    const int cy = ClampedFloor(Y, n);
+    const int cz = ClampedFloor(Z + 0.5f, n);
+    HeroCellCache::Cell uncached;
+    if (context.cellCache == nullptr) {
+        uncached.type = TypeAt(world, cx, cy, cz);
+        uncached.facts = &HeroBlockFacts::Of(uncached.type);
+    }
+    const HeroCellCache::Cell& cell = context.cellCache != nullptr ? context.cellCache->At(world, cx, cy, cz) : uncached;
+    const std::uint16_t type = cell.type;
+    if (type > HeroBlockFacts::kLastType)
+        return true;
+    const HeroBlockFacts& facts = *cell.facts;
+    switch (facts.rule) {
+    case HeroSolidRule::Free:
         return false;
-    const HeroBlockFacts& facts = HeroBlockFacts::Of(type);
-    if (facts.walkThrough)
-        return false;
-    if (facts.isLava()) {
+    case HeroSolidRule::Lava: {
         const int frame = lavaFrameAt(type, context.terrainAnimationPhase, cx, cy, cz);
         const float surface = lavaSurfaceWithinCell(frame, X - static_cast<float>(cx) + 0.5f,
                                                     Z - static_cast<float>(cz) + 0.5f) + static_cast<float>(cy);
         return Y <= surface;
     }
-    if (type == kTempBlockType && tempBlocksOpen)
-        return false;
-    if (isAlwaysSolidType(type))
+    case HeroSolidRule::Temporary:
+        if (tempBlocksOpen)
+            return false;
+        break;
+    case HeroSolidRule::Solid:
         return true;
-    if (facts.plate)
+    case HeroSolidRule::Plate:
         return plateIsSolid(world, facts, X, Y, Z, cx, cy, cz);
-    if (isAlwaysFreeType(type))
-        return false;
-    if (facts.oneWay)
+    case HeroSolidRule::OneWay:
         return context.feetFrom >= static_cast<float>(cy) + 1.0f - 0.02f && Y - static_cast<float>(cy) >= 0.5f;
-    if (isBeltOrLiftType(type) || facts.water || isBarType(type)
-        || (type == kFlightBarrierType && context.passesFlightBarrier))
-        return false;
-    if (fineShapes && type <= BlockDefinitionRegistry::kLastType)
-        return shapeMaskHolds(facts.shapeMask, X, Y, cx, cy);
-    return true;
+    case HeroSolidRule::FlightBarrier:
+        if (context.passesFlightBarrier)
+            return false;
+        break;
+    case HeroSolidRule::Shaped:
+        break;
+    }
+    return !fineShapes || shapeMaskHolds(facts.shapeMask, X, Y, cx, cy);
 }
 
 bool MirvoController::IsSolidAt(const World& world, int cx, int cy, int cz)

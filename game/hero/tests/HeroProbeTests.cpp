@@ -1,3 +1,4 @@
+#include "game/hero/HeroCells.h"
 #include "game/hero/HeroCollisionContext.h"
 #include "game/hero/MirvoController.h"
 #include "game/hero/tests/HeroTestWorlds.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -240,6 +242,50 @@ TEST(HeroProbe, ContextIsRestoredWhenAnOperationThrows)
     EXPECT_EQ(now.solidBoxes, nullptr);
     EXPECT_FALSE(now.passesFlightBarrier);
     EXPECT_EQ(now.feetFrom, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using OmbrixDravlin::Game::HeroCellCache;
+
+TEST(HeroProbe, CellCacheFollowsTheWorldItIsAskedAbout)
+{
+    World filled = FlatWorld();
+    const World empty(1);
+    const std::vector<Vec3> crates;
+    const std::vector<SolidBox> boxes;
+    const ScopedHeroCollisionContext context(crates, boxes, 0, false);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(MirvoController::IsPointSolid(filled, HeroX(5), 0.5f, HeroX(5), false, false));
+        EXPECT_FALSE(MirvoController::IsPointSolid(empty, HeroX(5), 0.5f, HeroX(5), false, false));
+    }
+    HeroCellCache cache;
+    EXPECT_EQ(cache.At(filled, 3, 0, 3).type, SolidCubeType());
+    EXPECT_EQ(cache.At(empty, 3, 0, 3).type, 0);
+    // Cells that share a slot replace each other.
+    EXPECT_EQ(cache.At(filled, 0, 0, 0).type, SolidCubeType());
+    EXPECT_EQ(cache.At(filled, 4, 6, 0).type, 0);
+    EXPECT_EQ(cache.At(filled, 0, 0, 0).type, SolidCubeType());
+}
+
+TEST(HeroProbe, CellIndexRoundingMatchesFloor)
+{
+    using namespace OmbrixDravlin::Game::HeroCells;
+    const float values[] = {-1.0e7f, -1.0e6f, -2.5f, -1.0f, -0.999f, -0.0f, 0.0f, 0.49f, 0.5f, 0.999999f,
+                            1.0f, 9.5f, 9.99f, 10.0f, 99.5f, 1.0e6f, 3.0e30f};
+    for (const float v : values) {
+        SCOPED_TRACE(v);
+        const float floored = std::floor(v);
+        const int expected = floored > 1.0e6f ? 1000000 : (floored < -1.0e6f ? -1000000 : static_cast<int>(floored));
+        EXPECT_EQ(Floor(v), expected);
+        EXPECT_EQ(ClampedFloor(v, 10), Clamp(expected, 10));
+    }
+    EXPECT_EQ(Floor(std::nanf("")), 0);
+    EXPECT_EQ(ClampedFloor(std::nanf(""), 10), 0);
+    EXPECT_EQ(Rnd(2.5f), 3);
+    EXPECT_EQ(Rnd(-2.5f), -3);
 }
 
 }  // namespace
