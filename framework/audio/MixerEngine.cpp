@@ -4,6 +4,7 @@
 #include "framework/audio/MixerBufferCallback.h"
 #include "framework/audio/MixerCallbackScope.h"
 #include "framework/audio/MixerTrack.h"
+#include "framework/audio/ReverbBuses.h"
 #include "framework/audio/mixer/MixError.h"
 #include "framework/audio/mixer/Mixer.h"
 #include "framework/platform/Logger.h"
@@ -97,10 +98,11 @@ void LogMixerCreated(const MixerFormat& requested, const Mix::MixSpec& applicati
 void PostMixCallback(void*, Mix::Mixer* mixer, const Mix::MixSpec* spec, float* samples, int sampleCount)
 {
     const MixerCallbackScope scope;
-    (void)mixer;
+    const int channels = spec != nullptr ? spec->channels : 0;
+    MixReverbReturns(samples, channels, sampleCount, mixer->Gain());
     const PostMixHandler* handler = Engine().postMix;
     if (handler != nullptr && handler->callback != nullptr) {
-        handler->callback(handler->userData, spec != nullptr ? spec->channels : 0, samples, sampleCount);
+        handler->callback(handler->userData, channels, samples, sampleCount);
     }
 }
 
@@ -194,6 +196,7 @@ void DestroyMixer()
         engine.device->Close();
     }
     BeginMixerEngineShutdown();
+    ClearReverbBuses();
     engine.mixer.reset();
     EndMixerEngineShutdown();
     engine.callback.reset();

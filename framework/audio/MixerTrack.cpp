@@ -3,6 +3,7 @@
 #include "framework/audio/MixerCallbackScope.h"
 #include "framework/audio/MixerEngine.h"
 #include "framework/audio/MixerTrackContext.h"
+#include "framework/audio/ReverbBuses.h"
 #include "framework/audio/mixer/Mixer.h"
 #include "framework/audio/mixer/Track.h"
 
@@ -61,10 +62,11 @@ void MixTrampoline(void* userData, Mix::Track* track, const Mix::MixSpec* spec, 
 {
     const MixerCallbackScope scope;
     const auto* context = static_cast<MixerTrackContext*>(userData);
+    const int channels = spec != nullptr ? spec->channels : 0;
     if (context->mixCallback != nullptr) {
-        context->mixCallback(context->mixUserData, track, spec != nullptr ? spec->channels : 0, samples,
-                             sampleCount);
+        context->mixCallback(context->mixUserData, track, channels, samples, sampleCount);
     }
+    AccumulateReverb(context->wetBus, context->wetGain, samples, channels, sampleCount);
 }
 
 // Callers hold the mixer lock.
