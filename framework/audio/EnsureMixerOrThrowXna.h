@@ -1,0 +1,8 @@
+#pragma once
+
+namespace VRA::Internal::Audio {
+
+// Starts the mixer; a failure surfaces as NoAudioHardwareException.
+void EnsureMixerOrThrowXna();
+
+}  // namespace VRA::Internal::Audio
