@@ -1,5 +1,8 @@
 #include "framework/audio/FireAndForgetPlayback.h"
 
+#include "framework/audio/FilterCoefficients.h"
+#include "framework/audio/FilterProcessing.h"
+
 #include "framework/audio/FireAndForgetVoice.h"
 #include "framework/audio/MixerEngine.h"
 #include "framework/audio/MixerLock.h"
@@ -93,8 +96,8 @@ void MakeRoomForOneVoice()
 void FireAndForgetPanCallback(void* userData, MixerTrack*, int channels, float* samples, int sampleCount)
 {
     const auto* voice = static_cast<const FireAndForgetVoice*>(userData);
-    if (channels == 2 && voice->panActive && sampleCount >= 2) {
-        ApplyVoicePanGains(voice->gains, samples, sampleCount);
+    if (voice->pan != 0.0f) {
+        ApplyPanCrossfeed(voice->pan, channels, samples, sampleCount);
     }
 }
 
@@ -150,17 +153,14 @@ bool StartFireAndForgetVoice(const std::shared_ptr<FireAndForgetRegistry>& regis
     }
     SetMixerTrackGain(track, parameters.volume);
     SetMixerTrackStereoUnity(track);
-    if (parameters.pan != 0.0f) {
-        voice->panActive = true;
-        voice->gains = VoicePanCrossfeed(parameters.pan);
-    }
+    voice->pan = parameters.pan;
 
     const MixerLock lock;
     DrainPendingVoiceCleanup();
     MakeRoomForOneVoice();
     SetMixerTrackMixCallback(track, FireAndForgetPanCallback, voice.get());
     if (parameters.pitch != 0.0f) {
-        SetMixerTrackFrequencyRatio(track, std::max(0.01f, VoicePitchRatio(parameters.pitch)));
+        SetMixerTrackFrequencyRatio(track, std::max(0.01f, CalculatePitchRatio(parameters.pitch)));
     }
     SetMixerTrackStoppedCallback(track, OnFireAndForgetStopped, voice.get());
     voice->registry = registry;

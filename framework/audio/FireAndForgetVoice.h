@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/audio/MixerTrack.h"
-#include "framework/audio/VoiceShapingSeam.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +11,8 @@ class FireAndForgetRegistry;
 
 // One playing fire-and-forget voice. Its links change only under the mixer lock.
 struct FireAndForgetVoice {
-    bool panActive = false;
-    VoicePanGains gains;
+    // Zero leaves the voice as it was mixed.
+    float pan = 0.0f;
     FireAndForgetVoice* pendingNext = nullptr;
     std::shared_ptr<FireAndForgetRegistry> registry;
     MixerTrack* track = nullptr;

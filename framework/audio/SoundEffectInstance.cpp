@@ -1,5 +1,7 @@
 #include "framework/audio/SoundEffectInstance.h"
 
+#include "framework/audio/FilterCoefficients.h"
+
 #include "framework/audio/MixerAudio.h"
 #include "framework/audio/MixerEngine.h"
 #include "framework/audio/SoundEffect.h"
@@ -388,7 +390,7 @@ void SoundEffectInstance::INTERNAL_applyComposedTrackProperties()
     SetMixerTrackGain(track_, volume_ * gain3D_);
     SetMixerTrackStereoUnity(track_);
     filter_.SetPan(is3D_ ? pan3D_ : pan_);
-    SetMixerTrackFrequencyRatio(track_, std::max(0.01f, VoicePitchRatio(pitch_) * dopplerFactor_));
+    SetMixerTrackFrequencyRatio(track_, std::max(0.01f, CalculatePitchRatio(pitch_) * dopplerFactor_));
 }
 
 void SoundEffectInstance::Dispose()

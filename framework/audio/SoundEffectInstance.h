@@ -2,7 +2,7 @@
 
 #include "framework/audio/MixerTrack.h"
 #include "framework/audio/SoundState.h"
-#include "framework/audio/VoiceShapingSeam.h"
+#include "framework/audio/InstanceFilter.h"
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 
@@ -97,7 +97,7 @@ private:
     float gain3D_ = 1.0f;
     float dopplerFactor_ = 1.0f;
     float pan3D_ = 0.0f;
-    VRA::Internal::Audio::VoicePanFilter filter_;
+    VRA::Internal::Audio::InstanceFilter filter_;
 };
 
 }  // namespace Microsoft::Xna::Framework::Audio

@@ -4,7 +4,7 @@
 #include "framework/audio/SoundEffect.h"
 #include "framework/audio/SoundEffectImpl.h"
 #include "framework/audio/SoundStreamLimits.h"
-#include "framework/audio/VoiceShapingSeam.h"
+#include "framework/audio/FrameworkUpdates.h"
 #include "framework/audio/WaveSmplLoop.h"
 #include "framework/audio/WaveStreamReader.h"
 #include "runtime/ArgumentException.h"
@@ -79,7 +79,7 @@ bool SoundEffect::Play()
 
 bool SoundEffect::Play(float volume, float pitch, float pan)
 {
-    if (!FrameworkUpdateHasRun()) {
+    if (!VRA::Internal::FrameworkUpdates::UpdateCalledAtLeastOnce()) {
         throw System::InvalidOperationException(
             "FrameworkDispatcher.Update has not been called. Regular FrameworkDispatcher.Update calls are necessary "
             "for fire and forget sound effects and framework events to function correctly.");

@@ -1,7 +1,7 @@
 #include "framework/audio/FireAndForgetPlayback.h"
 #include "framework/audio/MixerLock.h"
 #include "framework/audio/SoundEffect.h"
-#include "framework/audio/VoiceShapingSeam.h"
+#include "framework/audio/FrameworkUpdates.h"
 #include "framework/audio/tests/SoundMixFixture.h"
 #include "framework/audio/tests/ThrownMessage.h"
 #include "runtime/ArgumentException.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         SoundMixFixture::SetUp();
-        SetFrameworkUpdateHasRunForTests(true);
+        VRA::Internal::FrameworkUpdates::SetUpdateCalledAtLeastOnceForTests(true);
     }
     SoundEffect MakeShort() { return SoundEffect(Pcm16({8192, 16384}), 8000, AudioChannels::Mono); }
 };
@@ -39,11 +39,11 @@ TEST_F(FireAndForgetTest, PlayBeforeTheFirstUpdateThrowsEvenWhenDisposed)
 {
     SoundEffect sound = MakeShort();
     sound.Dispose();
-    SetFrameworkUpdateHasRunForTests(false);
+    VRA::Internal::FrameworkUpdates::SetUpdateCalledAtLeastOnceForTests(false);
     EXPECT_EQ(thrownMessage<System::InvalidOperationException>([&] { sound.Play(); }).rfind(
                   "FrameworkDispatcher.Update has not been called.", 0),
               0u);
-    SetFrameworkUpdateHasRunForTests(true);
+    VRA::Internal::FrameworkUpdates::SetUpdateCalledAtLeastOnceForTests(true);
     EXPECT_THROW(sound.Play(), System::ObjectDisposedException);
 }
 
@@ -254,7 +254,7 @@ TEST_F(SoundStreamTest, EightBitSamplesBecomeSixteenBit)
 {
     const auto sound = FromFrameworkStream(WaveImage(8000, 1, 8, {128, 255, 0, 192}));
     EXPECT_EQ(sound->getDurationProperty().getTicksProperty(), 10000);
-    SetFrameworkUpdateHasRunForTests(true);
+    VRA::Internal::FrameworkUpdates::SetUpdateCalledAtLeastOnceForTests(true);
     ASSERT_TRUE(sound->Play());
     EXPECT_EQ(Pull(4), (std::vector<float>{0.0f, 0.0f, 32512 / 32768.0f, 32512 / 32768.0f, -1.0f, -1.0f, 0.5f,
                                            0.5f}));
