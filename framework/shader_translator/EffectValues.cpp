@@ -18,6 +18,19 @@ struct EffectValueSource {
 
 uint32_t atLeastOne(uint32_t count) { return count == 0 ? 1 : count; }
 
+// The record fields are enumerations: a number outside them is kept as
+// unsupported rather than loaded as an enumerator that does not exist.
+VRASHADER_symbolType symbolType(uint32_t word)
+{
+    return word < VRASHADER_SYMTYPE_UNSUPPORTED ? static_cast<VRASHADER_symbolType>(word) : VRASHADER_SYMTYPE_UNSUPPORTED;
+}
+
+bool symbolClass(uint32_t word, VRASHADER_symbolClass* parameterClass)
+{
+    *parameterClass = word <= VRASHADER_SYMCLASS_STRUCT ? static_cast<VRASHADER_symbolClass>(word) : VRASHADER_SYMCLASS_SCALAR;
+    return word <= VRASHADER_SYMCLASS_STRUCT;
+}
+
 bool readNumericValue(const EffectValueSource& source, EffectCursor* type, uint32_t valueOffset,
                       VRASHADER_effectValue* target)
 {
@@ -135,8 +148,8 @@ bool readStructMembers(const EffectValueSource& source, EffectCursor* type, VRAS
     uint64_t lanes = 0;
     for (uint32_t i = 0; i < count; ++i) {
         VRASHADER_symbolTypeInfo& member = members[i].info;
-        member.parameter_type = static_cast<VRASHADER_symbolType>(type->word());
-        member.parameter_class = static_cast<VRASHADER_symbolClass>(type->word());
+        member.parameter_type = symbolType(type->word());
+        const bool knownClass = symbolClass(type->word(), &member.parameter_class);
         const uint32_t nameOffset = type->word();
         type->word();  // semantic, not kept
         member.elements = type->word();
@@ -145,7 +158,7 @@ bool readStructMembers(const EffectValueSource& source, EffectCursor* type, VRAS
         bool failed = false;
         members[i].name = effect_read_string(source.body.bytes, source.body.length, nameOffset, source.allocator,
                                              &failed);
-        if (failed || member.rows > 4 || member.columns > 4) {
+        if (failed || !knownClass || member.rows > 4 || member.columns > 4) {
             return false;
         }
         lanes += 4ull * member.rows * atLeastOne(member.elements);
@@ -206,15 +219,15 @@ bool effect_read_value(const EffectBody& body, uint32_t typeOffset, uint32_t val
         return false;
     }
     EffectCursor type{body.bytes + typeOffset, body.length - typeOffset};
-    target->type.parameter_type = static_cast<VRASHADER_symbolType>(type.word());
-    target->type.parameter_class = static_cast<VRASHADER_symbolClass>(type.word());
+    target->type.parameter_type = symbolType(type.word());
+    const bool knownClass = symbolClass(type.word(), &target->type.parameter_class);
     const uint32_t nameOffset = type.word();
     const uint32_t semanticOffset = type.word();
     target->type.elements = type.word();
     bool failed = false;
     target->name = effect_read_string(body.bytes, body.length, nameOffset, allocator, &failed);
     target->semantic = effect_read_string(body.bytes, body.length, semanticOffset, allocator, &failed);
-    if (failed) {
+    if (failed || !knownClass) {
         return false;
     }
     const EffectValueSource source{body, objects, objectCount, allocator};

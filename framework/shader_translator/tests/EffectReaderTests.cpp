@@ -403,3 +403,21 @@ TEST(EffectReader, EveryFailedAllocationReleasesEverything)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EffectReader, UnknownTypeAndClassNumbers)
+{
+    EffectBackend backend;
+    EffectWriter unknownType;
+    unknownType.addParameter(EffectWriter::numeric("Odd", 0x00F70007, 0, 1, 1, {1}));
+    const ReadEffect typed(unknownType.bytes(), backend.context());
+    ASSERT_EQ(typed->error_count, 0) << typed.firstError();
+    EXPECT_EQ(typed->params[0].value.type.parameter_type, VRASHADER_SYMTYPE_UNSUPPORTED);
+
+    EffectWriter unknownClass;
+    unknownClass.addParameter(EffectWriter::numeric("Odd", floatType, 9, 1, 1, {1}));
+    EXPECT_EQ(ReadEffect(unknownClass.bytes(), backend.context()).get(), &VRASHADER_not_an_effect_effect);
+}
+
+}  // namespace
