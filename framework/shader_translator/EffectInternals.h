@@ -1,0 +1,61 @@
+#pragma once
+
+// The effect reader's parts, shared by the files that read, compile and
+// release an effect.
+
+#include "framework/shader_translator/EffectBytes.h"
+#include "framework/shader_translator/ErrorList.h"
+#include "framework/shader_translator/vrashader_effects.h"
+
+#include <cstdint>
+
+namespace VRA::Shader {
+
+struct EffectBody {
+    const uint8_t* bytes;
+    uint32_t length;
+};
+
+AllocatorPair effect_allocator(const VRASHADER_effect* effect);
+
+// False when the value is malformed or cannot be allocated; what was read
+// stays in target for the caller to release.
+bool effect_read_value(const EffectBody& body, uint32_t typeOffset, uint32_t valueOffset,
+                       VRASHADER_effectValue* target, VRASHADER_effectObject* objects, uint32_t objectCount,
+                       uint32_t depth, const AllocatorPair& allocator);
+bool effect_read_annotations(const EffectBody& body, EffectCursor* cursor, uint32_t* count,
+                             VRASHADER_effectValue** annotations, VRASHADER_effectObject* objects,
+                             uint32_t objectCount, const AllocatorPair& allocator);
+
+struct EffectObjectReading {
+    VRASHADER_effect* effect;
+    EffectBody body;
+    ErrorList* errors;
+    uint8_t* seen;
+    bool firstSweep;
+    const VRASHADER_swizzle* swizzles;
+    unsigned int swizzleCount;
+    const VRASHADER_samplerMap* samplerMaps;
+    unsigned int samplerMapCount;
+};
+
+// Returns where the large objects start.
+EffectCursor effect_read_small_objects(EffectObjectReading* reading, EffectCursor cursor, uint32_t count);
+void effect_read_large_objects(EffectObjectReading* reading, EffectCursor cursor, uint32_t smallCount,
+                               uint32_t largeCount);
+
+// The index of the parameter with that name, or -1. Unnamed parameters never match.
+int effect_find_parameter(const VRASHADER_effect* effect, const char* name);
+
+void effect_compile_shader(VRASHADER_effect* effect, uint32_t slot, const uint8_t* bytecode, uint32_t length,
+                           const VRASHADER_swizzle* swizzles, unsigned int swizzleCount,
+                           const VRASHADER_samplerMap* samplerMaps, unsigned int samplerMapCount,
+                           ErrorList* errors);
+
+void effect_free_value(VRASHADER_effectValue* value, const AllocatorPair& allocator);
+void effect_free_annotations(VRASHADER_effectValue* annotations, uint32_t count, const AllocatorPair& allocator);
+
+bool effect_is_sampler_type(uint32_t type);
+bool effect_is_texture_or_sampler_type(uint32_t type);
+
+}  // namespace VRA::Shader
