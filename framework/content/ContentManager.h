@@ -3,6 +3,7 @@
 #include "framework/content/AssetDecoders.h"
 #include "framework/content/ContentDisposal.h"
 #include "framework/content/ContentLoadException.h"
+#include "framework/content/ContentManifestEntry.h"
 #include "framework/content/ContentReader.h"
 #include "framework/content/ExternalReferencePath.h"
 #include "framework/content/LooseFileContentTypeReader.h"
@@ -18,6 +19,7 @@
 #include <any>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -132,6 +134,12 @@ public:
     template <typename T>
     T LoadVrbAsset(std::vector<unsigned char> bytes, const std::string& path, const std::string& assetName);
 
+    // What the content root holds, scanned on first use and kept until refreshed.
+    const std::vector<ContentManifestEntry>& GetContentManifest();
+    void RefreshContentManifest();
+    // Empty when the file cannot be read or decoded.
+    std::vector<std::string> ScanXnbReaderNames(const std::filesystem::path& path) const;
+
 protected:
     // Makes uncached loads read through OpenStream alone (no .vrb or loose source).
     void setRouteThroughOpenStream(bool value) { routeThroughOpenStream_ = value; }
@@ -176,6 +184,8 @@ private:
     std::uint64_t disposalGeneration_ = 0;
     std::unordered_map<std::type_index, std::any> looseFileReaders_;
     std::vector<std::string> xnbReadStack_;
+    std::vector<ContentManifestEntry> manifest_;
+    bool manifestLoaded_ = false;
 };
 
 namespace detail {
