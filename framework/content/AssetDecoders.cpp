@@ -5,15 +5,9 @@
 
 namespace Microsoft::Xna::Framework::Content::detail {
 
-// The XNB container decoder and the VRB loader registry are not part of this
-// build yet: an asset found in either form is refused by name rather than
-// passed over, so that a loose file never silently shadows it.
-std::any DecodeXnbAsset(ContentManager&, std::vector<unsigned char>, const std::string& assetName, StreamReadState&,
-    const std::type_info&, const std::function<void(std::shared_ptr<System::IDisposable>)>&)
-{
-    throw ContentLoadException("ContentManager: '" + assetName + "' is a compiled .xnb asset, which this build cannot decode.");
-}
-
+// The VRB loader registry is not part of this build yet: an asset found in
+// that form is refused by name rather than passed over, so that a loose file
+// never silently shadows it.
 std::any DecodeVrbAsset(
     ContentManager&, std::vector<unsigned char>, const std::string& path, const std::string&, const std::type_info&)
 {

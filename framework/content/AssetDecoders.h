@@ -1,11 +1,6 @@
 #pragma once
 
-#include "framework/content/StreamReadState.h"
-#include "runtime/IDisposable.h"
-
 #include <any>
-#include <functional>
-#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -16,11 +11,7 @@ class ContentManager;
 
 namespace detail {
 
-// The decoders of the compiled (.xnb) and container (.vrb) sources, type-erased:
-// the result holds exactly the requested type.
-std::any DecodeXnbAsset(ContentManager& manager, std::vector<unsigned char> bytes, const std::string& assetName,
-    StreamReadState& state, const std::type_info& target,
-    const std::function<void(std::shared_ptr<System::IDisposable>)>& recordDisposableObject);
+// The container (.vrb) decoder, type-erased: the result holds exactly the requested type.
 std::any DecodeVrbAsset(ContentManager& manager, std::vector<unsigned char> bytes, const std::string& path,
     const std::string& assetName, const std::type_info& target);
 

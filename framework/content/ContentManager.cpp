@@ -8,6 +8,8 @@
 #include "runtime/NullReferenceException.h"
 #include "runtime/ObjectDisposedException.h"
 
+#include <algorithm>
+
 namespace Microsoft::Xna::Framework::Content {
 
 namespace {
@@ -156,6 +158,24 @@ ContentManager::AssetNames ContentManager::NamesForLoad(const std::string& asset
 void ContentManager::LogLoading(const std::string& cleanName) const
 {
     VRA::Logger::Debug("Loading asset: " + cleanName, VRA::LogCategory::APPLICATION);
+}
+
+ContentManager::XnbReadScope::XnbReadScope(ContentManager& manager, const std::string& assetName)
+    : manager_(manager)
+{
+    std::string key = manager_.NormalizeKey(assetName);
+    const std::vector<std::string>& reading = manager_.xnbReadStack_;
+    if (std::find(reading.begin(), reading.end(), key) != reading.end()) {
+        throw ContentLoadException("ContentManager: '" + assetName
+            + "' is already being read; its external references form a cycle, which is refused rather than followed.");
+    }
+    manager_.xnbReadStack_.push_back(std::move(key));
+}
+
+// Scopes nest strictly on one thread, so the last entry is this scope's own.
+ContentManager::XnbReadScope::~XnbReadScope()
+{
+    manager_.xnbReadStack_.pop_back();
 }
 
 bool ContentManager::TryReadVrbSource(

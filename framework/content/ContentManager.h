@@ -3,8 +3,12 @@
 #include "framework/content/AssetDecoders.h"
 #include "framework/content/ContentDisposal.h"
 #include "framework/content/ContentLoadException.h"
+#include "framework/content/ContentManifestEntry.h"
+#include "framework/content/ContentReader.h"
+#include "framework/content/ExternalReferencePath.h"
 #include "framework/content/LooseFileContentTypeReader.h"
 #include "framework/content/StreamReadState.h"
+#include "framework/content/xnb/XnbContainerBody.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/IDisposable.h"
 #include "runtime/IOException.h"
@@ -15,6 +19,7 @@
 #include <any>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +44,21 @@ namespace Microsoft::Xna::Framework::Content {
 class ContentManager : public System::IDisposable {
 public:
     using RecordCallback = std::function<void(std::shared_ptr<System::IDisposable>)>;
+    using StreamReadState = Content::StreamReadState;
+
+    // Marks one asset as being read by this manager for as long as it lives;
+    // refuses an asset that is already being read, so that a cycle of
+    // references fails instead of recursing without end.
+    class XnbReadScope {
+    public:
+        XnbReadScope(ContentManager& manager, const std::string& assetName);
+        XnbReadScope(const XnbReadScope&) = delete;
+        XnbReadScope& operator=(const XnbReadScope&) = delete;
+        ~XnbReadScope();
+
+    private:
+        ContentManager& manager_;
+    };
 
     static constexpr std::uint64_t kCompiledFileLimit = 67108864;
 
@@ -102,17 +122,35 @@ public:
     static void CloseReadStream(System::IO::Stream& stream, int closeCount, std::exception_ptr pending);
     bool TryReadAssetBytes(const std::string& path, std::vector<unsigned char>& bytes, std::uint64_t maximum) const;
 
+    // `bytes` must stay unchanged until the call returns: an uncompressed body is read in place.
     template <typename T>
-    T LoadXnbAsset(std::vector<unsigned char> bytes, const std::string& assetName, StreamReadState& state,
-        const RecordCallback& recordDisposableObject);
+    T LoadXnbAsset(const std::vector<unsigned char>& bytes, const std::string& assetName, StreamReadState& state,
+        RecordCallback recordDisposableObject);
+    std::any LoadXnbAssetUntyped(
+        const std::vector<unsigned char>& bytes, StreamReadState& state, const std::string& assetName);
+    // The untyped twin of Load for references in compiled data: shares the
+    // cache, reads compiled files only.
+    std::any LoadUntypedXnbReference(const std::string& assetName);
     template <typename T>
     T LoadVrbAsset(std::vector<unsigned char> bytes, const std::string& path, const std::string& assetName);
+
+    // What the content root holds, scanned on first use and kept until refreshed.
+    const std::vector<ContentManifestEntry>& GetContentManifest();
+    void RefreshContentManifest();
+    // Empty when the file cannot be read or decoded.
+    std::vector<std::string> ScanXnbReaderNames(const std::filesystem::path& path) const;
 
 protected:
     // Makes uncached loads read through OpenStream alone (no .vrb or loose source).
     void setRouteThroughOpenStream(bool value) { routeThroughOpenStream_ = value; }
 
 private:
+    // A decoded body with the stream over it; the stream outlives no reader.
+    struct OpenedXnbBody {
+        VRA::Internal::Xnb::XnbContainerBody container;
+        std::unique_ptr<System::IO::Stream> stream;
+    };
+
     struct AssetNames {
         std::string clean;
         std::string key;
@@ -131,6 +169,10 @@ private:
     T ReadLooseFile(const std::string& cleanName);
     bool EntryExists(const std::string& path) const;
     void ReleaseEverything();
+    static OpenedXnbBody OpenXnbBody(
+        const std::vector<unsigned char>& bytes, const std::string& assetName, StreamReadState& state);
+    template <typename T>
+    static T ReadXnbRoot(ContentReader& reader, const std::string& assetName);
 
     std::string rootDirectory_;
     Graphics::GraphicsDevice* graphicsDevice_ = nullptr;
@@ -141,6 +183,9 @@ private:
     std::vector<std::shared_ptr<System::IDisposable>> disposalRecords_;
     std::uint64_t disposalGeneration_ = 0;
     std::unordered_map<std::type_index, std::any> looseFileReaders_;
+    std::vector<std::string> xnbReadStack_;
+    std::vector<ContentManifestEntry> manifest_;
+    bool manifestLoaded_ = false;
 };
 
 namespace detail {
@@ -151,6 +196,7 @@ namespace detail {
 [[noreturn]] void ThrowNullLooseFileReader(const std::string& cleanName);
 [[noreturn]] void ThrowLooseFileFailure(const std::string& cleanName);
 [[noreturn]] void ThrowErrorLoading(const std::string& assetName);
+[[noreturn]] void ThrowNullRootWithoutDefault(const std::string& assetName);
 
 // A null reference or null argument out of a compiled read is a content
 // failure like any other: callers catch ContentLoadException, not these.
@@ -213,10 +259,14 @@ T ContentManager::LoadFromSources(const AssetNames& names)
     if (std::unique_ptr<System::IO::Stream> stream = TryOpenCompiledStream(names.clean)) {
         return detail::WithNullFailuresWrapped(names.clean, [&] {
             return ReadThenCloseStream(*stream, names.clean, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
-                return LoadXnbAsset<T>(std::move(bytes), names.clean, state, RecordCallback());
+                return LoadXnbAsset<T>(bytes, names.clean, state, RecordCallback());
             });
         });
     }
+    // The other sources take part in the cycle guard too: a descriptor or
+    // container that leads back to itself would otherwise recurse until the
+    // stack overflows.
+    const XnbReadScope readScope(*this, names.clean);
     std::vector<unsigned char> bytes;
     std::string path;
     if (TryReadVrbSource(names.clean, bytes, path)) {
@@ -264,7 +314,7 @@ T ContentManager::ReadAsset(const std::string& assetName, RecordCallback recordD
     return detail::WithNullFailuresWrapped(assetName, [&] {
         return ReadThenCloseStream(*stream, assetName, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
             BuiltinContent<T>::Register(*this);
-            return LoadXnbAsset<T>(std::move(bytes), assetName, state, recordDisposableObject);
+            return LoadXnbAsset<T>(bytes, assetName, state, recordDisposableObject);
         });
     });
 }
@@ -325,12 +375,38 @@ std::string ContentManager::ResolveAssetPath(
 }
 
 template <typename T>
-T ContentManager::LoadXnbAsset(std::vector<unsigned char> bytes, const std::string& assetName,
-    StreamReadState& state, const RecordCallback& recordDisposableObject)
+T ContentManager::LoadXnbAsset(const std::vector<unsigned char>& bytes, const std::string& assetName,
+    StreamReadState& state, RecordCallback recordDisposableObject)
 {
-    return detail::TakeDecodedAsset<T>(
-        detail::DecodeXnbAsset(*this, std::move(bytes), assetName, state, typeid(T), recordDisposableObject),
-        assetName);
+    const XnbReadScope readScope(*this, assetName);
+    const OpenedXnbBody body = OpenXnbBody(bytes, assetName, state);
+    ContentReader reader(this, body.stream.get(), assetName, body.container.header.version,
+        static_cast<char>(body.container.header.platform), std::move(recordDisposableObject),
+        VRA::Internal::Xnb::DefaultXnbReadLimits());
+    std::optional<T> root;
+    try {
+        reader.InitializeTypeReaders();
+        root.emplace(ReadXnbRoot<T>(reader, assetName));
+        reader.ReadSharedResources();
+    } catch (const System::IO::IOException&) {
+        detail::ThrowErrorLoading(assetName);
+    }
+    return std::move(*root);
+}
+
+template <typename T>
+T ContentManager::ReadXnbRoot(ContentReader& reader, const std::string& assetName)
+{
+    const ContentReader::NestedReadScope nested(reader);
+    const int index = reader.Read7BitEncodedInt();
+    if (index == 0) {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return T();
+        } else {
+            detail::ThrowNullRootWithoutDefault(assetName);
+        }
+    }
+    return reader.InvokeReader<T>(reader.TypeReaderAt(index), std::nullopt);
 }
 
 template <typename T>
@@ -338,6 +414,17 @@ T ContentManager::LoadVrbAsset(std::vector<unsigned char> bytes, const std::stri
 {
     return detail::TakeDecodedAsset<T>(
         detail::DecodeVrbAsset(*this, std::move(bytes), path, assetName, typeid(T)), assetName);
+}
+
+// Here rather than beside the reader: it loads through the manager.
+template <typename T>
+std::optional<T> ContentReader::ReadExternalReference()
+{
+    const std::string reference = ReadString();
+    if (reference.empty()) {
+        return std::nullopt;
+    }
+    return RequireOwningManager(reference).Load<T>(detail::ResolveExternalReferencePath(assetName_, reference));
 }
 
 }  // namespace Microsoft::Xna::Framework::Content

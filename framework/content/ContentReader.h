@@ -76,6 +76,13 @@ public:
     template <typename T>
     void ReadSharedResource(std::function<void(T)> fixup);
     void RecordDisposableObject(std::shared_ptr<System::IDisposable> object);
+    // A reference to another asset, loaded through the owning manager; empty
+    // when the data holds none. The typed form is defined with the manager.
+    template <typename T>
+    std::optional<T> ReadExternalReference();
+    std::any ReadExternalReference();
+    // The reader at a 1-based table index; "Error loading" past the table.
+    ContentTypeReaderBase& TypeReaderAt(int index);
 
     int getCanonicalTypeReaderCountEXT() const { return static_cast<int>(table_.size()); }
     const VRA::Internal::Xnb::XnbTypeReaderTableEntry* ReadCanonicalTypeReaderReferenceEXT();
@@ -101,7 +108,7 @@ public:
 
 private:
     [[noreturn]] void ThrowErrorLoading() const;
-    ContentTypeReaderBase& TypeReaderAt(int index);
+    ContentManager& RequireOwningManager(const std::string& reference) const;
     template <typename T>
     T TakeReaderResult(const ContentTypeReaderBase& reader, std::any result) const;
     template <typename T>

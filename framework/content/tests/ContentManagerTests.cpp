@@ -240,7 +240,7 @@ TEST_F(ContentManagerLoads, CompiledAndContainerFilesComeBeforeLooseFiles)
         "ContentManager: '" + tree.ContentRoot() + "/map.vrb.vrb' is a .vrb container, which this build cannot decode.");
     tree.Write("a.xnb", "compiled");
     EXPECT_EQ(MessageOf<ContentLoadException>([&] { manager.Load<NoteAsset>("a"); }),
-        "ContentManager: 'a' is a compiled .xnb asset, which this build cannot decode.");
+        "'a' is not a valid XNB file (bad magic bytes).");
     EXPECT_EQ(NoteReader::reads, 0);
 }
 
