@@ -1,6 +1,6 @@
 #include "framework/app/TitleLocation.h"
 
-#include "framework/app/TitlePathRegistry.h"
+#include "framework/platform/TitlePathRegistry.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatformFileSystem.h"
 #include "framework/platform/NativePaths.h"

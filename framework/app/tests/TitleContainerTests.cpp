@@ -1,7 +1,7 @@
 #include "framework/app/TitleContainer.h"
 #include "framework/app/TitleFileName.h"
 #include "framework/app/TitleLocation.h"
-#include "framework/app/TitlePathRegistry.h"
+#include "framework/platform/TitlePathRegistry.h"
 #include "framework/platform/tests/LogCapture.h"
 
 #include "runtime/ArgumentException.h"

@@ -1,6 +1,6 @@
 #include "framework/app/TitleContainer.h"
 #include "framework/app/TitleLocation.h"
-#include "framework/app/TitlePathRegistry.h"
+#include "framework/platform/TitlePathRegistry.h"
 #include "framework/app/tests/FakeTitlePlatform.h"
 #include "framework/platform/tests/LogCapture.h"
 

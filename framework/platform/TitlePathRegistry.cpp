@@ -1,4 +1,4 @@
-#include "framework/app/TitlePathRegistry.h"
+#include "framework/platform/TitlePathRegistry.h"
 
 #include <mutex>
 #include <utility>
