@@ -158,4 +158,147 @@ TEST(GlslProgram, InfiniteDefinitionsNeedALiteral)
     EXPECT_NE(translateGlsl(infinite, "glsl120").errors, "");
 }
 
+TEST(GlslInstructions, StatementsOfArithmeticAndModifiers)
+{
+    expectGlslCases({
+        {"glsl120", "vs_2_0\ndcl_position0 v0\nmov r1, c0\nmov r2, c1\nadd r0.xy, r1, r2\nmov oPos, r0\n",
+         {"vs_r0.xy = vs_r1.xy + vs_r2.xy;"}},
+        {"glsles3", "ps_2_0\nmov r1, c0\nmov r2, c1\nmul_sat r0, r1, r2\nmov oC0, r0\n",
+         {"ps_r0 = clamp(ps_r1 * ps_r2, vec4(0.0), vec4(1.0));"}},
+        {"glsl120", "ps_2_0\nmov r1, c0\nmov r2, c1\nmov r0, c2\nmul_sat r0.w, r1, r2\nmov oC0, r0\n",
+         {"ps_r0.w = clamp(ps_r1.w * ps_r2.w, 0.0, 1.0);"}},
+        {"glsl120", "ps_1_1\ntexcoord t0\ntexcoord t1\nmad_x2 r0.rgb, t0, t1, v0\n+mov r0.a, v0\n",
+         {"ps_r0.xyz = ((ps_t0.xyz * ps_t1.xyz) + ps_v0.xyz) * 2.0;"}},
+        {"glsl120", "ps_1_1\ntexcoord t0\nadd r0.rgb, t0_bias, v0\n+mov r0.a, v0\n",
+         {"ps_r0.xyz = (ps_t0.xyz - 0.5) + ps_v0.xyz;"}},
+        {"glsl120", "ps_1_1\ntexcoord t0\nmov r0, t0_bx2\n", {"ps_r0 = ((ps_t0 - 0.5) * 2.0);"}},
+        {"glsles", "vs_2_0\ndcl_position0 v0\nmov r1, c0\nmov r0, c1\nrcp r0.y, r1.x\nmov oPos, r0\n",
+         {"vs_r0.y = ((vs_r1.x == 0.0) ? FLT_MAX : 1.0 / vs_r1.x);"}},
+        {"glsl120", "vs_3_0\ndcl_position0 o0\nmov r1, c0\nmov r0, c1\nsincos r0.xy, r1.x\nmov o0, r0\n",
+         {"vs_r0.xy = vec2(cos(vs_r1.x), sin(vs_r1.x));"}},
+        {"glsl120", "vs_2_0\ndcl_position0 v0\nmov r1, c0\nmov r0, c1\nexpp r0.x, r1.x\nmov oPos, r0\n",
+         {"vs_r0.x = exp2(vs_r1.x);"}},
+        {"glsl120", "vs_1_1\ndcl_position0 v0\nmov r1, c0\nexpp r0, r1.x\nmov oPos, r0\n",
+         {"{", "vec4 vra_expp_result = vec4(exp2(floor(vs_r1.x)), vs_r1.x - floor(vs_r1.x), exp2(vs_r1.x), 1.0);",
+          "vs_r0 = vra_expp_result;", "}"}},
+        {"glsl120", "ps_2_0\nmov r1, c0\nmov r2, c1\nmov r3, c2\ncmp r0, r1.xxyy, r2, r3\nmov oC0, r0\n",
+         {"ps_r0.xy = ((ps_r1.x >= 0.0) ? ps_r2.xy : ps_r3.xy);",
+          "ps_r0.zw = ((ps_r1.y >= 0.0) ? ps_r2.zw : ps_r3.zw);"}},
+        {"glsl", "vs_1_1\ndcl_position0 v0\nlit r0, v0\nmov oPos, r0\n", {"vec4 LIT(const vec4 src)"}},
+        {"glsl120", "vs_2_0\ndcl_position0 v0\nnrm r0, v0\nm3x3 r1.xyz, v0, c4\nmov r0.w, r1.x\nmov oPos, r0\n",
+         {"vs_r1.xyz = vec3(dot(vs_v0.xyz, vs_c4.xyz), dot(vs_v0.xyz, vs_c5.xyz), dot(vs_v0.xyz, vs_c6.xyz));"}},
+    });
+    const GlslResult rcp =
+        translateGlsl("vs_2_0\ndcl_position0 v0\nmov r1, c0\nrcp r0, r1.x\nmov oPos, r0\n", "glsl120");
+    EXPECT_TRUE(hasGlslLines(rcp.text, {"uniform float vpFlip;", "const float FLT_MAX = 1e38;", "vec4 vs_r0;"}))
+        << rcp.text;
+}
+
+TEST(GlslInstructions, PredicatedWritesGoThroughABlock)
+{
+    const char* predicated = "vs_2_x\ndcl_position0 v0\nmov r1, c0\nmov r2, c1\nmov r0, c2\n"
+                             "setp_gt p0, r1, r2\n(p0.y) add r0.xz, r1, r2\nmov oPos, r0\n";
+    expectGlslCases({
+        {"glsl120", predicated,
+         {"{", "bvec4 vra_predicate = vs_p0.yyyy;", "vec2 vra_predicated_result = vs_r1.xz + vs_r2.xz;",
+          "if (vra_predicate.x) vs_r0.x = vra_predicated_result.x;",
+          "if (vra_predicate.z) vs_r0.z = vra_predicated_result.y;", "}", ""}},
+        {"glsl120", "vs_2_x\ndcl_position0 v0\nmov r1, c0\nmov r2, c1\nmov r0, c2\nsetp_gt p0, r1, r2\n"
+                    "(!p0) add r0.xz, r1, r2\nmov oPos, r0\n",
+         {"bvec4 vra_predicate = not(vs_p0);"}},
+        {"glsl120", predicated, {"vs_p0 = greaterThan(vs_r1, vs_r2);"}},
+    });
+}
+
+TEST(GlslInstructions, FlowControlBlocks)
+{
+    expectGlslCases({
+        {"glsl120",
+         "vs_3_0\ndcl_position0 o0\ndefi i0, 4, 0, 1, 0\nmov r0, c0\nloop aL, i0\ncall l1\nendloop\n"
+         "mov o0, r0\nret\nlabel l1\nadd r0, r0, c1\nret\n",
+         {"vs_l1(aL);"}},
+        {"glsl120",
+         "vs_3_0\ndcl_position0 o0\ndefi i0, 4, 0, 1, 0\nmov r0, c0\nloop aL, i0\ncall l1\nendloop\n"
+         "mov o0, r0\nret\nlabel l1\nadd r0, r0, c1\nret\n",
+         {"void vs_l1(int aL);"}},
+        {"glsles3",
+         "vs_3_0\ndcl_position0 o0\ndefi i0, 2, 0, 1, 0\nmov r0, c0\nrep i0\nrep i0\nadd r0, r0, c1\n"
+         "endrep\nendrep\nmov o0, r0\n",
+         {"for (int rep1 = 0; rep1 < vs_i0.x; rep1++) {", "for (int rep2 = 0; rep2 < vs_i0.x; rep2++) {"}},
+        {"glsl120",
+         "ps_3_0\nmov r0, c0\nif_gt r0.x, c1.x\nmov r0, c1\nelse\nmov r0, c2\nendif\nmov oC0, r0\n",
+         {"if (ps_r0.x > ps_c1.x) {", "ps_r0 = ps_c1;", "} else {", "ps_r0 = ps_c2;", "}"}},
+    });
+}
+
+TEST(GlslInstructions, TextureSampling)
+{
+    expectGlslCases({
+        {"glsl120", "ps_2_0\ndcl t0\ndcl_cube s0\ntexldp r0, t0, s0\nmov oC0, r0\n",
+         {"ps_r0 = textureCube(ps_s0, ps_t0.xyz / ps_t0.w);"}},
+        {"glsles3", "ps_2_0\ndcl t0\ndcl_2d s0\ntexldb r0, t0, s0\nmov oC0, r0\n",
+         {"ps_r0 = texture2D(ps_s0, ps_t0.xy, ps_t0.w);"}},
+        {"glsles3", "vs_3_0\ndcl_position0 o0\ndcl_2d s2\nmov r0, c0\ntexldl r1, r0, s2\nmov o0, r1\n",
+         {"vs_r1 = texture2DLod(vs_s2, vs_r0.xy, vs_r0.w + vraVertexSamplerLodBias.z);"}},
+        {"glsl120", "vs_3_0\ndcl_position0 o0\ndcl_2d s2\nmov r0, c0\ntexldl r1, r0, s2\nmov o0, r1\n",
+         {"vs_r1 = texture2DLod(vs_s2, vs_r0.xy, vs_r0.w);"}},
+        {"glsl120", "ps_3_0\ndcl_texcoord0 v0\ndcl_2d s0\ntexldd r0, v0, s0, v0, v0\nmov oC0, r0\n",
+         {"ps_r0 = texture2DGrad(ps_s0, ps_v0.xy, ps_v0.xy, ps_v0.xy);"}},
+        {"glsl120", "ps_3_0\ndcl_texcoord0 v0\ndcl_2d s0\ntexldd r0, v0, s0, v0, v0\nmov oC0, r0\n",
+         {"#if GL_ARB_shader_texture_lod", "#extension GL_ARB_shader_texture_lod : enable"}},
+    });
+}
+
+TEST(GlslAttributes, VaryingsPerProfile)
+{
+    expectGlslCases({
+        {"glsles3", psPassThrough, {"centroid in highp vec4 vra_centroid_10_0;", "#define ps_v0 vra_centroid_10_0"}},
+        {"glsles", psPassThrough, {"varying highp vec4 vra_centroid_10_0;", "#define ps_v0 vra_centroid_10_0"}},
+        {"glsl120", "ps_2_0\ndcl t0\nmov oC0, t0\n", {"#define ps_t0 gl_TexCoord[0]"}},
+        {"glsles3", "vs_2_0\ndcl_position0 v0\nmov oPos, v0\nmov oD0, v0\n",
+         {"#ifdef VRA_CENTROID_10_0", "centroid out highp vec4 vra_centroid_10_0;",
+          "#define vs_oD0 vra_centroid_10_0", "#else", "out highp vec4 io_10_0;", "#define vs_oD0 io_10_0",
+          "#endif"}},
+        {"glsles3", "vs_1_1\ndcl_position0 v0\nmov oPos, v0\nmov oFog, v0.x\n",
+         {"#define vs_oFog vra_centroid_11_0.x", "#else", "out highp vec4 io_11_0;", "#define vs_oFog io_11_0.x"}},
+        {"glsl120", "vs_1_1\ndcl_position0 v0\nmov oPos, v0\nmov oFog, v0.x\n",
+         {"#else", "#define vs_oFog gl_FogFragCoord", "#endif"}},
+        {"glsl120", "vs_1_1\ndcl_position0 v0\nmov oPos, v0\nmov oT0, v0\n",
+         {"#ifdef VRA_CENTROID_5_0", "centroid varying vec4 vra_centroid_5_0;", "#define vs_oT0 vra_centroid_5_0",
+          "#else", "#define vs_oT0 gl_TexCoord[0]", "#endif"}},
+        {"glsl120", "ps_2_0\ndcl v0\nmov oC0, v0\nmov oC1, v0\n",
+         {"#define ps_oC0 gl_FragData[0]", "#define ps_oC1 gl_FragData[1]"}},
+        {"glsles3", "ps_2_0\ndcl v0\nmov oC0, v0\nmov oC1, v0\n",
+         {"layout(location = 1) out highp vec4 _gl_FragData_1;", "#define ps_oC1 _gl_FragData_1"}},
+    });
+    const GlslResult pos = translateGlsl(vsPassThrough, "glsles3");
+    EXPECT_TRUE(hasGlslLines(pos.text, {"in vec4 vs_v0;", "#define vs_oPos gl_Position", ""})) << pos.text;
+    EXPECT_EQ(pos.text.find("VRA_CENTROID_0_0"), std::string::npos);
+}
+
+TEST(GlslAttributes, ShaderModelThreeVaryingsAndMiscInputs)
+{
+    const char* packed = "vs_3_0\ndcl_position0 v0\ndcl_position0 o0\ndcl_texcoord0 o1.xy\ndcl_texcoord1 o1.zw\n"
+                         "dcl_texcoord4 o3\nmov o0, v0\nmov o1, v0\nmov o3, v0\n";
+    expectGlslCases({
+        {"glsl120", packed,
+         {"vec4 vs_o3;", "varying vec4 io_5_4;", "#ifdef VRA_CENTROID_5_4", "centroid varying vec4 vra_centroid_5_4;",
+          "#endif"}},
+        {"glsl120", packed, {"io_5_4 = vs_o3;", "#ifdef VRA_CENTROID_5_4", "vra_centroid_5_4 = vs_o3;", "#endif"}},
+        {"glsles3", packed, {"io_5_0.xy = vs_o1.xy;"}},
+        {"glsles3", packed, {"io_5_1.zw = vs_o1.zw;"}},
+        {"glsles3", "ps_3_0\ndcl_texcoord2 v0.xy\nmov r0, c0\nmov r0.xy, v0\nmov oC0, r0\n",
+         {"ps_v0 = vec4(0.0, 0.0, 0.0, 1.0);", "ps_v0.xy = io_5_2.xy;"}},
+        {"glsl120", "ps_3_0\ndcl_texcoord2 v0.xy\nmov r0, c0\nmov r0.xy, v0\nmov oC0, r0\n",
+         {"ps_v0.xy = gl_TexCoord[2].xy;"}},
+        {"glsl120", "ps_3_0\ndcl_fog v1.x\nmov r0, c0\nmov r0.x, v1.x\nmov oC0, r0\n",
+         {"ps_v1.x = gl_FogFragCoord;"}},
+        {"glsles3", "ps_3_0\ndcl_fog v1.x\nmov r0, c0\nmov r0.x, v1.x\nmov oC0, r0\n", {"ps_v1.x = io_11_0.x;"}},
+        {"glsl120", "ps_3_0\ndcl vFace\nmov r0, c0\nif_gt vFace.x, c0.x\nmov r0, c1\nendif\nmov oC0, r0\n",
+         {"void main()", "{", "float ps_vFace = (gl_FrontFacing ? 1.0 : -1.0) * (1.0 - (2.0 * vraVFaceFlip));"}},
+    });
+    const GlslResult vs = translateGlsl(packed, "glsl120");
+    EXPECT_EQ(vs.text.find("vec4 vs_o1;"), vs.text.rfind("vec4 vs_o1;"));
+}
+
 }  // namespace
