@@ -1,6 +1,7 @@
 #include "framework/shader_translator/Profile.h"
 
 #include "framework/shader_translator/BytecodeProfile.h"
+#include "framework/shader_translator/GlslProfile.h"
 
 #include <cstring>
 
@@ -11,7 +12,9 @@ const Profile profiles[profileCount] = {
      emit_BYTECODE_array, emit_BYTECODE_const_array, emit_BYTECODE_uniform, emit_BYTECODE_sampler,
      emit_BYTECODE_attribute, emit_BYTECODE_finalize, get_BYTECODE_varname, get_BYTECODE_const_array_varname},
     {"hlsl", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"glsl", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"glsl", emit_GLSL_start, emit_GLSL_end, emit_GLSL_phase, emit_GLSL_global, emit_GLSL_array,
+     emit_GLSL_const_array, emit_GLSL_uniform, emit_GLSL_sampler, emit_GLSL_attribute, emit_GLSL_finalize,
+     get_GLSL_varname, get_GLSL_const_array_varname},
     {"spirv", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -25,9 +25,29 @@ void checkErrors(const VRASHADER_parseData* data, size_t length)
     }
 }
 
+bool isGlslProfile(const char* profile)
+{
+    return std::strncmp(profile, "glsl", 4) == 0;
+}
+
+// A translated GLSL program is one terminated text that starts with its version line.
+void checkGlslSuccess(const VRASHADER_parseData* data)
+{
+    requireThat(data->output != nullptr && data->output_len > 0);
+    requireThat(std::strlen(data->output) == static_cast<size_t>(data->output_len));
+    requireThat(std::strncmp(data->output, "#version ", 9) == 0);
+}
+
 void checkSuccess(const VRASHADER_parseData* data, const char* profile, const std::vector<unsigned char>& shader)
 {
-    if (data->error_count != 0 || std::strcmp(profile, "bytecode") != 0) {
+    if (data->error_count != 0) {
+        return;
+    }
+    if (isGlslProfile(profile)) {
+        checkGlslSuccess(data);
+        return;
+    }
+    if (std::strcmp(profile, "bytecode") != 0) {
         return;
     }
     // The bytecode profile's output is the shader through its END token.

@@ -108,8 +108,8 @@ TEST(ExportedInterface, ZeroLengthIsRefused)
 
 TEST(ExportedInterface, UnbuiltProfileRowsAreRefused)
 {
-    const ParsedShader shader(minimalVertexShader, "glsles3");
-    EXPECT_EQ(shader.errors(), std::vector<std::string>{"Profile 'glsles3' is unknown or unsupported"});
+    const ParsedShader shader(minimalVertexShader, "hlsl");
+    EXPECT_EQ(shader.errors(), std::vector<std::string>{"Profile 'hlsl' is unknown or unsupported"});
 }
 
 TEST(ExportedInterface, InvalidSwizzleFailsEvenWhenUnread)
