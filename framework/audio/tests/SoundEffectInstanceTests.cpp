@@ -16,6 +16,7 @@ using Microsoft::Xna::Framework::Audio::AudioChannels;
 using Microsoft::Xna::Framework::Audio::SoundEffect;
 using Microsoft::Xna::Framework::Audio::SoundEffectInstance;
 using Microsoft::Xna::Framework::Audio::SoundState;
+using VRA::Internal::Audio::DestroyMixer;
 using VRA::Internal::Audio::Testing::thrownMessage;
 
 namespace {
