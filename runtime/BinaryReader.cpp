@@ -8,6 +8,7 @@
 #include "runtime/IOException.h"
 #include "runtime/ObjectDisposedException.h"
 #include "runtime/Utf16.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -70,34 +71,15 @@ bool isRejectedSecondByte(std::uint32_t word)
     return false;
 }
 
-void appendUtf8(std::string& text, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        text += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        text += static_cast<char>(0xC0 | (codePoint >> 6));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        text += static_cast<char>(0xE0 | (codePoint >> 12));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (codePoint >> 18));
-        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 void appendUtf16(std::string& text, const char16_t* units, int count)
 {
     for (int i = 0; i < count; ++i) {
         const char16_t unit = units[i];
         if (isHighSurrogate(unit) && i + 1 < count && isLowSurrogate(units[i + 1])) {
-            appendUtf8(text, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00));
+            System::detail::AppendUtf8(text, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{units[i + 1]} - 0xDC00));
             ++i;
         } else {
-            appendUtf8(text, unit);
+            System::detail::AppendUtf8(text, unit);
         }
     }
 }

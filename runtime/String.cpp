@@ -17,13 +17,6 @@ namespace System {
 
 namespace {
 
-std::string sc_toLower(const std::string& text)
-{
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), detail::ToAsciiLower);
-    return lowered;
-}
-
 bool foldsCase(StringComparison kind)
 {
     return kind == StringComparison::CurrentCultureIgnoreCase || kind == StringComparison::InvariantCultureIgnoreCase
@@ -295,7 +288,7 @@ bool String::StartsWith(const std::string& text, char c)
 
 bool String::StartsWith(const std::string& text, const std::string& value, StringComparison kind)
 {
-    return foldsCase(kind) ? StartsWith(sc_toLower(text), sc_toLower(value)) : StartsWith(text, value);
+    return foldsCase(kind) ? StartsWith(detail::ToAsciiLower(text), detail::ToAsciiLower(value)) : StartsWith(text, value);
 }
 
 bool String::EndsWith(const std::string& text, const std::string& value)
@@ -310,7 +303,7 @@ bool String::EndsWith(const std::string& text, char c)
 
 bool String::EndsWith(const std::string& text, const std::string& value, StringComparison kind)
 {
-    return foldsCase(kind) ? EndsWith(sc_toLower(text), sc_toLower(value)) : EndsWith(text, value);
+    return foldsCase(kind) ? EndsWith(detail::ToAsciiLower(text), detail::ToAsciiLower(value)) : EndsWith(text, value);
 }
 
 bool String::Contains(const std::string& text, const std::string& value)
@@ -325,7 +318,7 @@ bool String::Contains(const std::string& text, char c)
 
 bool String::Contains(const std::string& text, const std::string& value, StringComparison kind)
 {
-    return foldsCase(kind) ? Contains(sc_toLower(text), sc_toLower(value)) : Contains(text, value);
+    return foldsCase(kind) ? Contains(detail::ToAsciiLower(text), detail::ToAsciiLower(value)) : Contains(text, value);
 }
 
 int String::IndexOf(const std::string& text, const std::string& value)
@@ -372,7 +365,7 @@ int String::IndexOf(const std::string& text, const std::string& value, int start
 
 int String::IndexOf(const std::string& text, const std::string& value, StringComparison kind)
 {
-    return foldsCase(kind) ? IndexOf(sc_toLower(text), sc_toLower(value)) : IndexOf(text, value);
+    return foldsCase(kind) ? IndexOf(detail::ToAsciiLower(text), detail::ToAsciiLower(value)) : IndexOf(text, value);
 }
 
 int String::LastIndexOf(const std::string& text, const std::string& value)
@@ -443,7 +436,7 @@ int String::LastIndexOf(const std::string& text, const std::string& value, int s
 
 int String::LastIndexOf(const std::string& text, const std::string& value, StringComparison kind)
 {
-    return foldsCase(kind) ? LastIndexOf(sc_toLower(text), sc_toLower(value)) : LastIndexOf(text, value);
+    return foldsCase(kind) ? LastIndexOf(detail::ToAsciiLower(text), detail::ToAsciiLower(value)) : LastIndexOf(text, value);
 }
 
 int String::IndexOfAny(const std::string& text, const std::vector<char>& set)
@@ -512,7 +505,7 @@ std::string String::ToUpperInvariant(const std::string& text)
 
 std::string String::ToLower(const std::string& text)
 {
-    return sc_toLower(text);
+    return detail::ToAsciiLower(text);
 }
 
 std::string String::ToLowerInvariant(const std::string& text)

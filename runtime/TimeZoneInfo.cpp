@@ -1,5 +1,6 @@
 #include "runtime/TimeZoneInfo.h"
 
+#include "runtime/AsciiText.h"
 #include "runtime/IanaWindowsZoneMap.h"
 #include "runtime/InvalidTimeZoneException.h"
 #include "runtime/TimeZoneNotFoundException.h"
@@ -130,7 +131,7 @@ std::optional<TimeZoneInfo> TimeZoneInfo::fromZoneRules(const std::string& id, c
 
 std::shared_ptr<const TimeZoneInfo> TimeZoneInfo::FindSystemTimeZoneById(const std::string& id)
 {
-    const std::string lowered = detail::toLowerAscii(id);
+    const std::string lowered = detail::ToAsciiLower(id);
     if (lowered == "utc") {
         return borrowStaticZone(Utc());
     }

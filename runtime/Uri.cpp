@@ -1,6 +1,7 @@
 #include "runtime/Uri.h"
 
 #include "runtime/ArgumentException.h"
+#include "runtime/AsciiText.h"
 #include "runtime/FormatSpecifier.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/UriDetail.h"
@@ -44,16 +45,6 @@ std::size_t schemeEndIndex(std::string_view text)
     return std::string_view::npos;
 }
 
-std::string toLowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
 
 }  // namespace detail
 
@@ -213,7 +204,7 @@ void Uri::parse(const std::string& text)
         parseRelativeReference(trimmed);
     } else if (trimmed.compare(colon + 1, 2, "//") == 0) {
         parseAuthorityForm(trimmed, colon);
-    } else if (detail::toLowerAscii(std::string_view(trimmed).substr(0, colon)) == "file") {
+    } else if (detail::ToAsciiLower(std::string_view(trimmed).substr(0, colon)) == "file") {
         // A file scheme counts only as a drive path or followed by "//".
         parseRelativeReference(trimmed);
     } else {
@@ -365,12 +356,12 @@ std::string Uri::getAuthorityProperty() const
 bool Uri::getIsFileProperty() const
 {
     throwIfRelative();
-    return detail::toLowerAscii(scheme_) == "file";
+    return detail::ToAsciiLower(scheme_) == "file";
 }
 
 bool Uri::getIsLoopbackProperty() const
 {
-    const std::string host = detail::toLowerAscii(host_);
+    const std::string host = detail::ToAsciiLower(host_);
     return host == "localhost" || host == "127.0.0.1" || host == "loopback" || host == "[::1]";
 }
 

@@ -15,11 +15,6 @@ bool isDriveForm(std::string_view text);
 // Index of the ":" that ends a leading scheme (a letter, then letters, digits,
 // "+", "-" or "."), or npos when the text does not start with one.
 std::size_t schemeEndIndex(std::string_view text);
-// Only A to Z change.
-std::string toLowerAscii(std::string_view text);
-
-// 0 to 15 for a hex digit of either case, else -1.
-int hexDigitValue(char c);
 
 // Length of the well-formed UTF-8 sequence that starts at `at` (a lead byte
 // of 0x80 or above), or 0. A two-byte sequence needs a value of at least

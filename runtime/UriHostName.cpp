@@ -1,4 +1,6 @@
 #include "runtime/Uri.h"
+
+#include "runtime/AsciiText.h"
 #include "runtime/UriDetail.h"
 
 #include <cstdint>
@@ -17,7 +19,7 @@ bool isAsciiAlphanumeric(unsigned char c)
 
 int digitValue(char c, unsigned base)
 {
-    const int value = hexDigitValue(c);
+    const int value = AsciiHexDigitValue(c);
     return value >= 0 && static_cast<unsigned>(value) < base ? value : -1;
 }
 
@@ -57,7 +59,7 @@ bool parseHexGroup(std::string_view group, std::uint16_t& word)
     }
     unsigned value = 0;
     for (const char c : group) {
-        const int digit = hexDigitValue(c);
+        const int digit = AsciiHexDigitValue(c);
         if (digit < 0) {
             return false;
         }
@@ -92,20 +94,6 @@ bool expandSide(std::string_view side, std::vector<std::uint16_t>& words)
 }
 
 }  // namespace
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::size_t wellFormedUtf8Length(std::string_view text, std::size_t at, std::uint32_t twoByteMinimum)
 {

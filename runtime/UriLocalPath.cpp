@@ -1,4 +1,6 @@
 #include "runtime/Uri.h"
+
+#include "runtime/AsciiText.h"
 #include "runtime/UriDetail.h"
 
 #include <algorithm>
@@ -58,8 +60,8 @@ namespace {
 
 bool isEscapeAt(std::string_view text, std::size_t at)
 {
-    return text.size() - at >= 3 && text[at] == '%' && detail::hexDigitValue(text[at + 1]) >= 0
-        && detail::hexDigitValue(text[at + 2]) >= 0;
+    return text.size() - at >= 3 && text[at] == '%' && detail::AsciiHexDigitValue(text[at + 1]) >= 0
+        && detail::AsciiHexDigitValue(text[at + 2]) >= 0;
 }
 
 // Decodes a run of escapes only where it spells one whole well-formed UTF-8
@@ -74,7 +76,7 @@ std::string percentDecode(std::string_view text)
         for (std::size_t escape = at; bytes.size() < 4 && escape < text.size() && isEscapeAt(text, escape);
              escape += 3) {
             bytes += static_cast<char>(
-                detail::hexDigitValue(text[escape + 1]) * 16 + detail::hexDigitValue(text[escape + 2]));
+                detail::AsciiHexDigitValue(text[escape + 1]) * 16 + detail::AsciiHexDigitValue(text[escape + 2]));
         }
         std::size_t length = 0;
         if (!bytes.empty()) {
@@ -138,7 +140,7 @@ std::string Uri::getLocalPathProperty() const
         path = std::string(1, path[0]) + ":" + detail::removeDotSegments(std::string_view(path).substr(2));
         if (unc) {
             // The share is the drive itself: \\server\C:\dir.
-            path = "//" + detail::toLowerAscii(host) + "/" + path;
+            path = "//" + detail::ToAsciiLower(host) + "/" + path;
         }
         replaceAll(path, '/', '\\');
         return path;
@@ -146,12 +148,12 @@ std::string Uri::getLocalPathProperty() const
     if (isFile || slashForm) {
         path = detail::removeDotSegments(path);
         if (unc) {
-            path = "//" + detail::toLowerAscii(host) + path;
+            path = "//" + detail::ToAsciiLower(host) + path;
             replaceAll(path, '/', '\\');
         }
         return path;
     }
-    if (detail::toLowerAscii(scheme_) == "mailto") {
+    if (detail::ToAsciiLower(scheme_) == "mailto") {
         const std::size_t slash = path.find('/');
         path = slash == std::string::npos ? std::string() : path.substr(slash);
     }

@@ -2,6 +2,7 @@
 
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/AsciiText.h"
 #include "runtime/LittleEndian.h"
 #include "runtime/UriDetail.h"
 
@@ -142,12 +143,12 @@ std::string Uri::identityKey() const
     if (!isAbsoluteUri_) {
         return std::string(1, separator) + "relative" + separator + absoluteUri_;
     }
-    const std::string scheme = detail::toLowerAscii(scheme_);
+    const std::string scheme = detail::ToAsciiLower(scheme_);
     int port = port_;
     if (port == -1) {
         port = defaultPortForScheme(scheme);
     }
-    return scheme + separator + detail::toLowerAscii(host_) + separator + std::to_string(port) + separator
+    return scheme + separator + detail::ToAsciiLower(host_) + separator + std::to_string(port) + separator
         + absolutePath_ + separator + query_;
 }
 

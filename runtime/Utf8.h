@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace System::detail {
@@ -12,5 +13,8 @@ namespace System::detail {
 bool DecodeUtf8Scalar(std::string_view text, std::size_t& pos, std::uint32_t& scalar);
 
 bool IsWellFormedUtf8(std::string_view text);
+
+// Appends the code point's UTF-8 form; surrogates get their three-byte form.
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace System::detail

@@ -3,7 +3,7 @@
 #include "framework/audio/MixerEngine.h"
 #include "framework/audio/SoundEffect.h"
 #include "framework/audio/SoundEffectImpl.h"
-#include "framework/audio/SoundStreamLimits.h"
+#include "framework/platform/ContentSizeLimit.h"
 #include "framework/audio/FrameworkUpdates.h"
 #include "framework/audio/WaveSmplLoop.h"
 #include "framework/audio/WaveStreamReader.h"
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> ReadWholeByteStream(std::istream& stream)
         if (got <= 0) {
             break;
         }
-        if (static_cast<std::int64_t>(bytes.size()) + got > kMaxSoundStreamBytes) {
+        if (bytes.size() + static_cast<std::uint64_t>(got) > VRA::Internal::kContentFileSizeLimit) {
             throw System::NotSupportedException("SoundEffect::FromStream: the stream is larger than the 64 MiB limit");
         }
         bytes.insert(bytes.end(), block, block + got);
@@ -130,7 +130,7 @@ SoundEffect* SoundEffect::FromStream(System::IO::Stream& source)
     if (length == 0) {
         throw System::ArgumentNullException("source");
     }
-    if (length > kMaxSoundStreamBytes) {
+    if (static_cast<std::int64_t>(length) > static_cast<std::int64_t>(VRA::Internal::kContentFileSizeLimit)) {
         throw System::ArgumentException("The stream is larger than the 64 MiB limit.", "source");
     }
     const PcmWaveStream wave = ReadPcmWaveStream(source);

@@ -1,6 +1,7 @@
 #include "framework/content/AssetNameRules.h"
 
 #include "framework/content/SimpleUppercase.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -118,25 +119,6 @@ std::size_t DecodeAcceptedCodePoint(const std::string& text, std::size_t index, 
     return 0;
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out.push_back(static_cast<char>(codePoint));
-    } else if (codePoint < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else if (codePoint < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
-    }
-}
-
 char32_t FoldForKey(char32_t codePoint)
 {
     const char32_t upper = VRA::Internal::SimpleUppercase(codePoint);
@@ -187,7 +169,7 @@ std::string NormalizeAssetKey(const std::string& name)
             ++index;
             continue;
         }
-        AppendUtf8(key, FoldForKey(codePoint));
+        System::detail::AppendUtf8(key, FoldForKey(codePoint));
         index += length;
     }
     return key;

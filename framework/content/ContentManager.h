@@ -9,6 +9,7 @@
 #include "framework/content/LooseFileContentTypeReader.h"
 #include "framework/content/StreamReadState.h"
 #include "framework/content/xnb/XnbContainerBody.h"
+#include "framework/platform/ContentSizeLimit.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/IDisposable.h"
 #include "runtime/IOException.h"
@@ -60,7 +61,7 @@ public:
         ContentManager& manager_;
     };
 
-    static constexpr std::uint64_t kCompiledFileLimit = 67108864;
+    static constexpr std::uint64_t kCompiledFileLimit = VRA::Internal::kContentFileSizeLimit;
 
     ContentManager();
     explicit ContentManager(System::IServiceProvider* serviceProvider);

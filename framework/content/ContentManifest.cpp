@@ -12,7 +12,6 @@ namespace Microsoft::Xna::Framework::Content {
 namespace {
 
 constexpr const char* kManifestProjectFolder = ".vra-contentproj";
-constexpr std::uintmax_t kManifestXnbLimit = 67108864;
 
 bool IsManifestBookkeepingFile(const std::string& fileName)
 {
@@ -26,7 +25,7 @@ std::optional<std::vector<std::uint8_t>> ReadManifestXnbFile(const std::filesyst
         return std::nullopt;
     }
     const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<std::uintmax_t>(size) > kManifestXnbLimit) {
+    if (size < 0 || static_cast<std::uintmax_t>(size) > ContentManager::kCompiledFileLimit) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

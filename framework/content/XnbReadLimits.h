@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/ContentSizeLimit.h"
+
 #include <cstdint>
 
 namespace VRA::Internal::Xnb {
@@ -18,7 +20,7 @@ struct XnbReadLimits {
 
 inline const XnbReadLimits& DefaultXnbReadLimits()
 {
-    static const XnbReadLimits limits{67108864, 268435456, 1048576, 4096, 1000000, 10000000, 256};
+    static const XnbReadLimits limits{static_cast<std::int32_t>(VRA::Internal::kContentFileSizeLimit), 268435456, 1048576, 4096, 1000000, 10000000, 256};
     return limits;
 }
 

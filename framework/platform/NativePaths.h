@@ -13,9 +13,6 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 // As PathFromUtf8, but empty instead of throwing.
 std::optional<std::filesystem::path> TryPathFromUtf8(std::string_view utf8);
 
-// The same without throwing: nothing for text that does not convert.
-std::optional<std::filesystem::path> TryPathFromUtf8(std::string_view utf8);
-
 // The path with "/" between its components, as UTF-8.
 std::string PathToGenericUtf8(const std::filesystem::path& path);
 

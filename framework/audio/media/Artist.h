@@ -1,45 +1,22 @@
 #pragma once
 
-#include "runtime/IDisposable.h"
-#include "runtime/Object.h"
-
-#include <string>
+#include "framework/audio/media/NamedMediaGroup.h"
 
 namespace Microsoft::Xna::Framework::Media {
 
-class AlbumCollection;
-class SongCollection;
-
-// An artist of the media library. It points to its albums and songs but owns none of them.
-class Artist : public System::Object, public System::IDisposable {
+// An artist of the media library.
+class Artist : public NamedMediaGroup<Artist> {
 public:
-    Artist(std::string name, AlbumCollection* albums, SongCollection* songs);
+    static constexpr const char* kKindName = "Artist";
 
-    std::string getNameProperty() const;
-    AlbumCollection* getAlbumsProperty() const;
-    SongCollection* getSongsProperty() const;
-    bool getIsDisposedProperty() const { return isDisposed_; }
-
-    std::string ToString() const override;
-    bool Equals(const System::Object* other) const override;
-    bool Equals(const Artist* other) const;
-    std::int32_t GetHashCode() const override;
-    const std::string& GetTypeName() const override;
-    void Dispose() override;
-
-    friend bool operator==(const Artist& a, const Artist& b);
-    friend bool operator!=(const Artist& a, const Artist& b);
+    Artist(std::string name, AlbumCollection* albums, SongCollection* songs)
+        : NamedMediaGroup(std::move(name), albums, songs)
+    {
+    }
 
 private:
     // Albums compare artist names even after the artist was disposed.
     friend class Album;
-
-    void throwIfDisposed() const;
-
-    std::string name_;
-    AlbumCollection* albums_;
-    SongCollection* songs_;
-    bool isDisposed_ = false;
 };
 
 }  // namespace Microsoft::Xna::Framework::Media

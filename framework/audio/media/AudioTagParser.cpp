@@ -3,6 +3,7 @@
 #include "framework/audio/media/TagFileBytes.h"
 #include "framework/audio/media/TagText.h"
 #include "framework/platform/NativePaths.h"
+#include "runtime/AsciiText.h"
 
 #include <algorithm>
 #include <limits>
@@ -58,7 +59,7 @@ AudioTags AudioTagParser::ReadTags(const std::string& path)
         ApplyFilenameFallback(path, tags);
         return tags;
     }
-    const std::string extension = AsciiLower(PathToUtf8(filePath->extension()));
+    const std::string extension = System::detail::ToAsciiLower(PathToUtf8(filePath->extension()));
     const std::vector<std::uint8_t> bytes = ReadFileBytes(*filePath);
     if (!bytes.empty()) {
         if (extension == ".mp3") {
@@ -77,7 +78,7 @@ AudioTags AudioTagParser::ReadTags(const std::string& path)
 
 void AudioTagParser::ApplyRatingIfPresent(AudioTags& tags, const std::string& key, const std::string& value)
 {
-    if (AsciiLower(key) != "rating") {
+    if (System::detail::ToAsciiLower(key) != "rating") {
         return;
     }
     const std::optional<std::int64_t> number = parseRatingNumber(value);

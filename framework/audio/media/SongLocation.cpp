@@ -1,11 +1,11 @@
 #include "framework/audio/media/SongLocation.h"
 
-#include "framework/audio/media/TagText.h"
 #include "framework/platform/CurrentPlatform.h"
 #include "framework/platform/IPlatform.h"
 #include "framework/platform/IPlatformFileSystem.h"
 #include "framework/platform/NativePaths.h"
 #include "framework/platform/TitlePathRegistry.h"
+#include "runtime/AsciiText.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <filesystem>
@@ -18,20 +18,6 @@ namespace {
 [[noreturn]] void refuseLocation()
 {
     throw System::InvalidOperationException("Only local file URIs are supported for now.");
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 bool isAsciiLetter(char c)
@@ -49,7 +35,7 @@ std::string filePathFromFileUri(const std::string& afterScheme)
         const std::size_t slash = rest.find('/');
         const std::string authority = rest.substr(0, slash);
         const std::string authorityPath = slash == std::string::npos ? std::string() : rest.substr(slash);
-        if (authority.empty() || VRA::Internal::Media::AsciiLower(authority) == "localhost") {
+        if (authority.empty() || System::detail::ToAsciiLower(authority) == "localhost") {
             if (authorityPath.empty()) {
                 refuseLocation();
             }
@@ -105,9 +91,9 @@ std::string PercentDecode(const std::string& text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexDigitValue(text[i + 1]) >= 0 &&
-            hexDigitValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexDigitValue(text[i + 1]) * 16 + hexDigitValue(text[i + 2]));
+        if (text[i] == '%' && i + 2 < text.size() && System::detail::AsciiHexDigitValue(text[i + 1]) >= 0 &&
+            System::detail::AsciiHexDigitValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(System::detail::AsciiHexDigitValue(text[i + 1]) * 16 + System::detail::AsciiHexDigitValue(text[i + 2]));
             i += 2;
         } else {
             out += text[i];
@@ -122,7 +108,7 @@ std::string SongFilePathFromLocation(const std::string& location)
     if (colon == std::string::npos || colon < 2) {
         return filePathFromPlainText(location);
     }
-    if (VRA::Internal::Media::AsciiLower(location.substr(0, colon)) != "file") {
+    if (System::detail::ToAsciiLower(location.substr(0, colon)) != "file") {
         refuseLocation();
     }
     return filePathFromFileUri(location.substr(colon + 1));

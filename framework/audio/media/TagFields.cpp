@@ -1,6 +1,7 @@
 #include "framework/audio/media/TagFields.h"
 
 #include "framework/audio/media/TagText.h"
+#include "runtime/AsciiText.h"
 
 #include <cstdint>
 
@@ -25,7 +26,7 @@ std::int32_t leadingDigitsValue(const std::string& value)
 
 void ApplyFieldIfKnown(AudioTags& tags, const std::string& key, const std::string& value)
 {
-    const std::string lowerKey = AsciiLower(key);
+    const std::string lowerKey = System::detail::ToAsciiLower(key);
     if (lowerKey == "title") {
         tags.title = value;
     } else if (lowerKey == "artist") {

@@ -16,6 +16,4 @@ std::string Latin1ToUtf8(const std::uint8_t* bytes, std::size_t length);
 // The bytes as they are, up to the first zero byte.
 std::string BytesToFirstZero(const std::uint8_t* bytes, std::size_t length);
 
-std::string AsciiLower(std::string text);
-
 }  // namespace VRA::Internal::Media
