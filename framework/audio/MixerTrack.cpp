@@ -109,6 +109,20 @@ Mix::PlayOptions ToPlayOptions(const MixerPlayOptions& options)
     return play;
 }
 
+// Runs `change` on the track's context under the mixer lock; nothing for a
+// null track or one without a context.
+template <typename Change>
+void ChangeTrackContext(MixerTrack* track, Change change)
+{
+    if (track == nullptr) {
+        return;
+    }
+    const std::lock_guard<Mix::Mixer> lock(track->GetMixer());
+    if (MixerTrackContext* context = ContextOf(track)) {
+        change(*context);
+    }
+}
+
 }  // namespace
 
 void DestroyQueuedMixerTracks()
@@ -269,47 +283,29 @@ void SetMixerTrackStereoUnity(MixerTrack* track)
 
 void SetMixerTrackMixCallback(MixerTrack* track, MixerTrackMixCallback callback, void* userData)
 {
-    if (track == nullptr) {
-        return;
-    }
-    const std::lock_guard<Mix::Mixer> lock(track->GetMixer());
-    MixerTrackContext* context = ContextOf(track);
-    if (context == nullptr) {
-        return;
-    }
-    context->mixCallback = callback;
-    context->mixUserData = userData;
-    InstallMixTrampoline(track, context);
+    ChangeTrackContext(track, [&](MixerTrackContext& context) {
+        context.mixCallback = callback;
+        context.mixUserData = userData;
+        InstallMixTrampoline(track, &context);
+    });
 }
 
 void SetMixerTrackWetSend(MixerTrack* track, std::uint64_t busHandle, float gain)
 {
-    if (track == nullptr) {
-        return;
-    }
-    const std::lock_guard<Mix::Mixer> lock(track->GetMixer());
-    MixerTrackContext* context = ContextOf(track);
-    if (context == nullptr) {
-        return;
-    }
-    context->wetBus = busHandle;
-    context->wetGain = gain;
-    InstallMixTrampoline(track, context);
+    ChangeTrackContext(track, [&](MixerTrackContext& context) {
+        context.wetBus = busHandle;
+        context.wetGain = gain;
+        InstallMixTrampoline(track, &context);
+    });
 }
 
 void SetMixerTrackStoppedCallback(MixerTrack* track, MixerTrackStoppedCallback callback, void* userData)
 {
-    if (track == nullptr) {
-        return;
-    }
-    const std::lock_guard<Mix::Mixer> lock(track->GetMixer());
-    MixerTrackContext* context = ContextOf(track);
-    if (context == nullptr) {
-        return;
-    }
-    context->stoppedCallback = callback;
-    context->stoppedUserData = userData;
-    InstallStoppedTrampoline(track, context);
+    ChangeTrackContext(track, [&](MixerTrackContext& context) {
+        context.stoppedCallback = callback;
+        context.stoppedUserData = userData;
+        InstallStoppedTrampoline(track, &context);
+    });
 }
 
 void ClearMixerTrackTail(MixerTrack* track)
