@@ -32,9 +32,9 @@ std::vector<short> toneSamples()
 // into 1024-frame stereo 16-bit blocks takes; the budget is 5%.
 void Mix64ResampledVoices(benchmark::State& state)
 {
-    auto mixer = Mixer::Create(MixSpec{FORMAT_S16, 2, kMixRate});
+    auto mixer = Mixer::Create(MixAudioFormat{FORMAT_S16, 2, kMixRate});
     const std::vector<short> samples = toneSamples();
-    MixAudio* audio = mixer->LoadRawAudio(std::as_bytes(std::span(samples)), MixSpec{FORMAT_S16, 1, 22050});
+    MixAudio* audio = mixer->LoadRawAudio(std::as_bytes(std::span(samples)), MixAudioFormat{FORMAT_S16, 1, 22050});
     PlayOptions forever;
     forever.loops = -1;
     for (int voice = 0; voice < kVoices; ++voice) {

@@ -56,7 +56,7 @@ Mix::MixAudio* MixerAudio::LoadIntoCurrentMixer()
                                      : rawFormat_.sampleFormat == 1 ? Mix::FORMAT_F32
                                                                     : std::uint16_t{0};
         loaded = mixer->LoadRawAudio(std::span<const std::byte>(bytes_.data(), byteCount_),
-                                     Mix::MixSpec{format, rawFormat_.channels, rawFormat_.sampleRate});
+                                     Mix::MixAudioFormat{format, rawFormat_.channels, rawFormat_.sampleRate});
         break;
     }
     }
@@ -73,7 +73,7 @@ std::shared_ptr<MixerAudio> MixerAudio::FinalizeAudioLoad(std::shared_ptr<MixerA
     if (handle == nullptr) {
         return nullptr;
     }
-    const Mix::MixSpec format = handle->Format();
+    const Mix::MixAudioFormat format = handle->Format();
     audio->decodedRate_ = format.freq;
     audio->decodedChannels_ = format.channels;
     audio->decodedFloat_ = format.format == Mix::FORMAT_F32 ? 1 : 0;

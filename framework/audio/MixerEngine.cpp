@@ -85,7 +85,7 @@ std::uint16_t ToMixFormat(std::int32_t deviceFormat)
     }
 }
 
-void LogMixerCreated(const MixerFormat& requested, const Mix::MixSpec& application)
+void LogMixerCreated(const MixerFormat& requested, const Mix::MixAudioFormat& application)
 {
     std::ostringstream line;
     line << std::hex << "[AudioMixer] Requested format=0x" << requested.sampleFormat << std::dec
@@ -95,10 +95,10 @@ void LogMixerCreated(const MixerFormat& requested, const Mix::MixSpec& applicati
     VRA::Logger::Log(VRA::LogLevel::INFO, line.str(), VRA::LogCategory::AUDIO, true);
 }
 
-void PostMixCallback(void*, Mix::Mixer* mixer, const Mix::MixSpec* spec, float* samples, int sampleCount)
+void PostMixCallback(void*, Mix::Mixer* mixer, const Mix::MixAudioFormat* audioFormat, float* samples, int sampleCount)
 {
     const MixerCallbackScope scope;
-    const int channels = spec != nullptr ? spec->channels : 0;
+    const int channels = audioFormat != nullptr ? audioFormat->channels : 0;
     MixReverbReturns(samples, channels, sampleCount, mixer->Gain());
     const PostMixHandler* handler = Engine().postMix;
     if (handler != nullptr && handler->callback != nullptr) {
@@ -123,12 +123,12 @@ Mix::Mixer* CreateMixerLocked(MixerEngineState& engine)
         if (negotiated.sampleRate < 0) {
             throw std::runtime_error("negotiated mixer rate is not representable");
         }
-        const Mix::MixSpec spec{ToMixFormat(negotiated.sampleFormat), negotiated.channels, negotiated.sampleRate};
-        mixer = Mix::Mixer::Create(spec);
+        const Mix::MixAudioFormat audioFormat{ToMixFormat(negotiated.sampleFormat), negotiated.channels, negotiated.sampleRate};
+        mixer = Mix::Mixer::Create(audioFormat);
         if (mixer == nullptr) {
             throw std::runtime_error("MIX_CreateMixer failed: " + Mix::MixError::Get());
         }
-        LogMixerCreated(requested.mixer, spec);
+        LogMixerCreated(requested.mixer, audioFormat);
         InitializeMixerPostMixDispatcher(mixer.get());
         callback->Bind(mixer.get(), negotiated.sampleRate, negotiated.channels, negotiated.sampleFormat);
         engine.generatedBytes = 0;

@@ -44,7 +44,7 @@ MixerStream* CreateMixerStream(const MixerFormat& format)
         return nullptr;
     }
     const std::uint16_t sampleFormat = format.sampleFormat == 0 ? Mix::FORMAT_S16 : Mix::FORMAT_F32;
-    std::unique_ptr<Mix::MixStream> input = Mix::MixStream::Create(Mix::MixSpec{sampleFormat, format.channels,
+    std::unique_ptr<Mix::MixStream> input = Mix::MixStream::Create(Mix::MixAudioFormat{sampleFormat, format.channels,
                                                                                 format.sampleRate});
     if (input == nullptr) {
         return nullptr;

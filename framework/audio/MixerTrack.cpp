@@ -58,11 +58,11 @@ void StoppedTrampoline(void* userData, Mix::Track* track)
     context->inStoppedCallback = false;
 }
 
-void MixTrampoline(void* userData, Mix::Track* track, const Mix::MixSpec* spec, float* samples, int sampleCount)
+void MixTrampoline(void* userData, Mix::Track* track, const Mix::MixAudioFormat* audioFormat, float* samples, int sampleCount)
 {
     const MixerCallbackScope scope;
     const auto* context = static_cast<MixerTrackContext*>(userData);
-    const int channels = spec != nullptr ? spec->channels : 0;
+    const int channels = audioFormat != nullptr ? audioFormat->channels : 0;
     if (context->mixCallback != nullptr) {
         context->mixCallback(context->mixUserData, track, channels, samples, sampleCount);
     }

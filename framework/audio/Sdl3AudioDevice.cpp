@@ -36,35 +36,35 @@ bool IsValidOpenRequest(const AudioFormat& request, const std::shared_ptr<IAudio
            callback != nullptr;
 }
 
-Sdl::AudioSpec ToSdlSpec(const AudioFormat& request)
+Sdl::AudioSpec ToSdlAudioFormat(const AudioFormat& request)
 {
-    Sdl::AudioSpec spec;
+    Sdl::AudioSpec sdlFormat;
     switch (request.sampleFormat) {
     case AudioFormat::SignedInt16:
-        spec.format = Sdl::AUDIO_S16LE;
+        sdlFormat.format = Sdl::AUDIO_S16LE;
         break;
     case AudioFormat::Float32:
-        spec.format = Sdl::AUDIO_F32LE;
+        sdlFormat.format = Sdl::AUDIO_F32LE;
         break;
     default:
         throw std::invalid_argument("unknown playback sample format");
     }
-    spec.channels = request.channels;
-    spec.freq = request.sampleRate;
-    return spec;
+    sdlFormat.channels = request.channels;
+    sdlFormat.freq = request.sampleRate;
+    return sdlFormat;
 }
 
-AudioFormat ToNegotiatedFormat(const Sdl::AudioSpec& spec)
+AudioFormat ToNegotiatedFormat(const Sdl::AudioSpec& sdlFormat)
 {
-    if (spec.freq <= 0 || spec.channels < 1 || spec.channels > 255) {
+    if (sdlFormat.freq <= 0 || sdlFormat.channels < 1 || sdlFormat.channels > 255) {
         throw std::runtime_error("SDL returned an invalid playback format");
     }
     AudioFormat format;
-    format.sampleRate = spec.freq;
-    format.channels = static_cast<std::uint8_t>(spec.channels);
-    if (spec.format == Sdl::AUDIO_S16LE) {
+    format.sampleRate = sdlFormat.freq;
+    format.channels = static_cast<std::uint8_t>(sdlFormat.channels);
+    if (sdlFormat.format == Sdl::AUDIO_S16LE) {
         format.sampleFormat = AudioFormat::SignedInt16;
-    } else if (spec.format == Sdl::AUDIO_F32LE) {
+    } else if (sdlFormat.format == Sdl::AUDIO_F32LE) {
         format.sampleFormat = AudioFormat::Float32;
     } else {
         throw std::runtime_error("SDL returned an unsupported playback sample format");
@@ -93,8 +93,8 @@ AudioFormat Sdl3AudioDevice::Open(const AudioFormat& request, std::shared_ptr<IA
     }
     Sdl::AudioStream* stream = nullptr;
     try {
-        const Sdl::AudioSpec spec = ToSdlSpec(request);
-        stream = Sdl::OpenAudioDeviceStream(Sdl::AUDIO_DEVICE_DEFAULT_PLAYBACK, &spec, &Sdl3AudioDevice::FeedStream,
+        const Sdl::AudioSpec sdlFormat = ToSdlAudioFormat(request);
+        stream = Sdl::OpenAudioDeviceStream(Sdl::AUDIO_DEVICE_DEFAULT_PLAYBACK, &sdlFormat, &Sdl3AudioDevice::FeedStream,
                                             this);
         if (stream == nullptr) {
             throw SdlFailure("SDL_OpenAudioDeviceStream");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/audio/mixer/MixSpec.h"
+#include "framework/audio/mixer/MixAudioFormat.h"
 
 #include <cstddef>
 #include <cstdint>

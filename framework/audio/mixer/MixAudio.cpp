@@ -65,7 +65,7 @@ std::shared_ptr<MixAudio> MixAudio::Streamed(std::vector<std::byte> image)
     return audio;
 }
 
-std::shared_ptr<MixAudio> MixAudio::FromPcm(std::span<const std::byte> pcm, const MixSpec& format)
+std::shared_ptr<MixAudio> MixAudio::FromPcm(std::span<const std::byte> pcm, const MixAudioFormat& format)
 {
     const std::size_t bytesPerSample = static_cast<std::size_t>(BytesPerSample(format.format));
     if (bytesPerSample == 0 || !IsAcceptedDecodedFormat(format.channels, format.freq)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/audio/mixer/AudioDecoder.h"
-#include "framework/audio/mixer/MixSpec.h"
+#include "framework/audio/mixer/MixAudioFormat.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,10 +20,10 @@ public:
     // Keeps the image and checks that it decodes.
     static std::shared_ptr<MixAudio> Streamed(std::vector<std::byte> image);
     // Signed 16-bit or float PCM; a trailing partial frame is dropped.
-    static std::shared_ptr<MixAudio> FromPcm(std::span<const std::byte> pcm, const MixSpec& format);
+    static std::shared_ptr<MixAudio> FromPcm(std::span<const std::byte> pcm, const MixAudioFormat& format);
 
     // The source's sample format, channels and rate; tracks read float.
-    MixSpec Format() const { return MixSpec{nativeFormat_, channels_, rate_}; }
+    MixAudioFormat Format() const { return MixAudioFormat{nativeFormat_, channels_, rate_}; }
     // -1 when the decoder cannot tell.
     std::int64_t FrameCount() const { return frameCount_; }
     bool IsPredecoded() const { return !streamed_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/audio/mixer/MixSpec.h"
+#include "framework/audio/mixer/MixAudioFormat.h"
 
 namespace VRA::Audio::Mix {
 
@@ -11,9 +11,9 @@ class Track;
 using TrackStoppedCallback = void (*)(void* userdata, Track* track);
 // The track's processed float samples in the mixer's channel layout, before
 // they are mixed; the callback may change them in place.
-using TrackMixCallback = void (*)(void* userdata, Track* track, const MixSpec* spec, float* samples, int sampleCount);
+using TrackMixCallback = void (*)(void* userdata, Track* track, const MixAudioFormat* audioFormat, float* samples, int sampleCount);
 // The whole mix after the master gain, before conversion to the output format.
-using PostMixCallback = void (*)(void* userdata, Mixer* mixer, const MixSpec* spec, float* samples, int sampleCount);
+using PostMixCallback = void (*)(void* userdata, Mixer* mixer, const MixAudioFormat* audioFormat, float* samples, int sampleCount);
 using TrackContextCleanup = void (*)(void* context);
 
 }  // namespace VRA::Audio::Mix

@@ -16,7 +16,7 @@ constexpr std::size_t kStreamReadFrames = 256;
 
 }  // namespace
 
-std::unique_ptr<MixStream> MixStream::Create(const MixSpec& input)
+std::unique_ptr<MixStream> MixStream::Create(const MixAudioFormat& input)
 {
     if (BytesPerSample(input.format) == 0 || !IsAcceptedDecodedFormat(input.channels, input.freq)) {
         MixError::Set("audio stream format is not supported");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/audio/mixer/ByteFifo.h"
-#include "framework/audio/mixer/MixSpec.h"
+#include "framework/audio/mixer/MixAudioFormat.h"
 
 #include <memory>
 #include <span>
@@ -15,9 +15,9 @@ namespace VRA::Audio::Mix {
 class MixStream {
 public:
     // Null with the mixer error text set for a format this mixer cannot read.
-    static std::unique_ptr<MixStream> Create(const MixSpec& input);
+    static std::unique_ptr<MixStream> Create(const MixAudioFormat& input);
 
-    const MixSpec& Format() const { return format_; }
+    const MixAudioFormat& Format() const { return format_; }
     bool Put(std::span<const std::byte> bytes);
     int Queued() const;
     void Clear();
@@ -25,9 +25,9 @@ public:
     std::size_t ReadFrames(float* out, std::size_t frames);
 
 private:
-    explicit MixStream(const MixSpec& format) : format_(format) {}
+    explicit MixStream(const MixAudioFormat& format) : format_(format) {}
 
-    MixSpec format_;
+    MixAudioFormat format_;
     ByteFifo fifo_;
 };
 

@@ -41,7 +41,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::byte>& bytes)
 
 }  // namespace
 
-std::unique_ptr<Mixer> Mixer::Create(const MixSpec& output)
+std::unique_ptr<Mixer> Mixer::Create(const MixAudioFormat& output)
 {
     if (BytesPerSample(output.format) == 0) {
         MixError::Set("unsupported mixer sample format");
@@ -54,7 +54,7 @@ std::unique_ptr<Mixer> Mixer::Create(const MixSpec& output)
     return std::unique_ptr<Mixer>(new Mixer(output));
 }
 
-Mixer::Mixer(const MixSpec& format)
+Mixer::Mixer(const MixAudioFormat& format)
     : format_(format),
       mix_(kChunkFrames * static_cast<std::size_t>(format.channels)),
       trackScratch_(kChunkFrames * static_cast<std::size_t>(format.channels)),
@@ -141,7 +141,7 @@ MixAudio* Mixer::LoadAudioNoCopy(std::span<const std::byte> image)
     return Keep(MixAudio::Predecode(image));
 }
 
-MixAudio* Mixer::LoadRawAudio(std::span<const std::byte> pcm, const MixSpec& format)
+MixAudio* Mixer::LoadRawAudio(std::span<const std::byte> pcm, const MixAudioFormat& format)
 {
     return Keep(MixAudio::FromPcm(pcm, format));
 }
@@ -195,8 +195,8 @@ void Mixer::MixChunk(std::byte* out, std::size_t frames)
         mix_[i] *= gain_;
     }
     if (postMix_ != nullptr) {
-        const MixSpec spec{FORMAT_F32, format_.channels, format_.freq};
-        postMix_(postMixUserdata_, this, &spec, mix_.data(), static_cast<int>(samples));
+        const MixAudioFormat audioFormat{FORMAT_F32, format_.channels, format_.freq};
+        postMix_(postMixUserdata_, this, &audioFormat, mix_.data(), static_cast<int>(samples));
     }
     WriteOutput(out, frames);
 }

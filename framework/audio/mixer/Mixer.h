@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/audio/mixer/MixCallbacks.h"
-#include "framework/audio/mixer/MixSpec.h"
+#include "framework/audio/mixer/MixAudioFormat.h"
 
 #include <cstddef>
 #include <memory>
@@ -25,13 +25,13 @@ public:
 
     // Output in signed 16-bit or float, 1..255 channels. Null with the mixer
     // error set for another format.
-    static std::unique_ptr<Mixer> Create(const MixSpec& output);
+    static std::unique_ptr<Mixer> Create(const MixAudioFormat& output);
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
     // Destroys every track and every loaded audio, without callbacks.
     ~Mixer();
 
-    const MixSpec& Format() const { return format_; }
+    const MixAudioFormat& Format() const { return format_; }
     // Fills `bytes` bytes (whole frames) and returns that count, or -1.
     int Generate(void* buffer, int bytes);
 
@@ -49,7 +49,7 @@ public:
     MixAudio* LoadAudio(const std::string& path, bool predecode);
     // Decodes the image now; the bytes are not needed afterwards.
     MixAudio* LoadAudioNoCopy(std::span<const std::byte> image);
-    MixAudio* LoadRawAudio(std::span<const std::byte> pcm, const MixSpec& format);
+    MixAudio* LoadRawAudio(std::span<const std::byte> pcm, const MixAudioFormat& format);
     // Tracks playing it keep it until they let go.
     void DestroyAudio(MixAudio* audio);
     std::shared_ptr<MixAudio> ShareAudio(const MixAudio* audio) const;
@@ -59,13 +59,13 @@ public:
     std::span<float> InputScratch() { return inputScratch_; }
 
 private:
-    explicit Mixer(const MixSpec& format);
+    explicit Mixer(const MixAudioFormat& format);
     MixAudio* Keep(std::shared_ptr<MixAudio> audio);
     void MixChunk(std::byte* out, std::size_t frames);
     void WriteOutput(std::byte* out, std::size_t frames) const;
     void FreeDoomedTracks();
 
-    MixSpec format_;
+    MixAudioFormat format_;
     mutable std::recursive_mutex mutex_;
     float gain_ = 1.0f;
     PostMixCallback postMix_ = nullptr;

@@ -248,9 +248,9 @@ std::size_t Track::RenderSegment(float* out, std::size_t frames, TrackInput::Sta
     }
     MapChannels(resampled, out, result.frames);
     if (mixCallback_ != nullptr) {
-        const MixSpec spec{FORMAT_F32, mixer_.Format().channels, mixer_.Format().freq};
-        mixCallback_(mixUserdata_, this, &spec, out,
-                     static_cast<int>(result.frames * static_cast<std::size_t>(spec.channels)));
+        const MixAudioFormat audioFormat{FORMAT_F32, mixer_.Format().channels, mixer_.Format().freq};
+        mixCallback_(mixUserdata_, this, &audioFormat, out,
+                     static_cast<int>(result.frames * static_cast<std::size_t>(audioFormat.channels)));
     }
     return result.frames;
 }

@@ -15,7 +15,7 @@ using namespace VRA::Audio::Mix;
 
 inline std::unique_ptr<Mixer> FloatMixer(int channels, int rate)
 {
-    return Mixer::Create(MixSpec{FORMAT_F32, channels, rate});
+    return Mixer::Create(MixAudioFormat{FORMAT_F32, channels, rate});
 }
 
 inline std::span<const std::byte> AsBytes(const std::vector<float>& samples)
@@ -25,7 +25,7 @@ inline std::span<const std::byte> AsBytes(const std::vector<float>& samples)
 
 inline MixAudio* LoadFloats(Mixer& mixer, const std::vector<float>& samples, int channels, int rate)
 {
-    return mixer.LoadRawAudio(AsBytes(samples), MixSpec{FORMAT_F32, channels, rate});
+    return mixer.LoadRawAudio(AsBytes(samples), MixAudioFormat{FORMAT_F32, channels, rate});
 }
 
 inline std::vector<float> GenerateFloats(Mixer& mixer, std::size_t frames)

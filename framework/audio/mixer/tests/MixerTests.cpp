@@ -164,7 +164,7 @@ TEST(MixerChannels, MapsBetweenLayouts)
 
 TEST(MixerOutput, SixteenBitOutputRoundsAndClamps)
 {
-    auto mixer = Mixer::Create(MixSpec{FORMAT_S16, 1, 8000});
+    auto mixer = Mixer::Create(MixAudioFormat{FORMAT_S16, 1, 8000});
     ASSERT_NE(mixer, nullptr);
     Track* first = mixer->CreateTrack();
     Track* second = mixer->CreateTrack();
@@ -179,7 +179,7 @@ TEST(MixerOutput, SixteenBitOutputRoundsAndClamps)
 
 TEST(MixerOutput, GenerateRefusesPartialFrames)
 {
-    auto mixer = Mixer::Create(MixSpec{FORMAT_S16, 2, 8000});
+    auto mixer = Mixer::Create(MixAudioFormat{FORMAT_S16, 2, 8000});
     std::vector<std::byte> out(6);
     EXPECT_EQ(mixer->Generate(out.data(), 6), -1);
     EXPECT_EQ(mixer->Generate(out.data(), -4), -1);
@@ -188,11 +188,11 @@ TEST(MixerOutput, GenerateRefusesPartialFrames)
 
 TEST(MixerOutput, CreateRefusesUnknownFormats)
 {
-    EXPECT_EQ(Mixer::Create(MixSpec{0x8008, 2, 8000}), nullptr);
+    EXPECT_EQ(Mixer::Create(MixAudioFormat{0x8008, 2, 8000}), nullptr);
     EXPECT_EQ(MixError::Get(), "unsupported mixer sample format");
-    EXPECT_EQ(Mixer::Create(MixSpec{FORMAT_F32, 0, 8000}), nullptr);
-    EXPECT_EQ(Mixer::Create(MixSpec{FORMAT_F32, 256, 8000}), nullptr);
-    EXPECT_EQ(Mixer::Create(MixSpec{FORMAT_F32, 2, 0}), nullptr);
+    EXPECT_EQ(Mixer::Create(MixAudioFormat{FORMAT_F32, 0, 8000}), nullptr);
+    EXPECT_EQ(Mixer::Create(MixAudioFormat{FORMAT_F32, 256, 8000}), nullptr);
+    EXPECT_EQ(Mixer::Create(MixAudioFormat{FORMAT_F32, 2, 0}), nullptr);
     EXPECT_EQ(MixError::Get(), "invalid mixer format");
 }
 
@@ -201,10 +201,10 @@ struct CallbackLog {
     std::vector<std::string> events;
 };
 
-void LogMix(void* userdata, Track*, const MixSpec* spec, float* samples, int count)
+void LogMix(void* userdata, Track*, const MixAudioFormat* audioFormat, float* samples, int count)
 {
     auto* log = static_cast<CallbackLog*>(userdata);
-    log->events.push_back("mix " + std::to_string(count) + " ch" + std::to_string(spec->channels));
+    log->events.push_back("mix " + std::to_string(count) + " ch" + std::to_string(audioFormat->channels));
     for (int i = 0; i < count; ++i) {
         samples[i] *= 2.0f;
     }
@@ -215,7 +215,7 @@ void LogStopped(void* userdata, Track*)
     static_cast<CallbackLog*>(userdata)->events.push_back("stopped");
 }
 
-void LogPostMix(void* userdata, Mixer*, const MixSpec*, float* samples, int count)
+void LogPostMix(void* userdata, Mixer*, const MixAudioFormat*, float* samples, int count)
 {
     auto* log = static_cast<CallbackLog*>(userdata);
     log->events.push_back("post " + std::to_string(count) + " first " + std::to_string(samples[0]));
@@ -356,7 +356,7 @@ std::vector<std::byte> S16Bytes(const std::vector<std::int16_t>& samples)
 TEST(MixerStreams, QueuedCountIsExactAndStarvationKeepsTheTrackPlaying)
 {
     auto mixer = FloatMixer(1, 8000);
-    auto stream = MixStream::Create(MixSpec{FORMAT_S16, 1, 8000});
+    auto stream = MixStream::Create(MixAudioFormat{FORMAT_S16, 1, 8000});
     ASSERT_NE(stream, nullptr);
     Track* track = mixer->CreateTrack();
     ASSERT_TRUE(track->SetAudioStream(stream.get()));
@@ -385,9 +385,9 @@ TEST(MixerStreams, QueuedCountIsExactAndStarvationKeepsTheTrackPlaying)
 
 TEST(MixerStreams, CreateRefusesUnknownFormats)
 {
-    EXPECT_EQ(MixStream::Create(MixSpec{0x0008, 1, 8000}), nullptr);
-    EXPECT_EQ(MixStream::Create(MixSpec{FORMAT_S16, 0, 8000}), nullptr);
-    EXPECT_EQ(MixStream::Create(MixSpec{FORMAT_F32, 2, 0}), nullptr);
+    EXPECT_EQ(MixStream::Create(MixAudioFormat{0x0008, 1, 8000}), nullptr);
+    EXPECT_EQ(MixStream::Create(MixAudioFormat{FORMAT_S16, 0, 8000}), nullptr);
+    EXPECT_EQ(MixStream::Create(MixAudioFormat{FORMAT_F32, 2, 0}), nullptr);
 }
 
 }  // namespace

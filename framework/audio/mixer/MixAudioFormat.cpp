@@ -1,4 +1,4 @@
-#include "framework/audio/mixer/MixSpec.h"
+#include "framework/audio/mixer/MixAudioFormat.h"
 
 namespace VRA::Audio::Mix {
 
