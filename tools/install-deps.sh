@@ -31,6 +31,7 @@ packages=(
   libfaudio-dev
   libmpg123-dev
   libflac-dev
+  python3
 )
 
 missing=()
