@@ -1,15 +1,11 @@
 #include "framework/audio/media/SongLocation.h"
 
-#include "framework/platform/CurrentPlatform.h"
-#include "framework/platform/IPlatform.h"
-#include "framework/platform/IPlatformFileSystem.h"
+#include "framework/audio/media/MediaResolutionBase.h"
 #include "framework/platform/NativePaths.h"
-#include "framework/platform/TitlePathRegistry.h"
 #include "runtime/AsciiText.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace Microsoft::Xna::Framework::Media {
 
@@ -55,18 +51,6 @@ std::string filePathFromFileUri(const std::string& afterScheme)
     return path;
 }
 
-std::string resolutionBase()
-{
-    if (const std::optional<std::string> titlePath = VRA::Internal::TryGetTitlePath()) {
-        return *titlePath;
-    }
-    std::string basePath = VRA::Platform::GetCurrentPlatform()->GetFileSystem()->GetBasePath();
-    if (!basePath.empty()) {
-        return basePath;
-    }
-    return VRA::Internal::PathToUtf8(std::filesystem::current_path());
-}
-
 std::string filePathFromPlainText(const std::string& text)
 {
     if (text.empty() || text.find(':') <= 1) {
@@ -81,7 +65,7 @@ std::string filePathFromPlainText(const std::string& text)
     if (path.has_root_name() && path.has_root_directory()) {
         return text;
     }
-    return VRA::Internal::PathToGenericUtf8(VRA::Internal::PathFromUtf8(resolutionBase()) / path);
+    return VRA::Internal::PathToGenericUtf8(VRA::Internal::PathFromUtf8(MediaResolutionBase()) / path);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/platform/TitlePathRegistry.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -49,6 +52,21 @@ public:
 
 private:
     std::filesystem::path root_;
+};
+
+// Publishes a title path for one test and puts the earlier one back.
+class ScopedMediaTitlePath {
+public:
+    explicit ScopedMediaTitlePath(std::string path) : previous_(VRA::Internal::TryGetTitlePath())
+    {
+        VRA::Internal::SetTitlePath(std::move(path));
+    }
+    ScopedMediaTitlePath(const ScopedMediaTitlePath&) = delete;
+    ScopedMediaTitlePath& operator=(const ScopedMediaTitlePath&) = delete;
+    ~ScopedMediaTitlePath() { VRA::Internal::SetTitlePath(previous_.value_or("")); }
+
+private:
+    std::optional<std::string> previous_;
 };
 
 }  // namespace VRA::Internal::Media::Testing

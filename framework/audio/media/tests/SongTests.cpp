@@ -7,7 +7,6 @@
 #include "framework/audio/media/SongCollection.h"
 #include "framework/audio/media/SongLocation.h"
 #include "framework/audio/media/tests/MediaTestFiles.h"
-#include "framework/platform/TitlePathRegistry.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/FileNotFoundException.h"
 #include "runtime/InvalidOperationException.h"
@@ -15,27 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace Microsoft::Xna::Framework::Media {
 namespace {
 
 using VRA::Internal::Media::Testing::MediaTempFolder;
-
-// Publishes a title path for one test and puts the earlier one back.
-class ScopedSongTitlePath {
-public:
-    explicit ScopedSongTitlePath(std::string path) : previous_(VRA::Internal::TryGetTitlePath())
-    {
-        VRA::Internal::SetTitlePath(std::move(path));
-    }
-    ScopedSongTitlePath(const ScopedSongTitlePath&) = delete;
-    ScopedSongTitlePath& operator=(const ScopedSongTitlePath&) = delete;
-    ~ScopedSongTitlePath() { VRA::Internal::SetTitlePath(previous_.value_or("")); }
-
-private:
-    std::optional<std::string> previous_;
-};
+using VRA::Internal::Media::Testing::ScopedMediaTitlePath;
 
 TEST(SongLocationTest, LocalFileUrisBecomePaths)
 {
@@ -72,7 +55,7 @@ TEST(SongLocationTest, OtherUrisAreRefused)
 
 TEST(SongLocationTest, RelativePathsResolveAgainstTheTitlePath)
 {
-    const ScopedSongTitlePath title("D:/Game");
+    const ScopedMediaTitlePath title("D:/Game");
     EXPECT_EQ(SongFilePathFromLocation("Content/music/music001.ogg"), "D:/Game/Content/music/music001.ogg");
     EXPECT_EQ(SongFilePathFromLocation("/abs/a.ogg"), "/abs/a.ogg");
 }
@@ -91,7 +74,7 @@ TEST(SongTest, FromUriResolvesAndMarksTheSongUntagged)
 {
     MediaTempFolder folder;
     folder.write("Content/music/music001.ogg", {1, 2, 3});
-    const ScopedSongTitlePath title(folder.path(""));
+    const ScopedMediaTitlePath title(folder.path(""));
     const std::unique_ptr<Song> song = Song::FromUri("music", "Content/music/music001.ogg");
     EXPECT_EQ(std::filesystem::path(song->getHandle()), std::filesystem::path(folder.path("Content/music/music001.ogg")));
     EXPECT_EQ(song->getNameProperty(), "music");
