@@ -3,6 +3,7 @@
 #include "framework/platform/Logger.h"
 #include "framework/platform/PlatformException.h"
 #include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/BackBufferSampleCount.h"
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
@@ -85,15 +86,6 @@ float PixelCenterScaleFor(int subpixelBits)
     return std::min(scale, kDefault);
 }
 
-// The largest power of two not above limit (1, 2 or 4 for limit 1..4+).
-int PowerOfTwoAtMost(int limit)
-{
-    if (limit >= 4) {
-        return 4;
-    }
-    return limit >= 2 ? 2 : 1;
-}
-
 }  // namespace
 
 VudoZIRenderer::VudoZIRenderer(const RendererSurfaceInfo& surface, Platform::IPlatformGlContext& glContext,
@@ -157,6 +149,7 @@ VudoZIRenderer::~VudoZIRenderer()
     registry_->unregister_from_meta_gl();
     registry_->OnContextLost();
     if (!metagl::IsContextLost()) {
+        history_.Destroy();
         backBuffer_.Destroy();
     }
 }
@@ -203,12 +196,8 @@ void VudoZIRenderer::DetectAttribPointerQueries()
 
 void VudoZIRenderer::CreateMsaaBuffers(int width, int height)
 {
-    int samples = PowerOfTwoAtMost(multiSampleCount_);
-    if (maxSamples_ > 0) {
-        samples = std::min(samples, PowerOfTwoAtMost(maxSamples_));
-    }
-    multiSampleCount_ = samples;
-    backBuffer_.Build(width, height, samples, depthStencilFormat_);
+    multiSampleCount_ = BackBufferSampleCount(multiSampleCount_, maxSamples_);
+    backBuffer_.Build(width, height, multiSampleCount_, depthStencilFormat_);
     backBuffer_.Bind();
 }
 
@@ -225,16 +214,8 @@ void VudoZIRenderer::OnSurfaceChanged(const RendererSurfaceInfo& info)
             "VudoZIRenderer::OnSurfaceChanged", "a renderer's platform window identity cannot change");
     }
     surface_.SetSurface(info);
-    const bool backBufferBound = boundTarget_->current2D == nullptr && boundTarget_->currentCube == nullptr
-        && boundTarget_->attachmentCount == 0;
-    if (!backBufferBound || metagl::IsContextLost()) {
-        return;
-    }
-    if (backBuffer_.Width() != info.pixelWidth || backBuffer_.Height() != info.pixelHeight
-        || backBuffer_.AppliedDepthFormat() != depthStencilFormat_) {
-        CreateMsaaBuffers(info.pixelWidth, info.pixelHeight);
-    } else {
-        backBuffer_.Bind();
+    if (BackBufferBound() && !metagl::IsContextLost()) {
+        BindDefaultFramebuffer();
     }
 }
 
@@ -292,6 +273,7 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
 void VudoZIRenderer::release_gl_handle_only()
 {
     backBuffer_.ForgetWithoutGl();
+    history_.ForgetWithoutGl();
     probes_.Forget();
     viewportKnown_ = false;
     polygonModeValid_ = false;
@@ -310,11 +292,6 @@ namespace {
 }
 
 }  // namespace
-
-void VudoZIRenderer::Present()
-{
-    ThrowNotYetProvided("Present");
-}
 
 std::unique_ptr<ITextureRenderer> VudoZIRenderer::CreateTexture(const VRA::Internal::Graphics::ImageData&)
 {

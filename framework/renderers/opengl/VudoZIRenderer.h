@@ -8,8 +8,10 @@
 #include "framework/renderers/opengl/VudoZIFixedFunctionState.h"
 #include "framework/renderers/opengl/VudoZIOffscreenBackBuffer.h"
 #include "framework/renderers/opengl/VudoZIPlatformContext.h"
+#include "framework/renderers/opengl/VudoZIPresentHistory.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetProbeCache.h"
 #include "framework/renderers/opengl/VudoZITextureBindingState.h"
+#include "framework/renderers/opengl/WireframeLineLoops.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
@@ -37,6 +39,7 @@ public:
     [[nodiscard]] const vudozi::Device& Device() const noexcept { return device_; }
     [[nodiscard]] const VudoZIBoundTargetEXT& BoundTarget() const noexcept { return *boundTarget_; }
     [[nodiscard]] const VudoZIOffscreenBackBuffer& BackBuffer() const noexcept { return backBuffer_; }
+    [[nodiscard]] const VudoZIPresentHistory& PresentHistory() const noexcept { return history_; }
     [[nodiscard]] float PixelCenterScale() const noexcept { return pixelCenterScale_; }
     [[nodiscard]] bool UsesGpuBaseVertex() const noexcept { return gpuBaseVertex_; }
     [[nodiscard]] int ColorAttachmentLimit() const noexcept { return colorAttachmentLimit_; }
@@ -58,6 +61,22 @@ public:
     int GetSwapIntervalEXT() override;
     int GetMultiSampleCount() override;
     void SetContextRecoveryEnabled(bool enabled) override;
+
+    // Presentation: the offscreen back buffer goes through the present
+    // history to the window; reads return rows top first.
+    void Present() override;
+    int ApplyMultiSampleCount(int count) override;
+    void UpdatePresentationFormatEXT(int backBufferFormat, int depthStencilFormat, bool isFullScreen) override;
+    bool TransformWindowToLogical(float x, float y, float& outX, float& outY) const override;
+    bool TransformLogicalToWindow(float x, float y, float& outX, float& outY) const override;
+    void ReadBackbuffer(int x, int y, int width, int height, std::uint8_t* out) override;
+    // Rebuilds the back buffer when the drawable size or depth format moved on, then binds it.
+    void BindDefaultFramebuffer();
+    // Copies the back buffer into the window's framebuffer, resolving multisampling.
+    void ResolveMsaa();
+    void EnsurePresentHistoryStorageEXT(int width, int height);
+    // Copies history frame index to the window, swaps, and makes the frame current.
+    void BlitPresentHistoryToWindowEXT(unsigned index);
 
     // Fixed-function state.
     void ApplyDepthStencilState(bool depthEnable, bool depthWrite, int depthFunction, bool stencilEnable,
@@ -84,6 +103,17 @@ public:
     [[nodiscard]] bool HasRestrictedActiveColorWriteMask() const noexcept;
     void ApplyStencilPrimitiveTopology(PrimitiveType type, bool drawnAsLineLoops);
     void SetNativePolygonMode(bool wireframe);
+
+    // Wireframe without a native polygon mode: a triangle draw either goes as
+    // line loops (the routes answer true) or is refused.
+    void RequireSupportedFillModeEXT(PrimitiveType type) const;
+    [[nodiscard]] bool CanDrawStockWireframeAsLineLoops(const WireframeVertexSource& vertices, const Matrix& world,
+        const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
+        const GpuDrawParams& params, std::vector<WireframeColorLoop>& loops) const;
+    [[nodiscard]] bool CanDrawStockIndexedWireframeAsLineLoops(const WireframeVertexSource& vertices,
+        const WireframeIndexSource& indices, const Matrix& world, const Matrix& view, const Matrix& projection,
+        PrimitiveType type, int primitiveCount, const GpuDrawParams& params, std::vector<int>& directTriangles,
+        std::vector<WireframeNormalLoop>& loops) const;
 
     // Clears: the whole bound target, whatever the scissor and write masks.
     void Clear(float r, float g, float b, float a) override;
@@ -123,7 +153,6 @@ public:
     void DetectAttribPointerQueries();
 
     // Not yet provided by this renderer: they throw NotSupportedException.
-    void Present() override;
     std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
     void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
@@ -144,6 +173,8 @@ private:
     void DetectNativeWireframeApi();
     void LogCapabilities();
     void CreateMsaaBuffers(int width, int height);
+    [[nodiscard]] bool BackBufferBound() const noexcept;
+    [[nodiscard]] WireframeRouteState CurrentWireframeRouteState() const noexcept;
     [[nodiscard]] bool TargetHasDepth() const noexcept;
     [[nodiscard]] bool TargetHasStencil() const noexcept;
     [[nodiscard]] int TargetHeightForFlip() const noexcept;
@@ -170,6 +201,7 @@ private:
     int multiSampleCount_ = 1;
     int depthStencilFormat_ = 0;
     VudoZIOffscreenBackBuffer backBuffer_;
+    VudoZIPresentHistory history_;
 
     VudoZIFixedFunctionState state_;
     bool viewportKnown_ = false;

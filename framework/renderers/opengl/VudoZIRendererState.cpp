@@ -32,13 +32,6 @@ bool IsTriangleType(Microsoft::Xna::Framework::Graphics::PrimitiveType type)
     return code == 0 || code == 1;
 }
 
-constexpr const char* kWireframeRefusal
-    = "VudoZI: FillMode::WireFrame is not supported by this GLES/WebGL context, so the triangle draw needs native "
-      "polygon mode or the bounded stock line-loop route. This draw qualifies for neither. The context exposes "
-      "neither GL_NV_polygon_mode nor WEBGL_polygon_mode. Query "
-      "GraphicsDevice::SupportsCapability(GraphicsCapability::WireFrame) and select FillMode::Solid when it "
-      "reports false.";
-
 }  // namespace
 
 bool VudoZIRenderer::TargetHasDepth() const noexcept
@@ -154,8 +147,8 @@ void VudoZIRenderer::ApplyStencilPrimitiveTopology(PrimitiveType type, bool draw
     if (metagl::IsContextLost()) {
         return;
     }
-    if (!drawnAsLineLoops && state_.wireframeRequested && nativeWireframeApi_ == 0 && IsTriangleType(type)) {
-        throw System::NotSupportedException(kWireframeRefusal);
+    if (!drawnAsLineLoops) {
+        RequireSupportedFillModeEXT(type);
     }
     if (!state_.stencilEnable || !state_.twoSidedConfigured) {
         return;
