@@ -63,8 +63,14 @@ int Sound::LoadContent(const std::string& folder)
     for (int channel = 0; channel < kChannelCount; ++channel) {
         const std::filesystem::path path = std::filesystem::path(folder) / ChannelFileName(channel);
         std::error_code error;
-        if (std::filesystem::exists(path, error))
-            channels_[static_cast<std::size_t>(channel)].effect = std::make_unique<SoundEffect>(path.string());
+        if (!std::filesystem::exists(path, error))
+            continue;
+        auto effect = std::make_unique<SoundEffect>(path.string());
+        // Voices of the old effect go before it does.
+        Channel& slot = channels_[static_cast<std::size_t>(channel)];
+        Silence(slot);
+        slot.instance.reset();
+        slot.effect = std::move(effect);
     }
     return kChannelCount;
 }

@@ -143,6 +143,17 @@ TEST_F(GameSoundTest, LoadsTheChannelsWhoseFilesExist)
     EXPECT_EQ(sound_.ChannelAt(34).effect, nullptr);
 }
 
+TEST_F(GameSoundTest, LoadingAgainReleasesTheOldVoicesFirst)
+{
+    sound_.Play(33, false);
+    sound_.Play(10, false);
+    ASSERT_EQ(sound_.LoadContent(folder_.Path()), 93);
+    EXPECT_EQ(sound_.ChannelAt(33).instance, nullptr);
+    EXPECT_TRUE(sound_.ChannelAt(10).pool.empty());
+    sound_.Play(33, false);
+    EXPECT_EQ(LastOutcome(), SoundOutcome::Played);
+}
+
 TEST_F(GameSoundTest, AnUndecodableFileThrowsOutOfLoading)
 {
     folder_.Write(7, {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'});
