@@ -2,13 +2,15 @@
 
 #include "game/objects/ObjectDefinition.h"
 #include "game/objects/ObjectType.h"
+#include "game/objects/ResolvedObjectIcon.h"
 
 #include <array>
+#include <cstdint>
 
 namespace OmbrixDravlin::Game {
 
 // The process-wide, read-only table of object types 0 to 203. Any type above
-// 203 reads a default entry that describes nothing.
+// 203 reads a default entry that is never drawn.
 class ObjectDefinitionRegistry {
 public:
     static constexpr Def::ObjectType kLastType = 203;
@@ -21,6 +23,8 @@ public:
 
     const ObjectDefinition& Get(Def::ObjectType type) const;
     bool IsSupported(Def::ObjectType type) const;
+    // A non-zero icon override draws that icon of the object-m sheet.
+    ResolvedObjectIcon Resolve(Def::ObjectType type, std::int32_t phase, std::uint16_t iconOverride) const;
 
 private:
     ObjectDefinitionRegistry();
