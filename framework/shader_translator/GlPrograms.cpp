@@ -1,5 +1,6 @@
 #include "framework/shader_translator/GlShaderObjects.h"
 #include "framework/shader_translator/GlState.h"
+#include "framework/shader_translator/ParseRecords.h"
 
 #include <cstring>
 
@@ -114,6 +115,12 @@ int writesPointSize(const VRASHADER_glShader* shader)
     return 0;
 }
 
+// A missing shader fits either slot.
+int hasShaderType(const VRASHADER_glShader* shader, int type)
+{
+    return shader == nullptr || shader->parseData->shader_type == type;
+}
+
 int countOf(const VRASHADER_glShader* shader, int VRASHADER_parseData::*member)
 {
     return shader != nullptr ? shader->parseData->*member : 0;
@@ -188,6 +195,10 @@ extern "C" VRASHADER_glProgram* VRASHADER_glLinkProgram(VRASHADER_glShader* vsha
         return nullptr;
     }
     if (vshader == nullptr && pshader == nullptr) {
+        return nullptr;
+    }
+    if (!hasShaderType(vshader, VRA::Shader::SHADER_TYPE_VERTEX) || !hasShaderType(pshader, VRA::Shader::SHADER_TYPE_PIXEL)) {
+        setError("shaders of the wrong type for a vertex and pixel pair");
         return nullptr;
     }
     const GLuint handle = linkGlsl(context, vshader, pshader);
