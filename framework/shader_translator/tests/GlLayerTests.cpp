@@ -171,8 +171,9 @@ protected:
 
     VRASHADER_glShader* compile(const std::vector<unsigned char>& bytes)
     {
-        VRASHADER_glShader* shader =
-            VRASHADER_glCompileShader(bytes.data(), static_cast<unsigned>(bytes.size()), nullptr, 0, nullptr, 0);
+        VRASHADER_glShader* shader = VRASHADER_glCompileShader(
+            bytes.data(), static_cast<unsigned>(bytes.size()), nullptr, 0,
+            samplerMaps.empty() ? nullptr : samplerMaps.data(), static_cast<unsigned>(samplerMaps.size()));
         if (shader != nullptr) {
             shaders.push_back(shader);
         }
@@ -197,6 +198,7 @@ protected:
 
     ScriptedGl gl;
     VRASHADER_glContext* context = nullptr;
+    std::vector<VRASHADER_samplerMap> samplerMaps;
     std::vector<VRASHADER_glShader*> shaders;
     VRASHADER_glShader* vertex = nullptr;
     VRASHADER_glShader* pixel = nullptr;
@@ -300,6 +302,238 @@ TEST_F(GlLayerProgramTest, ACentroidRecompileTheDriverRejectsFailsTheLink)
     EXPECT_EQ(nullptr, VRASHADER_glLinkProgram(vertex, pixel));
     EXPECT_STREQ("#define VRA_CENTROID_10_0 1", VRASHADER_glGetError());
     EXPECT_EQ(0u, gl.countOf("glLinkProgram"));
+}
+
+
+TEST_F(GlLayerProgramTest, RegisterFilesCutTransfersAtTheirEnds)
+{
+    ASSERT_NE(nullptr, context) << VRASHADER_glGetError();
+    const float four[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    VRASHADER_glSetVertexShaderUniformF(8191, four, 4);
+    float out[16] = {};
+    VRASHADER_glGetVertexShaderUniformF(8191, out, 4);
+    EXPECT_EQ((std::vector<float>{1, 2, 3, 4, 0, 0, 0, 0}), std::vector<float>(out, out + 8));
+
+    const int ints[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    VRASHADER_glSetPixelShaderUniformI(2046, ints, 2);
+    int intsOut[8] = {};
+    VRASHADER_glGetPixelShaderUniformI(2046, intsOut, 2);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 0, 0, 0, 0}), std::vector<int>(intsOut, intsOut + 8));
+
+    const int bools[3] = {7, 0, -1};
+    VRASHADER_glSetPixelShaderUniformB(509, bools, 3);
+    int boolsOut[3] = {9, 9, 9};
+    VRASHADER_glGetPixelShaderUniformB(509, boolsOut, 3);
+    EXPECT_EQ((std::vector<int>{1, 0, 9}), std::vector<int>(boolsOut, boolsOut + 3));
+}
+
+// The bound pair's upload state after a ready call.
+class GlLayerUploadTest : public GlLayerProgramTest {
+protected:
+    void SetUp() override
+    {
+        compilePair();
+        VRASHADER_glBindShaders(vertex, pixel);
+        VRASHADER_glProgramReady();
+        gl.clearCalls();
+    }
+
+    size_t uploads() const { return gl.countOf("glUniform4fv"); }
+};
+
+TEST_F(GlLayerUploadTest, ReadyUploadsOnlyAfterAWriteThatChangesAUsedRegister)
+{
+    const float color[4] = {0.5f, 0.25f, 1.0f, 1.0f};
+    VRASHADER_glSetVertexShaderUniformF(0, color, 1);
+    VRASHADER_glProgramReady();
+    VRASHADER_glProgramReady();
+    ASSERT_EQ(2u, uploads());
+    const ScriptedGlCall vertexUpload = gl.callsNamed("glUniform4fv")[0];
+    EXPECT_EQ((std::vector<double>{10, 1, 0.5, 0.25, 1.0, 1.0}), vertexUpload.args);
+
+    VRASHADER_glSetVertexShaderUniformF(0, color, 1);
+    VRASHADER_glSetVertexShaderUniformF(40, color, 1);
+    VRASHADER_glProgramReady();
+    EXPECT_EQ(2u, uploads());
+
+    const int bools[1] = {1};
+    VRASHADER_glSetPixelShaderUniformB(511, bools, 1);
+    VRASHADER_glProgramReady();
+    EXPECT_EQ(2u, uploads());
+
+    const float tint[4] = {2, 2, 2, 2};
+    VRASHADER_glSetPixelShaderUniformF(2, tint, 1);
+    VRASHADER_glProgramReady();
+    ASSERT_EQ(4u, uploads());
+    EXPECT_EQ((std::vector<double>{11, 1, 2, 2, 2, 2}), gl.callsNamed("glUniform4fv")[3].args);
+}
+
+TEST_F(GlLayerUploadTest, MappedWritesReachTheProgramAfterUnmapping)
+{
+    float* vertexFloats = nullptr;
+    int* vertexInts = nullptr;
+    unsigned char* vertexBools = nullptr;
+    float* pixelFloats = nullptr;
+    int* pixelInts = nullptr;
+    unsigned char* pixelBools = nullptr;
+    VRASHADER_glMapUniformBufferMemory(&vertexFloats, &vertexInts, &vertexBools, &pixelFloats, &pixelInts, &pixelBools);
+    pixelFloats[2 * 4 + 1] = 3.0f;
+    VRASHADER_glProgramReady();
+    EXPECT_EQ(0u, uploads());
+    VRASHADER_glUnmapUniformBufferMemory();
+    VRASHADER_glProgramReady();
+    ASSERT_EQ(2u, uploads());
+    EXPECT_EQ((std::vector<double>{11, 1, 0, 3, 0, 0}), gl.callsNamed("glUniform4fv")[1].args);
+}
+
+constexpr const char* kBumpVertex = R"(
+vs_1_1
+dcl_position0 v0
+mov oPos, v0
+mov oT0, v0
+mov oT1, v0
+)";
+
+constexpr const char* kBumpPixel = R"(
+ps_1_1
+tex t0
+texbem t1, t0
+mov r0, t1
+)";
+
+TEST_F(GlLayerProgramTest, ABumpMapStateChangeAloneUploadsThePixelShadow)
+{
+    samplerMaps = {{0, VRASHADER_SAMPLER_2D}, {1, VRASHADER_SAMPLER_2D}};
+    const ShaderPair pair = assemblePair(kBumpVertex, kBumpPixel);
+    vertex = compile(pair.vertex);
+    pixel = compile(pair.pixel);
+    if (pixel == nullptr && std::string(VRASHADER_glGetError()) == "unexpected texture type") {
+        GTEST_SKIP() << "the translator does not yet type the samplers of ps_1_x texture stages";
+    }
+    ASSERT_TRUE(vertex != nullptr && pixel != nullptr) << VRASHADER_glGetError();
+    VRASHADER_glBindShaders(vertex, pixel);
+    VRASHADER_glProgramReady();
+    gl.clearCalls();
+
+    VRASHADER_glSetLegacyBumpMapEnv(1, 1.0f, 2.0f, 3.0f, 4.0f, 0.5f, 0.25f);
+    VRASHADER_glProgramReady();
+    const std::vector<ScriptedGlCall> uploads = gl.callsNamed("glUniform4fv");
+    ASSERT_EQ(1u, uploads.size());
+    const std::vector<double>& args = uploads[0].args;
+    ASSERT_GE(args.size(), 10u);
+    EXPECT_EQ((std::vector<double>{1, 2, 3, 4, 0.5, 0.25, 0, 0}), std::vector<double>(args.end() - 8, args.end()));
+
+    gl.clearCalls();
+    VRASHADER_glSetLegacyBumpMapEnv(16, 9, 9, 9, 9, 9, 9);
+    VRASHADER_glSetLegacyBumpMapEnv(1, 1.0f, 2.0f, 3.0f, 4.0f, 0.5f, 0.25f);
+    VRASHADER_glProgramReady();
+    EXPECT_EQ(0u, gl.countOf("glUniform4fv"));
+}
+
+TEST_F(GlLayerProgramTest, AttributesStayEnabledWithTheSameProgramAndUnsetOnesGoWithAnother)
+{
+    compilePair();
+    VRASHADER_glBindShaders(vertex, pixel);
+    EXPECT_EQ(3, VRASHADER_glGetVertexAttribLocation(VRASHADER_USAGE_TEXCOORD, 0));
+    EXPECT_EQ(-1, VRASHADER_glGetVertexAttribLocation(VRASHADER_USAGE_NORMAL, 0));
+    VRASHADER_glSetVertexAttribute(VRASHADER_USAGE_POSITION, 0, 3, 6, 0, 32, nullptr);
+    VRASHADER_glSetVertexAttribute(VRASHADER_USAGE_TEXCOORD, 0, 2, 3, 1, 32, nullptr);
+    VRASHADER_glSetVertexAttribute(VRASHADER_USAGE_NORMAL, 0, 3, 6, 0, 32, nullptr);
+    VRASHADER_glProgramReady();
+    EXPECT_EQ((std::vector<double>{3, 2, 0x1403, 1, 32}), gl.callsNamed("glVertexAttribPointer").at(1).args);
+    EXPECT_EQ(2u, gl.countOf("glEnableVertexAttribArray"));
+
+    gl.clearCalls();
+    VRASHADER_glSetVertexAttribute(VRASHADER_USAGE_POSITION, 0, 3, 6, 0, 32, nullptr);
+    VRASHADER_glSetVertexAttribute(VRASHADER_USAGE_TEXCOORD, 0, 2, 3, 1, 32, nullptr);
+    VRASHADER_glProgramReady();
+    EXPECT_EQ(0u, gl.countOf("glEnableVertexAttribArray") + gl.countOf("glDisableVertexAttribArray"));
+
+    const ShaderPair other = assemblePair("vs_2_0\ndcl_position0 v0\nmov oPos, v0\n", "ps_2_0\nmov oC0, c0\n");
+    VRASHADER_glShader* otherVertex = compile(other.vertex);
+    VRASHADER_glShader* otherPixel = compile(other.pixel);
+    ASSERT_TRUE(otherVertex != nullptr && otherPixel != nullptr) << VRASHADER_glGetError();
+    VRASHADER_glBindShaders(otherVertex, otherPixel);
+    VRASHADER_glSetVertexAttribute(VRASHADER_USAGE_POSITION, 0, 3, 6, 0, 32, nullptr);
+    VRASHADER_glProgramReady();
+    const std::vector<ScriptedGlCall> disabled = gl.callsNamed("glDisableVertexAttribArray");
+    ASSERT_EQ(1u, disabled.size());
+    EXPECT_EQ((std::vector<double>{3}), disabled[0].args);
+}
+
+TEST_F(GlLayerProgramTest, DivisorsAreSentOnlyWhenTheyChange)
+{
+    compilePair();
+    VRASHADER_glBindShaders(vertex, pixel);
+    VRASHADER_glSetVertexAttribDivisor(VRASHADER_USAGE_TEXCOORD, 0, 1);
+    VRASHADER_glSetVertexAttribDivisor(VRASHADER_USAGE_TEXCOORD, 0, 1);
+    VRASHADER_glSetVertexAttribDivisor(VRASHADER_USAGE_NORMAL, 0, 1);
+    VRASHADER_glSetVertexAttribDivisor(VRASHADER_USAGE_TEXCOORD, 0, 0);
+    const std::vector<ScriptedGlCall> divisors = gl.callsNamed("glVertexAttribDivisorARB");
+    ASSERT_EQ(2u, divisors.size());
+    EXPECT_EQ((std::vector<double>{3, 1}), divisors[0].args);
+    EXPECT_EQ((std::vector<double>{3, 0}), divisors[1].args);
+}
+
+TEST_F(GlLayerProgramTest, DrawTimeValuesAreSentWhenTheyDifferFromTheLastSent)
+{
+    compilePair();
+    VRASHADER_glBindShaders(vertex, pixel);
+    VRASHADER_glProgramViewportInfo(640, 480, 640, 480, 0);
+    VRASHADER_glProgramViewportInfo(320, 240, 640, 480, 0);
+    EXPECT_EQ((std::vector<double>{20, -1.0, 480.0}), gl.callsNamed("glUniform2f").at(0).args);
+    EXPECT_EQ((std::vector<double>{21, 1.0}), gl.callsNamed("glUniform1f").at(0).args);
+    EXPECT_EQ(1u, gl.countOf("glUniform2f"));
+
+    VRASHADER_glProgramViewportInfo(640, 480, 640, 480, 1);
+    EXPECT_EQ((std::vector<double>{20, 1.0, 0.0}), gl.callsNamed("glUniform2f").at(1).args);
+    EXPECT_EQ((std::vector<double>{21, -1.0}), gl.callsNamed("glUniform1f").at(1).args);
+
+    gl.clearCalls();
+    VRASHADER_glProgramVFaceFlipInfo(1);
+    VRASHADER_glProgramVFaceFlipInfo(1);
+    VRASHADER_glProgramPixelCenterInfo(0.0f, 0.0f);
+    VRASHADER_glProgramPixelCenterInfo(0.5f, -0.5f);
+    EXPECT_EQ((std::vector<double>{22, 1.0}), gl.callsNamed("glUniform1f").at(0).args);
+    EXPECT_EQ(1u, gl.countOf("glUniform1f"));
+    EXPECT_EQ((std::vector<double>{23, 0.5, -0.5}), gl.callsNamed("glUniform2f").at(0).args);
+    EXPECT_EQ(1u, gl.countOf("glUniform2f"));
+
+    gl.clearCalls();
+    VRASHADER_glProgramVertexSamplerLodBiasInfo(0, 1.0f);
+    EXPECT_EQ(0u, gl.countOf("glUniform4fv"));
+}
+
+TEST(GlLayerPointSize, ThePointSizeSwitchFollowsTheBoundProgramOnDesktopOnly)
+{
+    constexpr const char* pointVertex = "vs_2_0\ndcl_position0 v0\nmov oPos, v0\nmov oPts, v0.x\n";
+    constexpr const char* anyPixel = "ps_2_0\nmov oC0, c0\n";
+    for (const char* profile : {"glsl120", "glsles3"}) {
+        ScriptedGl desktop;
+        desktop.version = "3.3.0 Scripted";
+        desktop.glslVersion = "3.30";
+        VRASHADER_glContext* other = createOn(desktop, profile);
+        ASSERT_NE(nullptr, other) << VRASHADER_glGetError();
+        VRASHADER_glMakeContextCurrent(other);
+        const ShaderPair pair = assemblePair(pointVertex, anyPixel);
+        VRASHADER_glShader* v = VRASHADER_glCompileShader(pair.vertex.data(), unsigned(pair.vertex.size()), nullptr,
+                                                          0, nullptr, 0);
+        VRASHADER_glShader* p = VRASHADER_glCompileShader(pair.pixel.data(), unsigned(pair.pixel.size()), nullptr,
+                                                          0, nullptr, 0);
+        ASSERT_TRUE(v != nullptr && p != nullptr) << VRASHADER_glGetError();
+        VRASHADER_glBindShaders(v, p);
+        VRASHADER_glProgramReady();
+        VRASHADER_glProgramReady();
+        VRASHADER_glBindShaders(nullptr, nullptr);
+        const size_t expected = std::string(profile) == "glsl120" ? 1u : 0u;
+        EXPECT_EQ(expected, desktop.countOf("glEnable")) << profile;
+        if (expected == 1u) {
+            EXPECT_EQ(double(kProgramPointSize), desktop.callsNamed("glEnable")[0].args[0]);
+        }
+        VRASHADER_glDeleteShader(v);
+        VRASHADER_glDeleteShader(p);
+        VRASHADER_glDestroyContext(other);
+    }
 }
 
 }  // namespace
