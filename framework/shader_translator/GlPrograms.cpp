@@ -3,6 +3,7 @@
 #include "framework/shader_translator/ParseRecords.h"
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace VRA::Shader::Gl;
 

@@ -16,7 +16,6 @@ using VRA::Platform::GlContextDescription;
 using VRA::Platform::GlContextProfile;
 
 constexpr unsigned kGlTriangleStrip = 0x0005;
-constexpr unsigned kGlFloat = 0x1406;
 constexpr unsigned kGlRgba = 0x1908;
 constexpr unsigned kGlUnsignedByte = 0x1401;
 constexpr unsigned kGlArrayBuffer = 0x8892;
