@@ -142,6 +142,12 @@ MixerTrack* SoundEffectInstance::GetLiveTrackHandle() const
     return HasLiveTrack() ? track_ : nullptr;
 }
 
+void SoundEffectInstance::AdoptTrack(MixerTrack* track, std::uint64_t generation)
+{
+    track_ = track;
+    trackGeneration_ = generation;
+}
+
 void SoundEffectInstance::DestroyLiveTrack()
 {
     ForgetStaleTrack();

@@ -65,6 +65,14 @@ public:
     void SetPositionalValuesInternal(float gain, float pan, float dopplerFactor);
     float INTERNAL_getPanStateForTest() const { return filter_.GetPanStateForTest(); }
 
+protected:
+    // For voices that make and release their own track.
+    void AdoptTrack(VRA::Internal::Audio::MixerTrack* track, std::uint64_t generation);
+    void ForgetTrack() { track_ = nullptr; }
+    SoundState getStoredState() const { return storedState_; }
+    void setStoredState(SoundState state) { storedState_ = state; }
+    void MarkPlayCalled() { playCalled_ = true; }
+
 private:
     void ThrowIfDisposed() const;
     bool HasLiveTrack() const;

@@ -45,6 +45,14 @@ void MediaQueue::Clear()
     activeSongIndex_ = -1;
 }
 
+std::vector<std::unique_ptr<Song>> MediaQueue::TakeAll()
+{
+    std::vector<std::unique_ptr<Song>> taken = std::move(songs_);
+    songs_.clear();
+    activeSongIndex_ = -1;
+    return taken;
+}
+
 const std::string& MediaQueue::GetTypeName() const
 {
     static const std::string typeName = "Microsoft.Xna.Framework.Media.MediaQueue";

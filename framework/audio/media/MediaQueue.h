@@ -26,6 +26,8 @@ public:
 
     void Add(std::unique_ptr<Song> song);
     void Clear();
+    // Empties the queue like Clear but hands the songs to the caller.
+    std::vector<std::unique_ptr<Song>> TakeAll();
 
     const std::string& GetTypeName() const override;
 

@@ -40,6 +40,54 @@ Song::Song(std::string path, std::string name, std::int32_t durationMilliseconds
     duration_ = System::TimeSpan::FromMilliseconds(durationMilliseconds);
 }
 
+Song::Song(const Song& other)
+    : System::Object(other),
+      System::IDisposable(other),
+      VRA::Internal::ContentOwnedResource(other),
+      album_(other.album_),
+      artist_(other.artist_),
+      genre_(other.genre_),
+      libraryOwner_(other.libraryOwner_),
+      trackNumber_(other.trackNumber_),
+      rating_(other.rating_),
+      isRated_(other.isRated_),
+      name_(other.name_),
+      duration_(other.duration_),
+      playCount_(other.playCount_),
+      isDisposed_(other.isDisposed_),
+      handle_(other.handle_),
+      link_(this, other.link_)
+{
+}
+
+Song& Song::operator=(const Song& other)
+{
+    if (this == &other) {
+        return *this;
+    }
+    album_ = other.album_;
+    artist_ = other.artist_;
+    genre_ = other.genre_;
+    libraryOwner_ = other.libraryOwner_;
+    trackNumber_ = other.trackNumber_;
+    rating_ = other.rating_;
+    isRated_ = other.isRated_;
+    name_ = other.name_;
+    duration_ = other.duration_;
+    playCount_ = other.playCount_;
+    isDisposed_ = other.isDisposed_;
+    handle_ = other.handle_;
+    link_ = other.link_;
+    return *this;
+}
+
+// Leaving the group first keeps a destroyed copy from disposing the others.
+Song::~Song()
+{
+    link_.Detach();
+    isDisposed_ = true;
+}
+
 std::unique_ptr<Song> Song::FromUri(const std::string& name, const std::string& uri)
 {
     if (name.empty()) {
@@ -153,7 +201,20 @@ const std::string& Song::GetTypeName() const
 
 void Song::Dispose()
 {
+    if (link_.DisposeRepresentative()) {
+        return;
+    }
     isDisposed_ = true;
+    link_.MarkDisposed();
+}
+
+std::shared_ptr<System::IDisposable> Song::GetContentDisposalRecord() const
+{
+    if (auto record = link_.Record()) {
+        return record;
+    }
+    auto representative = std::make_shared<Song>(*this);
+    return link_.Capture(representative, representative->link_);
 }
 
 AlbumCollection* Song::EmptyAlbumsInternal()

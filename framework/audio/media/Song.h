@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/platform/ContentOwnedResource.h"
+#include "framework/platform/ContentOwnershipLink.h"
 #include "runtime/IDisposable.h"
 #include "runtime/Object.h"
 #include "runtime/TimeSpan.h"
@@ -21,14 +23,15 @@ class Genre;
 
 // A named reference to a music file. It holds no audio: the media player
 // loads the file when it plays the song.
-class Song : public System::Object, public System::IDisposable {
+class Song : public System::Object, public System::IDisposable, public VRA::Internal::ContentOwnedResource {
 public:
     // FileNotFoundException when no file exists at path.
     Song(std::string path, std::string name);
     Song(std::string path, std::string name, std::int32_t durationMilliseconds);
-    Song(const Song& other) = default;
-    Song& operator=(const Song& other) = default;
-    ~Song() override = default;
+    // A copy belongs to the same content group as its source.
+    Song(const Song& other);
+    Song& operator=(const Song& other);
+    ~Song() override;
 
     // A song of a local file URI or a path; relative paths are resolved
     // against the title folder. Tags are not read.
@@ -58,7 +61,9 @@ public:
     bool Equals(const Song* other) const;
     std::int32_t GetHashCode() const override;
     const std::string& GetTypeName() const override;
+    // Disposing a song that content loaded disposes every copy of it.
     void Dispose() override;
+    std::shared_ptr<System::IDisposable> GetContentDisposalRecord() const override;
 
     friend bool operator==(const Song& a, const Song& b);
     friend bool operator!=(const Song& a, const Song& b);
@@ -69,6 +74,8 @@ public:
     static Album* EmptyAlbumInternal();
 
 private:
+    friend class MediaPlayer;
+
     void throwIfDisposed() const;
     bool libraryAlive() const;
 
@@ -85,6 +92,7 @@ private:
     std::int32_t playCount_ = 0;
     bool isDisposed_ = false;
     std::string handle_;
+    mutable VRA::Internal::ContentOwnershipLink link_{this};
 };
 
 }  // namespace Microsoft::Xna::Framework::Media
