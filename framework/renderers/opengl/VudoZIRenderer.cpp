@@ -158,6 +158,8 @@ VudoZIRenderer::~VudoZIRenderer()
     registry_->OnContextLost();
     if (!metagl::IsContextLost()) {
         backBuffer_.Destroy();
+    } else {
+        indexedDraw_.ForgetWithoutGl();
     }
 }
 
@@ -293,6 +295,7 @@ void VudoZIRenderer::release_gl_handle_only()
 {
     backBuffer_.ForgetWithoutGl();
     probes_.Forget();
+    indexedDraw_.ForgetWithoutGl();
     viewportKnown_ = false;
     polygonModeValid_ = false;
 }
@@ -329,16 +332,6 @@ std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
 void VudoZIRenderer::SetRenderTargets(const RenderTargetBindingDescriptor*, int)
 {
     ThrowNotYetProvided("SetRenderTargets");
-}
-
-std::unique_ptr<IVertexBufferRenderer> VudoZIRenderer::CreateVertexBuffer(int)
-{
-    ThrowNotYetProvided("CreateVertexBuffer");
-}
-
-std::unique_ptr<IIndexBufferRenderer> VudoZIRenderer::CreateIndexBuffer16(int)
-{
-    ThrowNotYetProvided("CreateIndexBuffer16");
 }
 
 void VudoZIRenderer::DrawColoredPrimitives(

@@ -5,7 +5,7 @@
 #include "framework/platform/Logger.h"
 #include "framework/platform/PlatformException.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
-#include "framework/renderers/opengl/testsupport/EglHeadlessContext.h"
+#include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 
 #include <gtest/gtest.h>
@@ -25,42 +25,7 @@ constexpr std::uint32_t kWindowId = 7;
 constexpr int kWidth = 64;
 constexpr int kHeight = 480;
 
-// The headless platform knows no windows; this one draws every window into
-// its pbuffers and remembers what the renderer asked for.
-class WindowedHeadlessContext final : public VRA::Platform::IPlatformGlContext {
-public:
-    VRA::Platform::GlContextHandle CreateContext(
-        std::uint32_t, const VRA::Platform::GlContextDescription& description) override
-    {
-        requested.push_back(description);
-        return headless.CreateContext(0, description);
-    }
-    void DestroyContext(VRA::Platform::GlContextHandle context) override { headless.DestroyContext(context); }
-    void MakeCurrent(std::uint32_t, VRA::Platform::GlContextHandle context) override
-    {
-        headless.MakeCurrent(0, context);
-    }
-    VRA::Platform::GlContextBinding GetCurrentBinding() const override { return headless.GetCurrentBinding(); }
-    void SwapBuffers(std::uint32_t) override {}
-    bool SetSwapInterval(std::int32_t interval) override
-    {
-        swapIntervals.push_back(interval);
-        return true;
-    }
-    VRA::Platform::GlProcedure GetProcAddress(const std::string& name) const override
-    {
-        return headless.GetProcAddress(name);
-    }
-    VRA::Platform::GlProcedureLoader GetProcAddressLoader() const override { return headless.GetProcAddressLoader(); }
-    VRA::Platform::GlContextDescription GetContextAttributes(VRA::Platform::GlContextHandle context) const override
-    {
-        return headless.GetContextAttributes(context);
-    }
-
-    VraTest::EglHeadlessContext headless;
-    std::vector<VRA::Platform::GlContextDescription> requested;
-    std::vector<int> swapIntervals;
-};
+using VraTest::WindowedHeadlessContext;
 
 // Collects RENDER lines while alive.
 class CapturedRenderLog {
