@@ -151,6 +151,8 @@ VudoZIRenderer::~VudoZIRenderer()
     if (!metagl::IsContextLost()) {
         history_.Destroy();
         backBuffer_.Destroy();
+    } else {
+        indexedDraw_.ForgetWithoutGl();
     }
 }
 
@@ -275,6 +277,7 @@ void VudoZIRenderer::release_gl_handle_only()
     backBuffer_.ForgetWithoutGl();
     history_.ForgetWithoutGl();
     probes_.Forget();
+    indexedDraw_.ForgetWithoutGl();
     viewportKnown_ = false;
     polygonModeValid_ = false;
 }
@@ -306,16 +309,6 @@ std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
 void VudoZIRenderer::SetRenderTargets(const RenderTargetBindingDescriptor*, int)
 {
     ThrowNotYetProvided("SetRenderTargets");
-}
-
-std::unique_ptr<IVertexBufferRenderer> VudoZIRenderer::CreateVertexBuffer(int)
-{
-    ThrowNotYetProvided("CreateVertexBuffer");
-}
-
-std::unique_ptr<IIndexBufferRenderer> VudoZIRenderer::CreateIndexBuffer16(int)
-{
-    ThrowNotYetProvided("CreateIndexBuffer16");
 }
 
 void VudoZIRenderer::DrawColoredPrimitives(

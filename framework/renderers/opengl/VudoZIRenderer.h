@@ -6,6 +6,7 @@
 #include "framework/renderers/opengl/GlProfile.h"
 #include "framework/renderers/opengl/VudoZIBoundTargetEXT.h"
 #include "framework/renderers/opengl/VudoZIFixedFunctionState.h"
+#include "framework/renderers/opengl/VudoZIIndexedDraw.h"
 #include "framework/renderers/opengl/VudoZIOffscreenBackBuffer.h"
 #include "framework/renderers/opengl/VudoZIPlatformContext.h"
 #include "framework/renderers/opengl/VudoZIPresentHistory.h"
@@ -13,6 +14,7 @@
 #include "framework/renderers/opengl/VudoZITextureBindingState.h"
 #include "framework/renderers/opengl/WireframeLineLoops.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
+#include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
@@ -152,12 +154,24 @@ public:
     [[nodiscard]] Platform::GlProcedureLoader GetProcAddressLoaderEXT() const;
     void DetectAttribPointerQueries();
 
+    // Vertex and index buffers, vertex layouts and indexed draws.
+    std::unique_ptr<IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override;
+    std::unique_ptr<IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override;
+    std::unique_ptr<IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override;
+    void RestoreDeclarationLayoutEXT(VudoZIVertexBufferRenderer& buffer) const;
+    [[nodiscard]] std::uint64_t GetVertexLayoutSpecificationCountEXT() const noexcept { return *layoutSpecifications_; }
+    // The caller has bound the program and the vertex array; byteOffset = startIndex × index size.
+    void DrawIndexedWithBaseVertexFallback(const VudoZIIndexBufferRenderer& indices, metagl::PrimitiveType mode,
+        int indexCount, metagl::DataType indexType, const void* byteOffset, int startIndex, int baseVertex,
+        bool instanced, int instanceCount);
+    void BindNegativeBaseVertexIndices(
+        const VudoZIIndexBufferRenderer& indices, int startIndex, int indexCount, int baseVertex);
+    void BindRebasedIndices32(const VudoZIIndexBufferRenderer& indices, int startIndex, int indexCount, int baseVertex);
+
     // Not yet provided by this renderer: they throw NotSupportedException.
     std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
     void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
-    std::unique_ptr<IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override;
-    std::unique_ptr<IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override;
     void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
         const Matrix& projection, PrimitiveType type, int primitiveCount) override;
     void DrawIndexedColoredPrimitives(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer& indices,
@@ -220,6 +234,7 @@ private:
     bool indexedColorMasks_ = false;
     bool sampleMask_ = false;
     VudoZIRenderTargetProbeCache probes_;
+    VudoZIIndexedDraw indexedDraw_;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI
