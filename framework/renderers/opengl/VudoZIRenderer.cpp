@@ -156,7 +156,10 @@ VudoZIRenderer::~VudoZIRenderer()
     registry_->remove(this);
     registry_->unregister_from_meta_gl();
     registry_->OnContextLost();
-    if (!metagl::IsContextLost()) {
+    if (metagl::IsContextLost()) {
+        // No context to delete in: the names die with it.
+        release_gl_handle_only();
+    } else {
         backBuffer_.Destroy();
     }
 }
@@ -292,6 +295,7 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
 void VudoZIRenderer::release_gl_handle_only()
 {
     backBuffer_.ForgetWithoutGl();
+    samplers_.ForgetGlNames();
     probes_.Forget();
     viewportKnown_ = false;
     polygonModeValid_ = false;

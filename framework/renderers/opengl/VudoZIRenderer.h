@@ -9,6 +9,7 @@
 #include "framework/renderers/opengl/VudoZIOffscreenBackBuffer.h"
 #include "framework/renderers/opengl/VudoZIPlatformContext.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetProbeCache.h"
+#include "framework/renderers/opengl/VudoZISamplerTable.h"
 #include "framework/renderers/opengl/VudoZITextureBindingState.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
@@ -84,6 +85,12 @@ public:
     [[nodiscard]] bool HasRestrictedActiveColorWriteMask() const noexcept;
     void ApplyStencilPrimitiveTopology(PrimitiveType type, bool drawnAsLineLoops);
     void SetNativePolygonMode(bool wireframe);
+
+    // Sampler state of texture units 0 to 19, written only where it changed.
+    void ApplySamplerState(int index, int filter, int addressU, int addressV, int maxAnisotropy) override;
+    void ApplySamplerMipState(int index, int maxMipLevel, float mipMapLevelOfDetailBias) override;
+    void ApplySamplerAddressW(int index, int addressW) override;
+    [[nodiscard]] const VudoZISamplerTable& Samplers() const noexcept { return samplers_; }
 
     // Clears: the whole bound target, whatever the scissor and write masks.
     void Clear(float r, float g, float b, float a) override;
@@ -170,6 +177,7 @@ private:
     int multiSampleCount_ = 1;
     int depthStencilFormat_ = 0;
     VudoZIOffscreenBackBuffer backBuffer_;
+    VudoZISamplerTable samplers_;
 
     VudoZIFixedFunctionState state_;
     bool viewportKnown_ = false;

@@ -1,4 +1,7 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/GlTraceChannels.h"
+#include "framework/renderers/opengl/TraceBoundTextureUnit.h"
 #include "framework/renderers/opengl/ScissorOffForBlit.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
@@ -314,6 +317,75 @@ TEST_P(VudoZIRendererRealGlTest, FormatsAreClassifiedFromTheContext)
     EXPECT_EQ(static_cast<unsigned>(Integer(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING)),
         renderer->BackBuffer().FramebufferName()) << "probes leave the back buffer bound";
     EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+int BoundSamplerParameter(int unit, metagl::SamplerParameter parameter)
+{
+    metagl::glActiveTexture(metagl::texture_unit(static_cast<unsigned>(unit)));
+    metagl::GLint sampler = 0;
+    metagl::glGetIntegerv(metagl::GetParameter::SAMPLER_BINDING, &sampler);
+    metagl::glActiveTexture(metagl::texture_unit(0));
+    metagl::GLint value = 0;
+    metagl::glGetSamplerParameteriv(metagl::SamplerId{static_cast<metagl::GLuint>(sampler)}, parameter, &value);
+    return value;
+}
+
+TEST_P(VudoZIRendererRealGlTest, SamplerStateReachesTheSamplerBoundToItsUnit)
+{
+    const auto renderer = Make();
+    renderer->ApplySamplerState(1, 7, 1, 2, 16);
+    renderer->ApplySamplerMipState(1, 0, 0.0f);
+    renderer->ApplySamplerAddressW(1, 2);
+    renderer->ApplySamplerState(1, 7, 1, 2, 16);
+    renderer->ApplySamplerMipState(1, 0, 0.0f);
+    renderer->ApplySamplerAddressW(1, 2);
+    using metagl::SamplerParameter;
+    EXPECT_EQ(0x2702, BoundSamplerParameter(1, SamplerParameter::TEXTURE_MIN_FILTER));
+    EXPECT_EQ(0x2601, BoundSamplerParameter(1, SamplerParameter::TEXTURE_MAG_FILTER));
+    EXPECT_EQ(0x812F, BoundSamplerParameter(1, SamplerParameter::TEXTURE_WRAP_S));
+    EXPECT_EQ(0x8370, BoundSamplerParameter(1, SamplerParameter::TEXTURE_WRAP_T));
+    EXPECT_EQ(0x8370, BoundSamplerParameter(1, SamplerParameter::TEXTURE_WRAP_R));
+    EXPECT_EQ(0x0, BoundSamplerParameter(1, SamplerParameter::TEXTURE_COMPARE_MODE));
+    EXPECT_EQ("", VRA::Internal::Renderers::VudoZI::DrainNativeGlErrors());
+}
+
+// Forces both trace channels for one test.
+class ForcedTraceChannels {
+public:
+    explicit ForcedTraceChannels(bool on)
+    {
+        VRA::Internal::Renderers::VudoZI::OverrideTraceChannelsForTesting(on, on);
+    }
+    ~ForcedTraceChannels()
+    {
+        VRA::Internal::Renderers::VudoZI::OverrideTraceChannelsForTesting(std::nullopt, std::nullopt);
+    }
+    ForcedTraceChannels(const ForcedTraceChannels&) = delete;
+    ForcedTraceChannels& operator=(const ForcedTraceChannels&) = delete;
+};
+
+TEST_P(VudoZIRendererRealGlTest, TracingOnOrOffLeavesTheSameGlErrorsToLaterChecks)
+{
+    const auto renderer = Make();
+    for (const bool traced : {false, true}) {
+        const ForcedTraceChannels channels(traced);
+        metagl::glViewport(0, 0, -1, -1);
+        ::testing::internal::CaptureStderr();
+        renderer->ApplySamplerState(0, 1, 0, 0, 0);
+        VRA::Internal::Renderers::VudoZI::TraceBoundTextureUnit("draw-arrays-3d", 0);
+        const std::string out = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ("InvalidValue(0x501)", VRA::Internal::Renderers::VudoZI::DrainNativeGlErrors()) << traced;
+        if (traced) {
+            EXPECT_NE(std::string::npos,
+                out.find("ev=apply-sampler slot=0 ordinal=1(Point) min=0x2700 mag=0x2600 wrapS=0x2901 wrapT=0x2901 "))
+                << out;
+            EXPECT_NE(std::string::npos, out.find("src=sampler-object texMin=0x")) << out;
+            EXPECT_NE(std::string::npos, out.find("effMin=0x2700 effMag=0x2600")) << out;
+            EXPECT_NE(std::string::npos, out.find("needsMipChain=1 complete=1 glerr=InvalidValue\n")) << out;
+        } else {
+            EXPECT_EQ("", out);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, VudoZIRendererRealGlTest,
