@@ -292,19 +292,6 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
     return platformContext_->platform.GetProcAddressLoader();
 }
 
-void VudoZIRenderer::release_gl_handle_only()
-{
-    backBuffer_.ForgetWithoutGl();
-    samplers_.ForgetGlNames();
-    probes_.Forget();
-    viewportKnown_ = false;
-    polygonModeValid_ = false;
-}
-
-void VudoZIRenderer::recreate_gl_resource()
-{
-    CreateMsaaBuffers(surface_.getPixelWidthProperty(), surface_.getPixelHeightProperty());
-}
 
 namespace {
 

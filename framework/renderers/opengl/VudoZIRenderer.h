@@ -46,6 +46,8 @@ public:
     [[nodiscard]] int NativeWireframeApi() const noexcept { return nativeWireframeApi_; }
     [[nodiscard]] const VudoZIFixedFunctionState& FixedFunctionState() const noexcept { return state_; }
     [[nodiscard]] bool ContextRecoveryEnabled() const noexcept { return contextRecovery_; }
+    // Shared with every GL resource the renderer makes; the renderer is its first entry.
+    [[nodiscard]] const std::shared_ptr<vudozi::ResourceRegistry>& Registry() const noexcept { return registry_; }
 
     // Context lease and surface.
     std::unique_ptr<IRendererThreadContextLease> AcquireThreadContextLeaseEXT(
@@ -145,8 +147,17 @@ public:
     // Context loss: forget GL names without GL calls, then rebuild in the new context.
     void release_gl_handle_only() override;
     void recreate_gl_resource() override;
+    // Destroys the GL context and makes a new one at once; every resource of
+    // the renderer, whichever thread made it, forgets its names first and
+    // rebuilds after. For the thread that holds the renderer's context.
+    void DebugSimulateContextLoss() override;
+    void DebugRestoreContext() override;
 
 private:
+    void ReplaceLostContext();
+    void ReloadGlAfterContextLoss();
+    void NotifyResourcesOfLoss();
+    void NotifyResourcesOfRestore();
     void ReadContextLimits();
     void DetectNativeWireframeApi();
     void LogCapabilities();
