@@ -1,6 +1,6 @@
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
 
-#include "framework/renderers/opengl/metagl/TypedCalls.h"
+#include "framework/renderers/opengl/DeferredGlErrors.h"
 
 #include <cstdio>
 
@@ -31,7 +31,8 @@ std::string DrainNativeGlErrors()
 {
     std::string text;
     for (int read = 0; read < kMaximumDrainedErrors; ++read) {
-        const unsigned code = metagl::glGetError();
+        // Errors a trace named are still pending: they come first.
+        const unsigned code = DeferredGlErrors::Take();
         if (code == 0) {
             break;
         }

@@ -148,11 +148,12 @@ VudoZIRenderer::~VudoZIRenderer()
     registry_->remove(this);
     registry_->unregister_from_meta_gl();
     registry_->OnContextLost();
-    if (!metagl::IsContextLost()) {
+    if (metagl::IsContextLost()) {
+        // No context to delete in: the names die with it.
+        release_gl_handle_only();
+    } else {
         history_.Destroy();
         backBuffer_.Destroy();
-    } else {
-        indexedDraw_.ForgetWithoutGl();
     }
 }
 
@@ -272,20 +273,6 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
     return platformContext_->platform.GetProcAddressLoader();
 }
 
-void VudoZIRenderer::release_gl_handle_only()
-{
-    backBuffer_.ForgetWithoutGl();
-    history_.ForgetWithoutGl();
-    probes_.Forget();
-    indexedDraw_.ForgetWithoutGl();
-    viewportKnown_ = false;
-    polygonModeValid_ = false;
-}
-
-void VudoZIRenderer::recreate_gl_resource()
-{
-    CreateMsaaBuffers(surface_.getPixelWidthProperty(), surface_.getPixelHeightProperty());
-}
 
 namespace {
 

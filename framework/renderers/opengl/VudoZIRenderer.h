@@ -11,6 +11,7 @@
 #include "framework/renderers/opengl/VudoZIPlatformContext.h"
 #include "framework/renderers/opengl/VudoZIPresentHistory.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetProbeCache.h"
+#include "framework/renderers/opengl/VudoZISamplerTable.h"
 #include "framework/renderers/opengl/VudoZITextureBindingState.h"
 #include "framework/renderers/opengl/WireframeLineLoops.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] int NativeWireframeApi() const noexcept { return nativeWireframeApi_; }
     [[nodiscard]] const VudoZIFixedFunctionState& FixedFunctionState() const noexcept { return state_; }
     [[nodiscard]] bool ContextRecoveryEnabled() const noexcept { return contextRecovery_; }
+    // Shared with every GL resource the renderer makes; the renderer is its first entry.
+    [[nodiscard]] const std::shared_ptr<vudozi::ResourceRegistry>& Registry() const noexcept { return registry_; }
 
     // Context lease and surface.
     std::unique_ptr<IRendererThreadContextLease> AcquireThreadContextLeaseEXT(
@@ -116,6 +119,11 @@ public:
         const WireframeIndexSource& indices, const Matrix& world, const Matrix& view, const Matrix& projection,
         PrimitiveType type, int primitiveCount, const GpuDrawParams& params, std::vector<int>& directTriangles,
         std::vector<WireframeNormalLoop>& loops) const;
+    // Sampler state of texture units 0 to 19, written only where it changed.
+    void ApplySamplerState(int index, int filter, int addressU, int addressV, int maxAnisotropy) override;
+    void ApplySamplerMipState(int index, int maxMipLevel, float mipMapLevelOfDetailBias) override;
+    void ApplySamplerAddressW(int index, int addressW) override;
+    [[nodiscard]] const VudoZISamplerTable& Samplers() const noexcept { return samplers_; }
 
     // Clears: the whole bound target, whatever the scissor and write masks.
     void Clear(float r, float g, float b, float a) override;
@@ -181,8 +189,17 @@ public:
     // Context loss: forget GL names without GL calls, then rebuild in the new context.
     void release_gl_handle_only() override;
     void recreate_gl_resource() override;
+    // Destroys the GL context and makes a new one at once; every resource of
+    // the renderer, whichever thread made it, forgets its names first and
+    // rebuilds after. For the thread that holds the renderer's context.
+    void DebugSimulateContextLoss() override;
+    void DebugRestoreContext() override;
 
 private:
+    void ReplaceLostContext();
+    void ReloadGlAfterContextLoss();
+    void NotifyResourcesOfLoss();
+    void NotifyResourcesOfRestore();
     void ReadContextLimits();
     void DetectNativeWireframeApi();
     void LogCapabilities();
@@ -216,6 +233,7 @@ private:
     int depthStencilFormat_ = 0;
     VudoZIOffscreenBackBuffer backBuffer_;
     VudoZIPresentHistory history_;
+    VudoZISamplerTable samplers_;
 
     VudoZIFixedFunctionState state_;
     bool viewportKnown_ = false;

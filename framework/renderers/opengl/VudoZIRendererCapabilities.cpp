@@ -2,6 +2,7 @@
 
 #include "framework/platform/Logger.h"
 #include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/AnisotropyLimits.h"
 #include "framework/renderers/opengl/ContextHasS3tcEXT.h"
 #include "framework/renderers/opengl/VudoZITrackedTexture.h"
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
@@ -40,31 +41,6 @@ int Norm16Code()
 int SupportedWhen(bool supported)
 {
     return supported ? kSupported : kUnsupported;
-}
-
-struct AnisotropyLimits {
-    bool known = false;
-    std::uint64_t generation = 0;
-    bool supported = false;
-    float maximum = 1.0f;
-};
-
-// Asked once per context; the renderers of this process run on its main thread.
-const AnisotropyLimits& CurrentContextAnisotropyLimits()
-{
-    static AnisotropyLimits limits;
-    const std::uint64_t generation = metagl::GetContextGeneration();
-    if (limits.known && limits.generation == generation) {
-        return limits;
-    }
-    limits.supported = metagl::HasExtension("GL_EXT_texture_filter_anisotropic");
-    limits.maximum = 1.0f;
-    if (limits.supported) {
-        metagl::glGetFloatv(metagl::GetParameter::MAX_TEXTURE_MAX_ANISOTROPY, &limits.maximum);
-    }
-    limits.generation = generation;
-    limits.known = true;
-    return limits;
 }
 
 int LoggedMsaaCount(int maxSamples)
@@ -303,7 +279,7 @@ bool VudoZIRenderer::HasS3tc()
 
 void VudoZIRenderer::LogCapabilities()
 {
-    const AnisotropyLimits& anisotropy = CurrentContextAnisotropyLimits();
+    const AnisotropyLimits anisotropy = QueryAnisotropyLimits();
     const bool norm16 = profile_ == GlProfile::OpenGL33Core || metagl::HasExtension("GL_EXT_texture_norm16");
     std::string line = "VRA: VudoZI capabilities -- MSAA up to " + std::to_string(LoggedMsaaCount(maxSamples_))
         + "x (GL_MAX_SAMPLES=" + std::to_string(maxSamples_) + "); MRT up to "

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/renderers/opengl/AnisotropyLimits.h"
 #include "framework/renderers/opengl/SamplerShadowField.h"
 #include "framework/renderers/opengl/metagl/GlEnums.h"
 #include "framework/renderers/opengl/vudozi/Sampler.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace VRA::Internal::Renderers::VudoZI {
 
@@ -24,13 +26,18 @@ public:
     void WriteSamplerParameter(int unit, SamplerShadowField field, metagl::SamplerParameter parameter, float value);
     void BindSamplerToOwnUnit(int unit);
 
-    // Nothing while the context is lost or for a unit outside 0 to 19.
+    // Nothing while the context is lost or for a unit outside 0 to 19 (so for
+    // the three below). Filters and anisotropy from the XNA filter, wrap S, T
+    // and R from U and V, the full LOD range, no bias, no comparison; the
+    // mip-state and W calls that follow then override LOD, bias and wrap R.
+    void ApplySamplerState(int unit, int filter, int addressU, int addressV, int maxAnisotropy);
     void ApplySamplerAddressW(int unit, int addressW);
     // The XNA maximum mip level is GL's minimum level of detail; the bias is
     // written only on OpenGL 3.3 core, the one dialect with a sampler bias.
     void ApplySamplerMipState(int unit, int maxMipLevel, float mipMapLevelOfDetailBias);
 
-    // The context is gone: drop every sampler name without GL.
+    // The context is gone: drop every sampler name, and what was known of the
+    // context, without GL.
     void ForgetGlNames() noexcept;
 
 private:
@@ -46,10 +53,15 @@ private:
     };
 
     Slot& SlotOf(int unit);
+    void TraceAppliedSampler(int unit, int filter);
+    // Asked of the context once per context generation.
+    const AnisotropyLimits& Anisotropy();
     // True when the field already holds these bits; records them otherwise.
     [[nodiscard]] bool ShadowMatches(Slot& slot, SamplerShadowField field, std::uint32_t bits) const noexcept;
 
     std::array<Slot, kUnits> slots_;
+    std::optional<AnisotropyLimits> anisotropy_;
+    std::uint64_t anisotropyGeneration_ = 0;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -51,6 +51,14 @@ bool VudoZIThreadContextLeaseControl::IsHeldByCallingThread() const noexcept
     return owner_.load() == std::this_thread::get_id();
 }
 
+void VudoZIThreadContextLeaseControl::ContextReplaced(
+    Platform::GlContextHandle lost, Platform::GlContextHandle created) noexcept
+{
+    if (IsHeldByCallingThread() && previous_.context == lost) {
+        previous_.context = created;
+    }
+}
+
 std::uint64_t VudoZIThreadContextLeaseControl::Depth() const noexcept
 {
     return IsHeldByCallingThread() ? depth_ : 0;

@@ -29,6 +29,9 @@ public:
         const std::shared_ptr<VudoZIThreadContextLeaseControl>& control, RendererThreadContextLeaseRelease mode);
 
     [[nodiscard]] bool IsHeldByCallingThread() const noexcept;
+    // The renderer replaced its context: a lease of the calling thread that
+    // would give the old one back at release gives the new one instead.
+    void ContextReplaced(Platform::GlContextHandle lost, Platform::GlContextHandle created) noexcept;
     // Only meaningful on the thread that holds the lease.
     [[nodiscard]] std::uint64_t Depth() const noexcept;
 

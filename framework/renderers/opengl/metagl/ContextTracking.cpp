@@ -5,6 +5,7 @@
 #include "framework/renderers/opengl/metagl/VersionNumber.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace metagl {
@@ -12,9 +13,45 @@ namespace {
 
 // The capabilities and the listener list are built together on the thread's first use of either.
 struct ThreadContextRecords {
+    ThreadContextRecords();
+    ~ThreadContextRecords();
+    ThreadContextRecords(const ThreadContextRecords&) = delete;
+    ThreadContextRecords& operator=(const ThreadContextRecords&) = delete;
+
     Capabilities capabilities;
     std::vector<ContextListener*> listeners;
 };
+
+// Every thread's listener list, so that a listener leaving on one thread
+// leaves them all: a renderer may be destroyed on a thread other than the one
+// its registry listened on. Recursive, since a callback may add or remove
+// listeners on its own thread; other threads wait, so no listener is
+// destroyed while a notification may still call it.
+struct ListenerDirectory {
+    std::recursive_mutex mutex;
+    std::vector<ThreadContextRecords*> threads;
+};
+
+ListenerDirectory& listener_directory()
+{
+    // Never destroyed: threads may end after static destruction has begun.
+    static ListenerDirectory* const directory = new ListenerDirectory;
+    return *directory;
+}
+
+ThreadContextRecords::ThreadContextRecords()
+{
+    ListenerDirectory& directory = listener_directory();
+    const std::lock_guard lock(directory.mutex);
+    directory.threads.push_back(this);
+}
+
+ThreadContextRecords::~ThreadContextRecords()
+{
+    ListenerDirectory& directory = listener_directory();
+    const std::lock_guard lock(directory.mutex);
+    std::erase(directory.threads, this);
+}
 
 constinit thread_local ContextInfo g_context_info{};
 
@@ -96,6 +133,7 @@ void set_es_flags(Capabilities& capabilities, const ContextInfo& info)
 
 void notify_listeners(void (ContextListener::*callback)())
 {
+    const std::lock_guard lock(listener_directory().mutex);
     const std::vector<ContextListener*> snapshot = thread_context_records().listeners;
     for (ContextListener* listener : snapshot) {
         const std::vector<ContextListener*>& live = thread_context_records().listeners;
@@ -192,6 +230,7 @@ bool HasExtension(std::string_view name)
 void AddContextListener(ContextListener* listener)
 {
     std::vector<ContextListener*>& listeners = thread_context_records().listeners;
+    const std::lock_guard lock(listener_directory().mutex);
     if (listener != nullptr && std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) {
         listeners.push_back(listener);
     }
@@ -199,7 +238,11 @@ void AddContextListener(ContextListener* listener)
 
 void RemoveContextListener(ContextListener* listener)
 {
-    std::erase(thread_context_records().listeners, listener);
+    ListenerDirectory& directory = listener_directory();
+    const std::lock_guard lock(directory.mutex);
+    for (ThreadContextRecords* thread : directory.threads) {
+        std::erase(thread->listeners, listener);
+    }
 }
 
 void NotifyContextLost()

@@ -34,7 +34,9 @@ void MarkContextRestored() noexcept;
 // Exact, case-sensitive match of one whole extension name.
 [[nodiscard]] bool HasExtension(std::string_view name);
 
+// A listener hears of losses announced on the thread that added it.
 void AddContextListener(ContextListener* listener);
+// Removes the listener from every thread's list, whichever thread asks.
 void RemoveContextListener(ContextListener* listener);
 // A listener's exception leaves at once; the remaining listeners are not told.
 void NotifyContextLost();

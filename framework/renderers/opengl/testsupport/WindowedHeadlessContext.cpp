@@ -1,11 +1,16 @@
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
+#include "framework/platform/PlatformException.h"
+
 namespace VraTest {
 
 VRA::Platform::GlContextHandle WindowedHeadlessContext::CreateContext(
     std::uint32_t, const VRA::Platform::GlContextDescription& description)
 {
     requested.push_back(description);
+    if (refuseCreate) {
+        throw VRA::Platform::PlatformException("CreateContext", "refused by the test");
+    }
     return headless.CreateContext(0, description);
 }
 

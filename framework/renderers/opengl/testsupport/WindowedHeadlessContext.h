@@ -27,6 +27,8 @@ public:
     std::vector<int> swapIntervals;
     // Window ids in the order their buffers were swapped.
     std::vector<std::uint32_t> swaps;
+    // Makes the next context creations fail, as a lost device may.
+    bool refuseCreate = false;
 };
 
 }  // namespace VraTest

@@ -240,6 +240,21 @@ TEST_F(MetaglListenerTest, DuplicatesAndNullAreIgnored)
     EXPECT_EQ(1u, log.size());
 }
 
+TEST_F(MetaglListenerTest, ListenersHearTheirOwnThreadAndLeaveFromAnyThread)
+{
+    metagl::AddContextListener(&a);
+    metagl::AddContextListener(&b);
+    std::thread([] {
+        metagl::NotifyContextLost();
+        metagl::detail::ClearCurrentContextState(metagl::ContextStatus::None);
+    }).join();
+    EXPECT_TRUE(log.empty());
+
+    std::thread([this] { metagl::RemoveContextListener(&a); }).join();
+    metagl::NotifyContextLost();
+    EXPECT_EQ((std::vector<std::string>{"b lost"}), log);
+}
+
 TEST_F(MetaglListenerTest, RemovedInACallbackIsSkippedAddedIsToldNextTime)
 {
     a.removeInCallback = &b;

@@ -1,4 +1,7 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/GlTraceChannels.h"
+#include "framework/renderers/opengl/TraceBoundTextureUnit.h"
 #include "framework/renderers/opengl/ScissorOffForBlit.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
@@ -8,15 +11,20 @@
 #include "framework/renderers/opengl/testsupport/EglHeadlessContext.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
+#include "framework/renderers/opengl/vudozi/RecoverableResource.h"
+#include "framework/renderers/opengl/vudozi/Sampler.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using VRA::Internal::Renderers::BlendWriteState;
 using VRA::Internal::Renderers::IGraphicsRenderer;
+using VRA::Internal::Renderers::RendererThreadContextLeaseRelease;
 using VRA::Internal::Renderers::VudoZI::ActiveGlProfile;
 using VRA::Internal::Renderers::VudoZI::GlProfile;
 using VRA::Internal::Renderers::VudoZI::ScissorOffForBlit;
@@ -49,14 +57,15 @@ class VudoZIRendererRealGlTest : public ::testing::TestWithParam<GlProfile> {
 protected:
     ~VudoZIRendererRealGlTest() override { VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile); }
 
-    std::unique_ptr<VudoZIRenderer> Make(int depthFormat = 3, int swapInterval = 1, int samples = 1)
+    std::unique_ptr<VudoZIRenderer> Make(
+        int depthFormat = 3, int swapInterval = 1, int samples = 1, bool contextRecovery = false)
     {
         IGraphicsRenderer::RendererSurfaceInfo surface;
         surface.windowId = kWindowId;
         surface.pixelWidth = kWidth;
         surface.pixelHeight = kHeight;
         auto renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kWidth, kHeight, 0, false, samples, swapInterval, GetParam(), depthFormat);
+            surface, platform, kWidth, kHeight, 0, contextRecovery, samples, swapInterval, GetParam(), depthFormat);
         for (int i = 0; i < 8 && metagl::glGetError() != 0; ++i) {
         }
         return renderer;
@@ -279,6 +288,216 @@ TEST_P(VudoZIRendererRealGlTest, FormatsAreClassifiedFromTheContext)
     EXPECT_EQ(static_cast<unsigned>(Integer(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING)),
         renderer->BackBuffer().FramebufferName()) << "probes leave the back buffer bound";
     EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+int BoundSamplerParameter(int unit, metagl::SamplerParameter parameter)
+{
+    metagl::glActiveTexture(metagl::texture_unit(static_cast<unsigned>(unit)));
+    metagl::GLint sampler = 0;
+    metagl::glGetIntegerv(metagl::GetParameter::SAMPLER_BINDING, &sampler);
+    metagl::glActiveTexture(metagl::texture_unit(0));
+    metagl::GLint value = 0;
+    metagl::glGetSamplerParameteriv(metagl::SamplerId{static_cast<metagl::GLuint>(sampler)}, parameter, &value);
+    return value;
+}
+
+TEST_P(VudoZIRendererRealGlTest, SamplerStateReachesTheSamplerBoundToItsUnit)
+{
+    const auto renderer = Make();
+    renderer->ApplySamplerState(1, 7, 1, 2, 16);
+    renderer->ApplySamplerMipState(1, 0, 0.0f);
+    renderer->ApplySamplerAddressW(1, 2);
+    renderer->ApplySamplerState(1, 7, 1, 2, 16);
+    renderer->ApplySamplerMipState(1, 0, 0.0f);
+    renderer->ApplySamplerAddressW(1, 2);
+    using metagl::SamplerParameter;
+    EXPECT_EQ(0x2702, BoundSamplerParameter(1, SamplerParameter::TEXTURE_MIN_FILTER));
+    EXPECT_EQ(0x2601, BoundSamplerParameter(1, SamplerParameter::TEXTURE_MAG_FILTER));
+    EXPECT_EQ(0x812F, BoundSamplerParameter(1, SamplerParameter::TEXTURE_WRAP_S));
+    EXPECT_EQ(0x8370, BoundSamplerParameter(1, SamplerParameter::TEXTURE_WRAP_T));
+    EXPECT_EQ(0x8370, BoundSamplerParameter(1, SamplerParameter::TEXTURE_WRAP_R));
+    EXPECT_EQ(0x0, BoundSamplerParameter(1, SamplerParameter::TEXTURE_COMPARE_MODE));
+    EXPECT_EQ("", VRA::Internal::Renderers::VudoZI::DrainNativeGlErrors());
+}
+
+// Forces both trace channels for one test.
+class ForcedTraceChannels {
+public:
+    explicit ForcedTraceChannels(bool on)
+    {
+        VRA::Internal::Renderers::VudoZI::OverrideTraceChannelsForTesting(on, on);
+    }
+    ~ForcedTraceChannels()
+    {
+        VRA::Internal::Renderers::VudoZI::OverrideTraceChannelsForTesting(std::nullopt, std::nullopt);
+    }
+    ForcedTraceChannels(const ForcedTraceChannels&) = delete;
+    ForcedTraceChannels& operator=(const ForcedTraceChannels&) = delete;
+};
+
+TEST_P(VudoZIRendererRealGlTest, TracingOnOrOffLeavesTheSameGlErrorsToLaterChecks)
+{
+    const auto renderer = Make();
+    for (const bool traced : {false, true}) {
+        const ForcedTraceChannels channels(traced);
+        metagl::glViewport(0, 0, -1, -1);
+        ::testing::internal::CaptureStderr();
+        renderer->ApplySamplerState(0, 1, 0, 0, 0);
+        VRA::Internal::Renderers::VudoZI::TraceBoundTextureUnit("draw-arrays-3d", 0);
+        const std::string out = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ("InvalidValue(0x501)", VRA::Internal::Renderers::VudoZI::DrainNativeGlErrors()) << traced;
+        if (traced) {
+            EXPECT_NE(std::string::npos,
+                out.find("ev=apply-sampler slot=0 ordinal=1(Point) min=0x2700 mag=0x2600 wrapS=0x2901 wrapT=0x2901 "))
+                << out;
+            EXPECT_NE(std::string::npos, out.find("src=sampler-object texMin=0x")) << out;
+            EXPECT_NE(std::string::npos, out.find("effMin=0x2700 effMag=0x2600")) << out;
+            EXPECT_NE(std::string::npos, out.find("needsMipChain=1 complete=1 glerr=InvalidValue\n")) << out;
+        } else {
+            EXPECT_EQ("", out);
+        }
+    }
+}
+
+// A resource of the renderer's registry holding one GL name; counts what it is told.
+class CountingSamplerResource final : public vudozi::RecoverableResource {
+public:
+    explicit CountingSamplerResource(std::shared_ptr<vudozi::ResourceRegistry> registry)
+        : registry_(std::move(registry))
+    {
+        sampler.create();
+        registry_->add(this);
+    }
+    ~CountingSamplerResource() override { registry_->remove(this); }
+    CountingSamplerResource(const CountingSamplerResource&) = delete;
+    CountingSamplerResource& operator=(const CountingSamplerResource&) = delete;
+
+    void release_gl_handle_only() override
+    {
+        sampler.reset_handle_no_gl();
+        ++released;
+    }
+    void recreate_gl_resource() override
+    {
+        sampler.create();
+        ++recreated;
+    }
+
+    vudozi::Sampler sampler;
+    std::atomic<int> released{0};
+    std::atomic<int> recreated{0};
+
+private:
+    std::shared_ptr<vudozi::ResourceRegistry> registry_;
+};
+
+TEST_P(VudoZIRendererRealGlTest, SimulatedLossRecoversTheBackBufferAndSamplers)
+{
+    const auto renderer = Make();
+    renderer->ApplySamplerState(0, 1, 1, 1, 0);
+    CapturedRenderLog log;
+    ::testing::internal::CaptureStderr();
+    {
+        // The lease saw the old context current; it must give back the new one.
+        const auto lease = renderer->AcquireThreadContextLeaseEXT(RendererThreadContextLeaseRelease::Resource);
+        renderer->DebugSimulateContextLoss();
+    }
+    const std::string out = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_NE(nullptr, platform.GetCurrentBinding().context);
+    EXPECT_EQ("[VRA] Simulating desktop GL context loss + immediate recreate\n"
+              "[VRA] Desktop GL context recreated and all resources restored\n",
+        out);
+    EXPECT_EQ(2u, platform.requested.size());
+    EXPECT_FALSE(metagl::IsContextLost());
+
+    EXPECT_NE(0u, renderer->BackBuffer().FramebufferName());
+    EXPECT_EQ(static_cast<int>(renderer->BackBuffer().FramebufferName()),
+        Integer(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING));
+    renderer->Clear(0.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(AllPixelsAre(ReadPixels(0, 0, kWidth, kHeight), {0, 0, 255, 255}));
+
+    // The sampler of the lost context is gone; the same state is written anew.
+    renderer->ApplySamplerState(0, 1, 1, 1, 0);
+    metagl::GLint sampler = 0;
+    metagl::glGetIntegerv(metagl::GetParameter::SAMPLER_BINDING, &sampler);
+    ASSERT_NE(0, sampler);
+    metagl::GLint minFilter = 0;
+    metagl::glGetSamplerParameteriv(
+        metagl::SamplerId{static_cast<metagl::GLuint>(sampler)}, metagl::SamplerParameter::TEXTURE_MIN_FILTER, &minFilter);
+    EXPECT_EQ(0x2700, minFilter);
+    EXPECT_EQ("", VRA::Internal::Renderers::VudoZI::DrainNativeGlErrors());
+}
+
+TEST_P(VudoZIRendererRealGlTest, LossWithoutANewContextLeavesARendererThatDiesQuietly)
+{
+    auto renderer = Make();
+    renderer->ApplySamplerState(0, 0, 0, 0, 0);
+    platform.refuseCreate = true;
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(renderer->DebugSimulateContextLoss(), VRA::Platform::PlatformException);
+    (void)::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(metagl::IsContextLost());
+    EXPECT_EQ(nullptr, platform.GetCurrentBinding().context);
+    // Nothing may reach GL now: the renderer's names died with their context.
+    renderer->ApplySamplerState(0, 1, 0, 0, 0);
+    renderer->Clear(1.0f, 1.0f, 1.0f, 1.0f);
+    renderer.reset();
+}
+
+// Resources made on the constructing thread and on a worker all hear of a
+// loss, whichever thread simulates it and whether or not the registry
+// listens through metagl.
+TEST_P(VudoZIRendererRealGlTest, SimulatedLossReachesResourcesOfEveryThread)
+{
+    struct LossCase {
+        bool contextRecovery;
+        bool lossOnWorker;
+    };
+    for (const LossCase c : {LossCase{true, false}, LossCase{true, true}, LossCase{false, false},
+             LossCase{false, true}}) {
+        SCOPED_TRACE(::testing::Message() << "recovery " << c.contextRecovery << " worker " << c.lossOnWorker);
+        auto renderer = Make(3, 1, 1, c.contextRecovery);
+        auto registry = renderer->Registry();
+        auto mainResource = std::make_unique<CountingSamplerResource>(registry);
+        std::unique_ptr<CountingSamplerResource> workerResource;
+        // Lets go of the context so that the worker can bind it.
+        renderer->AcquireThreadContextLeaseEXT(RendererThreadContextLeaseRelease::Frame).reset();
+
+        std::vector<std::uint8_t> workerPixels;
+        std::thread worker([&] {
+            VraTest::ScopedMetaglThreadState workerState;
+            auto lease = renderer->AcquireThreadContextLeaseEXT(RendererThreadContextLeaseRelease::Frame);
+            workerResource = std::make_unique<CountingSamplerResource>(registry);
+            if (c.lossOnWorker) {
+                ::testing::internal::CaptureStderr();
+                renderer->DebugSimulateContextLoss();
+                (void)::testing::internal::GetCapturedStderr();
+                renderer->Clear(1.0f, 0.0f, 1.0f, 1.0f);
+                workerPixels = ReadPixels(0, 0, kWidth, kHeight);
+            }
+        });
+        worker.join();
+
+        auto lease = renderer->AcquireThreadContextLeaseEXT(RendererThreadContextLeaseRelease::Resource);
+        if (!c.lossOnWorker) {
+            ::testing::internal::CaptureStderr();
+            renderer->DebugSimulateContextLoss();
+            (void)::testing::internal::GetCapturedStderr();
+        } else {
+            EXPECT_TRUE(AllPixelsAre(workerPixels, {255, 0, 255, 255}));
+        }
+        for (CountingSamplerResource* resource : {mainResource.get(), workerResource.get()}) {
+            EXPECT_EQ(1, resource->released.load());
+            EXPECT_EQ(1, resource->recreated.load());
+            EXPECT_TRUE(resource->sampler.is_valid_gl_object());
+        }
+        renderer->Clear(0.0f, 1.0f, 1.0f, 1.0f);
+        EXPECT_TRUE(AllPixelsAre(ReadPixels(0, 0, kWidth, kHeight), {0, 255, 255, 255}));
+        workerResource.reset();
+        mainResource.reset();
+        lease.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, VudoZIRendererRealGlTest,

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -75,6 +77,68 @@ TEST_F(VudoziRegistryTest, RegistersOnceWithMetaglAndLeavesOnDestruction)
     // A destroyed registry that stayed a listener would be called here.
     metagl::NotifyContextLost();
     EXPECT_EQ(1u, journal.size());
+}
+
+// Counts what it is told; safe to tell from any thread.
+class CountingRegistryResource final : public vudozi::RecoverableResource {
+public:
+    void release_gl_handle_only() override { ++released; }
+    void recreate_gl_resource() override { ++recreated; }
+
+    std::atomic<int> released{0};
+    std::atomic<int> recreated{0};
+};
+
+TEST_F(VudoziRegistryTest, ResourcesAddedFromManyThreadsAreAllTold)
+{
+    constexpr int kThreads = 4;
+    constexpr int kPerThread = 200;
+    std::vector<CountingRegistryResource> resources(kThreads * kPerThread);
+    vudozi::ResourceRegistry registry;
+    std::vector<std::thread> adders;
+    for (int t = 0; t < kThreads; ++t) {
+        adders.emplace_back([&, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                registry.add(&resources[static_cast<std::size_t>(t * kPerThread + i)]);
+            }
+        });
+    }
+    for (std::thread& adder : adders) {
+        adder.join();
+    }
+    EXPECT_EQ(resources.size(), registry.size());
+    registry.OnContextLost();
+    registry.OnContextRestored();
+    for (const CountingRegistryResource& resource : resources) {
+        EXPECT_EQ(1, resource.released.load());
+        EXPECT_EQ(1, resource.recreated.load());
+    }
+}
+
+TEST_F(VudoziRegistryTest, ListensOnlyOnTheThreadThatRegisteredIt)
+{
+    vudozi::ResourceRegistry registry;
+    EXPECT_FALSE(registry.listens_on_calling_thread());
+    registry.register_with_meta_gl();
+    EXPECT_TRUE(registry.listens_on_calling_thread());
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = registry.listens_on_calling_thread(); }).join();
+    EXPECT_FALSE(elsewhere);
+}
+
+// A registry unregistered on another thread, as when a renderer is destroyed
+// there, must not stay behind in the registering thread's listener list.
+TEST_F(VudoziRegistryTest, UnregisteringOnAnotherThreadLeavesNoListenerBehind)
+{
+    CountingRegistryResource resource;
+    {
+        auto registry = std::make_unique<vudozi::ResourceRegistry>();
+        registry->add(&resource);
+        registry->register_with_meta_gl();
+        std::thread([&] { registry.reset(); }).join();
+    }
+    metagl::NotifyContextLost();
+    EXPECT_EQ(0, resource.released.load());
 }
 
 }  // namespace
