@@ -52,6 +52,16 @@ void effect_compile_shader(VRASHADER_effect* effect, uint32_t slot, const uint8_
                            const VRASHADER_samplerMap* samplerMaps, unsigned int samplerMapCount,
                            ErrorList* errors);
 
+// The sampler type (0 2-D, 1 cube, 2 volume) a sampler parameter's texture
+// state gives, or -1.
+int effect_legacy_sampler_type(const VRASHADER_effect* effect, const char* samplerName);
+// For a shader model 1 pixel shader, the caller's maps followed by the sampler
+// dimensions inferred from the effect; merged stays null when nothing was
+// inferred. False after adding an error.
+bool effect_legacy_sampler_maps(const VRASHADER_effect* effect, uint32_t slot, const uint8_t* bytecode,
+                                uint32_t length, const VRASHADER_samplerMap* callerMaps, unsigned int callerCount,
+                                ErrorList* errors, VRASHADER_samplerMap** merged, unsigned int* mergedCount);
+
 void effect_free_value(VRASHADER_effectValue* value, const AllocatorPair& allocator);
 void effect_free_annotations(VRASHADER_effectValue* annotations, uint32_t count, const AllocatorPair& allocator);
 
