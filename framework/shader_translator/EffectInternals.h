@@ -62,6 +62,11 @@ bool effect_legacy_sampler_maps(const VRASHADER_effect* effect, uint32_t slot, c
                                 uint32_t length, const VRASHADER_samplerMap* callerMaps, unsigned int callerCount,
                                 ErrorList* errors, VRASHADER_samplerMap** merged, unsigned int* mergedCount);
 
+// Reports the stage shaders' sampler registers in the effect's state changes;
+// a stage without a shader is left as it is.
+void effect_report_samplers(VRASHADER_effect* effect, const VRASHADER_effectShader* vertex,
+                            const VRASHADER_effectShader* pixel);
+
 void effect_free_value(VRASHADER_effectValue* value, const AllocatorPair& allocator);
 void effect_free_annotations(VRASHADER_effectValue* annotations, uint32_t count, const AllocatorPair& allocator);
 
