@@ -95,8 +95,18 @@ void effect_compile_shader(VRASHADER_effect* effect, uint32_t slot, const uint8_
     char mainfn[32];
     std::snprintf(mainfn, sizeof(mainfn), "ShaderFunction%u", slot);
     VRASHADER_effectShader* shader = &effect->objects[slot].shader;
+    VRASHADER_samplerMap* merged = nullptr;
+    unsigned int mergedCount = 0;
+    if (!effect_legacy_sampler_maps(effect, slot, bytecode, length, samplerMaps, samplerMapCount, errors, &merged,
+                                    &mergedCount)) {
+        return;
+    }
     shader->shader = ctx.compileShader(ctx.shaderContext, mainfn, bytecode, length, swizzles, swizzleCount,
-                                       samplerMaps, samplerMapCount);
+                                       merged != nullptr ? merged : samplerMaps,
+                                       merged != nullptr ? mergedCount : samplerMapCount);
+    if (merged != nullptr) {
+        effect_allocator(effect).free(merged);
+    }
     if (shader->shader == nullptr) {
         const char* text = ctx.getError != nullptr ? ctx.getError(ctx.shaderContext) : nullptr;
         addError(errors, text != nullptr ? text : "Effect shader could not be compiled.");

@@ -189,4 +189,27 @@ void VRASHADER_deleteEffect(VRASHADER_effect* effect);
 // 1 for null and the fixed results: operations treat them as no effect.
 int VRASHADER_isNoEffect(const VRASHADER_effect* effect);
 
+// A write outside the parameter's values is ignored.
+void VRASHADER_effectSetRawValueHandle(const VRASHADER_effectParam* parameter, const void* data, unsigned int offset,
+                                       unsigned int len);
+// The first parameter of that name; none: nothing happens.
+void VRASHADER_effectSetRawValueName(const VRASHADER_effect* effect, const char* name, const void* data,
+                                     unsigned int offset, unsigned int len);
+const VRASHADER_effectTechnique* VRASHADER_effectGetCurrentTechnique(const VRASHADER_effect* effect);
+// A pointer that is not one of the effect's techniques is ignored.
+void VRASHADER_effectSetTechnique(VRASHADER_effect* effect, const VRASHADER_effectTechnique* technique);
+// Null gives the first technique; the last, or a stranger, gives null.
+const VRASHADER_effectTechnique* VRASHADER_effectFindNextValidTechnique(const VRASHADER_effect* effect,
+                                                                       const VRASHADER_effectTechnique* technique);
+void VRASHADER_effectBegin(VRASHADER_effect* effect, unsigned int* pass_count, int save_shader_state,
+                           VRASHADER_effectStateChanges* state_changes);
+void VRASHADER_effectBeginPass(VRASHADER_effect* effect, unsigned int pass);
+void VRASHADER_effectCommitChanges(VRASHADER_effect* effect);
+void VRASHADER_effectEndPass(VRASHADER_effect* effect);
+void VRASHADER_effectEnd(VRASHADER_effect* effect);
+
+// An independent copy sharing the compiled shaders; null for null, a fixed
+// result, or when memory runs out.
+VRASHADER_effect* VRASHADER_cloneEffect(const VRASHADER_effect* effect);
+
 }  // extern "C"

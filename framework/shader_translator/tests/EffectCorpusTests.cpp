@@ -1,6 +1,7 @@
 // Writes the effect_read seed corpus when VRA_WRITE_EFFECT_CORPUS names a
 // folder; otherwise checks that every seed still reads as intended.
 #include "framework/shader_translator/tests/EffectBackend.h"
+#include "framework/shader_translator/tests/RuntimeEffects.h"
 #include "tools/d3d9asm/CtabBuilder.h"
 #include "tools/d3d9asm/EffectWriter.h"
 #include "tools/d3d9asm/ShaderAssembler.h"
@@ -44,8 +45,27 @@ std::map<std::string, std::vector<unsigned char>> corpusSeeds()
     full.addLargeObject(0, 0, 0, 0, corpusShader());
     full.addLargeObject(0, 0, 1, 1, {'D', 'i', 'f', 'f', 'u', 's', 'e', 'S', 'a', 'm', 'p', 'l', 'e', 'r', 0});
 
+    // A shader model 1 pixel shader whose pass binds a cube sampler to the stage it samples.
+    EffectWriter legacy;
+    legacy.setObjectCount(3);
+    legacy.addParameter(EffectWriter::objects("Env", 9, {0}));
+    legacy.addParameter(EffectWriter::sampler("EnvSampler", 14, {{4, {EffectWriter::objects("", 9, {1})}}}));
+    legacy.addParameter(EffectWriter::objects("PS", 15, {2}));
+    legacy.addSmallObject(1, {'E', 'n', 'v', 0});
+    const int legacyTechnique = legacy.addTechnique("Main");
+    const int legacyPass = legacy.addPass(legacyTechnique, "P0");
+    legacy.addState(legacyTechnique, legacyPass, 147, 0, EffectWriter::objects("", 15, {2}));
+    legacy.addState(legacyTechnique, legacyPass, 178, 0, EffectWriter::numeric("", 2, 0, 0, 0, {}));
+    legacy.addLargeObject(0, 0, 1, 1, {'E', 'n', 'v', 'S', 'a', 'm', 'p', 'l', 'e', 'r', 0});
+    legacy.addLargeObject(0, 0, 0, 0, ShaderAssembler::bytes(ShaderAssembler::assemble("ps_1_1\ntex t0\nmov r0, t0")));
+
     EffectWriter empty;
-    return {{"full.fx", full.bytes()}, {"wrapped.fx", full.bytes(true)}, {"empty.fx", empty.bytes()}};
+    return {{"full.fx", full.bytes()},
+            {"wrapped.fx", full.bytes(true)},
+            {"empty.fx", empty.bytes()},
+            {"legacy.fx", legacy.bytes()},
+            {"drawing.fx", VraShaderTest::drawingEffectBytes()},
+            {"selector.fx", VraShaderTest::selectorEffectBytes(1.0f)}};
 }
 
 TEST(EffectCorpus, SeedsReadWithoutErrors)
