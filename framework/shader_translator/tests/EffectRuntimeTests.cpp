@@ -13,7 +13,7 @@ using VraShaderTest::DrawingEffectLayout;
 using VraShaderTest::OwnedEffect;
 using VraShaderTest::RuntimeBackend;
 using VraShaderTest::SelectorEffectLayout;
-using ShaderPair = std::pair<void*, void*>;
+using BoundShaderPair = std::pair<void*, void*>;
 
 std::vector<float> runtimeIdentity()
 {
@@ -72,7 +72,7 @@ TEST(EffectRuntime, PassBindsReportsAndUploads)
     ASSERT_EQ(passes, 1u);
     VRASHADER_effectBeginPass(effect.get(), 0);
     EXPECT_EQ(effect->current_pass, 0);
-    EXPECT_EQ(backend.binds, (std::vector<ShaderPair>{{vertex, pixel}}));
+    EXPECT_EQ(backend.binds, (std::vector<BoundShaderPair>{{vertex, pixel}}));
     const VRASHADER_effectPass& pass = effect->techniques[0].passes[0];
     EXPECT_EQ(changes.render_state_changes, pass.states);
     EXPECT_EQ(changes.render_state_change_count, 3u);
@@ -98,7 +98,7 @@ TEST(EffectRuntime, PassBindsReportsAndUploads)
     VRASHADER_effectEndPass(effect.get());
     EXPECT_EQ(effect->current_pass, -1);
     VRASHADER_effectEnd(effect.get());
-    EXPECT_EQ(backend.binds.back(), (ShaderPair{&outsideVertex, &outsidePixel}));
+    EXPECT_EQ(backend.binds.back(), (BoundShaderPair{&outsideVertex, &outsidePixel}));
     EXPECT_EQ(effect->state_changes, nullptr);
 
     // Without the save flag, End leaves the pass's shaders bound.
@@ -106,7 +106,7 @@ TEST(EffectRuntime, PassBindsReportsAndUploads)
     VRASHADER_effectBeginPass(effect.get(), 0);
     VRASHADER_effectEndPass(effect.get());
     VRASHADER_effectEnd(effect.get());
-    EXPECT_EQ(backend.binds.back(), (ShaderPair{vertex, pixel}));
+    EXPECT_EQ(backend.binds.back(), (BoundShaderPair{vertex, pixel}));
 }
 
 TEST(EffectRuntime, PassIndexOutsideTheTechniqueIsIgnored)
@@ -138,7 +138,7 @@ TEST(EffectRuntime, SelectorChoosesTheShaderAtCommit)
     VRASHADER_effectBegin(effect.get(), &passes, 0, &changes);
     VRASHADER_effectBeginPass(effect.get(), 0);
     // Only commit's bind: BeginPass does not bind a selector's stage itself.
-    EXPECT_EQ(backend.binds, (std::vector<ShaderPair>{{second, nullptr}}));
+    EXPECT_EQ(backend.binds, (std::vector<BoundShaderPair>{{second, nullptr}}));
     EXPECT_EQ(effect->current_vert_raw, &effect->objects[SelectorEffectLayout::selectorSlot].shader);
 
     struct Case {
