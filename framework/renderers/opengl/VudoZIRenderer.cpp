@@ -316,11 +316,6 @@ void VudoZIRenderer::Present()
     ThrowNotYetProvided("Present");
 }
 
-std::unique_ptr<ITextureRenderer> VudoZIRenderer::CreateTexture(const VRA::Internal::Graphics::ImageData&)
-{
-    ThrowNotYetProvided("CreateTexture");
-}
-
 std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
 {
     ThrowNotYetProvided("CreateSpriteBatch");

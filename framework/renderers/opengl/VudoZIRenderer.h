@@ -122,9 +122,11 @@ public:
     [[nodiscard]] Platform::GlProcedureLoader GetProcAddressLoaderEXT() const;
     void DetectAttribPointerQueries();
 
+    // Textures: made with this renderer's context current, on its registry and binding record.
+    std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
+
     // Not yet provided by this renderer: they throw NotSupportedException.
     void Present() override;
-    std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
     void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
     std::unique_ptr<IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/renderers/opengl/testsupport/EglHeadlessContext.h"
+
+#include <vector>
+
+namespace VraTest {
+
+// The headless platform knows no windows; this one draws every window into
+// its pbuffers and remembers what the renderer asked for. With hideS3tc its
+// loader gives contexts that list none of the DXT extensions, so the
+// decoding paths run on drivers that have S3TC.
+class WindowedHeadlessContext final : public VRA::Platform::IPlatformGlContext {
+public:
+    VRA::Platform::GlContextHandle CreateContext(
+        std::uint32_t windowId, const VRA::Platform::GlContextDescription& description) override;
+    void DestroyContext(VRA::Platform::GlContextHandle context) override;
+    void MakeCurrent(std::uint32_t windowId, VRA::Platform::GlContextHandle context) override;
+    VRA::Platform::GlContextBinding GetCurrentBinding() const override;
+    void SwapBuffers(std::uint32_t windowId) override;
+    bool SetSwapInterval(std::int32_t interval) override;
+    VRA::Platform::GlProcedure GetProcAddress(const std::string& name) const override;
+    VRA::Platform::GlProcedureLoader GetProcAddressLoader() const override;
+    VRA::Platform::GlContextDescription GetContextAttributes(VRA::Platform::GlContextHandle context) const override;
+
+    EglHeadlessContext headless;
+    std::vector<VRA::Platform::GlContextDescription> requested;
+    std::vector<int> swapIntervals;
+    bool hideS3tc = false;
+};
+
+}  // namespace VraTest
