@@ -10,7 +10,7 @@ using IF = metagl::InternalFormat;
 using PF = metagl::PixelFormat;
 using PT = metagl::PixelType;
 
-TextureUploadFormat Row(IF internalFormat, PF pixelFormat, PT type, int unpack, int sourceBytes)
+TextureUploadFormat UploadRow(IF internalFormat, PF pixelFormat, PT type, int unpack, int sourceBytes)
 {
     TextureUploadFormat row;
     row.internalFormat = internalFormat;
@@ -31,24 +31,24 @@ bool IsDxtFormat(int surfaceFormat) noexcept
 TextureUploadFormat TextureUploadFormatFor2D(int surfaceFormat) noexcept
 {
     switch (surfaceFormat) {
-    case 1: return Row(IF::RGB565, PF::RGB, PT::UNSIGNED_SHORT_5_6_5, 2, 2);
-    case 2: return Row(IF::RGB5_A1, PF::RGBA, PT::UNSIGNED_SHORT_5_5_5_1, 2, 2);
-    case 3: return Row(IF::RGBA4, PF::RGBA, PT::UNSIGNED_SHORT_4_4_4_4, 2, 2);
-    case 7: return Row(IF::RGBA8_SNORM, PF::RGBA, PT::BYTE, 1, 2);
-    case 8: return Row(IF::RGBA8_SNORM, PF::RGBA, PT::BYTE, 1, 4);
-    case 9: return Row(IF::RGB10_A2, PF::RGBA, PT::UNSIGNED_INT_2_10_10_10_REV, 4, 4);
-    case 10: return Row(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 2, 4);
-    case 11: return Row(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 8, 8);
-    case 12: return Row(IF::RGBA8, PF::RGBA, PT::UNSIGNED_BYTE, 0, 1);
-    case 13: return Row(IF::RGBA32F, PF::RGBA, PT::FLOAT, 0, 4);
-    case 14: return Row(IF::RGBA32F, PF::RGBA, PT::FLOAT, 0, 8);
-    case 15: return Row(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 16);
-    case 16: return Row(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 2, 2);
-    case 17: return Row(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 2, 4);
+    case 1: return UploadRow(IF::RGB565, PF::RGB, PT::UNSIGNED_SHORT_5_6_5, 2, 2);
+    case 2: return UploadRow(IF::RGB5_A1, PF::RGBA, PT::UNSIGNED_SHORT_5_5_5_1, 2, 2);
+    case 3: return UploadRow(IF::RGBA4, PF::RGBA, PT::UNSIGNED_SHORT_4_4_4_4, 2, 2);
+    case 7: return UploadRow(IF::RGBA8_SNORM, PF::RGBA, PT::BYTE, 1, 2);
+    case 8: return UploadRow(IF::RGBA8_SNORM, PF::RGBA, PT::BYTE, 1, 4);
+    case 9: return UploadRow(IF::RGB10_A2, PF::RGBA, PT::UNSIGNED_INT_2_10_10_10_REV, 4, 4);
+    case 10: return UploadRow(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 2, 4);
+    case 11: return UploadRow(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 8, 8);
+    case 12: return UploadRow(IF::RGBA8, PF::RGBA, PT::UNSIGNED_BYTE, 0, 1);
+    case 13: return UploadRow(IF::RGBA32F, PF::RGBA, PT::FLOAT, 0, 4);
+    case 14: return UploadRow(IF::RGBA32F, PF::RGBA, PT::FLOAT, 0, 8);
+    case 15: return UploadRow(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 16);
+    case 16: return UploadRow(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 2, 2);
+    case 17: return UploadRow(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 2, 4);
     case 18:
-    case 19: return Row(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 8);
+    case 19: return UploadRow(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 8);
     default: {
-        TextureUploadFormat color = Row(IF::RGBA, PF::RGBA, PT::UNSIGNED_BYTE, 1, 4);
+        TextureUploadFormat color = UploadRow(IF::RGBA, PF::RGBA, PT::UNSIGNED_BYTE, 1, 4);
         color.trackedRgba8 = true;
         return color;
     }
@@ -58,21 +58,21 @@ TextureUploadFormat TextureUploadFormatFor2D(int surfaceFormat) noexcept
 bool TryUncompressedUploadFormat(int surfaceFormat, TextureUploadFormat& format) noexcept
 {
     switch (surfaceFormat) {
-    case 0: format = Row(IF::RGBA8, PF::RGBA, PT::UNSIGNED_BYTE, 4, 4); return true;
-    case 1: format = Row(IF::RGB565, PF::RGB, PT::UNSIGNED_SHORT_5_6_5, 2, 2); return true;
-    case 2: format = Row(IF::RGB5_A1, PF::RGBA, PT::UNSIGNED_SHORT_5_5_5_1, 2, 2); return true;
-    case 3: format = Row(IF::RGBA4, PF::RGBA, PT::UNSIGNED_SHORT_4_4_4_4, 2, 2); return true;
-    case 9: format = Row(IF::RGB10_A2, PF::RGBA, PT::UNSIGNED_INT_2_10_10_10_REV, 4, 4); return true;
-    case 10: format = Row(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 8, 4); return true;
-    case 11: format = Row(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 8, 8); return true;
-    case 12: format = Row(IF::RGBA8, PF::RGBA, PT::UNSIGNED_BYTE, 4, 1); return true;
-    case 13: format = Row(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 4); return true;
-    case 14: format = Row(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 8); return true;
-    case 15: format = Row(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 16); return true;
-    case 16: format = Row(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 2); return true;
-    case 17: format = Row(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 4); return true;
+    case 0: format = UploadRow(IF::RGBA8, PF::RGBA, PT::UNSIGNED_BYTE, 4, 4); return true;
+    case 1: format = UploadRow(IF::RGB565, PF::RGB, PT::UNSIGNED_SHORT_5_6_5, 2, 2); return true;
+    case 2: format = UploadRow(IF::RGB5_A1, PF::RGBA, PT::UNSIGNED_SHORT_5_5_5_1, 2, 2); return true;
+    case 3: format = UploadRow(IF::RGBA4, PF::RGBA, PT::UNSIGNED_SHORT_4_4_4_4, 2, 2); return true;
+    case 9: format = UploadRow(IF::RGB10_A2, PF::RGBA, PT::UNSIGNED_INT_2_10_10_10_REV, 4, 4); return true;
+    case 10: format = UploadRow(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 8, 4); return true;
+    case 11: format = UploadRow(IF::RGBA16, PF::RGBA, PT::UNSIGNED_SHORT, 8, 8); return true;
+    case 12: format = UploadRow(IF::RGBA8, PF::RGBA, PT::UNSIGNED_BYTE, 4, 1); return true;
+    case 13: format = UploadRow(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 4); return true;
+    case 14: format = UploadRow(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 8); return true;
+    case 15: format = UploadRow(IF::RGBA32F, PF::RGBA, PT::FLOAT, 8, 16); return true;
+    case 16: format = UploadRow(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 2); return true;
+    case 17: format = UploadRow(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 4); return true;
     case 18:
-    case 19: format = Row(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 8); return true;
+    case 19: format = UploadRow(IF::RGBA16F, PF::RGBA, PT::HALF_FLOAT, 8, 8); return true;
     default: return false;
     }
 }

@@ -124,6 +124,9 @@ public:
 
     // Textures: made with this renderer's context current, on its registry and binding record.
     std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
+    std::unique_ptr<ITextureCubeRenderer> CreateTextureCube(int size, bool mipMap, int format) override;
+    std::unique_ptr<ITexture3DRenderer> CreateTexture3D(
+        int width, int height, int depth, bool mipMap, int format) override;
 
     // Not yet provided by this renderer: they throw NotSupportedException.
     void Present() override;

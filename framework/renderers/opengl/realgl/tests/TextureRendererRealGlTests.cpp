@@ -1,6 +1,8 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/ContextHasS3tcEXT.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
+#include "framework/renderers/opengl/VudoZITexture3DRenderer.h"
+#include "framework/renderers/opengl/VudoZITextureCubeRenderer.h"
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
 
 #include "framework/renderers/opengl/metagl/MetaGL.h"
@@ -20,6 +22,8 @@ using VRA::Internal::Graphics::ImageData;
 using VRA::Internal::Renderers::IGraphicsRenderer;
 using VRA::Internal::Renderers::VudoZI::GlProfile;
 using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
+using VRA::Internal::Renderers::VudoZI::VudoZITexture3DRenderer;
+using VRA::Internal::Renderers::VudoZI::VudoZITextureCubeRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZITextureRenderer;
 using Texel = std::array<float, 4>;
 
@@ -111,6 +115,27 @@ protected:
         const int height = std::max(1, texture.GetHeight() >> level);
         return probe->Sample2D((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
             (static_cast<float>(y) + 0.5f) / static_cast<float>(height), static_cast<float>(level));
+    }
+
+    std::unique_ptr<VudoZITextureCubeRenderer> CreateCube(int size, bool mipMap, int format)
+    {
+        auto made = renderer->CreateTextureCube(size, mipMap, format);
+        return std::unique_ptr<VudoZITextureCubeRenderer>(static_cast<VudoZITextureCubeRenderer*>(made.release()));
+    }
+
+    std::unique_ptr<VudoZITexture3DRenderer> CreateVolume(int width, int height, int depth, bool mipMap, int format)
+    {
+        auto made = renderer->CreateTexture3D(width, height, depth, mipMap, format);
+        return std::unique_ptr<VudoZITexture3DRenderer>(static_cast<VudoZITexture3DRenderer*>(made.release()));
+    }
+
+    // Texel (x, y) of face +X of an edge x edge level: +X maps s to -z and t to -y.
+    Texel SamplePositiveXFace(const VudoZITextureCubeRenderer& cube, int x, int y, int edge) const
+    {
+        cube.BindGL(0);
+        const float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(edge) * 2.0f - 1.0f;
+        const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(edge) * 2.0f - 1.0f;
+        return probe->SampleCube(1.0f, -t, -s);
     }
 
     static int MaxLevelOfBound2D()
@@ -340,6 +365,129 @@ TEST_P(TextureRendererRealGlTest, ContextLossBringsBackKeptPixelsAndZerosOtherwi
     ExpectTexelNear(SampleTexel(*shared, 0, 0, 1), {0, 0, 1, 1}, "kept level 1");
     EXPECT_FALSE(VudoZITextureRenderer::SampledRowOrderIsBottomUp(shared.get()));
     EXPECT_FALSE(VudoZITextureRenderer::SampledRowOrderIsBottomUp(nullptr));
+}
+
+TEST_P(TextureRendererRealGlTest, CubeFacesWriteReadAndSampleInPlace)
+{
+    Start();
+    EXPECT_EQ(CreateCube(64, true, 0)->LevelCount(), 7);
+    const auto cube = CreateCube(4, false, 0);
+    const std::vector<std::uint8_t> quad = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 9};
+    ASSERT_TRUE(cube->SetDataBytesEXT(0, 0, 0, 0, 2, 2, quad.data(), 16));
+    std::vector<std::uint8_t> back(16);
+    ASSERT_TRUE(cube->GetDataBytesEXT(0, 0, 0, 0, 2, 2, back.data(), 16));
+    EXPECT_EQ(back, quad);
+    ExpectTexelNear(SamplePositiveXFace(*cube, 1, 0, 4), {0, 1, 0, 1}, "face +X texel (1, 0)");
+    ExpectTexelNear(SamplePositiveXFace(*cube, 0, 1, 4), {0, 0, 1, 1}, "face +X texel (0, 1)");
+    std::vector<std::uint8_t> other(16, 0xEE);
+    ASSERT_TRUE(cube->GetDataBytesEXT(1, 0, 0, 0, 2, 2, other.data(), 16));
+    EXPECT_EQ(other, std::vector<std::uint8_t>(16, 0)) << "other faces start zeroed";
+}
+
+TEST_P(TextureRendererRealGlTest, CubeCallsRefuseWhatTheyCannotServe)
+{
+    Start();
+    const auto color = CreateCube(4, true, 0);
+    const auto vector4 = CreateCube(4, false, 15);
+    const auto dxt5 = CreateCube(8, false, 6);
+    const std::vector<std::uint8_t> bytes(256, 1);
+    std::vector<std::uint8_t> out(256);
+    EXPECT_FALSE(color->SetDataBytesEXT(6, 0, 0, 0, 1, 1, bytes.data(), 4)) << "face 6";
+    EXPECT_FALSE(color->SetDataBytesEXT(0, 3, 0, 0, 1, 1, bytes.data(), 4)) << "level 3 of 3";
+    EXPECT_FALSE(color->SetDataBytesEXT(0, 1, 1, 0, 2, 1, bytes.data(), 8)) << "past the 2 x 2 level";
+    EXPECT_FALSE(color->SetDataBytesEXT(0, 0, 0, 0, 2, 2, bytes.data(), 15)) << "short buffer";
+    EXPECT_FALSE(color->SetDataBytesEXT(0, 0, 0, 0, 2, 2, nullptr, 16));
+    EXPECT_FALSE(color->GetDataBytesEXT(0, 0, 0, 0, 2, 2, out.data(), 15));
+    EXPECT_FALSE(dxt5->SetDataBytesEXT(0, 0, 0, 0, 4, 4, bytes.data(), 256));
+    EXPECT_FALSE(vector4->SetData(0, 0, 0, 0, 1, 1, bytes.data(), 16));
+    EXPECT_TRUE(vector4->SetDataBytesEXT(0, 0, 0, 0, 1, 1, bytes.data(), 16));
+    EXPECT_FALSE(vector4->GetData(0, 0, 0, 0, 1, 1, out.data(), 16));
+    EXPECT_THROW((void)CreateCube(4, false, 7), std::runtime_error) << "NormalizedByte2 has no cube row";
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+TEST_P(TextureRendererRealGlTest, DxtCubeKeepsBlocksAndDecodesForReads)
+{
+    for (const bool hide : {false, true}) {
+        Start(hide);
+        const auto cube = CreateCube(8, false, 4);
+        const std::vector<std::uint8_t> red = SolidDxt1Block(0xF800);
+        ASSERT_TRUE(cube->SetCompressedDataEXT(2, 0, 4, 4, 4, 4, red.data(), 8));
+        EXPECT_FALSE(cube->SetCompressedDataEXT(2, 0, 2, 0, 4, 4, red.data(), 8)) << "off the block grid";
+        EXPECT_FALSE(cube->SetCompressedDataEXT(2, 0, 4, 4, 4, 4, red.data(), 7)) << "short buffer";
+        std::vector<std::uint8_t> blocks(8);
+        ASSERT_TRUE(cube->GetCompressedDataEXT(2, 0, 4, 4, 4, 4, blocks.data(), 8));
+        EXPECT_EQ(blocks, red);
+        std::vector<std::uint8_t> rgba(4 * 4 * 4);
+        EXPECT_FALSE(cube->GetData(2, 0, 3, 3, 4, 4, rgba.data(), 63)) << "RGBA8 needs w x h x 4";
+        ASSERT_TRUE(cube->GetData(2, 0, 3, 3, 4, 4, rgba.data(), 64));
+        EXPECT_EQ((std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4)), (std::vector<std::uint8_t>{0, 0, 0, 255}))
+            << "texel (3, 3) lies in the zero block";
+        EXPECT_EQ((std::vector<std::uint8_t>(rgba.begin() + 20, rgba.begin() + 24)),
+            (std::vector<std::uint8_t>{255, 0, 0, 255}))
+            << "texel (4, 4), second row of the rectangle, lies in the red block";
+        EXPECT_EQ(metagl::glGetError(), 0u) << (hide ? "decoded" : "S3TC");
+        probe.reset();
+        renderer.reset();
+        VraTest::ScopedMetaglThreadState::Reset();
+    }
+}
+
+// Losing the GL name makes the next write fail on the default texture.
+TEST_P(TextureRendererRealGlTest, RejectedWritesLeaveCopiesAndLossRecoveryUsesThem)
+{
+    Start();
+    const auto cube = CreateCube(4, false, 0);
+    const auto volume = CreateVolume(2, 2, 2, false, 0);
+    const std::vector<std::uint8_t> first(16, 200);
+    const std::vector<std::uint8_t> second(16, 50);
+    ASSERT_TRUE(cube->SetDataBytesEXT(0, 0, 0, 0, 2, 2, first.data(), 16));
+    ASSERT_TRUE(volume->SetDataBytesEXT(0, 0, 0, 1, 2, 2, 1, first.data(), 16));
+    cube->release_gl_handle_only();
+    volume->release_gl_handle_only();
+    EXPECT_FALSE(cube->SetDataBytesEXT(0, 0, 0, 0, 2, 2, second.data(), 16));
+    EXPECT_FALSE(volume->SetDataBytesEXT(0, 0, 0, 1, 2, 2, 1, second.data(), 16));
+    std::vector<std::uint8_t> back(16);
+    ASSERT_TRUE(cube->GetDataBytesEXT(0, 0, 0, 0, 2, 2, back.data(), 16));
+    EXPECT_EQ(back, first);
+    ASSERT_TRUE(volume->GetDataBytesEXT(0, 0, 0, 1, 2, 2, 1, back.data(), 16));
+    EXPECT_EQ(back, first);
+
+    cube->recreate_gl_resource();
+    volume->recreate_gl_resource();
+    const float kept = 200.0f / 255.0f;
+    ExpectTexelNear(SamplePositiveXFace(*cube, 1, 1, 4), {kept, kept, kept, kept}, "cube after recovery");
+    volume->BindGL(0);
+    ExpectTexelNear(probe->Sample3D(0.25f, 0.75f, 0.75f), {kept, kept, kept, kept}, "volume slice 1");
+    ExpectTexelNear(probe->Sample3D(0.25f, 0.75f, 0.25f), {0, 0, 0, 0}, "volume slice 0");
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+TEST_P(TextureRendererRealGlTest, VolumeBoxesWriteAndReadByLevel)
+{
+    Start();
+    const auto volume = CreateVolume(16, 4, 1, true, 13);
+    EXPECT_EQ(volume->LevelCount(), 5);
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    volume->GetDimensionsEXT(width, height, depth);
+    EXPECT_EQ((std::array<int, 3>{width, height, depth}), (std::array<int, 3>{16, 4, 1}));
+    const std::vector<std::uint8_t> texels = TexelBytesOf<float>({0.25f, 0.5f});
+    ASSERT_TRUE(volume->SetDataBytesEXT(2, 2, 0, 0, 2, 1, 1, texels.data(), 8));
+    std::vector<std::uint8_t> back(16, 0xEE);
+    ASSERT_TRUE(volume->GetDataBytesEXT(2, 0, 0, 0, 4, 1, 1, back.data(), 16));
+    EXPECT_EQ((std::vector<std::uint8_t>(back.begin() + 8, back.end())), texels);
+    EXPECT_EQ((std::vector<std::uint8_t>(back.begin(), back.begin() + 8)), std::vector<std::uint8_t>(8, 0));
+    volume->BindGL(0);
+    ExpectTexelNear(probe->Sample3D(3.5f / 4.0f, 0.5f, 0.5f, 2.0f), {0.5f, 1, 1, 1}, "Single widened on level 2");
+
+    EXPECT_FALSE(volume->SetDataBytesEXT(2, 3, 0, 0, 2, 1, 1, texels.data(), 8)) << "past the level's width";
+    EXPECT_FALSE(volume->SetDataBytesEXT(5, 0, 0, 0, 1, 1, 1, texels.data(), 8)) << "level 5 of 5";
+    EXPECT_FALSE(volume->SetDataBytesEXT(2, 0, 0, 0, 2, 1, 1, texels.data(), 7)) << "short buffer";
+    EXPECT_FALSE(volume->SetData(2, 0, 0, 0, 1, 1, 1, texels.data(), 8)) << "SetData is for Color";
+    EXPECT_THROW((void)CreateVolume(4, 4, 4, false, 4), std::runtime_error) << "no DXT volumes";
+    EXPECT_THROW((void)CreateVolume(4, 0, 4, false, 0), std::invalid_argument);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TextureRendererRealGlTest,
