@@ -292,6 +292,7 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
 void VudoZIRenderer::release_gl_handle_only()
 {
     backBuffer_.ForgetWithoutGl();
+    multipleTargetFramebuffer_.reset_handle_no_gl();
     probes_.Forget();
     viewportKnown_ = false;
     polygonModeValid_ = false;
@@ -319,11 +320,6 @@ void VudoZIRenderer::Present()
 std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
 {
     ThrowNotYetProvided("CreateSpriteBatch");
-}
-
-void VudoZIRenderer::SetRenderTargets(const RenderTargetBindingDescriptor*, int)
-{
-    ThrowNotYetProvided("SetRenderTargets");
 }
 
 std::unique_ptr<IVertexBufferRenderer> VudoZIRenderer::CreateVertexBuffer(int)

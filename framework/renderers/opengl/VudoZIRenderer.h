@@ -13,6 +13,7 @@
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
+#include "framework/renderers/opengl/vudozi/Framebuffer.h"
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
 
@@ -128,10 +129,26 @@ public:
     std::unique_ptr<ITexture3DRenderer> CreateTexture3D(
         int width, int height, int depth, bool mipMap, int format) override;
 
+    // Render targets and the draw target. Switching away from a target ends
+    // it: multisample resolve and mip generation.
+    std::unique_ptr<IRenderTargetRenderer> CreateRenderTarget2D(
+        int width, int height, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount) override;
+    std::unique_ptr<IRenderTargetRenderer> CreateRenderTarget2DEXT(int width, int height, int depthFormat,
+        bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
+    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCube(
+        int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount) override;
+    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCubeEXT(
+        int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
+    void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
+    void SetRenderTarget2D(IRenderTargetRenderer* target) override;
+    void SetRenderTargetCubeFace(IRenderTargetCubeRenderer* target, int face) override;
+    void FinalizeCurrentMRT();
+    // False while the back buffer is the draw target.
+    [[nodiscard]] bool GetCurrentRenderTarget2DSize(int& width, int& height) const noexcept;
+
     // Not yet provided by this renderer: they throw NotSupportedException.
     void Present() override;
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
-    void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
     std::unique_ptr<IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override;
     std::unique_ptr<IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override;
     void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
@@ -157,6 +174,8 @@ private:
     void ApplyCurrentDepthBiasNoLossCheck();
     void ClearBuffers(vudozi::ClearFlags flags, float r, float g, float b, float a, float depth, int stencil);
     void RestoreWriteMasksAfterClear(bool depth, bool stencil) const;
+    void ValidateMultipleTargets(const RenderTargetBindingDescriptor* bindings, int count) const;
+    void EndCurrentSingleTargets();
     [[nodiscard]] bool ProbeRenderTarget(std::size_t kind, unsigned internalFormat, unsigned pixelFormat,
         unsigned pixelType);
 
@@ -193,6 +212,7 @@ private:
     bool indexedColorMasks_ = false;
     bool sampleMask_ = false;
     VudoZIRenderTargetProbeCache probes_;
+    vudozi::Framebuffer multipleTargetFramebuffer_;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

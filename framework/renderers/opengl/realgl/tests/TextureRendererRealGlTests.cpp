@@ -6,9 +6,7 @@
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
 
 #include "framework/renderers/opengl/metagl/MetaGL.h"
-#include "framework/renderers/opengl/realgl/tests/TexelProbe.h"
-#include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
-#include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +24,6 @@ using VRA::Internal::Renderers::VudoZI::VudoZITexture3DRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZITextureCubeRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZITextureRenderer;
 using Texel = std::array<float, 4>;
-
-constexpr std::uint32_t kTextureWindowId = 9;
 
 template <typename T>
 std::vector<std::uint8_t> TexelBytesOf(std::initializer_list<T> values)
@@ -80,27 +76,9 @@ void ExpectTexelNear(const Texel& actual, const Texel& expected, const std::stri
     }
 }
 
-class TextureRendererRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class TextureRendererRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    ~TextureRendererRealGlTest() override
-    {
-        probe.reset();
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
-    }
-
-    void Start(bool hideS3tc = false)
-    {
-        platform.hideS3tc = hideS3tc;
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = kTextureWindowId;
-        surface.pixelWidth = 16;
-        surface.pixelHeight = 16;
-        renderer = std::make_unique<VudoZIRenderer>(surface, platform, 16, 16, 0, false, 1, 0, GetParam(), 3);
-        for (int i = 0; i < 8 && metagl::glGetError() != 0; ++i) {
-        }
-        probe = std::make_unique<VraTest::TexelProbe>(GetParam());
-    }
+    void Start(bool hideS3tc = false) { StartRenderer(GetParam(), hideS3tc); }
 
     std::unique_ptr<VudoZITextureRenderer> Create(const ImageData& image)
     {
@@ -146,11 +124,6 @@ protected:
         return value;
     }
 
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
-    std::unique_ptr<VraTest::TexelProbe> probe;
 };
 
 // Each format's texel sits at (2, 1) of a 3 x 2 image, so a wrong unpack
@@ -306,9 +279,7 @@ TEST_P(TextureRendererRealGlTest, DxtSamplesTheSameWithAndWithoutS3tc)
         ExpectTexelNear(SampleTexel(*dxt5, 7, 7, 1), {0, 0, 1, 1}, "level 1 after its upload");
         ExpectTexelNear(SampleTexel(*dxt5, 15, 0, 0), {0, 1, 0, 1}, "level 0");
         EXPECT_EQ(metagl::glGetError(), 0u);
-        probe.reset();
-        renderer.reset();
-        VraTest::ScopedMetaglThreadState::Reset();
+        Stop();
     }
 }
 
@@ -427,9 +398,7 @@ TEST_P(TextureRendererRealGlTest, DxtCubeKeepsBlocksAndDecodesForReads)
             (std::vector<std::uint8_t>{255, 0, 0, 255}))
             << "texel (4, 4), second row of the rectangle, lies in the red block";
         EXPECT_EQ(metagl::glGetError(), 0u) << (hide ? "decoded" : "S3TC");
-        probe.reset();
-        renderer.reset();
-        VraTest::ScopedMetaglThreadState::Reset();
+        Stop();
     }
 }
 
