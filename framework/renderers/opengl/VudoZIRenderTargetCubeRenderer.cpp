@@ -73,7 +73,6 @@ VudoZIRenderTargetCubeRenderer::VudoZIRenderTargetCubeRenderer(int size, int dep
       size_(size),
       depthFormat_(depthFormat),
       surfaceFormat_(surfaceFormat),
-      mipMap_(mipMap),
       levelCount_(mipMap ? vudozi::full_mip_level_count(size, size) : 1),
       multiSampleCount_(multiSampleCount),
       requestedSamples_(multiSampleCount),

@@ -76,7 +76,6 @@ VudoZIRenderTargetRenderer::VudoZIRenderTargetRenderer(int width, int height, in
       height_(height),
       depthFormat_(depthFormat),
       surfaceFormat_(surfaceFormat),
-      mipMap_(mipMap),
       levelCount_(mipMap ? vudozi::full_mip_level_count(width, height) : 1),
       multiSampleCount_(multiSampleCount),
       requestedSamples_(multiSampleCount),

@@ -77,7 +77,6 @@ private:
     int height_ = 0;
     int depthFormat_ = 0;
     int surfaceFormat_ = 0;
-    bool mipMap_ = false;
     int levelCount_ = 1;
     int multiSampleCount_ = 0;
     int requestedSamples_ = 0;
