@@ -273,7 +273,6 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
     return platformContext_->platform.GetProcAddressLoader();
 }
 
-
 namespace {
 
 [[noreturn]] void ThrowNotYetProvided(const char* operation)
@@ -283,19 +282,9 @@ namespace {
 
 }  // namespace
 
-std::unique_ptr<ITextureRenderer> VudoZIRenderer::CreateTexture(const VRA::Internal::Graphics::ImageData&)
-{
-    ThrowNotYetProvided("CreateTexture");
-}
-
 std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
 {
     ThrowNotYetProvided("CreateSpriteBatch");
-}
-
-void VudoZIRenderer::SetRenderTargets(const RenderTargetBindingDescriptor*, int)
-{
-    ThrowNotYetProvided("SetRenderTargets");
 }
 
 void VudoZIRenderer::DrawColoredPrimitives(

@@ -18,6 +18,7 @@
 #include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
+#include "framework/renderers/opengl/vudozi/Framebuffer.h"
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
 
@@ -176,10 +177,31 @@ public:
         const VudoZIIndexBufferRenderer& indices, int startIndex, int indexCount, int baseVertex);
     void BindRebasedIndices32(const VudoZIIndexBufferRenderer& indices, int startIndex, int indexCount, int baseVertex);
 
-    // Not yet provided by this renderer: they throw NotSupportedException.
+    // Textures: made with this renderer's context current, on its registry and binding record.
     std::unique_ptr<ITextureRenderer> CreateTexture(const VRA::Internal::Graphics::ImageData& image) override;
-    std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
+    std::unique_ptr<ITextureCubeRenderer> CreateTextureCube(int size, bool mipMap, int format) override;
+    std::unique_ptr<ITexture3DRenderer> CreateTexture3D(
+        int width, int height, int depth, bool mipMap, int format) override;
+
+    // Render targets and the draw target. Switching away from a target ends
+    // it: multisample resolve and mip generation.
+    std::unique_ptr<IRenderTargetRenderer> CreateRenderTarget2D(
+        int width, int height, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount) override;
+    std::unique_ptr<IRenderTargetRenderer> CreateRenderTarget2DEXT(int width, int height, int depthFormat,
+        bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
+    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCube(
+        int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount) override;
+    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCubeEXT(
+        int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
     void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
+    void SetRenderTarget2D(IRenderTargetRenderer* target) override;
+    void SetRenderTargetCubeFace(IRenderTargetCubeRenderer* target, int face) override;
+    void FinalizeCurrentMRT();
+    // False while the back buffer is the draw target.
+    [[nodiscard]] bool GetCurrentRenderTarget2DSize(int& width, int& height) const noexcept;
+
+    // Not yet provided by this renderer: they throw NotSupportedException.
+    std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
     void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
         const Matrix& projection, PrimitiveType type, int primitiveCount) override;
     void DrawIndexedColoredPrimitives(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer& indices,
@@ -214,6 +236,8 @@ private:
     void ApplyCurrentDepthBiasNoLossCheck();
     void ClearBuffers(vudozi::ClearFlags flags, float r, float g, float b, float a, float depth, int stencil);
     void RestoreWriteMasksAfterClear(bool depth, bool stencil) const;
+    void ValidateMultipleTargets(const RenderTargetBindingDescriptor* bindings, int count) const;
+    void EndCurrentSingleTargets();
     [[nodiscard]] bool ProbeRenderTarget(std::size_t kind, unsigned internalFormat, unsigned pixelFormat,
         unsigned pixelType);
 
@@ -253,6 +277,7 @@ private:
     bool sampleMask_ = false;
     VudoZIRenderTargetProbeCache probes_;
     VudoZIIndexedDraw indexedDraw_;
+    vudozi::Framebuffer multipleTargetFramebuffer_;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

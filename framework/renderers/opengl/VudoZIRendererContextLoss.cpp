@@ -22,6 +22,7 @@ void VudoZIRenderer::release_gl_handle_only()
     history_.ForgetWithoutGl();
     indexedDraw_.ForgetWithoutGl();
     boundTarget_->multipleTargetFramebuffer = 0;
+    multipleTargetFramebuffer_.reset_handle_no_gl();
     probes_.Forget();
     DeferredGlErrors::Forget();
 }

@@ -2,7 +2,43 @@
 
 #include "framework/platform/PlatformException.h"
 
+#include <cstring>
+
 namespace VraTest {
+
+namespace {
+
+using GetStringiFunction = const unsigned char* (*)(unsigned name, unsigned index);
+
+constexpr unsigned kGlExtensions = 0x1F03;
+
+// One real loader per process: the EGL one.
+VRA::Platform::GlProcedureLoader g_realLoaderForHiding = nullptr;
+GetStringiFunction g_realGetStringi = nullptr;
+
+const unsigned char* GetStringiWithoutS3tc(unsigned name, unsigned index)
+{
+    const unsigned char* value = g_realGetStringi(name, index);
+    const char* text = reinterpret_cast<const char*>(value);
+    if (name == kGlExtensions && text != nullptr
+        && (std::strstr(text, "texture_compression_s3tc") != nullptr
+            || std::strstr(text, "texture_compression_dxt") != nullptr)) {
+        return reinterpret_cast<const unsigned char*>("GL_VRA_test_hidden_extension");
+    }
+    return value;
+}
+
+VRA::Platform::GlProcedure LoadHidingS3tc(const char* name)
+{
+    const VRA::Platform::GlProcedure real = g_realLoaderForHiding(name);
+    if (real != nullptr && std::strcmp(name, "glGetStringi") == 0) {
+        g_realGetStringi = reinterpret_cast<GetStringiFunction>(real);
+        return reinterpret_cast<VRA::Platform::GlProcedure>(&GetStringiWithoutS3tc);
+    }
+    return real;
+}
+
+}  // namespace
 
 VRA::Platform::GlContextHandle WindowedHeadlessContext::CreateContext(
     std::uint32_t, const VRA::Platform::GlContextDescription& description)
@@ -47,7 +83,11 @@ VRA::Platform::GlProcedure WindowedHeadlessContext::GetProcAddress(const std::st
 
 VRA::Platform::GlProcedureLoader WindowedHeadlessContext::GetProcAddressLoader() const
 {
-    return headless.GetProcAddressLoader();
+    if (!hideS3tc) {
+        return headless.GetProcAddressLoader();
+    }
+    g_realLoaderForHiding = headless.GetProcAddressLoader();
+    return &LoadHidingS3tc;
 }
 
 VRA::Platform::GlContextDescription WindowedHeadlessContext::GetContextAttributes(

@@ -8,7 +8,9 @@
 namespace VraTest {
 
 // The headless platform knows no windows; this one draws every window into
-// its pbuffers and remembers what the renderer asked of it.
+// its pbuffers and remembers what the renderer asked of it. With hideS3tc its
+// loader gives contexts that list none of the DXT extensions, so the
+// decoding paths run on drivers that have S3TC.
 class WindowedHeadlessContext final : public VRA::Platform::IPlatformGlContext {
 public:
     VRA::Platform::GlContextHandle CreateContext(
@@ -29,6 +31,7 @@ public:
     std::vector<std::uint32_t> swaps;
     // Makes the next context creations fail, as a lost device may.
     bool refuseCreate = false;
+    bool hideS3tc = false;
 };
 
 }  // namespace VraTest

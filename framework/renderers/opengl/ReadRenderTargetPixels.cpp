@@ -1,0 +1,110 @@
+#include "framework/renderers/opengl/ReadRenderTargetPixels.h"
+
+#include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/metagl/TypedCalls.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace VRA::Internal::Renderers::VudoZI {
+
+namespace {
+
+constexpr int kReadbackDefaultPackAlignment = 4;
+
+std::size_t PixelCount(int width, int height) noexcept
+{
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+bool ReadbackGlErrorPending()
+{
+    return !DrainNativeGlErrors().empty();
+}
+
+// RG16 read as RGBA shorts, keeping red and green.
+bool ReadRg16(int x, int y, int width, int height, std::uint8_t* destination)
+{
+    std::vector<std::uint8_t> rgba(PixelCount(width, height) * 8);
+    metagl::glPixelStorei(metagl::PixelStoreParam::PACK_ALIGNMENT, 8);
+    metagl::glReadPixels(x, y, width, height, metagl::PixelFormat::RGBA, metagl::PixelType::UNSIGNED_SHORT,
+        rgba.data());
+    metagl::glPixelStorei(metagl::PixelStoreParam::PACK_ALIGNMENT, kReadbackDefaultPackAlignment);
+    if (ReadbackGlErrorPending()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < PixelCount(width, height); ++i) {
+        std::memcpy(destination + i * 4, rgba.data() + i * 8, 4);
+    }
+    return true;
+}
+
+bool ReadThroughRgbaFloats(const RenderTargetColorStorage& storage, int x, int y, int width, int height,
+    std::uint8_t* destination)
+{
+    std::vector<float> rgba(PixelCount(width, height) * 4);
+    metagl::glPixelStorei(metagl::PixelStoreParam::PACK_ALIGNMENT, kReadbackDefaultPackAlignment);
+    metagl::glReadPixels(x, y, width, height, metagl::PixelFormat::RGBA, metagl::PixelType::FLOAT, rgba.data());
+    if (ReadbackGlErrorPending()) {
+        return false;
+    }
+    const std::size_t channels = static_cast<std::size_t>(storage.bytesPerPixel / (storage.float32 ? 4 : 2));
+    for (std::size_t i = 0; i < PixelCount(width, height); ++i) {
+        for (std::size_t c = 0; c < channels; ++c) {
+            const float value = rgba[i * 4 + c];
+            if (storage.float32) {
+                std::memcpy(destination + (i * channels + c) * 4, &value, 4);
+            } else {
+                const std::uint16_t half = FloatToHalfBitsForReadback(value);
+                std::memcpy(destination + (i * channels + c) * 2, &half, 2);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::uint16_t FloatToHalfBitsForReadback(float value) noexcept
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, 4);
+    const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000u);
+    const std::uint32_t magnitude = bits & 0x7FFFFFFFu;
+    if (magnitude > 0x47FFEFFFu) {
+        return static_cast<std::uint16_t>(sign | 0x7FFFu);
+    }
+    if (magnitude > 0x387FFFFFu) {
+        return static_cast<std::uint16_t>(
+            sign | ((magnitude - (112u << 23) + 0xFFFu + ((magnitude >> 13) & 1u)) >> 13));
+    }
+    const std::uint32_t shift = 113u - (magnitude >> 23);
+    if (shift > 31u) {
+        return sign;
+    }
+    const std::uint32_t mantissa = ((magnitude & 0x7FFFFFu) | 0x800000u) >> shift;
+    return static_cast<std::uint16_t>(sign | ((mantissa + ((mantissa >> 13) & 1u) + 0xFFFu) >> 13));
+}
+
+bool ReadRenderTargetPixels(int surfaceFormat, const RenderTargetColorStorage& storage, int x, int y, int width,
+    int height, void* destination)
+{
+    (void)DrainNativeGlErrors();
+    auto* out = static_cast<std::uint8_t*>(destination);
+    const bool direct = !storage.floatingPoint || ActiveGlProfile() == GlProfile::OpenGL33Core
+        || (storage.float32 && storage.pixelFormat == metagl::PixelFormat::RGBA);
+    if (!direct) {
+        return ReadThroughRgbaFloats(storage, x, y, width, height, out);
+    }
+    if (surfaceFormat == 10) {
+        return ReadRg16(x, y, width, height, out);
+    }
+    metagl::glPixelStorei(metagl::PixelStoreParam::PACK_ALIGNMENT, std::min(storage.bytesPerPixel, 8));
+    metagl::glReadPixels(x, y, width, height, storage.pixelFormat, storage.pixelType, destination);
+    metagl::glPixelStorei(metagl::PixelStoreParam::PACK_ALIGNMENT, kReadbackDefaultPackAlignment);
+    return !ReadbackGlErrorPending();
+}
+
+}  // namespace VRA::Internal::Renderers::VudoZI
