@@ -6,6 +6,7 @@
 #include "framework/renderers/opengl/ConvertTexelsForUpload.h"
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
 #include "framework/renderers/opengl/DxtBlockLayout.h"
+#include "framework/renderers/opengl/GlTextureFilterValues.h"
 #include "framework/renderers/opengl/TextureUploadFormat.h"
 #include "framework/renderers/opengl/metagl/TextureUnitToken.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
@@ -20,7 +21,6 @@ namespace VRA::Internal::Renderers::VudoZI {
 namespace {
 
 constexpr auto kTexture2D = metagl::TextureTarget::TEXTURE_2D;
-constexpr int kGlLinear = 0x2601;
 constexpr int kGlClampToEdge = 0x812F;
 constexpr int kDefaultUnpackAlignment = 4;
 

@@ -1,16 +1,11 @@
 #include "framework/renderers/opengl/XnaTextureFilter.h"
 
+#include "framework/renderers/opengl/GlTextureFilterValues.h"
+
 #include <array>
 
 namespace VRA::Internal::Renderers::VudoZI {
 namespace {
-
-constexpr int kGlNearest = 0x2600;
-constexpr int kGlLinear = 0x2601;
-constexpr int kGlNearestMipmapNearest = 0x2700;
-constexpr int kGlLinearMipmapNearest = 0x2701;
-constexpr int kGlNearestMipmapLinear = 0x2702;
-constexpr int kGlLinearMipmapLinear = 0x2703;
 
 struct XnaFilterRow {
     const char* name;
