@@ -1,24 +1,12 @@
 #include "framework/platform/sdl3compat/SdlAudio.h"
 
+#include "framework/platform/sdl3compat/SdlAudioStream.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <vector>
-
-struct VRA::Platform::Sdl::AudioStream {
-    SDL_AudioDeviceID device = 0;
-    AudioSpec spec;
-    AudioStreamCallback callback = nullptr;
-    void* userdata = nullptr;
-    // The device buffer being filled while the callback runs; null otherwise.
-    Uint8* target = nullptr;
-    int targetRemaining = 0;
-    // Data put beyond what the device asked for, played first next time.
-    std::vector<Uint8> pending;
-    std::size_t pendingRead = 0;
-};
 
 namespace VRA::Platform::Sdl {
 
@@ -80,14 +68,13 @@ bool validStream(const AudioStream* stream)
 AudioStream* OpenAudioDeviceStream(AudioDeviceID device, const AudioSpec* spec, AudioStreamCallback callback,
                                    void* userdata)
 {
-    if (device != AUDIO_DEVICE_DEFAULT_PLAYBACK) {
-        SDL_SetError("only the default playback device can be opened");
-        return nullptr;
-    }
     if (spec == nullptr || (spec->format != AUDIO_S16LE && spec->format != AUDIO_F32LE) || spec->channels < 1 ||
         spec->channels > 255 || spec->freq < 1) {
         SDL_SetError("Parameter 'spec' is invalid");
         return nullptr;
+    }
+    if (device != AUDIO_DEVICE_DEFAULT_PLAYBACK) {
+        return Detail::OpenRecordingStream(device, *spec);
     }
     auto* stream = new (std::nothrow) AudioStream;
     if (stream == nullptr) {
@@ -136,6 +123,10 @@ bool PutAudioStreamData(AudioStream* stream, const void* buf, int len)
     }
     if (len < 0 || (buf == nullptr && len > 0)) {
         SDL_SetError("Parameter 'buf' is invalid");
+        return false;
+    }
+    if (stream->recording) {
+        SDL_SetError("Can't put data into a recording stream");
         return false;
     }
     const auto* bytes = static_cast<const Uint8*>(buf);

@@ -87,6 +87,9 @@ std::uint32_t StableDeviceIds::RemovedIdAt(int index) const
 
 namespace {
 
+// SDL2's `iscapture` argument.
+constexpr int kSdl2Recording = 1;
+
 template <typename NameAt>
 std::vector<std::string> deviceNames(int count, NameAt nameAt)
 {
@@ -116,6 +119,16 @@ StableDeviceIds& CurrentHapticIds()
     const int count = SDL_WasInit(SDL_INIT_HAPTIC) != 0 ? SDL_NumHaptics() : -1;
     if (count >= 0) {
         ids->Reconcile(deviceNames(count, SDL_HapticName));
+    }
+    return *ids;
+}
+
+StableDeviceIds& CurrentRecordingIds()
+{
+    static StableDeviceIds* const ids = new StableDeviceIds();
+    const int count = SDL_WasInit(SDL_INIT_AUDIO) != 0 ? SDL_GetNumAudioDevices(kSdl2Recording) : -1;
+    if (count >= 0) {
+        ids->Reconcile(deviceNames(count, [](int index) { return SDL_GetAudioDeviceName(index, kSdl2Recording); }));
     }
     return *ids;
 }

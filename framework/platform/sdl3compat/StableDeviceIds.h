@@ -49,5 +49,6 @@ private:
 // restart of it.
 StableDeviceIds& CurrentDisplayIds();
 StableDeviceIds& CurrentHapticIds();
+StableDeviceIds& CurrentRecordingIds();
 
 }  // namespace VRA::Platform::Sdl::Detail
