@@ -188,6 +188,16 @@ bool MediaPlayer::PlaySong(Song* song)
     }
     Player().initialized = true;
     ReleaseMusic();
+    if (StartSong(song)) {
+        return true;
+    }
+    // The previous song is gone: the state must not go on reading Playing.
+    AnnounceState(MediaState::Stopped);
+    return false;
+}
+
+bool MediaPlayer::StartSong(Song* song)
+{
     g_songEnded.store(false);
     // Decoded while it plays rather than all at once.
     g_musicAudio = AudioMix::LoadMixerAudioFile(song->getHandle(), false);

@@ -80,6 +80,8 @@ public:
 
 private:
     static bool PlaySong(Song* song);
+    // Loads and starts a song on a fresh music track; false when any step fails.
+    static bool StartSong(Song* song);
     static void MoveInQueue(int step);
     static std::unique_ptr<Song> QueueCopy(const Song& song);
 };

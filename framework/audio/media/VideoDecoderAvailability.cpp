@@ -11,10 +11,8 @@ bool IsVideoDecoderAvailable() noexcept
 
 void RequireVideoDecoderAvailable()
 {
-    throw System::NotSupportedException(
-        "Video playback is unavailable because VRA was built without the optional FFmpeg video backend. "
-        "Configure with -DVRA_ENABLE_VIDEO=ON, or use AUTO with all required FFmpeg development packages "
-        "installed.");
+    // Names no build switch: this system has no decoder to switch on.
+    throw System::NotSupportedException("Video playback is unavailable: this build has no video decoder.");
 }
 
 }  // namespace VRA::Internal::Media

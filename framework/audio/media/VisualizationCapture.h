@@ -7,8 +7,9 @@
 namespace VRA::Internal::Media {
 
 // The newest mono samples of the final mix. Push runs on the audio thread and
-// Read on the game thread without a lock: a read that overlaps a push may mix
-// two blocks, which a visualisation tolerates.
+// Read on the game thread without a lock; every shared value is atomic, so
+// there is no data race, and a read that overlaps a push may mix two blocks,
+// which a visualisation tolerates.
 class VisualizationCapture {
 public:
     static constexpr std::size_t RingSize = 2048;
@@ -22,8 +23,8 @@ public:
     std::uint64_t CapturedFrames() const { return capturedFrames_.load(); }
 
 private:
-    std::array<float, RingSize> ring_{};
-    std::uint64_t writePosition_ = 0;
+    std::array<std::atomic<float>, RingSize> ring_{};
+    std::atomic<std::uint64_t> writePosition_{0};
     std::atomic<std::uint64_t> capturedFrames_{0};
 };
 

@@ -250,6 +250,20 @@ TEST_F(MediaPlayerTest, ASongThatCannotLoadKeepsTheStateAndLeavesNoTrack)
     EXPECT_EQ(TakeEvents(), "A");
 }
 
+TEST_F(MediaPlayerTest, ASongThatCannotLoadAfterAPlayingOneLeavesThePlayerStopped)
+{
+    auto playing = MakeSong("playing", 4000);
+    auto vanished = MakeSong("vanished", 80);
+    std::filesystem::remove(vanished->getHandle());
+    MediaPlayer::Play(playing.get());
+    ASSERT_EQ(MediaPlayer::getStateProperty(), MediaState::Playing);
+    TakeEvents();
+    MediaPlayer::Play(vanished.get());
+    EXPECT_EQ(MediaPlayer::getStateProperty(), MediaState::Stopped);
+    EXPECT_EQ(MediaPlayer::GetMusicTrackForTests(), nullptr);
+    EXPECT_EQ(TakeEvents(), "AS");
+}
+
 TEST_F(MediaPlayerTest, PlayPositionCountsPlayingTimeInWholeMilliseconds)
 {
     g_fakeMediaNow = MediaPlayer::Clock::time_point{} + std::chrono::hours(1);

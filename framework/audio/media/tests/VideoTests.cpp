@@ -95,7 +95,7 @@ TEST(VideoDecoderTest, EveryDecodingOperationReportsPlaybackUnavailable)
             operation();
             ADD_FAILURE() << "no error";
         } catch (const System::NotSupportedException& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("Video playback is unavailable"));
+            EXPECT_STREQ(error.what(), "Video playback is unavailable: this build has no video decoder.");
         }
     }
     decoder.Close();
