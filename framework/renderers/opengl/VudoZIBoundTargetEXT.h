@@ -28,6 +28,15 @@ struct VudoZIBoundTargetEXT {
     std::int32_t depthFormat = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
+
+    // A target being destroyed leaves the record: as the current target and
+    // from every attachment slot; with no slot left the attachments end.
+    void Forget(const VudoZIRenderTargetRenderer* target) noexcept;
+    void Forget(const VudoZIRenderTargetCubeRenderer* target) noexcept;
+
+private:
+    [[nodiscard]] int UsedSlotCount() const noexcept;
+    void EndAttachmentsWhenNoSlotHolds(int slotCount) noexcept;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

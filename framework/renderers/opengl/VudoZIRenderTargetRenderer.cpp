@@ -365,28 +365,8 @@ void VudoZIRenderTargetRenderer::recreate_gl_resource()
 
 void VudoZIRenderTargetRenderer::DetachFromBindingEXT() noexcept
 {
-    const auto bound = boundTarget_.lock();
-    if (!bound) {
-        return;
-    }
-    if (bound->current2D == this) {
-        bound->current2D = nullptr;
-        bound->width = 0;
-        bound->height = 0;
-    }
-    const int slotCount = std::clamp(bound->attachmentCount, 0, static_cast<int>(VudoZIBoundTargetEXT::kSlotCount));
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (bound->slots[static_cast<std::size_t>(slot)].target2D == this) {
-            bound->slots[static_cast<std::size_t>(slot)] = {};
-        }
-    }
-    const bool anyHeld = std::any_of(bound->slots.begin(), bound->slots.begin() + slotCount,
-        [](const VudoZIBoundTargetEXT::Slot& slot) { return slot.target2D != nullptr || slot.targetCube != nullptr; });
-    if (slotCount > 0 && !anyHeld) {
-        bound->attachmentCount = 0;
-        bound->multipleTargetFramebuffer = 0;
-        bound->width = 0;
-        bound->height = 0;
+    if (const auto bound = boundTarget_.lock()) {
+        bound->Forget(this);
     }
 }
 
