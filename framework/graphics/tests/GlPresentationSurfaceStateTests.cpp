@@ -1,9 +1,13 @@
 #include "framework/graphics/GlPresentationSurfaceState.h"
 
+#include "framework/graphics/tests/PresentationSurfaceFixture.h"
+
 #include <gtest/gtest.h>
 
 using VRA::Internal::Renderers::GlPresentationSurfaceState;
 using VRA::Internal::Renderers::IGraphicsRenderer;
+
+using VraTest::MakePresentationSurface;
 
 namespace {
 
@@ -15,21 +19,6 @@ struct Rect {
         return out << '(' << r.x << ',' << r.y << ',' << r.width << ',' << r.height << ')';
     }
 };
-
-GlPresentationSurfaceState Surface(int pixelWidth, int pixelHeight, int virtualWidth, int virtualHeight, int mode,
-    float scale = 1.0f)
-{
-    GlPresentationSurfaceState state;
-    IGraphicsRenderer::RendererSurfaceInfo info;
-    info.windowId = 3;
-    info.pixelWidth = pixelWidth;
-    info.pixelHeight = pixelHeight;
-    info.displayScale = scale;
-    state.SetSurface(info);
-    state.SetVirtualResolution(virtualWidth, virtualHeight);
-    state.SetPresentationMode(mode);
-    return state;
-}
 
 struct ViewportCase {
     const char* name;
@@ -43,7 +32,7 @@ TEST_P(DefaultViewportRect, LetterboxesCropsOrFills)
 {
     const ViewportCase& c = GetParam();
     Rect r{};
-    Surface(c.pixelWidth, c.pixelHeight, c.virtualWidth, c.virtualHeight, c.mode)
+    MakePresentationSurface(c.pixelWidth, c.pixelHeight, c.virtualWidth, c.virtualHeight, c.mode)
         .GetDefaultViewportRect(r.x, r.y, r.width, r.height);
     EXPECT_EQ(r, c.expected);
 }
@@ -78,7 +67,7 @@ TEST_P(LogicalSize, FollowsModeAndVirtualSize)
 {
     const LogicalCase& c = GetParam();
     int width = -1, height = -1;
-    Surface(c.pixelWidth, c.pixelHeight, c.virtualWidth, c.virtualHeight, c.mode, c.scale)
+    MakePresentationSurface(c.pixelWidth, c.pixelHeight, c.virtualWidth, c.virtualHeight, c.mode, c.scale)
         .GetLogicalSize(width, height);
     EXPECT_EQ(width, c.width);
     EXPECT_EQ(height, c.height);
@@ -96,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, LogicalSize,
 
 TEST(GlPresentationSurfaceState, KeepsTheSurfaceRecord)
 {
-    const GlPresentationSurfaceState state = Surface(640, 360, 320, 180, 2, -3.0f);
-    EXPECT_EQ(state.getWindowIdProperty(), 3u);
+    const GlPresentationSurfaceState state = MakePresentationSurface(640, 360, 320, 180, 2, -3.0f);
+    EXPECT_EQ(state.getWindowIdProperty(), 1u);
     EXPECT_EQ(state.getScaleProperty(), 1.0f);
     EXPECT_EQ(state.getPresentationModeProperty(), 2);
 }

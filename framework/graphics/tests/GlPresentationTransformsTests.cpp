@@ -1,27 +1,16 @@
 #include "framework/graphics/GlPresentationTransforms.h"
 
+#include "framework/graphics/tests/PresentationSurfaceFixture.h"
+
 #include <gtest/gtest.h>
 
 using VRA::Internal::Renderers::GlPresentationSurfaceState;
 using VRA::Internal::Renderers::GlPresentationTransforms;
 using VRA::Internal::Renderers::IGraphicsRenderer;
 
-namespace {
+using VraTest::MakePresentationSurface;
 
-GlPresentationSurfaceState TransformSurface(int pixelWidth, int pixelHeight, int virtualWidth, int virtualHeight,
-    int mode, float scale)
-{
-    GlPresentationSurfaceState state;
-    IGraphicsRenderer::RendererSurfaceInfo info;
-    info.windowId = 1;
-    info.pixelWidth = pixelWidth;
-    info.pixelHeight = pixelHeight;
-    info.displayScale = scale;
-    state.SetSurface(info);
-    state.SetVirtualResolution(virtualWidth, virtualHeight);
-    state.SetPresentationMode(mode);
-    return state;
-}
+namespace {
 
 struct TransformCase {
     const char* name;
@@ -37,7 +26,7 @@ TEST_P(PresentationTransform, MapsBothWaysThroughTheViewport)
 {
     const TransformCase& c = GetParam();
     const GlPresentationSurfaceState surface
-        = TransformSurface(c.pixelWidth, c.pixelHeight, c.virtualWidth, c.virtualHeight, c.mode, c.scale);
+        = MakePresentationSurface(c.pixelWidth, c.pixelHeight, c.virtualWidth, c.virtualHeight, c.mode, c.scale);
     const GlPresentationTransforms transforms(surface);
     float x = -1.0f;
     float y = -1.0f;
@@ -63,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PresentationTransform,
 
 TEST(PresentationTransformEdges, PointInALetterboxBarConvertsButIsOutside)
 {
-    const GlPresentationSurfaceState surface = TransformSurface(1920, 1080, 800, 480, 0, 1.0f);
+    const GlPresentationSurfaceState surface = MakePresentationSurface(1920, 1080, 800, 480, 0, 1.0f);
     const GlPresentationTransforms transforms(surface);
     float x = 0.0f;
     float y = 0.0f;
@@ -76,7 +65,7 @@ TEST(PresentationTransformEdges, PointInALetterboxBarConvertsButIsOutside)
 
 TEST(PresentationTransformEdges, EmptySurfaceLeavesOutputsUntouched)
 {
-    const GlPresentationSurfaceState surface = TransformSurface(0, 1080, 800, 480, 0, 1.0f);
+    const GlPresentationSurfaceState surface = MakePresentationSurface(0, 1080, 800, 480, 0, 1.0f);
     const GlPresentationTransforms transforms(surface);
     float x = 7.0f;
     float y = 8.0f;
