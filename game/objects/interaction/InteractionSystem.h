@@ -1,0 +1,141 @@
+#pragma once
+
+#include "framework/math/Vector3.h"
+#include "game/hero/MirvoController.h"
+#include "game/objects/MobileObjSpec.h"
+#include "game/objects/ObjectType.h"
+#include "game/objects/interaction/ByeByePiece.h"
+#include "game/objects/interaction/CratePushResult.h"
+#include "game/objects/interaction/EventKind.h"
+#include "game/objects/interaction/InteractionEvent.h"
+#include "game/objects/interaction/ObjectiveOffset.h"
+#include "game/objects/interaction/VoyageKind.h"
+#include "game/worlds/SolidBox.h"
+#include "game/worlds/WorldRuntime.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <unordered_set>
+#include <vector>
+
+namespace OmbrixDravlin::Game {
+
+// The play state of one mission beyond the hero's own: what he collected,
+// the lift carrying him, the flying icon, the crate push, the mission's one
+// random generator and the events of the current tick. The objects live in
+// the world runtime; SpawnObject is the only way play rules add them.
+// Timers count steps of 1/20 s.
+class InteractionSystem {
+public:
+    using Event = InteractionEvent;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+    using LiftTops = std::array<MirvoController::LiftTop, 4>;
+
+    InteractionSystem();
+
+    // -- Events, lives and the generator.
+
+    // Drops every event of the kind, then appends the given one. A pickup
+    // voyage that a later voyage displaces is queued instead of lost.
+    void ReplaceEvent(EventKind kind, const Event& event);
+    // Starts a tick's event list: empties it and, when no voyage is in
+    // flight, hands the oldest queued voyage to the game.
+    void BeginTickEvents();
+    // Spends a spare life, or with none left counts a game over and refills.
+    std::int32_t LoseLife();
+    // The top bit of one draw.
+    std::int32_t RollClear2Coinflip();
+    std::int32_t DrawInRange(std::int32_t low, std::int32_t high);
+
+    // -- Objects.
+
+    // Fills the first free slot, or appends; the index of the new object.
+    static std::size_t SpawnObject(WorldRuntime& runtime, Def::ObjectType type, Vector3 point);
+    bool HasActiveObjectOfType(const WorldRuntime& runtime, Def::ObjectType type) const;
+
+    // -- Paths and lifts.
+
+    static void AdvancePatrolStep(MobileObjSpec& object, float dt);
+    // Moves the lifts alone, as the editor shows them.
+    static void AdvanceEditorPlatforms(WorldRuntime& runtime, float dt);
+    static bool LiftWithinOverHeight(const WorldRuntime& runtime, float x, float y, float z);
+    static int LiftTopsNear(const WorldRuntime& runtime, float x, float y, float z, LiftTops& out);
+    static SolidBox LiftRideBox(float x, float y, float z);
+
+    // -- Contacts, mockery and objectives.
+
+    // (dx, dy, dz) is the object's position minus the hero's.
+    static bool MirvoTouches(Def::ObjectType type, float dx, float dy, float dz);
+    static SolidBox ObjectContactBox(Def::ObjectType type, float x, float y, float z);
+    // Sizes in 1/64 block: the sprite's extra width and height above and below.
+    static SolidBox MirvoContactBox(float x, float y, float z, float width, float top, float bottom);
+    // The hero's gesture at a nearby enemy: 0 none, 63, 64 or 83.
+    static std::uint8_t MockeryDetect(const WorldRuntime& runtime, float x, float y, float z, float yaw,
+        bool checkBlocks);
+    // Treasures first; other goals only while no treasure is left.
+    static ObjectiveOffset NearestObjective(const WorldRuntime& runtime, float x, float y, float z);
+    static std::optional<float> NearestObjectiveDistance(const WorldRuntime& runtime, float x, float y, float z);
+    static std::optional<float> NearestTreasureDistance(const WorldRuntime& runtime, float x, float y, float z);
+
+    // -- State.
+
+    bool heroCarried = false;
+    float carryDeltaX = 0.0f;
+    float carryDeltaZ = 0.0f;
+    float carryTopY = 0.0f;
+    float carrierX = 0.0f;
+    std::unordered_set<std::uint32_t> trajectoryCells;
+    std::vector<ByeByePiece> byeByePieces;
+    float byeByeClock = 0.0f;
+    float carrierZ = 0.0f;
+    bool carrierIsConveyor = false;
+    std::int32_t treasuresCollected = 0;
+    std::int32_t treasureTotal = -1; // -1 until counted
+    std::int32_t blitzEmitterState = -1;
+    std::vector<Vector3> blitzEmitters;
+    bool exitReached = false;
+    bool exitIsSpecial = false;
+    float exitMessageTimer = 0.0f;
+    std::array<std::int32_t, 3> keyHeld{};
+    std::int32_t livesFound = 0;
+    std::int32_t lives = 3;
+    std::int32_t lastKillerIndex = -1;
+    Def::ObjectType lastKillerType = 0;
+    std::int32_t gameOvers = 0;
+    std::int32_t dynamiteCount = 0;
+    std::int32_t puffClock = 0;
+    VoyageKind voyageKind = VoyageKind::None;
+    std::int32_t voyageIcon = 0;
+    bool voyageFlag = false;
+    float voyageFromX = 0.0f;
+    float voyageFromY = 0.0f;
+    float voyageToX = 0.0f;
+    float voyageToY = 0.0f;
+    float voyageTime = 0.0f;
+    float voyageDuration = 0.0f;
+    Vector3 voyageWorldPos;
+    std::mt19937 rng{0u};
+    Vector3 trailLastPos;
+    std::int32_t shotAmmo = 0;
+    float shotCooldown = 0.0f;
+    float dropDelay = 0.0f;
+    std::int32_t persoCount = 0;
+    std::int32_t ownBombColor = 0;
+    bool cratePushing = false;
+    bool contactLatch = false;
+    Vector3 contactLatchPos;
+    bool dynamiteTaken = false;
+    std::int32_t pushMode = 0; // 0 none, 1 pushing, 2 pulling
+    float pushTime = 0.0f;     // seconds
+    CratePushResult lastPush;
+    std::vector<Event> events;
+    // Pickup voyages raised while another voyage event was already pending,
+    // oldest first; one at a time they go to the game once the sky is clear.
+    std::deque<Event> queuedVoyages;
+};
+
+} // namespace OmbrixDravlin::Game
