@@ -71,6 +71,8 @@ public:
         std::erase_if(state_->handlers, [token](const auto& entry) { return entry.first == token; });
     }
 
+    [[nodiscard]] bool HasHandlers() const noexcept { return state_ && !state_->handlers.empty(); }
+
     // Handlers may subscribe, unsubscribe or destroy the event's owner while
     // this runs: the calls go to a copy, and the event is not touched after it.
     void Raise(Object* sender, const TArgs& args) const

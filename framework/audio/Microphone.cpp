@@ -253,7 +253,10 @@ System::TimeSpan Microphone::WaitingDuration() const
 
 void Microphone::CheckBuffer()
 {
-    // Raising with no subscriber does nothing; the device is asked all the same.
+    // Nobody listens: the device is not asked.
+    if (!BufferReady.HasHandlers()) {
+        return;
+    }
     if (WaitingDuration() > bufferDuration_) {
         BufferReady.Raise(this, System::EventArgs::Empty);
     }

@@ -32,6 +32,7 @@ public:
     int audioReferences = 0;
     int streamsOpened = 0;
     int streamsDestroyed = 0;
+    int availableQueries = 0;
     std::optional<Spec> lastRequest;
 
     void Unplug(std::uint32_t id) { devices.erase(id); }
@@ -78,7 +79,11 @@ public:
         return formatSucceeds;
     }
     bool Resume(Stream*) override { return resumeSucceeds; }
-    int Available(Stream*) override { return waitingBytes; }
+    int Available(Stream*) override
+    {
+        ++availableQueries;
+        return waitingBytes;
+    }
     int Read(Stream*, void* buffer, int length) override
     {
         if (waitingBytes < 0) {

@@ -255,6 +255,15 @@ TEST_F(MicrophoneTest, BufferReadyRepeatsWhileMoreThanTheBufferDurationWaits)
     EXPECT_EQ(senders.size(), 3u) << "0.5 s waits at a 100 ms buffer";
 }
 
+TEST_F(MicrophoneTest, BufferCheckWithoutSubscribersLeavesTheDeviceAlone)
+{
+    microphone_.Start();
+    sdl_->waitingBytes = 132300;
+    const int queriesBefore = sdl_->availableQueries;
+    microphone_.CheckBuffer();
+    EXPECT_EQ(sdl_->availableQueries, queriesBefore);
+}
+
 TEST(MicrophoneException, CarriesItsMessageAndInnerException)
 {
     const NoMicrophoneConnectedException plain;
