@@ -175,6 +175,12 @@ BoundingSphere MeshData::Sphere() const
 
 void MeshData::Append(const MeshData& other)
 {
+    if (&other == this) {
+        // A range insert may not read from the vector it grows.
+        const MeshData copy = other;
+        Append(copy);
+        return;
+    }
     if (other.positions.empty()) {
         return;
     }

@@ -103,6 +103,16 @@ TEST(MeshData, AppendRebasesIndicesAndRefusesMismatchedStreams)
     EXPECT_EQ(empty.Attributes(), 0x03);
 }
 
+TEST(MeshData, AppendToItselfDoublesTheMesh)
+{
+    MeshData mesh = TriangleWithNormals();
+    mesh.Append(mesh);
+    EXPECT_EQ(mesh.positions.size(), 6u);
+    EXPECT_EQ(mesh.normals.size(), 6u);
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mesh.positions[5], Vector3(1, 0, 0));
+}
+
 TEST(MeshData, AppendWithTransformLeavesTheSourceAlone)
 {
     const MeshData source = TriangleWithNormals();
