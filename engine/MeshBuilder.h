@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/BoxFaceStyle.h"
+#include "engine/BuilderVertex.h"
+#include "engine/MeshData.h"
+#include "engine/PlateAxis.h"
+#include "engine/UvRect.h"
+#include "engine/VertexAttribute.h"
+#include "framework/math/Color.h"
+#include "framework/math/Vector2.h"
+#include "framework/math/Vector3.h"
+
+#include <array>
+#include <cstdint>
+
+namespace VraEngine::Graphics {
+
+// Assembles a MeshData from vertices, triangles and primitives. Every
+// primitive adds its own vertices, front faces clockwise seen from outside,
+// and quads split as (0, 1, 2), (0, 2, 3); the terrain relies on the exact
+// corner order and texture layout of each primitive.
+class MeshBuilder {
+public:
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+
+    explicit MeshBuilder(AttributeMask attributes);
+
+    AttributeMask Attributes() const { return attributes_; }
+    const MeshData& Mesh() const { return mesh_; }
+
+    std::uint32_t AddVertex(const BuilderVertex& vertex);
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    BuilderVertex Vertex(const Vector3& position, const Vector3& normal, const Vector2& texCoord) const;
+
+    void AddBox(const Vector3& min, const Vector3& max, const BoxFaceStyles& styles);
+    void AddBox(const Vector3& min, const Vector3& max);
+    void AddDoubleSidedQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& texCoords);
+    void AddPlate(const Vector3& center, float width, float height, PlateAxis axis, const UvRect& uv);
+    void AddCrossedPlates(const Vector3& center, float width, float height, int planes, const UvRect& uv);
+    void AddBillboard(const Vector3& center, const Vector2& size, const Vector3& right, const Vector3& up,
+        const UvRect& uv, const Vector2& origin, float rotation);
+    void AddGrid(const Vector3& center, float sizeX, float sizeZ, int segmentsX, int segmentsZ, float uvScale);
+    void AddSphere(const Vector3& center, float radius, int slices, int stacks);
+    void AddCylinder(const Vector3& base, float radius, float height, int slices, bool caps);
+
+    // Moves the mesh out; the mask and colour stay for the next mesh.
+    MeshData Take();
+
+    Microsoft::Xna::Framework::Color color{255, 255, 255, 255};
+
+private:
+    std::uint32_t AddSimpleVertex(const Vector3& position, const Vector3& normal, const Vector2& texCoord);
+    void AddFourCornerQuad(const std::array<Vector3, 4>& corners, const Vector3& normal,
+        const std::array<Vector2, 4>& texCoords);
+
+    AttributeMask attributes_;
+    MeshData mesh_;
+};
+
+}  // namespace VraEngine::Graphics

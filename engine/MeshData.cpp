@@ -1,0 +1,356 @@
+#include "engine/MeshData.h"
+
+#include "engine/Finite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace VraEngine::Graphics {
+
+using Microsoft::Xna::Framework::BoundingBox;
+using Microsoft::Xna::Framework::BoundingSphere;
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Vector4;
+
+namespace {
+
+constexpr std::uint64_t kMaxMeshVertices = 4294967295ull;
+
+Vector3 SafeNormalize(const Vector3& v, const Vector3& fallback)
+{
+    const float lengthSquared = v.LengthSquared();
+    if (lengthSquared > 1e-20f && IsFinite(lengthSquared)) {
+        return v / std::sqrt(lengthSquared);
+    }
+    return fallback;
+}
+
+template <typename T>
+void AppendStream(std::vector<T>& destination, const std::vector<T>& source)
+{
+    destination.insert(destination.end(), source.begin(), source.end());
+}
+
+template <typename T>
+void FillStream(std::vector<T>& stream, std::size_t count, const T& value)
+{
+    if (stream.empty()) {
+        stream.assign(count, value);
+    }
+}
+
+}  // namespace
+
+AttributeMask MeshData::Attributes() const
+{
+    AttributeMask mask = 0;
+    const auto mark = [&mask](bool present, VertexAttribute attribute) {
+        if (present) {
+            mask |= AttributeBit(attribute);
+        }
+    };
+    mark(!positions.empty(), VertexAttribute::Position);
+    mark(!normals.empty(), VertexAttribute::Normal);
+    mark(!tangents.empty(), VertexAttribute::Tangent);
+    mark(!colors.empty(), VertexAttribute::Color);
+    mark(!texCoords0.empty(), VertexAttribute::TexCoord0);
+    mark(!texCoords1.empty(), VertexAttribute::TexCoord1);
+    mark(!blendIndices.empty(), VertexAttribute::BlendIndices);
+    mark(!blendWeights.empty(), VertexAttribute::BlendWeights);
+    return mask;
+}
+
+void MeshData::AddAttribute(VertexAttribute attribute)
+{
+    const std::size_t count = positions.size();
+    switch (attribute) {
+    case VertexAttribute::Normal:
+        FillStream(normals, count, Vector3::UnitY);
+        break;
+    case VertexAttribute::Tangent:
+        FillStream(tangents, count, Vector4(1.0f, 0.0f, 0.0f, 1.0f));
+        break;
+    case VertexAttribute::Color:
+        FillStream(colors, count, Color(255, 255, 255, 255));
+        break;
+    case VertexAttribute::TexCoord0:
+        FillStream(texCoords0, count, Vector2());
+        break;
+    case VertexAttribute::TexCoord1:
+        FillStream(texCoords1, count, Vector2());
+        break;
+    case VertexAttribute::BlendIndices:
+        FillStream(blendIndices, count, BlendIndexQuad{});
+        break;
+    case VertexAttribute::BlendWeights:
+        FillStream(blendWeights, count, Vector4(1.0f, 0.0f, 0.0f, 0.0f));
+        break;
+    default:
+        break;
+    }
+}
+
+void MeshData::RemoveAttribute(VertexAttribute attribute)
+{
+    switch (attribute) {
+    case VertexAttribute::Position:
+        Clear();
+        break;
+    case VertexAttribute::Normal:
+        normals.clear();
+        break;
+    case VertexAttribute::Tangent:
+        tangents.clear();
+        break;
+    case VertexAttribute::Color:
+        colors.clear();
+        break;
+    case VertexAttribute::TexCoord0:
+        texCoords0.clear();
+        break;
+    case VertexAttribute::TexCoord1:
+        texCoords1.clear();
+        break;
+    case VertexAttribute::BlendIndices:
+        blendIndices.clear();
+        break;
+    case VertexAttribute::BlendWeights:
+        blendWeights.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void MeshData::SetUniformColor(const Color& color) { colors.assign(positions.size(), color); }
+
+void MeshData::Clear()
+{
+    positions.clear();
+    normals.clear();
+    tangents.clear();
+    colors.clear();
+    texCoords0.clear();
+    texCoords1.clear();
+    blendIndices.clear();
+    blendWeights.clear();
+    indices.clear();
+}
+
+BoundingBox MeshData::Bounds() const
+{
+    if (positions.empty()) {
+        return BoundingBox(Vector3::Zero, Vector3::Zero);
+    }
+    Vector3 low = positions.front();
+    Vector3 high = positions.front();
+    for (const Vector3& p : positions) {
+        low = Vector3::Min(low, p);
+        high = Vector3::Max(high, p);
+    }
+    return BoundingBox(low, high);
+}
+
+BoundingSphere MeshData::Sphere() const
+{
+    if (positions.empty()) {
+        return BoundingSphere(Vector3::Zero, 0.0f);
+    }
+    const BoundingBox box = Bounds();
+    const Vector3 centre = (box.Min + box.Max) * 0.5f;
+    float largest = 0.0f;
+    for (const Vector3& p : positions) {
+        const float distanceSquared = Vector3::DistanceSquared(centre, p);
+        if (distanceSquared > largest) {
+            largest = distanceSquared;
+        }
+    }
+    return BoundingSphere(centre, std::sqrt(largest));
+}
+
+void MeshData::Append(const MeshData& other)
+{
+    if (&other == this) {
+        // A range insert may not read from the vector it grows.
+        const MeshData copy = other;
+        Append(copy);
+        return;
+    }
+    if (other.positions.empty()) {
+        return;
+    }
+    if (!positions.empty() && Attributes() != other.Attributes()) {
+        throw std::invalid_argument("MeshData::Append: attribute sets differ; convert explicitly first");
+    }
+    if (static_cast<std::uint64_t>(positions.size()) + other.positions.size() > kMaxMeshVertices) {
+        throw std::invalid_argument("MeshData::Append: result exceeds 32-bit index range");
+    }
+    const auto base = static_cast<std::uint32_t>(positions.size());
+    AppendStream(positions, other.positions);
+    AppendStream(normals, other.normals);
+    AppendStream(tangents, other.tangents);
+    AppendStream(colors, other.colors);
+    AppendStream(texCoords0, other.texCoords0);
+    AppendStream(texCoords1, other.texCoords1);
+    AppendStream(blendIndices, other.blendIndices);
+    AppendStream(blendWeights, other.blendWeights);
+    indices.reserve(indices.size() + other.indices.size());
+    for (const std::uint32_t index : other.indices) {
+        indices.push_back(base + index);
+    }
+}
+
+void MeshData::Append(const MeshData& other, const Matrix& transform)
+{
+    MeshData copy = other;
+    copy.Transform(transform);
+    Append(copy);
+}
+
+void MeshData::Transform(const Matrix& m)
+{
+    for (Vector3& p : positions) {
+        p = Vector3::Transform(p, m);
+    }
+    if (!normals.empty()) {
+        // Normals follow the inverse transpose so that they stay perpendicular
+        // to the surface under non-uniform scale.
+        const Matrix normalMatrix = Matrix::Transpose(Matrix::Invert(m));
+        for (Vector3& n : normals) {
+            n = SafeNormalize(Vector3::TransformNormal(n, normalMatrix), Vector3::UnitY);
+        }
+    }
+    for (Vector4& t : tangents) {
+        const Vector3 xyz = SafeNormalize(Vector3::TransformNormal(Vector3(t.X, t.Y, t.Z), m), Vector3::UnitX);
+        t = Vector4(xyz.X, xyz.Y, xyz.Z, t.W);
+    }
+    if (m.Determinant() < 0.0f) {
+        SwapTriangleWinding();
+        for (Vector4& t : tangents) {
+            t.W = -t.W;
+        }
+    }
+}
+
+void MeshData::SwapTriangleWinding()
+{
+    const std::size_t triangles = CompleteTriangleCount();
+    for (std::size_t t = 0; t < triangles; ++t) {
+        std::swap(indices[3 * t + 1], indices[3 * t + 2]);
+    }
+}
+
+void MeshData::FlipWinding() { SwapTriangleWinding(); }
+
+void MeshData::FlipNormals()
+{
+    for (Vector3& n : normals) {
+        n = -n;
+    }
+    for (Vector4& t : tangents) {
+        t.W = -t.W;
+    }
+}
+
+Vector3 MeshData::FaceNormal(std::size_t triangle) const
+{
+    const Vector3& p0 = positions.at(indices.at(3 * triangle));
+    const Vector3& p1 = positions.at(indices.at(3 * triangle + 1));
+    const Vector3& p2 = positions.at(indices.at(3 * triangle + 2));
+    return Vector3::Cross(p2 - p0, p1 - p0);
+}
+
+void MeshData::ComputeNormals()
+{
+    std::vector<Vector3> sums(positions.size(), Vector3::Zero);
+    const std::size_t triangles = CompleteTriangleCount();
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const Vector3 face = FaceNormal(t);
+        const float length = face.Length();
+        if (!(length > 0.0f)) {
+            continue;
+        }
+        const Vector3 n = face / length;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t v = indices[3 * t + k];
+            const Vector3 a = positions[indices[3 * t + (k + 1) % 3]] - positions[v];
+            const Vector3 b = positions[indices[3 * t + (k + 2) % 3]] - positions[v];
+            const float lengths = a.Length() * b.Length();
+            if (!(lengths > 0.0f)) {
+                continue;
+            }
+            const float angle = std::acos(std::clamp(Vector3::Dot(a, b) / lengths, -1.0f, 1.0f));
+            sums[v] += n * angle;
+        }
+    }
+    normals.resize(positions.size());
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        normals[i] = SafeNormalize(sums[i], Vector3::UnitY);
+    }
+}
+
+void MeshData::ComputeTangents()
+{
+    const std::size_t count = positions.size();
+    if (count == 0 || normals.size() != count || texCoords0.size() != count) {
+        throw std::logic_error("MeshData::ComputeTangents requires normals and texCoords0");
+    }
+    std::vector<Vector3> sSums(count, Vector3::Zero);
+    std::vector<Vector3> tSums(count, Vector3::Zero);
+    const std::size_t triangles = CompleteTriangleCount();
+    for (std::size_t t = 0; t < triangles; ++t) {
+        // Checked access: an index past the vertex count must not read outside the arrays.
+        const std::uint32_t i0 = indices[3 * t];
+        const std::uint32_t i1 = indices[3 * t + 1];
+        const std::uint32_t i2 = indices[3 * t + 2];
+        const Vector3 e1 = positions.at(i1) - positions.at(i0);
+        const Vector3 e2 = positions.at(i2) - positions.at(i0);
+        const float du1 = texCoords0[i1].X - texCoords0[i0].X;
+        const float dv1 = texCoords0[i1].Y - texCoords0[i0].Y;
+        const float du2 = texCoords0[i2].X - texCoords0[i0].X;
+        const float dv2 = texCoords0[i2].Y - texCoords0[i0].Y;
+        const float r = du1 * dv2 - du2 * dv1;
+        if (std::fabs(r) < 1e-12f) {
+            continue;
+        }
+        const Vector3 sdir = (e1 * dv2 - e2 * dv1) / r;
+        const Vector3 tdir = (e2 * du1 - e1 * du2) / r;
+        for (const std::uint32_t corner : {i0, i1, i2}) {
+            sSums[corner] += sdir;
+            tSums[corner] += tdir;
+        }
+    }
+    tangents.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3& n = normals[i];
+        const Vector3 orthogonal = sSums[i] - n * Vector3::Dot(n, sSums[i]);
+        const Vector3 axis = std::fabs(n.X) < 0.9f ? Vector3::UnitX : Vector3::UnitY;
+        const Vector3 fallback = SafeNormalize(Vector3::Cross(axis, n), Vector3::UnitX);
+        const Vector3 tangent = SafeNormalize(orthogonal, fallback);
+        const float w = Vector3::Dot(Vector3::Cross(n, tangent), tSums[i]) < 0.0f ? -1.0f : 1.0f;
+        tangents[i] = Vector4(tangent.X, tangent.Y, tangent.Z, w);
+    }
+}
+
+float MeshData::SignedVolume() const
+{
+    if (indices.size() < 3) {
+        return 0.0f;
+    }
+    double sum = 0.0;
+    const std::size_t triangles = CompleteTriangleCount();
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const Vector3& p0 = positions.at(indices[3 * t]);
+        const Vector3& p1 = positions.at(indices[3 * t + 1]);
+        const Vector3& p2 = positions.at(indices[3 * t + 2]);
+        sum += Vector3::Dot(p0, Vector3::Cross(p2, p1));
+    }
+    return static_cast<float>(sum / 6.0);
+}
+
+}  // namespace VraEngine::Graphics

@@ -1,0 +1,168 @@
+#include "engine/VertexByteSize.h"
+#include "engine/VertexLayout.h"
+
+#include "framework/math/Color.h"
+#include "framework/math/Vector4.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace VraEngine::Graphics {
+
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Vector4;
+using Microsoft::Xna::Framework::Graphics::VertexElementFormat;
+
+namespace {
+
+bool MaskHas(AttributeMask mask, VertexAttribute attribute) { return (mask & AttributeBit(attribute)) != 0; }
+
+void StoreWordLittleEndian(std::uint8_t* destination, std::uint32_t word)
+{
+    destination[0] = static_cast<std::uint8_t>(word);
+    destination[1] = static_cast<std::uint8_t>(word >> 8);
+    destination[2] = static_cast<std::uint8_t>(word >> 16);
+    destination[3] = static_cast<std::uint8_t>(word >> 24);
+}
+
+void StoreFloats(std::uint8_t* destination, const Vector4& value, int count)
+{
+    const float components[4] = {value.X, value.Y, value.Z, value.W};
+    for (int c = 0; c < count; ++c) {
+        StoreWordLittleEndian(destination + 4 * c, std::bit_cast<std::uint32_t>(components[c]));
+    }
+}
+
+Vector4 AttributeValue(const MeshData& mesh, VertexAttribute attribute, std::size_t i)
+{
+    switch (attribute) {
+    case VertexAttribute::Position:
+        return Vector4(mesh.positions[i].X, mesh.positions[i].Y, mesh.positions[i].Z, 1.0f);
+    case VertexAttribute::Normal:
+        if (mesh.normals.empty()) {
+            return Vector4(0.0f, 1.0f, 0.0f, 0.0f);
+        }
+        return Vector4(mesh.normals[i].X, mesh.normals[i].Y, mesh.normals[i].Z, 0.0f);
+    case VertexAttribute::Tangent:
+        return mesh.tangents.empty() ? Vector4(1.0f, 0.0f, 0.0f, 1.0f) : mesh.tangents[i];
+    case VertexAttribute::Color:
+        if (mesh.colors.empty()) {
+            return Vector4(1.0f, 1.0f, 1.0f, 1.0f);
+        }
+        return Vector4(mesh.colors[i].getRProperty() / 255.0f, mesh.colors[i].getGProperty() / 255.0f,
+            mesh.colors[i].getBProperty() / 255.0f, mesh.colors[i].getAProperty() / 255.0f);
+    case VertexAttribute::TexCoord0:
+        return mesh.texCoords0.empty() ? Vector4() : Vector4(mesh.texCoords0[i].X, mesh.texCoords0[i].Y, 0.0f, 0.0f);
+    case VertexAttribute::TexCoord1:
+        return mesh.texCoords1.empty() ? Vector4() : Vector4(mesh.texCoords1[i].X, mesh.texCoords1[i].Y, 0.0f, 0.0f);
+    case VertexAttribute::BlendIndices:
+        if (mesh.blendIndices.empty()) {
+            return Vector4();
+        }
+        return Vector4(mesh.blendIndices[i][0], mesh.blendIndices[i][1], mesh.blendIndices[i][2],
+            mesh.blendIndices[i][3]);
+    case VertexAttribute::BlendWeights:
+        return mesh.blendWeights.empty() ? Vector4(1.0f, 0.0f, 0.0f, 0.0f) : mesh.blendWeights[i];
+    }
+    return Vector4();
+}
+
+std::uint32_t PackByte4(const Vector4& value)
+{
+    const auto c0 = static_cast<std::uint32_t>(static_cast<int>(value.X));
+    const auto c1 = static_cast<std::uint32_t>(static_cast<int>(value.Y));
+    const auto c2 = static_cast<std::uint32_t>(static_cast<int>(value.Z));
+    const auto c3 = static_cast<std::uint32_t>(static_cast<int>(value.W));
+    return (c0 & 255u) | ((c1 << 8) & 0xFFFFu) | ((c2 << 16) & 0xFFFFFFu) | (c3 << 24);
+}
+
+void StoreElement(std::uint8_t* destination, const VertexLayoutElement& element, const MeshData& mesh, std::size_t i)
+{
+    const Vector4 value = AttributeValue(mesh, element.attribute, i);
+    switch (element.format) {
+    case VertexElementFormat::Vector2:
+        StoreFloats(destination, value, 2);
+        break;
+    case VertexElementFormat::Vector3:
+        StoreFloats(destination, value, 3);
+        break;
+    case VertexElementFormat::Vector4:
+        StoreFloats(destination, value, 4);
+        break;
+    case VertexElementFormat::Color: {
+        const bool ownColour = element.attribute == VertexAttribute::Color && !mesh.colors.empty();
+        StoreWordLittleEndian(
+            destination, ownColour ? mesh.colors[i].getPackedValueProperty() : Color(value).getPackedValueProperty());
+        break;
+    }
+    case VertexElementFormat::Byte4:
+        StoreWordLittleEndian(destination, PackByte4(value));
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+std::string Describe(AttributeMask mask)
+{
+    std::string text;
+    for (unsigned a = 0; a < 8; ++a) {
+        const auto attribute = static_cast<VertexAttribute>(a);
+        if (!MaskHas(mask, attribute)) {
+            continue;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += ToString(attribute);
+    }
+    return text;
+}
+
+InterleavedVertices Interleave(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy)
+{
+    const std::vector<std::string> problems = mesh.Validate();
+    if (!problems.empty()) {
+        throw std::invalid_argument("Interleave: invalid mesh: " + problems.front());
+    }
+    const AttributeMask meshMask = mesh.Attributes();
+    InterleavedVertices result;
+    result.dropped = static_cast<AttributeMask>(meshMask & ~layout.Attributes());
+    if (!mesh.positions.empty()) {
+        result.missing = static_cast<AttributeMask>(layout.Attributes() & ~meshMask);
+        if (result.missing != 0 && policy == MissingAttributePolicy::Throw) {
+            throw std::invalid_argument("Interleave: layout '" + layout.Name() + "' needs " + Describe(result.missing)
+                + " which the mesh does not have");
+        }
+    }
+    if (MaskHas(meshMask, VertexAttribute::Tangent)) {
+        for (const VertexLayoutElement& element : layout.Elements()) {
+            if (element.attribute == VertexAttribute::Tangent && element.format == VertexElementFormat::Vector3) {
+                result.narrowed = AttributeBit(VertexAttribute::Tangent);
+            }
+        }
+    }
+    const auto byteSize = VertexByteSize(mesh.positions.size(), layout.Stride());
+    if (!byteSize) {
+        throw std::invalid_argument("Interleave: " + std::to_string(mesh.positions.size()) + " vertices of layout '"
+            + layout.Name() + "' do not fit in a vertex buffer");
+    }
+    result.vertexCount = static_cast<std::int32_t>(mesh.positions.size());
+    result.stride = layout.Stride();
+    result.bytes.assign(static_cast<std::size_t>(*byteSize), 0);
+
+    const std::vector<VertexLayoutElement>& elements = layout.Elements();
+    const std::vector<std::int32_t>& offsets = layout.Offsets();
+    const auto stride = static_cast<std::size_t>(result.stride);
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        std::uint8_t* vertex = result.bytes.data() + i * stride;
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            StoreElement(vertex + offsets[e], elements[e], mesh, i);
+        }
+    }
+    return result;
+}
+
+}  // namespace VraEngine::Graphics

@@ -1,0 +1,236 @@
+#include "engine/MeshData.h"
+
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Microsoft::Xna::Framework;
+using VraEngine::Graphics::MeshData;
+using VraEngine::Graphics::VertexAttribute;
+using EngineTests::MessageOf;
+using EngineTests::Near;
+
+namespace {
+
+// Eight shared corners (index x + 2y + 4z) of the cube -0.5..0.5, front faces outward.
+MeshData SharedCornerCube()
+{
+    MeshData cube;
+    for (int i = 0; i < 8; ++i) {
+        cube.positions.emplace_back((i & 1) - 0.5f, ((i >> 1) & 1) - 0.5f, ((i >> 2) & 1) - 0.5f);
+    }
+    const std::uint32_t quads[6][4] = {
+        {6, 7, 5, 4}, {3, 2, 0, 1}, {7, 3, 1, 5}, {2, 6, 4, 0}, {2, 3, 7, 6}, {4, 5, 1, 0}};
+    for (const auto& q : quads) {
+        cube.indices.insert(cube.indices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+    return cube;
+}
+
+MeshData TriangleWithNormals()
+{
+    MeshData mesh;
+    mesh.positions = {Vector3(0, 0, 0), Vector3(0, 1, 0), Vector3(1, 0, 0)};
+    mesh.normals = {Vector3::UnitZ, Vector3::UnitZ, Vector3::UnitZ};
+    mesh.indices = {0, 1, 2};
+    return mesh;
+}
+
+}  // namespace
+
+TEST(MeshData, AttributeStreamsAddRemoveAndRecolour)
+{
+    MeshData mesh;
+    mesh.positions.assign(3, Vector3::Zero);
+    mesh.indices = {0, 1, 2};
+    mesh.AddAttribute(VertexAttribute::Tangent);
+    mesh.AddAttribute(VertexAttribute::BlendWeights);
+    mesh.AddAttribute(static_cast<VertexAttribute>(9));
+    EXPECT_EQ(mesh.Attributes(), 0x85);
+    EXPECT_TRUE(Near(mesh.tangents[2], Vector4(1, 0, 0, 1)));
+    EXPECT_TRUE(Near(mesh.blendWeights[0], Vector4(1, 0, 0, 0)));
+
+    mesh.tangents[0] = Vector4(0, 1, 0, -1);
+    mesh.AddAttribute(VertexAttribute::Tangent);
+    EXPECT_TRUE(Near(mesh.tangents[0], Vector4(0, 1, 0, -1)));
+
+    mesh.colors.assign(5, Color(1, 2, 3, 4));
+    mesh.SetUniformColor(Color(10, 20, 30, 40));
+    ASSERT_EQ(mesh.colors.size(), 3u);
+    EXPECT_EQ(mesh.colors[2], Color(10, 20, 30, 40));
+
+    mesh.RemoveAttribute(VertexAttribute::BlendWeights);
+    EXPECT_EQ(mesh.Attributes(), 0x0D);
+    mesh.RemoveAttribute(VertexAttribute::Position);
+    EXPECT_EQ(mesh.Attributes(), 0);
+    EXPECT_TRUE(mesh.indices.empty());
+}
+
+TEST(MeshData, AppendRebasesIndicesAndRefusesMismatchedStreams)
+{
+    MeshData target;
+    target.positions.assign(4, Vector3::Zero);
+    target.indices = {0, 1, 2};
+
+    MeshData emptyWithIndices;
+    emptyWithIndices.indices = {7, 8, 9};
+    target.Append(emptyWithIndices);
+    EXPECT_EQ(target.indices.size(), 3u);
+
+    MeshData triangle;
+    triangle.positions.assign(3, Vector3::One);
+    triangle.indices = {0, 1, 2};
+    target.Append(triangle);
+    EXPECT_EQ(target.positions.size(), 7u);
+    EXPECT_EQ(target.indices, (std::vector<std::uint32_t>{0, 1, 2, 4, 5, 6}));
+
+    const MeshData before = target;
+    const MeshData withNormals = TriangleWithNormals();
+    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { target.Append(withNormals); }),
+        "MeshData::Append: attribute sets differ; convert explicitly first");
+    EXPECT_EQ(target.positions.size(), before.positions.size());
+    EXPECT_EQ(target.indices, before.indices);
+    EXPECT_TRUE(target.normals.empty());
+
+    MeshData empty;
+    empty.Append(withNormals);
+    EXPECT_EQ(empty.Attributes(), 0x03);
+}
+
+TEST(MeshData, AppendToItselfDoublesTheMesh)
+{
+    MeshData mesh = TriangleWithNormals();
+    mesh.Append(mesh);
+    EXPECT_EQ(mesh.positions.size(), 6u);
+    EXPECT_EQ(mesh.normals.size(), 6u);
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(mesh.positions[5], Vector3(1, 0, 0));
+}
+
+TEST(MeshData, AppendWithTransformLeavesTheSourceAlone)
+{
+    const MeshData source = TriangleWithNormals();
+    MeshData target;
+    target.Append(source, Matrix::CreateTranslation(10, 0, 0));
+    EXPECT_TRUE(Near(target.positions[2], Vector3(11, 0, 0)));
+    EXPECT_TRUE(Near(source.positions[2], Vector3(1, 0, 0)));
+}
+
+TEST(MeshData, TransformKeepsNormalsPerpendicularAndHandlesMirrors)
+{
+    const float r = 1.0f / std::sqrt(2.0f);
+    MeshData mesh;
+    mesh.positions = {Vector3::Zero};
+    mesh.normals = {Vector3(r, r, 0)};
+    mesh.tangents = {Vector4(r, r, 0, 1)};
+    mesh.Transform(Matrix::CreateScale(1, 2, 1));
+    EXPECT_TRUE(Near(mesh.normals[0], Vector3::Normalize(Vector3(2, 1, 0))));
+    EXPECT_TRUE(Near(mesh.tangents[0], Vector4(1 / std::sqrt(5.0f), 2 / std::sqrt(5.0f), 0, 1)));
+
+    MeshData scaled = TriangleWithNormals();
+    scaled.Transform(Matrix::CreateScale(2));
+    EXPECT_TRUE(Near(scaled.normals[0], Vector3::UnitZ));
+    EXPECT_TRUE(Near(scaled.positions[1], Vector3(0, 2, 0)));
+
+    MeshData cube = SharedCornerCube();
+    cube.tangents.assign(8, Vector4(1, 0, 0, 1));
+    const float volume = cube.SignedVolume();
+    EXPECT_NEAR(volume, 1.0f, 1e-6f);
+    cube.Transform(Matrix::CreateScale(-1, 1, 1));
+    EXPECT_EQ(cube.indices[0], 6u);
+    EXPECT_EQ(cube.indices[1], 5u);
+    EXPECT_EQ(cube.indices[2], 7u);
+    EXPECT_EQ(cube.tangents[0].W, -1.0f);
+    EXPECT_NEAR(cube.SignedVolume(), volume, 1e-6f);
+}
+
+TEST(MeshData, ComputeNormalsWeightsByCornerAngle)
+{
+    MeshData cube = SharedCornerCube();
+    cube.ComputeNormals();
+    ASSERT_EQ(cube.normals.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_TRUE(Near(cube.normals[i], Vector3::Normalize(cube.positions[i]))) << "corner " << i;
+    }
+
+    MeshData withDegenerate = TriangleWithNormals();
+    withDegenerate.positions.push_back(Vector3(5, 5, 5));
+    withDegenerate.indices.insert(withDegenerate.indices.end(), {0, 3, 3});
+    withDegenerate.ComputeNormals();
+    EXPECT_TRUE(Near(withDegenerate.normals[0], Vector3(0, 0, 1)));
+    EXPECT_TRUE(Near(withDegenerate.normals[3], Vector3::UnitY));
+
+    MeshData broken = TriangleWithNormals();
+    broken.normals[0] = Vector3(9, 9, 9);
+    broken.indices.insert(broken.indices.end(), {0, 1, 3});
+    EXPECT_THROW(broken.ComputeNormals(), std::out_of_range);
+    EXPECT_EQ(broken.normals[0], Vector3(9, 9, 9));
+}
+
+TEST(MeshData, ComputeTangentsFollowTextureDirections)
+{
+    MeshData quad;
+    quad.positions = {Vector3(0, 1, 0), Vector3(1, 1, 0), Vector3(1, 0, 0), Vector3(0, 0, 0)};
+    quad.normals.assign(4, Vector3::UnitZ);
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    struct VDirection {
+        float vAtTop;
+        float w;
+    };
+    for (const VDirection& direction : {VDirection{0, -1}, VDirection{1, 1}}) {
+        const float vAtBottom = 1 - direction.vAtTop;
+        quad.texCoords0 = {Vector2(0, direction.vAtTop), Vector2(1, direction.vAtTop), Vector2(1, vAtBottom),
+            Vector2(0, vAtBottom)};
+        quad.ComputeTangents();
+        for (const Vector4& t : quad.tangents) {
+            EXPECT_TRUE(Near(t, Vector4(1, 0, 0, direction.w)));
+        }
+    }
+
+    MeshData flatUv = TriangleWithNormals();
+    flatUv.normals.assign(3, Vector3::UnitX);
+    flatUv.texCoords0.assign(3, Vector2(0.5f, 0.5f));
+    flatUv.ComputeTangents();
+    // Skipped triangle: the fallback is perpendicular to the normal.
+    EXPECT_TRUE(Near(flatUv.tangents[0], Vector4(0, 0, -1, 1)));
+
+    MeshData noUv = TriangleWithNormals();
+    EXPECT_EQ(MessageOf<std::logic_error>([&] { noUv.ComputeTangents(); }),
+        "MeshData::ComputeTangents requires normals and texCoords0");
+
+    MeshData outOfRange = flatUv;
+    outOfRange.indices = {0, 1, 7};
+    EXPECT_THROW(outOfRange.ComputeTangents(), std::out_of_range);
+    EXPECT_THROW(outOfRange.SignedVolume(), std::out_of_range);
+}
+
+TEST(MeshData, BoundsAndSphereUseTheBoxCentre)
+{
+    MeshData mesh;
+    EXPECT_EQ(mesh.Sphere().Radius, 0.0f);
+    EXPECT_EQ(mesh.Bounds().Max, Vector3::Zero);
+    mesh.positions = {Vector3(0, 0, 0), Vector3(2, 0, 0)};
+    EXPECT_EQ(mesh.Sphere().Center, Vector3(1, 0, 0));
+    EXPECT_EQ(mesh.Sphere().Radius, 1.0f);
+    mesh.positions.push_back(Vector3(0.1f, 0, 0));
+    EXPECT_EQ(mesh.Sphere().Center, Vector3(1, 0, 0));
+    EXPECT_EQ(mesh.Bounds().Min, Vector3(0, 0, 0));
+}
+
+TEST(MeshData, FlipsTouchOnlyCompleteTrianglesAndHandedness)
+{
+    MeshData mesh = TriangleWithNormals();
+    mesh.tangents.assign(3, Vector4(1, 0, 0, 1));
+    mesh.indices.insert(mesh.indices.end(), {2, 1});
+    mesh.FlipWinding();
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 2, 1, 2, 1}));
+    mesh.FlipNormals();
+    EXPECT_EQ(mesh.normals[0], Vector3(0, 0, -1));
+    EXPECT_TRUE(Near(mesh.tangents[0], Vector4(1, 0, 0, -1)));
+}

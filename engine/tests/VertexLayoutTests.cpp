@@ -1,0 +1,266 @@
+#include "engine/VertexByteSize.h"
+#include "engine/VertexLayout.h"
+
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Microsoft::Xna::Framework;
+using namespace VraEngine::Graphics;
+using Microsoft::Xna::Framework::Graphics::VertexElement;
+using Microsoft::Xna::Framework::Graphics::VertexElementFormat;
+using Microsoft::Xna::Framework::Graphics::VertexElementUsage;
+using EngineTests::MessageOf;
+
+namespace {
+
+struct PresetCase {
+    const VertexLayout& layout;
+    const char* name;
+    std::vector<std::int32_t> offsets;
+    std::int32_t stride;
+    AttributeMask mask;
+};
+
+MeshData LayoutTriangle()
+{
+    MeshData mesh;
+    mesh.positions = {Vector3(1, 2, 3), Vector3(4, 5, 6), Vector3(7, 8, 9)};
+    mesh.texCoords0 = {Vector2(0.5f, 0.25f), Vector2(1, 0), Vector2(0, 1)};
+    mesh.indices = {0, 1, 2};
+    return mesh;
+}
+
+float FloatAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    const std::uint32_t word = bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
+        | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+    return std::bit_cast<float>(word);
+}
+
+std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+{
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
+        | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
+}
+
+VertexLayoutElement LayoutElement(VertexAttribute attribute, VertexElementFormat format)
+{
+    static constexpr VertexElementUsage usages[8] = {VertexElementUsage::Position, VertexElementUsage::Normal,
+        VertexElementUsage::Tangent, VertexElementUsage::Color, VertexElementUsage::TextureCoordinate,
+        VertexElementUsage::TextureCoordinate, VertexElementUsage::BlendIndices, VertexElementUsage::BlendWeight};
+    const auto index = static_cast<std::size_t>(attribute);
+    return {attribute, format, index < 8 ? usages[index] : VertexElementUsage::Position, 0};
+}
+
+}  // namespace
+
+TEST(VertexLayout, PresetsHaveTheirOffsetsStridesAndMasks)
+{
+    const std::vector<PresetCase> cases = {
+        {VertexLayout::PositionColor(), "PositionColor", {0, 12}, 16, 0x09},
+        {VertexLayout::PositionTexture(), "PositionTexture", {0, 12}, 20, 0x11},
+        {VertexLayout::PositionColorTexture(), "PositionColorTexture", {0, 12, 16}, 24, 0x19},
+        {VertexLayout::PositionNormalTexture(), "PositionNormalTexture", {0, 12, 24}, 32, 0x13},
+        {VertexLayout::PositionNormalColorTexture(), "PositionNormalColorTexture", {0, 12, 24, 28}, 36, 0x1B},
+        {VertexLayout::PositionNormalDualTexture(), "PositionNormalDualTexture", {0, 12, 24, 32}, 40, 0x33},
+        {VertexLayout::PositionNormalTangentTexture(), "PositionNormalTangentTexture", {0, 12, 24, 40}, 48, 0x17},
+        {VertexLayout::PositionNormalTextureSkinned(), "PositionNormalTextureSkinned", {0, 12, 24, 32, 48}, 52, 0xD3},
+        {VertexLayout::PositionNormalTangentTextureSkinned(), "PositionNormalTangentTextureSkinned",
+            {0, 12, 24, 40, 48, 64}, 68, 0xD7},
+    };
+    for (const PresetCase& preset : cases) {
+        SCOPED_TRACE(preset.name);
+        EXPECT_EQ(preset.layout.Name(), preset.name);
+        EXPECT_EQ(preset.layout.Offsets(), preset.offsets);
+        EXPECT_EQ(preset.layout.Stride(), preset.stride);
+        EXPECT_EQ(preset.layout.Attributes(), preset.mask);
+        EXPECT_EQ(preset.layout.Declaration().getVertexStrideProperty(), preset.stride);
+        const auto& declared = preset.layout.Declaration().GetVertexElements();
+        ASSERT_EQ(declared.size(), preset.offsets.size());
+        for (std::size_t e = 0; e < declared.size(); ++e) {
+            EXPECT_EQ(declared[e].Offset, preset.offsets[e]);
+            EXPECT_EQ(declared[e].Format, preset.layout.Elements()[e].format);
+        }
+    }
+    EXPECT_EQ(&VertexLayout::PositionColor(), &VertexLayout::PositionColor());
+
+    const auto& skinned = VertexLayout::PositionNormalTangentTextureSkinned().Declaration().GetVertexElements();
+    EXPECT_EQ(skinned[2], VertexElement(24, VertexElementFormat::Vector4, VertexElementUsage::Tangent, 0));
+    EXPECT_EQ(skinned[4], VertexElement(48, VertexElementFormat::Vector4, VertexElementUsage::BlendWeight, 0));
+    EXPECT_EQ(skinned[5], VertexElement(64, VertexElementFormat::Byte4, VertexElementUsage::BlendIndices, 0));
+    const auto& dual = VertexLayout::PositionNormalDualTexture().Declaration().GetVertexElements();
+    EXPECT_EQ(dual[3], VertexElement(32, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 1));
+    const auto& coloured = VertexLayout::PositionColor().Declaration().GetVertexElements();
+    EXPECT_EQ(coloured[1], VertexElement(12, VertexElementFormat::Color, VertexElementUsage::Color, 0));
+}
+
+TEST(VertexLayout, RefusesListsThatCannotMakeAVertex)
+{
+    struct BadList {
+        const char* name;
+        std::vector<VertexLayoutElement> elements;
+        const char* message;
+    };
+    const std::vector<BadList> cases = {
+        {"texture only", {LayoutElement(VertexAttribute::TexCoord0, VertexElementFormat::Vector2)},
+            "VertexLayout 'L': a Position element is required"},
+        {"empty", {}, "VertexLayout 'L': a Position element is required"},
+        {"colour as Vector2",
+            {LayoutElement(VertexAttribute::Position, VertexElementFormat::Vector3),
+                LayoutElement(VertexAttribute::Color, VertexElementFormat::Vector2)},
+            "VertexLayout 'L': format cannot carry Color"},
+        {"bones as Color", {LayoutElement(VertexAttribute::BlendIndices, VertexElementFormat::Color)},
+            "VertexLayout 'L': format cannot carry BlendIndices"},
+        {"Single format", {LayoutElement(VertexAttribute::Position, VertexElementFormat::Single)},
+            "VertexLayout 'L': format cannot carry Position"},
+        {"unknown attribute", {LayoutElement(static_cast<VertexAttribute>(8), VertexElementFormat::Vector4)},
+            "VertexLayout 'L': format cannot carry ?"},
+        {"two normals",
+            {LayoutElement(VertexAttribute::Position, VertexElementFormat::Vector3),
+                LayoutElement(VertexAttribute::Normal, VertexElementFormat::Vector3),
+                LayoutElement(VertexAttribute::Normal, VertexElementFormat::Vector4)},
+            "VertexLayout 'L': duplicate Normal"},
+    };
+    for (const BadList& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        EXPECT_EQ(MessageOf<std::invalid_argument>([&] { VertexLayout("L", bad.elements); }), bad.message);
+    }
+}
+
+TEST(VertexLayout, OffsetsFollowTheListOrder)
+{
+    const VertexLayout layout("UvFirst", {LayoutElement(VertexAttribute::TexCoord0, VertexElementFormat::Vector2),
+                                             LayoutElement(VertexAttribute::Position, VertexElementFormat::Vector4)});
+    EXPECT_EQ(layout.Offsets(), (std::vector<std::int32_t>{0, 8}));
+    EXPECT_EQ(layout.Stride(), 24);
+    const InterleavedVertices vertices = Interleave(LayoutTriangle(), layout, MissingAttributePolicy::Throw);
+    EXPECT_EQ(FloatAt(vertices.bytes, 0), 0.5f);
+    EXPECT_EQ(FloatAt(vertices.bytes, 8), 1.0f);
+    EXPECT_EQ(FloatAt(vertices.bytes, 20), 1.0f);  // w of a point
+    EXPECT_EQ(FloatAt(vertices.bytes, 24 + 16), 6.0f);
+}
+
+TEST(VertexLayout, DescribeNamesAttributesInOrder)
+{
+    EXPECT_EQ(Describe(0x12), "Normal, TexCoord0");
+    EXPECT_EQ(Describe(0xFF), "Position, Normal, Tangent, Color, TexCoord0, TexCoord1, BlendIndices, BlendWeights");
+    EXPECT_EQ(Describe(0), "");
+}
+
+TEST(Interleave, MissingAttributesThrowOrTakeDefaults)
+{
+    const MeshData mesh = LayoutTriangle();
+    const VertexLayout& layout = VertexLayout::PositionNormalTexture();
+    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { Interleave(mesh, layout, MissingAttributePolicy::Throw); }),
+        "Interleave: layout 'PositionNormalTexture' needs Normal which the mesh does not have");
+
+    const InterleavedVertices vertices = Interleave(mesh, layout, MissingAttributePolicy::UseDefaults);
+    EXPECT_EQ(vertices.missing, 0x02);
+    EXPECT_EQ(vertices.vertexCount, 3);
+    EXPECT_EQ(vertices.stride, 32);
+    ASSERT_EQ(vertices.bytes.size(), 96u);
+    for (std::size_t v = 0; v < 3; ++v) {
+        EXPECT_EQ(FloatAt(vertices.bytes, 32 * v + 12), 0.0f);
+        EXPECT_EQ(FloatAt(vertices.bytes, 32 * v + 16), 1.0f);
+        EXPECT_EQ(FloatAt(vertices.bytes, 32 * v + 20), 0.0f);
+    }
+    EXPECT_EQ(FloatAt(vertices.bytes, 32 + 4), 5.0f);
+    EXPECT_EQ(FloatAt(vertices.bytes, 32 + 24), 1.0f);
+
+    const InterleavedVertices skinned =
+        Interleave(mesh, VertexLayout::PositionNormalTextureSkinned(), MissingAttributePolicy::UseDefaults);
+    EXPECT_EQ(FloatAt(skinned.bytes, 32), 1.0f);  // default weights (1, 0, 0, 0)
+    EXPECT_EQ(WordAt(skinned.bytes, 48), 0u);
+    const InterleavedVertices white =
+        Interleave(mesh, VertexLayout::PositionColor(), MissingAttributePolicy::UseDefaults);
+    EXPECT_EQ(WordAt(white.bytes, 12), 0xFFFFFFFFu);
+}
+
+TEST(Interleave, ReportsDroppedAndNarrowedAttributes)
+{
+    MeshData mesh = LayoutTriangle();
+    mesh.AddAttribute(VertexAttribute::Normal);
+    mesh.AddAttribute(VertexAttribute::Color);
+    EXPECT_EQ(Interleave(mesh, VertexLayout::PositionNormalTexture(), MissingAttributePolicy::Throw).dropped, 0x08);
+
+    mesh.RemoveAttribute(VertexAttribute::Color);
+    mesh.tangents.assign(3, Vector4(0, 0, 1, -1));
+    const VertexLayout narrow("Narrow", {LayoutElement(VertexAttribute::Position, VertexElementFormat::Vector3),
+                                            LayoutElement(VertexAttribute::Tangent, VertexElementFormat::Vector3)});
+    const InterleavedVertices narrowed = Interleave(mesh, narrow, MissingAttributePolicy::Throw);
+    EXPECT_EQ(narrowed.narrowed, 0x04);
+    EXPECT_EQ(narrowed.dropped, 0x12);
+    EXPECT_EQ(FloatAt(narrowed.bytes, 20), 1.0f);
+    const InterleavedVertices full =
+        Interleave(mesh, VertexLayout::PositionNormalTangentTexture(), MissingAttributePolicy::Throw);
+    EXPECT_EQ(full.narrowed, 0);
+    EXPECT_EQ(FloatAt(full.bytes, 36), -1.0f);
+}
+
+TEST(Interleave, PacksColoursAndBoneIndicesAsWords)
+{
+    MeshData mesh = LayoutTriangle();
+    mesh.SetUniformColor(Color(255, 128, 0, 255));
+    const InterleavedVertices coloured = Interleave(mesh, VertexLayout::PositionColor(), MissingAttributePolicy::UseDefaults);
+    ASSERT_EQ(coloured.bytes.size(), 48u);
+    for (std::size_t v = 0; v < 3; ++v) {
+        EXPECT_EQ(WordAt(coloured.bytes, 16 * v + 12), Color(255, 128, 0, 255).getPackedValueProperty());
+    }
+
+    mesh.blendIndices.assign(3, BlendIndexQuad{1, 2, 250, 255});
+    mesh.blendWeights.assign(3, Vector4(0.5f, 0.5f, 0, 0));
+    const VertexLayout colourAsFloats("Floats", {LayoutElement(VertexAttribute::Position, VertexElementFormat::Vector3),
+                                                    LayoutElement(VertexAttribute::Color, VertexElementFormat::Vector4),
+                                                    LayoutElement(VertexAttribute::BlendIndices, VertexElementFormat::Byte4)});
+    const InterleavedVertices packed = Interleave(mesh, colourAsFloats, MissingAttributePolicy::Throw);
+    EXPECT_EQ(FloatAt(packed.bytes, 16), 128 / 255.0f);
+    EXPECT_EQ(std::vector<std::uint8_t>(packed.bytes.begin() + 28, packed.bytes.begin() + 32),
+        (std::vector<std::uint8_t>{1, 2, 250, 255}));
+}
+
+TEST(Interleave, EmptyMeshesPassAndFaultyMeshesQuoteTheFirstProblem)
+{
+    const InterleavedVertices empty =
+        Interleave(MeshData{}, VertexLayout::PositionNormalTangentTextureSkinned(), MissingAttributePolicy::Throw);
+    EXPECT_TRUE(empty.bytes.empty());
+    EXPECT_EQ(empty.missing, 0);
+    EXPECT_EQ(empty.vertexCount, 0);
+
+    MeshData faulty = LayoutTriangle();
+    faulty.normals.assign(1, Vector3::UnitY);
+    faulty.indices[1] = 7;
+    EXPECT_EQ(MessageOf<std::invalid_argument>(
+                  [&] { Interleave(faulty, VertexLayout::PositionTexture(), MissingAttributePolicy::UseDefaults); }),
+        "Interleave: invalid mesh: Normal stream has 1 elements for 3 vertices");
+}
+
+TEST(VertexByteSize, RefusesSizesBeyondSignedThirtyTwoBits)
+{
+    struct SizeCase {
+        std::uint64_t vertices;
+        std::int32_t stride;
+        std::optional<std::int32_t> bytes;
+    };
+    const SizeCase cases[] = {
+        {0, 68, 0},
+        {3, 32, 96},
+        {31580641, 68, 2147483588},
+        // 32-bit products of these wrap to small sizes.
+        {31580642, 68, std::nullopt},
+        {63161284, 68, std::nullopt},
+        {4294967296ull / 16 + 1, 16, std::nullopt},
+        {2147483648ull, 1, std::nullopt},
+        {1, -4, std::nullopt},
+    };
+    for (const SizeCase& size : cases) {
+        SCOPED_TRACE(size.vertices);
+        EXPECT_EQ(VertexByteSize(size.vertices, size.stride), size.bytes);
+    }
+}
