@@ -1,13 +1,19 @@
 #pragma once
 
+#include "framework/graphics/EffectParameterCollection.h"
+#include "framework/graphics/EffectTechniqueCollection.h"
 #include "framework/graphics/GraphicsResource.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace VRA::Internal::Renderers {
+struct CompiledEffectParameterDescription;
+struct CompiledEffectValueDescription;
+class ICompiledEffectRuntime;
 struct GpuDrawParams;
-}
+}  // namespace VRA::Internal::Renderers
 
 namespace Microsoft::Xna::Framework {
 struct Matrix;
@@ -15,11 +21,23 @@ struct Matrix;
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-// A way of drawing. Applying it makes it the device's current effect; every
-// later draw asks it for its part of the draw record.
+class EffectAnnotation;
+class EffectParameter;
+
+// A way of drawing: typed parameters and named techniques of passes.
+// Applying a pass makes it the device's current effect; every later draw asks
+// it for its part of the draw record.
 class Effect : public GraphicsResource {
 public:
+    using ICompiledEffectRuntime = VRA::Internal::Renderers::ICompiledEffectRuntime;
+
+    // One technique "Default" of one pass "P0".
     explicit Effect(GraphicsDevice& device);
+    // One technique of that name whose one pass has an empty name.
+    Effect(GraphicsDevice& device, const std::string& techniqueName);
+    // An effect around a compiled runtime: parameters, techniques and passes
+    // follow the runtime's description; values are copied from `source` when given.
+    Effect(GraphicsDevice& device, std::unique_ptr<ICompiledEffectRuntime> runtime, const Effect* source);
     Effect(const Effect&) = delete;
     Effect& operator=(const Effect&) = delete;
     ~Effect() override;
@@ -30,6 +48,14 @@ public:
     // Effects never raise the resource's Disposing event.
     bool RaisesDisposingEventInternal() const override { return false; }
 
+    EffectParameterCollection& getParametersProperty() { return parameters_; }
+    const EffectParameterCollection& getParametersProperty() const { return parameters_; }
+    EffectTechniqueCollection& getTechniquesProperty() { return techniques_; }
+    const EffectTechniqueCollection& getTechniquesProperty() const { return techniques_; }
+    EffectTechnique* getCurrentTechniqueProperty() const { return currentTechnique_; }
+    void setCurrentTechniqueProperty(EffectTechnique* value);
+
+    // Applies pass 0 of the current technique.
     void Apply();
     void ApplyPassInternal(unsigned pass);
 
@@ -37,12 +63,22 @@ public:
     virtual void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const;
     // True when the effect supplies its own draw matrices.
     virtual bool GetStockCloneDrawMatricesInternal(Matrix& world, Matrix& view, Matrix& projection) const;
+    // 0 for effects that are not one of the stock kinds.
+    virtual std::uint8_t GetStockEffectKindInternal() const { return 0; }
 
     // Effects that count the changes of what they fill let the device reuse
     // its last draw record until the count moves; the others are asked again
     // on every draw.
     bool TracksDrawParamChangesInternal() const { return tracksDrawParamChanges_; }
     std::uint64_t getDrawParamsVersionInternal() const { return drawParamsVersion_; }
+
+    GraphicsDevice* getGraphicsDeviceInternal() const { return getGraphicsDeviceProperty(); }
+    ICompiledEffectRuntime* getCompiledRuntimeInternal() const { return compiledRuntime_.get(); }
+    // Throws ObjectDisposedException named after the short type name.
+    void ThrowIfDisposedInternal() const;
+    void ThrowIfDisposedForCloneInternal() const { ThrowIfDisposedInternal(); }
+    // Copies each parameter's value from the parameter at the same position in `source`.
+    void AdoptCloneState(const Effect& source);
 
 protected:
     virtual void OnApply() {}
@@ -54,7 +90,16 @@ protected:
 
 private:
     void leaveDevice() noexcept;
+    void addSingleTechnique(const std::string& techniqueName, const std::string& passName);
+    void buildCompiledObjectGraph();
+    EffectParameter buildCompiledParameter(const VRA::Internal::Renderers::CompiledEffectParameterDescription& description);
+    void syncCompiledParameters();
+    void applyCompiledPassState(unsigned pass);
 
+    EffectParameterCollection parameters_;
+    EffectTechniqueCollection techniques_;
+    EffectTechnique* currentTechnique_ = nullptr;
+    std::unique_ptr<ICompiledEffectRuntime> compiledRuntime_;
     bool tracksDrawParamChanges_ = false;
     std::uint64_t drawParamsVersion_ = 0;
 };
