@@ -23,9 +23,7 @@ namespace Effect = VRA::Internal::Renderers::VraShaderEffect;
 constexpr uint32_t describeInt = 2;
 constexpr uint32_t describeFloat = 3;
 constexpr uint32_t describeString = 4;
-constexpr uint32_t describeTexture2D = 7;
 constexpr uint32_t describeSampler2D = 12;
-constexpr uint32_t describeObjectClass = 4;
 constexpr uint32_t describeStructClass = 5;
 
 std::vector<unsigned char> TextPayload(const std::string& text)
