@@ -52,7 +52,6 @@ private:
         if (type.member_count != 0 && type.members == nullptr) {
             throw std::runtime_error("Compiled effect: top-level structure member storage is missing.");
         }
-        described.members.reserve(type.member_count);
         for (unsigned i = 0; i < type.member_count; ++i) {
             described.members.push_back(DescribeMember(type.members[i], 0));
         }
@@ -160,7 +159,7 @@ private:
         if (type.member_count != 0 && type.members == nullptr) {
             throw std::runtime_error("Compiled effect: structure member storage is missing.");
         }
-        described.members.reserve(type.member_count);
+        // No reserve: a member count is only trusted as far as the item budget admits it.
         for (unsigned i = 0; i < type.member_count; ++i) {
             described.members.push_back(DescribeMember(type.members[i], depth + 1));
         }
