@@ -7,10 +7,14 @@
 
 namespace VRA::Internal::Renderers {
 
-// What a compiled effect runtime reflects of its effect, in effect order.
+// What Effect builds its parameters, techniques and passes from. Technique
+// and pass positions are the native indices; parameter positions are not.
 struct CompiledEffectDescription {
+    // Sampler and shader parameters are left out.
     std::vector<CompiledEffectParameterDescription> parameters;
     std::vector<CompiledEffectTechniqueDescription> techniques;
+
+    bool operator==(const CompiledEffectDescription&) const = default;
 };
 
 }  // namespace VRA::Internal::Renderers

@@ -9,7 +9,8 @@ class SamplerStateCollection;
 
 namespace VRA::Internal::Renderers {
 
-// The device's current states as a pass sees them; all null without a device.
+// The device's current states for a pass to start from. Nothing is owned; a
+// null pointer stands for a default-constructed state.
 struct CompiledEffectDeviceState {
     const Microsoft::Xna::Framework::Graphics::BlendState* blendState = nullptr;
     const Microsoft::Xna::Framework::Graphics::DepthStencilState* depthStencilState = nullptr;

@@ -10,6 +10,8 @@ namespace VRA::Internal::Renderers {
 struct CompiledEffectPassDescription {
     std::string name;
     std::vector<CompiledEffectValueDescription> annotations;
+
+    bool operator==(const CompiledEffectPassDescription&) const = default;
 };
 
 }  // namespace VRA::Internal::Renderers

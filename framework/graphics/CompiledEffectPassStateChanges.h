@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/graphics/BlendState.h"
+#include "framework/graphics/CompiledEffectLegacyBumpMapEnvChange.h"
 #include "framework/graphics/CompiledEffectSamplerChange.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/RasterizerState.h"
@@ -9,7 +10,9 @@
 
 namespace VRA::Internal::Renderers {
 
-// The render and sampler states a pass asks the device for.
+// The XNA states a pass sets. Each state is complete (the device's with the
+// pass's changes) and a writable copy of its own; a flag says whether the pass
+// mentions the group at all.
 struct CompiledEffectPassStateChanges {
     bool hasBlendState = false;
     Microsoft::Xna::Framework::Graphics::BlendState blendState;
@@ -17,7 +20,10 @@ struct CompiledEffectPassStateChanges {
     Microsoft::Xna::Framework::Graphics::DepthStencilState depthStencilState;
     bool hasRasterizerState = false;
     Microsoft::Xna::Framework::Graphics::RasterizerState rasterizerState;
-    std::vector<CompiledEffectSamplerChange> samplerChanges;
+    // Applied in order; a later record for the same slot wins.
+    std::vector<CompiledEffectSamplerChange> samplers;
+    // At most one record per stage.
+    std::vector<CompiledEffectLegacyBumpMapEnvChange> legacyBumpMapEnvChanges;
 };
 
 }  // namespace VRA::Internal::Renderers

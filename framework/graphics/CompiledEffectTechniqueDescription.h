@@ -11,7 +11,10 @@ namespace VRA::Internal::Renderers {
 struct CompiledEffectTechniqueDescription {
     std::string name;
     std::vector<CompiledEffectValueDescription> annotations;
+    // Never empty in a built description.
     std::vector<CompiledEffectPassDescription> passes;
+
+    bool operator==(const CompiledEffectTechniqueDescription&) const = default;
 };
 
 }  // namespace VRA::Internal::Renderers

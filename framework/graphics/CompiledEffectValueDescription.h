@@ -1,28 +1,28 @@
 #pragma once
 
-#include "framework/graphics/EffectParameterClass.h"
-#include "framework/graphics/EffectParameterType.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace VRA::Internal::Renderers {
 
-// One reflected value of a compiled effect: a parameter's shape or an annotation.
+// One value of a compiled effect as Effect sees it; annotations are of this
+// type. The class and type are the public EffectParameterClass and
+// EffectParameterType numbers.
 struct CompiledEffectValueDescription {
     std::string name;
     std::string semantic;
     std::uint32_t rows = 0;
     std::uint32_t columns = 0;
     std::uint32_t elements = 0;
-    Microsoft::Xna::Framework::Graphics::EffectParameterClass parameterClass =
-        Microsoft::Xna::Framework::Graphics::EffectParameterClass::Scalar;
-    Microsoft::Xna::Framework::Graphics::EffectParameterType parameterType =
-        Microsoft::Xna::Framework::Graphics::EffectParameterType::Void;
-    // Value cells, 16 bytes per row register.
+    std::uint32_t parameterClass = 0;
+    std::uint32_t parameterType = 0;
+    // 4 bytes per stored value, as the effect holds them.
     std::vector<std::uint8_t> data;
+    // The text a String value's first stored index names.
     std::string stringValue;
+
+    bool operator==(const CompiledEffectValueDescription&) const = default;
 };
 
 }  // namespace VRA::Internal::Renderers

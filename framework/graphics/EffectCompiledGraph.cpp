@@ -16,6 +16,17 @@ namespace {
 using VRA::Internal::Renderers::CompiledEffectParameterDescription;
 using VRA::Internal::Renderers::CompiledEffectValueDescription;
 
+// The description carries the public enumerations' numbers.
+EffectParameterClass ClassOf(const CompiledEffectValueDescription& description)
+{
+    return static_cast<EffectParameterClass>(description.parameterClass);
+}
+
+EffectParameterType TypeOf(const CompiledEffectValueDescription& description)
+{
+    return static_cast<EffectParameterType>(description.parameterType);
+}
+
 EffectAnnotation annotationFromDescription(const CompiledEffectValueDescription& description)
 {
     // Cells are the data rounded up to whole 32-bit words, zero-padded.
@@ -24,18 +35,18 @@ EffectAnnotation annotationFromDescription(const CompiledEffectValueDescription&
         std::memcpy(cells.data(), description.data.data(), description.data.size());
     }
     return EffectAnnotation(description.name, description.semantic, static_cast<int>(description.rows),
-                            static_cast<int>(description.columns), description.parameterClass,
-                            description.parameterType, std::move(cells), description.stringValue);
+                            static_cast<int>(description.columns), ClassOf(description), TypeOf(description),
+                            std::move(cells), description.stringValue);
 }
 
 // One 16-byte register per row, one cell per object, members end to end.
 unsigned long long reflectedStorageBytes(const CompiledEffectParameterDescription& description)
 {
     const unsigned long long copies = std::max<unsigned long long>(description.elements, 1);
-    switch (description.parameterClass) {
+    switch (ClassOf(description)) {
     case EffectParameterClass::Struct: {
         unsigned long long sum = 0;
-        for (const CompiledEffectParameterDescription& member : description.structureMembers) {
+        for (const CompiledEffectParameterDescription& member : description.members) {
             sum += reflectedStorageBytes(member);
         }
         return sum * copies;
@@ -57,13 +68,13 @@ EffectParameter buildCompiledParameterTree(const CompiledEffectParameterDescript
     EffectParameter parameter(description.name, description.semantic, static_cast<int>(description.rows),
                               static_cast<int>(description.columns),
                               withElements ? static_cast<int>(description.elements) : 0,
-                              description.parameterClass, description.parameterType, storage, start, span);
+                              ClassOf(description), TypeOf(description), storage, start, span);
     for (const CompiledEffectValueDescription& annotation : description.annotations) {
         parameter.getAnnotationsProperty().Add(annotationFromDescription(annotation));
     }
     if (!withElements || description.elements == 0) {
         unsigned long long memberOffset = start;
-        for (const CompiledEffectParameterDescription& member : description.structureMembers) {
+        for (const CompiledEffectParameterDescription& member : description.members) {
             const unsigned long long memberSize = reflectedStorageBytes(member);
             parameter.getStructureMembersProperty().Add(
                 buildCompiledParameterTree(member, storage, memberOffset, memberSize, true));
@@ -91,7 +102,7 @@ EffectParameter Effect::buildCompiledParameter(const CompiledEffectParameterDesc
     auto storage = std::make_shared<EffectParameter::CompiledStorage>();
     storage->bytes = description.data;
     storage->stringValue = description.stringValue;
-    storage->runtimeIndex = description.runtimeIndex;
+    storage->runtimeIndex = description.nativeIndex;
     const unsigned long long length = storage->bytes.size();
     return buildCompiledParameterTree(description, storage, 0, length, true);
 }
@@ -164,16 +175,16 @@ void Effect::applyCompiledPassState(unsigned pass)
     if (changes.hasRasterizerState) {
         device->setRasterizerStateProperty(changes.rasterizerState);
     }
-    for (const auto& change : changes.samplerChanges) {
-        if (change.hasState) {
+    for (const auto& change : changes.samplers) {
+        if (change.hasSamplerState) {
             SamplerStateCollection& samplers =
-                change.vertexSampler ? device->getVertexSamplerStatesProperty() : device->getSamplerStatesProperty();
-            samplers(change.samplerIndex, change.state);
+                change.vertex ? device->getVertexSamplerStatesProperty() : device->getSamplerStatesProperty();
+            samplers(change.slot, change.samplerState);
         }
         if (change.hasTexture) {
             TextureCollection& textures =
-                change.vertexSampler ? device->getVertexTexturesProperty() : device->getTexturesProperty();
-            textures(change.samplerIndex, change.texture);
+                change.vertex ? device->getVertexTexturesProperty() : device->getTexturesProperty();
+            textures(change.slot, change.texture);
         }
     }
 }

@@ -23,7 +23,7 @@ public:
     uint32_t text(const std::string& value)
     {
         if (value.empty()) {
-            return offset();
+            return emptyText();
         }
         const uint32_t at = offset();
         words_.push_back(static_cast<uint32_t>(value.size() + 1));

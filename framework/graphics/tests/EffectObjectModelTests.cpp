@@ -192,11 +192,11 @@ TEST_F(EffectModelFixture, PassStateChangesReachTheDeviceSamplersTheyName)
 {
     auto effect = CompiledEffect();
     VRA::Internal::Renderers::CompiledEffectSamplerChange change;
-    change.samplerIndex = 2;
-    change.vertexSampler = true;
-    change.hasState = true;
-    change.state = SamplerState::PointWrap;
-    runtimePtr->passChanges.samplerChanges.push_back(change);
+    change.slot = 2;
+    change.vertex = true;
+    change.hasSamplerState = true;
+    change.samplerState = SamplerState::PointWrap;
+    runtimePtr->passChanges.samplers.push_back(change);
     const TextureFilter pixelFilter = device->getSamplerStatesProperty()[2].getFilterProperty();
 
     effect->Apply();
@@ -224,13 +224,13 @@ TEST_F(EffectModelFixture, CompiledArrayElementsAreSlicesOfTheParentWithoutNames
 {
     VRA::Internal::Renderers::CompiledEffectDescription description;
     auto bones = DescribeParameter("Bones", EffectParameterClass::Matrix, EffectParameterType::Single, 4, 4, 3, 192);
-    bones.annotations.push_back({"UIName", "", 0, 0, 0, EffectParameterClass::Object, EffectParameterType::String,
-                                 {}, "bone palette"});
+    bones.annotations.push_back({"UIName", "", 0, 0, 0, static_cast<std::uint32_t>(EffectParameterClass::Object),
+        static_cast<std::uint32_t>(EffectParameterType::String), {}, "bone palette"});
     description.parameters.push_back(bones);
     auto light = DescribeParameter("Light", EffectParameterClass::Struct, EffectParameterType::Void, 1, 2, 0, 32);
-    light.structureMembers.push_back(
+    light.members.push_back(
         DescribeParameter("Power", EffectParameterClass::Scalar, EffectParameterType::Single, 1, 1, 0, 16));
-    light.structureMembers.push_back(
+    light.members.push_back(
         DescribeParameter("Colour", EffectParameterClass::Vector, EffectParameterType::Single, 1, 4, 0, 16));
     description.parameters.push_back(light);
     description.techniques.push_back(DescribeTechnique("T", 1));

@@ -60,13 +60,13 @@ inline VRA::Internal::Renderers::CompiledEffectParameterDescription DescribePara
 {
     VRA::Internal::Renderers::CompiledEffectParameterDescription description;
     description.name = std::move(name);
-    description.parameterClass = parameterClass;
-    description.parameterType = type;
+    description.parameterClass = static_cast<std::uint32_t>(parameterClass);
+    description.parameterType = static_cast<std::uint32_t>(type);
     description.rows = rows;
     description.columns = columns;
     description.elements = elements;
     description.data.assign(dataBytes, 0);
-    description.runtimeIndex = runtimeIndex;
+    description.nativeIndex = runtimeIndex;
     return description;
 }
 
