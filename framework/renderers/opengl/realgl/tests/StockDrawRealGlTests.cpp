@@ -1,0 +1,211 @@
+#include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/VudoZIRenderer.h"
+
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/VertexPositionColor.h"
+#include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
+#include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Graphics::PrimitiveType;
+using Microsoft::Xna::Framework::Graphics::VertexPositionColor;
+using VRA::Internal::Renderers::GpuDrawParams;
+using VRA::Internal::Renderers::IGraphicsRenderer;
+using VRA::Internal::Renderers::VudoZI::GlProfile;
+using VRA::Internal::Renderers::VudoZI::VudoZIIndexBufferRenderer;
+using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
+using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
+
+constexpr int kStockTargetSize = 16;
+using Rgba = std::array<std::uint8_t, 4>;
+
+struct StockColoredVertex {
+    float x, y, z;
+    Rgba rgba;
+};
+static_assert(sizeof(StockColoredVertex) == 16);
+
+constexpr Rgba kStockRed{255, 0, 0, 255};
+constexpr Rgba kStockGreen{0, 255, 0, 255};
+constexpr Rgba kStockClear{0, 0, 0, 255};
+
+// The lower-left half of the target, one colour.
+std::vector<StockColoredVertex> LowerLeftTriangle(const Rgba& colour)
+{
+    return {{-1, -1, 0, colour}, {1, -1, 0, colour}, {-1, 1, 0, colour}};
+}
+
+class StockDrawRealGlTest : public ::testing::TestWithParam<GlProfile> {
+protected:
+    ~StockDrawRealGlTest() override
+    {
+        renderer.reset();
+        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
+    }
+
+    void Make()
+    {
+        IGraphicsRenderer::RendererSurfaceInfo surface;
+        surface.windowId = 13;
+        surface.pixelWidth = kStockTargetSize;
+        surface.pixelHeight = kStockTargetSize;
+        renderer = std::make_unique<VudoZIRenderer>(
+            surface, platform, kStockTargetSize, kStockTargetSize, 0, false, 1, 0, GetParam(), 3);
+        while (metagl::glGetError() != 0) {
+        }
+        renderer->SetViewport(0, 0, kStockTargetSize, kStockTargetSize, 0.0f, 1.0f);
+        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
+    }
+
+    std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<StockColoredVertex>& data)
+    {
+        auto created = renderer->CreateVertexBuffer(static_cast<int>(data.size()));
+        auto vertices = std::unique_ptr<VudoZIVertexBufferRenderer>(
+            static_cast<VudoZIVertexBufferRenderer*>(created.release()));
+        vertices->SetVertexDeclaration(VertexPositionColor::getVertexDeclarationStatic());
+        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(StockColoredVertex));
+        return vertices;
+    }
+
+    std::unique_ptr<VudoZIIndexBufferRenderer> Indices(const std::vector<std::uint16_t>& values)
+    {
+        auto created = renderer->CreateIndexBuffer16(static_cast<int>(values.size()));
+        auto indices = std::unique_ptr<VudoZIIndexBufferRenderer>(
+            static_cast<VudoZIIndexBufferRenderer*>(created.release()));
+        indices->SetData16(values.data(), static_cast<int>(values.size()));
+        return indices;
+    }
+
+    void ClearTarget() { renderer->ClearColorDepthAndStencil(0, 0, 0, 1, 1.0f, 0); }
+
+    std::vector<std::uint8_t> ReadTarget()
+    {
+        std::vector<std::uint8_t> pixels(kStockTargetSize * kStockTargetSize * 4);
+        renderer->ReadBackbuffer(0, 0, kStockTargetSize, kStockTargetSize, pixels.data());
+        return pixels;
+    }
+
+    // Rows from the top.
+    static Rgba PixelAt(const std::vector<std::uint8_t>& pixels, int x, int y)
+    {
+        const auto i = static_cast<std::size_t>((y * kStockTargetSize + x) * 4);
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    static GpuDrawParams VertexColoured()
+    {
+        GpuDrawParams params = GpuDrawParams::Defaults();
+        params.vertexColorEnabled = true;
+        return params;
+    }
+
+    const Matrix identity = Matrix::getIdentityProperty();
+    VraTest::ScopedMetaglThreadState threadState;
+    VraTest::WindowedHeadlessContext platform;
+    std::unique_ptr<VudoZIRenderer> renderer;
+
+private:
+    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
+};
+
+TEST_P(StockDrawRealGlTest, ColoredTriangleReachesTheBackBuffer)
+{
+    struct Case {
+        const char* name;
+        bool vertexColor;
+        std::array<float, 4> diffuse;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {"vertex colour", true, {1, 1, 1, 1}, kStockRed},
+        {"diffuse tints the vertex colour", true, {0.5f, 1, 1, 1}, {128, 0, 0, 255}},
+        {"diffuse alone when vertex colour is off", false, {0, 1, 0, 1}, kStockGreen},
+    };
+    Make();
+    auto vertices = Vertices(LowerLeftTriangle(kStockRed));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GpuDrawParams params = VertexColoured();
+        params.vertexColorEnabled = c.vertexColor;
+        std::copy(c.diffuse.begin(), c.diffuse.end(), params.diffuseColor);
+        ClearTarget();
+        renderer->DrawPrimitivesEx(*vertices, identity, identity, identity, PrimitiveType::TriangleList, 1, params);
+        EXPECT_EQ(metagl::glGetError(), 0u);
+        const auto pixels = ReadTarget();
+        const Rgba inside = PixelAt(pixels, 2, kStockTargetSize - 3);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(inside[i], c.expected[i], 1) << "channel " << i;
+        }
+        EXPECT_EQ(PixelAt(pixels, kStockTargetSize - 3, 2), kStockClear);
+    }
+}
+
+TEST_P(StockDrawRealGlTest, RepeatedDrawSendsNoStateAgain)
+{
+    Make();
+    auto vertices = Vertices(LowerLeftTriangle(kStockRed));
+    const GpuDrawParams params = VertexColoured();
+    const Matrix world = Matrix::CreateTranslation(0.25f, 0.0f, 0.0f);
+    renderer->DrawPrimitivesEx(*vertices, world, identity, identity, PrimitiveType::TriangleList, 1, params);
+    const auto layouts = renderer->GetVertexLayoutSpecificationCountEXT();
+    const auto uploads = renderer->GetStockUniformUploadCountEXT();
+    const auto binds = renderer->GetTextureBindCountEXT();
+    EXPECT_GT(uploads, 0u);
+
+    renderer->DrawPrimitivesEx(*vertices, world, identity, identity, PrimitiveType::TriangleList, 1, params);
+    EXPECT_EQ(renderer->GetVertexLayoutSpecificationCountEXT(), layouts);
+    EXPECT_EQ(renderer->GetStockUniformUploadCountEXT(), uploads);
+    EXPECT_EQ(renderer->GetTextureBindCountEXT(), binds);
+
+    // A changed transform is sent, and only that.
+    renderer->DrawPrimitivesEx(*vertices, identity, identity, identity, PrimitiveType::TriangleList, 1, params);
+    EXPECT_EQ(renderer->GetStockUniformUploadCountEXT(), uploads + 1);
+    EXPECT_EQ(renderer->GetVertexLayoutSpecificationCountEXT(), layouts);
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+TEST_P(StockDrawRealGlTest, NegativeBaseVertexWithoutBaseVertexDrawsMatchesPlainIndices)
+{
+    platform.hideBaseVertexDraws = true;
+    Make();
+    std::vector<StockColoredVertex> data = LowerLeftTriangle(kStockGreen);
+    const auto red = LowerLeftTriangle(kStockRed);
+    data.insert(data.end(), {{1, 1, 0, kStockRed}, {-1, 1, 0, kStockRed}, {1, -1, 0, kStockRed}});
+    data.insert(data.end(), red.begin(), red.end());
+    auto vertices = Vertices(data);
+    auto indices = Indices({0, 1, 2, 3, 4, 5, 3, 4, 5});
+
+    GpuDrawParams plain = VertexColoured();
+    ClearTarget();
+    renderer->DrawIndexedPrimitivesEx(
+        *vertices, *indices, identity, identity, identity, PrimitiveType::TriangleList, 2, plain);
+    const auto expected = ReadTarget();
+    ASSERT_EQ(PixelAt(expected, 2, kStockTargetSize - 3), kStockGreen);
+    ASSERT_EQ(PixelAt(expected, kStockTargetSize - 3, 2), kStockRed);
+
+    // Indices 3..5 then 6..8 shifted back by three vertices name the same two triangles.
+    GpuDrawParams rebased = VertexColoured();
+    rebased.startIndex = 3;
+    rebased.baseVertex = -3;
+    auto shifted = Indices({9, 9, 9, 3, 4, 5, 6, 7, 8});
+    ClearTarget();
+    renderer->DrawIndexedPrimitivesEx(
+        *vertices, *shifted, identity, identity, identity, PrimitiveType::TriangleList, 2, rebased);
+    EXPECT_EQ(metagl::glGetError(), 0u);
+    EXPECT_EQ(ReadTarget(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, StockDrawRealGlTest, ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+    [](const ::testing::TestParamInfo<GlProfile>& info) {
+        return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
+    });
+
+}  // namespace
