@@ -6,10 +6,13 @@
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
+#include "runtime/InvalidOperationException.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -202,6 +205,204 @@ TEST_P(StockDrawRealGlTest, NegativeBaseVertexWithoutBaseVertexDrawsMatchesPlain
     EXPECT_EQ(metagl::glGetError(), 0u);
     EXPECT_EQ(ReadTarget(), expected);
 }
+
+// Per-instance world matrices: one translation per instance, column by column.
+std::vector<float> TranslationColumns(const std::vector<std::pair<float, float>>& offsets)
+{
+    std::vector<float> columns;
+    for (const auto& [x, y] : offsets) {
+        columns.insert(columns.end(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, 0, 1});
+    }
+    return columns;
+}
+
+std::vector<Microsoft::Xna::Framework::Graphics::VertexElement> Vector4Elements(int count)
+{
+    using Microsoft::Xna::Framework::Graphics::VertexElementFormat;
+    using Microsoft::Xna::Framework::Graphics::VertexElementUsage;
+    std::vector<Microsoft::Xna::Framework::Graphics::VertexElement> elements;
+    for (int i = 0; i < count; ++i) {
+        elements.push_back({i * 16, VertexElementFormat::Vector4, VertexElementUsage::TextureCoordinate, 1 + i});
+    }
+    return elements;
+}
+
+class StockInstancedRealGlTest : public StockDrawRealGlTest {
+protected:
+    // A triangle in the lower-left quadrant, drawn once per instance.
+    void MakeScene()
+    {
+        Make();
+        vertices = Vertices({{-1, -1, 0, kStockRed}, {0, -1, 0, kStockRed}, {-1, 0, 0, kStockRed}});
+        indices = Indices({0, 1, 2});
+    }
+
+    std::unique_ptr<VudoZIVertexBufferRenderer> InstanceData(const std::vector<float>& values, int elements)
+    {
+        const int stride = elements * 16;
+        const int count = static_cast<int>(values.size() * sizeof(float)) / stride;
+        auto created = renderer->CreateVertexBuffer(count);
+        auto buffer = std::unique_ptr<VudoZIVertexBufferRenderer>(
+            static_cast<VudoZIVertexBufferRenderer*>(created.release()));
+        buffer->SetVertexDeclaration(
+            Microsoft::Xna::Framework::Graphics::VertexDeclaration(stride, Vector4Elements(elements)));
+        buffer->SetData(values.data(), count, static_cast<std::size_t>(stride));
+        return buffer;
+    }
+
+    static void AddStream(GpuDrawParams& params, const VudoZIVertexBufferRenderer& buffer, int frequency,
+        int vertexOffset = 0)
+    {
+        auto& stream = params.streams[params.streamCount++];
+        stream.vertexBuffer = &buffer;
+        stream.instanceFrequency = frequency;
+        stream.vertexOffset = vertexOffset;
+    }
+
+    GpuDrawParams InstancedParams(const VudoZIVertexBufferRenderer& instances, int frequency)
+    {
+        GpuDrawParams params = VertexColoured();
+        AddStream(params, *vertices, 0);
+        AddStream(params, instances, frequency);
+        params.perVertexStride = sizeof(StockColoredVertex);
+        return params;
+    }
+
+    float InstancedUniform()
+    {
+        const auto& program = renderer->StockProgramEXT(0);
+        float value = -1.0f;
+        program.program.get_uniform_fv(program.Location(VRA::Internal::Renderers::VudoZI::kSlotVraInstanced), &value);
+        return value;
+    }
+
+    std::unique_ptr<VudoZIVertexBufferRenderer> vertices;
+    std::unique_ptr<VudoZIIndexBufferRenderer> indices;
+};
+
+TEST_P(StockInstancedRealGlTest, InstanceMatricesPlaceEachInstanceAtItsFrequency)
+{
+    struct Case {
+        int frequency;
+        Rgba upperRight;
+    };
+    MakeScene();
+    for (const Case c : {Case{1, kStockRed}, Case{3, kStockClear}}) {
+        SCOPED_TRACE(c.frequency);
+        auto instances = InstanceData(TranslationColumns({{0, 0}, {1, 1}}), 4);
+        const GpuDrawParams params = InstancedParams(*instances, c.frequency);
+        ClearTarget();
+        renderer->DrawInstancedPrimitivesEx(
+            *vertices, *indices, identity, identity, identity, PrimitiveType::TriangleList, 1, 2, params);
+        EXPECT_EQ(metagl::glGetError(), 0u);
+        const auto pixels = ReadTarget();
+        EXPECT_EQ(PixelAt(pixels, 2, kStockTargetSize - 3), kStockRed);
+        EXPECT_EQ(PixelAt(pixels, 9, 6), c.upperRight);
+        EXPECT_EQ(InstancedUniform(), 0.0f);
+    }
+}
+
+TEST_P(StockInstancedRealGlTest, InstanceAttributesOfABufferWithoutDeclarationAreTakenBack)
+{
+    MakeScene();
+    auto bare = renderer->CreateVertexBuffer(3);
+    auto* plain = static_cast<VudoZIVertexBufferRenderer*>(bare.get());
+    const auto triangle = LowerLeftTriangle(kStockRed);
+    plain->SetData(triangle.data(), 3, sizeof(StockColoredVertex));
+    auto instances = InstanceData(TranslationColumns({{0, 0}}), 4);
+    GpuDrawParams params = VertexColoured();
+    AddStream(params, *plain, 0);
+    AddStream(params, *instances, 1);
+    ClearTarget();
+    renderer->DrawInstancedPrimitivesEx(
+        *plain, *indices, identity, identity, identity, PrimitiveType::TriangleList, 1, 1, params);
+    EXPECT_EQ(metagl::glGetError(), 0u);
+    EXPECT_EQ(PixelAt(ReadTarget(), 2, kStockTargetSize - 3), kStockRed);
+
+    plain->BindForDraw();
+    for (unsigned location = 12; location < 16; ++location) {
+        SCOPED_TRACE(location);
+        metagl::GLint enabled = -1;
+        metagl::GLint divisor = -1;
+        metagl::glGetVertexAttribiv(
+            metagl::AttribLocation{location}, metagl::VertexAttribParameter::VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+        metagl::glGetVertexAttribiv(
+            metagl::AttribLocation{location}, metagl::VertexAttribParameter::VERTEX_ATTRIB_ARRAY_DIVISOR, &divisor);
+        EXPECT_EQ(enabled, 0);
+        EXPECT_EQ(divisor, 0);
+    }
+    VudoZIVertexBufferRenderer::UnbindAfterDraw();
+}
+
+TEST_P(StockInstancedRealGlTest, StreamsBeyondTheAttributeBudgetAreRefusedBeforeDrawing)
+{
+    constexpr const char* kBudget = "16-attribute XNA profile limit";
+    constexpr const char* kOffset = "nonzero vertex-buffer offset";
+    MakeScene();
+    auto sixColumns = InstanceData(std::vector<float>(24, 0.0f), 6);
+    auto fourColumns = InstanceData(TranslationColumns({{0, 0}}), 4);
+    auto bare = renderer->CreateVertexBuffer(3);
+    auto* plain = static_cast<VudoZIVertexBufferRenderer*>(bare.get());
+    const auto triangle = LowerLeftTriangle(kStockRed);
+    plain->SetData(triangle.data(), 3, sizeof(StockColoredVertex));
+    auto thirteen = InstanceData(std::vector<float>(13 * 4 * 3, 0.0f), 13);
+
+    struct Case {
+        const char* name;
+        const VudoZIVertexBufferRenderer* drawn;
+        std::function<void(GpuDrawParams&)> streams;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a second instance stream after six columns", vertices.get(),
+            [&](GpuDrawParams& p) {
+                AddStream(p, *vertices, 0);
+                AddStream(p, *sixColumns, 1);
+                AddStream(p, *fourColumns, 1);
+            },
+            kBudget},
+        {"an instance stream without declaration", vertices.get(),
+            [&](GpuDrawParams& p) {
+                AddStream(p, *vertices, 0);
+                AddStream(p, *plain, 1);
+            },
+            kBudget},
+        {"more than twelve per-vertex elements", vertices.get(),
+            [&](GpuDrawParams& p) {
+                AddStream(p, *vertices, 0);
+                AddStream(p, *thirteen, 0);
+                AddStream(p, *fourColumns, 1);
+            },
+            kBudget},
+        {"a vertex offset without declaration", plain,
+            [&](GpuDrawParams& p) {
+                AddStream(p, *plain, 0, 5);
+                AddStream(p, *fourColumns, 1);
+            },
+            kOffset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GpuDrawParams params = VertexColoured();
+        c.streams(params);
+        const auto layouts = renderer->GetVertexLayoutSpecificationCountEXT();
+        try {
+            renderer->DrawInstancedPrimitivesEx(
+                *c.drawn, *indices, identity, identity, identity, PrimitiveType::TriangleList, 1, 1, params);
+            ADD_FAILURE() << "expected InvalidOperationException";
+        } catch (const System::InvalidOperationException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(renderer->GetVertexLayoutSpecificationCountEXT(), layouts);
+    }
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, StockInstancedRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+    [](const ::testing::TestParamInfo<GlProfile>& info) {
+        return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Profiles, StockDrawRealGlTest, ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
     [](const ::testing::TestParamInfo<GlProfile>& info) {
