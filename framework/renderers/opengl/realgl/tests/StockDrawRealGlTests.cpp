@@ -6,7 +6,11 @@
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
+#include "framework/graphics/ICompiledEffectRuntime.h"
+#include "framework/graphics/IRenderTargetRenderer.h"
+#include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "runtime/InvalidOperationException.h"
+#include "runtime/NotSupportedException.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +208,79 @@ TEST_P(StockDrawRealGlTest, NegativeBaseVertexWithoutBaseVertexDrawsMatchesPlain
         *vertices, *shifted, identity, identity, identity, PrimitiveType::TriangleList, 2, rebased);
     EXPECT_EQ(metagl::glGetError(), 0u);
     EXPECT_EQ(ReadTarget(), expected);
+}
+
+TEST_P(StockDrawRealGlTest, StockDrawIntoTwoTargetsWritesTheFirstAndLeavesBothOutputsOn)
+{
+    Make();
+    auto vertices = Vertices(LowerLeftTriangle(kStockRed));
+    auto indices = Indices({0, 1, 2});
+    auto first = renderer->CreateRenderTarget2D(kStockTargetSize, kStockTargetSize, 0, false, false, 1);
+    auto second = renderer->CreateRenderTarget2D(kStockTargetSize, kStockTargetSize, 0, false, false, 1);
+    VRA::Internal::Renderers::RenderTargetBindingDescriptor bindings[2];
+    bindings[0].renderTarget = first.get();
+    bindings[1].renderTarget = second.get();
+    for (auto& binding : bindings) {
+        binding.width = kStockTargetSize;
+        binding.height = kStockTargetSize;
+    }
+    renderer->SetRenderTargets(bindings, 2);
+    renderer->SetViewport(0, 0, kStockTargetSize, kStockTargetSize, 0.0f, 1.0f);
+    renderer->Clear(0, 0, 0, 1);
+    renderer->DrawIndexedPrimitivesEx(
+        *vertices, *indices, identity, identity, identity, PrimitiveType::TriangleList, 1, VertexColoured());
+    metagl::GLint secondOutput = 0;
+    metagl::glGetIntegerv(static_cast<metagl::GetParameter>(0x8826), &secondOutput);
+    EXPECT_EQ(secondOutput, 0x8CE1) << "the second target is written again after the draw";
+    renderer->SetRenderTarget2D(nullptr);
+
+    std::vector<std::uint8_t> pixel(4);
+    const int y = kStockTargetSize - 3;
+    ASSERT_TRUE(first->GetData(0, 2, y, 1, 1, pixel.data(), 4));
+    EXPECT_EQ(pixel, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+    ASSERT_TRUE(second->GetData(0, 2, y, 1, 1, pixel.data(), 4));
+    EXPECT_EQ(pixel, (std::vector<std::uint8_t>{0, 0, 0, 255}));
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+class StockBenchCompiledEffect final : public VRA::Internal::Renderers::ICompiledEffectRuntime {};
+
+TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
+{
+    Make();
+    auto vertices = Vertices(LowerLeftTriangle(kStockRed));
+    StockBenchCompiledEffect compiled;
+    GpuDrawParams compiledDraw = VertexColoured();
+    compiledDraw.compiledEffect = &compiled;
+    GpuDrawParams texturedDraw = VertexColoured();
+    texturedDraw.textureEnabled = true;
+    struct Case {
+        const char* name;
+        PrimitiveType type;
+        const GpuDrawParams* params;
+        std::function<void(const std::function<void()>&)> expectThrow;
+    };
+    const auto invalid = [](const std::function<void()>& draw) {
+        EXPECT_THROW(draw(), System::InvalidOperationException);
+    };
+    const auto unsupported = [](const std::function<void()>& draw) {
+        EXPECT_THROW(draw(), System::NotSupportedException);
+    };
+    const GpuDrawParams plain = VertexColoured();
+    const std::vector<Case> cases = {
+        {"unknown primitive type", static_cast<PrimitiveType>(5), &plain, invalid},
+        {"compiled effect", PrimitiveType::TriangleList, &compiledDraw, unsupported},
+        {"stock program not built yet", PrimitiveType::TriangleList, &texturedDraw, unsupported},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTarget();
+        c.expectThrow([&] {
+            renderer->DrawPrimitivesEx(*vertices, identity, identity, identity, c.type, 1, *c.params);
+        });
+        EXPECT_EQ(PixelAt(ReadTarget(), 2, kStockTargetSize - 3), kStockClear);
+        EXPECT_EQ(metagl::glGetError(), 0u);
+    }
 }
 
 // Per-instance world matrices: one translation per instance, column by column.
