@@ -11,6 +11,8 @@ struct VertexAttributeFormat {
     int components = 0;
     metagl::DataType type = metagl::DataType::FLOAT;
     bool normalized = false;
+
+    friend bool operator==(const VertexAttributeFormat&, const VertexAttributeFormat&) = default;
 };
 
 // Throws NotSupportedException for a value outside the enumeration.

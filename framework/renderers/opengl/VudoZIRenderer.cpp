@@ -101,6 +101,7 @@ VudoZIRenderer::VudoZIRenderer(const RendererSurfaceInfo& surface, Platform::IPl
     , contextRecovery_(contextRecovery)
     , multiSampleCount_(std::max(multiSampleCount, 1))
     , depthStencilFormat_(depthStencilFormat)
+    , defaultTextures_(bindingState_)
 {
     surface_.SetSurface(surface);
     surface_.SetVirtualResolution(virtualWidth, virtualHeight);

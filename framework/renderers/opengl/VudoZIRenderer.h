@@ -9,6 +9,9 @@
 #include "framework/renderers/opengl/VudoZIIndexedDraw.h"
 #include "framework/renderers/opengl/VudoZIOffscreenBackBuffer.h"
 #include "framework/renderers/opengl/VudoZIPlatformContext.h"
+#include "framework/renderers/opengl/Prog3D.h"
+#include "framework/renderers/opengl/StockDefaultTextures.h"
+#include "framework/renderers/opengl/StockProgramSourceOverride.h"
 #include "framework/renderers/opengl/VudoZIPresentHistory.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetProbeCache.h"
 #include "framework/renderers/opengl/VudoZISamplerTable.h"
@@ -22,8 +25,12 @@
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace VRA::Internal::Renderers::VudoZI {
 
@@ -200,6 +207,35 @@ public:
     // False while the back buffer is the draw target.
     [[nodiscard]] bool GetCurrentRenderTarget2DSize(int& width, int& height) const noexcept;
 
+    // Draws: a compiled effect, a custom GLSL effect or a stock program.
+    void DrawPrimitivesEx(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
+        const Matrix& projection, PrimitiveType type, int primitiveCount, const GpuDrawParams& params) override;
+    void DrawIndexedPrimitivesEx(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer& indices,
+        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
+        const GpuDrawParams& params) override;
+    void DrawInstancedPrimitivesEx(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer& indices,
+        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
+        int instanceCount, const GpuDrawParams& params) override;
+
+    // Stock programs: built on first use, uniforms sent only when they changed.
+    [[nodiscard]] Prog3D& SelectProgram(std::uint64_t stride, const GpuDrawParams& params);
+    void EnsureColored3DProgram();
+    // Throws InvalidOperationException with the build error, now and on every later attempt.
+    void BuildStockProgram(
+        Prog3D& program, const std::string& vertexSource, const std::string& fragmentSource, const char* name);
+    void OverrideStockProgramSourceForTestingEXT(std::string name, std::string vertexSource, std::string fragmentSource);
+    // The program must be current.
+    void BindDrawParams(Prog3D& program, const Matrix& world, const Matrix& view, const Matrix& projection,
+        const GpuDrawParams& params);
+    // Binds the buffer's vertex array and points the stock inputs into it; false when it has no declaration.
+    bool ConfigureDeclarationForStockProgramEXT(
+        VudoZIVertexBufferRenderer& vertices, std::uint64_t stride, const GpuDrawParams& params, bool instanced);
+    [[nodiscard]] std::uint64_t GetStockUniformUploadCountEXT() const noexcept;
+    [[nodiscard]] std::uint64_t GetTextureBindCountEXT() const noexcept { return bindingState_->BindCount(); }
+    void InvalidateTextureBindingsEXT() noexcept { bindingState_->Invalidate(); }
+    [[nodiscard]] float XnaPixelCenterScaleForDraw() const noexcept;
+    [[nodiscard]] const Prog3D& StockProgramEXT(std::size_t index) const noexcept { return stockPrograms_[index]; }
+
     // Not yet provided by this renderer: they throw NotSupportedException.
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
     void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
@@ -218,6 +254,30 @@ public:
     void DebugRestoreContext() override;
 
 private:
+    enum StockProgramIndex : std::size_t { kColoredProgram = 0, kStockProgramCount = 14 };
+
+    void DrawStockPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
+        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
+        const GpuDrawParams& params, bool emulated, const std::vector<int>& directTriangles);
+    void DrawCustomEffectPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
+        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
+        const GpuDrawParams& params);
+    template <typename Loop>
+    void DrawLineLoopsThroughTemporaryBuffer(
+        const VudoZIVertexBufferRenderer& vertices, const std::vector<Loop>& loops, const GpuDrawParams& params,
+        bool skipShortLoops);
+    void ApplyStockAttributes(VudoZIVertexBufferRenderer& vertices, const StockAttributeRecords& records);
+    void BindStockTexture(Prog3D& program, int slot, int unit, const ITextureRenderer* texture,
+        StockDefaultTextures::Kind fallback, std::array<float, 8>& flips);
+    void BindTransformUniforms(Prog3D& program, const Matrix& world, const Matrix& view, const Matrix& projection,
+        const GpuDrawParams& params);
+    static void BindLightingUniforms(Prog3D& program, const GpuDrawParams& params);
+    static void BindBoneUniforms(Prog3D& program, const GpuDrawParams& params);
+    void BindEnvironmentUniforms(Prog3D& program, const GpuDrawParams& params);
+    void BindMaterialSamplers(Prog3D& program, const GpuDrawParams& params, std::array<float, 8>& flips);
+    static void BindPbrValues(Prog3D& program, const GpuDrawParams& params);
+    void BindShadowUniforms(Prog3D& program, const GpuDrawParams& params);
+    void BindImageBasedLighting(Prog3D& program, const GpuDrawParams& params);
     void ReplaceLostContext();
     void ReloadGlAfterContextLoss();
     void NotifyResourcesOfLoss();
@@ -278,6 +338,13 @@ private:
     VudoZIRenderTargetProbeCache probes_;
     VudoZIIndexedDraw indexedDraw_;
     vudozi::Framebuffer multipleTargetFramebuffer_;
+
+    std::array<Prog3D, kStockProgramCount> stockPrograms_;
+    StockDefaultTextures defaultTextures_;
+    std::vector<StockProgramSourceOverride> stockOverrides_;
+    // The context-wide value each disabled attribute reads, so that it is sent only when it changes.
+    std::array<float, 16> attributeConstants_{};
+    std::array<bool, 16> attributeConstantKnown_{};
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -25,6 +25,11 @@ void VudoZIRenderer::release_gl_handle_only()
     multipleTargetFramebuffer_.reset_handle_no_gl();
     probes_.Forget();
     DeferredGlErrors::Forget();
+    for (auto& program : stockPrograms_) {
+        program.ForgetAfterContextLoss();
+    }
+    defaultTextures_.ForgetWithoutGl();
+    attributeConstantKnown_.fill(false);
 }
 
 void VudoZIRenderer::recreate_gl_resource()

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/IVertexBufferRenderer.h"
 #include "framework/graphics/VertexElement.h"
+#include "framework/renderers/opengl/StockAttributeRecord.h"
 #include "framework/renderers/opengl/vudozi/Buffer.h"
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
@@ -39,6 +40,13 @@ public:
     void InitializeLayout();
     void InvalidateVertexLayoutEXT() noexcept { layoutState_ = LayoutStale; }
     void MarkStockProgramLayoutEXT() noexcept { layoutState_ = LayoutStockProgram; }
+    // What a stock program's layout last told GL; valid while the layout state says so.
+    [[nodiscard]] const StockAttributeRecords& StockAttributes() const noexcept { return stockAttributes_; }
+    void RememberStockAttributes(const StockAttributeRecords& records) noexcept
+    {
+        stockAttributes_ = records;
+        layoutState_ = LayoutStockProgram;
+    }
     [[nodiscard]] int GetVertexLayoutCacheSizeEXT() const noexcept { return layoutState_ == LayoutStockProgram ? 1 : 0; }
     void BindForDraw() const;
     static void UnbindAfterDraw();
@@ -84,6 +92,7 @@ private:
     // Bytes of the GL store: in-place writes must fit in it.
     std::uint64_t storeBytes_ = 0;
     std::vector<Microsoft::Xna::Framework::Graphics::VertexElement> declaration_;
+    StockAttributeRecords stockAttributes_{};
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -203,6 +203,38 @@ void METAGL_APIENTRY rec_uniform_1fv(GLint location, GLint count, const GLfloat*
 {
     record_gl_call("glUniform1fv", {double(location), double(count)});
 }
+void METAGL_APIENTRY rec_uniform_1f(GLint location, GLfloat x)
+{
+    record_gl_call("glUniform1f", {double(location), double(x)});
+}
+void METAGL_APIENTRY rec_uniform_2f(GLint location, GLfloat x, GLfloat y)
+{
+    record_gl_call("glUniform2f", {double(location), double(x), double(y)});
+}
+void METAGL_APIENTRY rec_uniform_3f(GLint location, GLfloat x, GLfloat y, GLfloat z)
+{
+    record_gl_call("glUniform3f", {double(location), double(x), double(y), double(z)});
+}
+void METAGL_APIENTRY rec_uniform_4f(GLint location, GLfloat x, GLfloat y, GLfloat z, GLfloat w)
+{
+    record_gl_call("glUniform4f", {double(location), double(x), double(y), double(z), double(w)});
+}
+void METAGL_APIENTRY rec_uniform_1i(GLint location, GLint x)
+{
+    record_gl_call("glUniform1i", {double(location), double(x)});
+}
+void METAGL_APIENTRY rec_uniform_4fv(GLint location, GLint count, const GLfloat*)
+{
+    record_gl_call("glUniform4fv", {double(location), double(count)});
+}
+void METAGL_APIENTRY rec_uniform_matrix_3fv(GLint location, GLint count, GLboolean transpose, const GLfloat*)
+{
+    record_gl_call("glUniformMatrix3fv", {double(location), double(count), double(transpose)});
+}
+void METAGL_APIENTRY rec_uniform_matrix_4fv(GLint location, GLint count, GLboolean transpose, const GLfloat*)
+{
+    record_gl_call("glUniformMatrix4fv", {double(location), double(count), double(transpose)});
+}
 GLuint METAGL_APIENTRY rec_get_uniform_block_index(GLuint program, const char*)
 {
     record_gl_call("glGetUniformBlockIndex", {double(program)});
@@ -299,6 +331,14 @@ void InstallRecorders(FakeGlContext& fake)
         {"glProgramParameteri", as_gl_procedure(&rec_program_parameter_i)},
         {"glUniform3fv", as_gl_procedure(&rec_uniform_3fv)},
         {"glUniform1fv", as_gl_procedure(&rec_uniform_1fv)},
+        {"glUniform1f", as_gl_procedure(&rec_uniform_1f)},
+        {"glUniform2f", as_gl_procedure(&rec_uniform_2f)},
+        {"glUniform3f", as_gl_procedure(&rec_uniform_3f)},
+        {"glUniform4f", as_gl_procedure(&rec_uniform_4f)},
+        {"glUniform1i", as_gl_procedure(&rec_uniform_1i)},
+        {"glUniform4fv", as_gl_procedure(&rec_uniform_4fv)},
+        {"glUniformMatrix3fv", as_gl_procedure(&rec_uniform_matrix_3fv)},
+        {"glUniformMatrix4fv", as_gl_procedure(&rec_uniform_matrix_4fv)},
         {"glGetUniformBlockIndex", as_gl_procedure(&rec_get_uniform_block_index)},
     };
     for (const auto& [name, function] : recorders) {

@@ -38,6 +38,37 @@ VRA::Platform::GlProcedure LoadHidingS3tc(const char* name)
     return real;
 }
 
+using GetStringFunction = const unsigned char* (*)(unsigned name);
+
+constexpr unsigned kGlVersion = 0x1F02;
+
+VRA::Platform::GlProcedureLoader g_realLoaderForBaseVertexHiding = nullptr;
+GetStringFunction g_realGetString = nullptr;
+
+// ES 3.1 and later have base-vertex draws; without them an ES context is a 3.0 one.
+const unsigned char* GetStringAsEs30(unsigned name)
+{
+    const unsigned char* value = g_realGetString(name);
+    const char* text = reinterpret_cast<const char*>(value);
+    if (name == kGlVersion && text != nullptr && std::strncmp(text, "OpenGL ES 3.", 12) == 0) {
+        return reinterpret_cast<const unsigned char*>("OpenGL ES 3.0 (base-vertex draws hidden)");
+    }
+    return value;
+}
+
+VRA::Platform::GlProcedure LoadHidingBaseVertexDraws(const char* name)
+{
+    if (std::strstr(name, "BaseVertex") != nullptr) {
+        return nullptr;
+    }
+    const VRA::Platform::GlProcedure real = g_realLoaderForBaseVertexHiding(name);
+    if (real != nullptr && std::strcmp(name, "glGetString") == 0) {
+        g_realGetString = reinterpret_cast<GetStringFunction>(real);
+        return reinterpret_cast<VRA::Platform::GlProcedure>(&GetStringAsEs30);
+    }
+    return real;
+}
+
 }  // namespace
 
 VRA::Platform::GlContextHandle WindowedHeadlessContext::CreateContext(
@@ -83,6 +114,10 @@ VRA::Platform::GlProcedure WindowedHeadlessContext::GetProcAddress(const std::st
 
 VRA::Platform::GlProcedureLoader WindowedHeadlessContext::GetProcAddressLoader() const
 {
+    if (hideBaseVertexDraws) {
+        g_realLoaderForBaseVertexHiding = headless.GetProcAddressLoader();
+        return &LoadHidingBaseVertexDraws;
+    }
     if (!hideS3tc) {
         return headless.GetProcAddressLoader();
     }

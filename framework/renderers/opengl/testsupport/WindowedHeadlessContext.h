@@ -10,7 +10,8 @@ namespace VraTest {
 // The headless platform knows no windows; this one draws every window into
 // its pbuffers and remembers what the renderer asked of it. With hideS3tc its
 // loader gives contexts that list none of the DXT extensions, so the
-// decoding paths run on drivers that have S3TC.
+// decoding paths run on drivers that have S3TC. hideBaseVertexDraws does the
+// same for the draws that take a base vertex.
 class WindowedHeadlessContext final : public VRA::Platform::IPlatformGlContext {
 public:
     VRA::Platform::GlContextHandle CreateContext(
@@ -32,6 +33,8 @@ public:
     // Makes the next context creations fail, as a lost device may.
     bool refuseCreate = false;
     bool hideS3tc = false;
+    // Gives contexts without the base-vertex draw entry points, as GL ES 3.0 has none.
+    bool hideBaseVertexDraws = false;
 };
 
 }  // namespace VraTest
