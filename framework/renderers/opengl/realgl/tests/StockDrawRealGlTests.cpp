@@ -1,14 +1,15 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
+#include "framework/graphics/CompiledEffectDescription.h"
 #include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/ICompiledEffectRuntime.h"
+#include "framework/graphics/IRenderTargetRenderer.h"
+#include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
-#include "framework/graphics/ICompiledEffectRuntime.h"
-#include "framework/graphics/IRenderTargetRenderer.h"
-#include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 
@@ -243,7 +244,25 @@ TEST_P(StockDrawRealGlTest, StockDrawIntoTwoTargetsWritesTheFirstAndLeavesBothOu
     EXPECT_EQ(metagl::glGetError(), 0u);
 }
 
-class StockBenchCompiledEffect final : public VRA::Internal::Renderers::ICompiledEffectRuntime {};
+// Only its presence matters: the compiled route refuses before calling it.
+class StockBenchCompiledEffect final : public VRA::Internal::Renderers::ICompiledEffectRuntime {
+public:
+    std::unique_ptr<ICompiledEffectRuntime> Clone() const override { return nullptr; }
+    const VRA::Internal::Renderers::CompiledEffectDescription& GetDescription() const override
+    {
+        return description_;
+    }
+    void SetTechnique(unsigned) override {}
+    void SetParameterValue(unsigned, const void*, std::size_t) override {}
+    void SetParameterTexture(unsigned, Microsoft::Xna::Framework::Graphics::Texture*) override {}
+    void ApplyPass(unsigned, const VRA::Internal::Renderers::CompiledEffectDeviceState&,
+        VRA::Internal::Renderers::CompiledEffectPassStateChanges&) override
+    {
+    }
+
+private:
+    VRA::Internal::Renderers::CompiledEffectDescription description_;
+};
 
 TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
 {
