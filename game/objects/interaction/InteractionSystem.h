@@ -24,6 +24,8 @@
 
 namespace OmbrixDravlin::Game {
 
+class Sound;
+
 // The play state of one mission beyond the hero's own: what he collected,
 // the lift carrying him, the flying icon, the crate push, the mission's one
 // random generator and the events of the current tick. The objects live in
@@ -80,6 +82,38 @@ public:
     static ObjectiveOffset NearestObjective(const WorldRuntime& runtime, float x, float y, float z);
     static std::optional<float> NearestObjectiveDistance(const WorldRuntime& runtime, float x, float y, float z);
     static std::optional<float> NearestTreasureDistance(const WorldRuntime& runtime, float x, float y, float z);
+
+    // -- Spawned effects and trails.
+
+    // A record as every spawn fills it, standing at the point.
+    static MobileObjSpec SpawnedRecord(Def::ObjectType type, Vector3 point);
+    static void SpawnEffect(WorldRuntime& runtime, Def::ObjectType type, float x, float y, float z);
+    static void SpawnWaterSplash(WorldRuntime& runtime, Def::ObjectType type, float x, float y, float z);
+    static void SpawnWreck(WorldRuntime& runtime, float x, float y, float z);
+    static void SpawnFanHitFlash(WorldRuntime& runtime, float x, float y, float z);
+    static void SpawnTeleportArc(WorldRuntime& runtime, float x, float y, float z);
+    static void RespawnPickupItem(WorldRuntime& runtime, float x, float y, float z, Def::ObjectType type);
+    // Never into a free slot: objects found during a walk must not be walked.
+    static void AppendExplosionFlash(Def::ObjectType type, float x, float y, float z,
+        std::vector<MobileObjSpec>& list);
+    static void SpawnInvertBurst(WorldRuntime& runtime, float x, float y, float z, bool starting);
+    static void SpawnSawDeathBurst(WorldRuntime& runtime, float x, float y, float z, Sound& sound);
+    // Two sparks along the floor, to the next wall on each side along x.
+    static void SpawnTeleportArrival(WorldRuntime& runtime, float x, float y, float z);
+    // The bubble's rise in steps; 0, and no bubble, in water under two cells deep.
+    static float SpawnWaterBubble(WorldRuntime& runtime, float x, float y, float z);
+    // Cells a shot crosses from (cx, cy, cz) along (dx, dz) before a stopping block.
+    static int AirDistance(const Worlds::World& world, int cx, int cy, int cz, int dx, int dz);
+    static int AirDistanceDown(const Worlds::World& world, int cx, int cy, int cz);
+    // Fully solid blocks and type 324 stop shots, rays and sparks.
+    static bool StopsShots(const Worlds::World& world, int x, int y, int z);
+    void ResetMagicTrail(float x, float y, float z);
+    // A spark every 0.625 blocks of travel while a shield or power runs.
+    void TickMagicTrail(WorldRuntime& runtime, float x, float y, float z, bool shield, bool power);
+    void SpawnLavaAscendPuff(WorldRuntime& runtime);
+    // facingX is the heading's sine rounded: -1, 0 or 1.
+    void TickPollutionPuff(WorldRuntime& runtime, float x, float y, float z, bool helicopter, bool overcraft,
+        bool jeep, bool tank, bool moving, bool rising, int facingX);
 
     // -- State.
 
