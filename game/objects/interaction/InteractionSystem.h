@@ -7,6 +7,7 @@
 #include "game/objects/interaction/ByeByePiece.h"
 #include "game/objects/interaction/CratePushResult.h"
 #include "game/objects/interaction/EventKind.h"
+#include "game/objects/interaction/GridRaycastHit.h"
 #include "game/objects/interaction/InteractionEvent.h"
 #include "game/objects/interaction/ObjectiveOffset.h"
 #include "game/objects/interaction/VoyageKind.h"
@@ -114,6 +115,19 @@ public:
     // facingX is the heading's sine rounded: -1, 0 or 1.
     void TickPollutionPuff(WorldRuntime& runtime, float x, float y, float z, bool helicopter, bool overcraft,
         bool jeep, bool tank, bool moving, bool rising, int facingX);
+
+    // -- Enemy shots and the ray cast.
+
+    // A shot to the first wall along x or z, into the tick's added list; the
+    // shot sound plays even when the wall is too close for a shot.
+    static void FireMirvotShot(const MobileObjSpec& shooter, float dir, bool alongZ, const Worlds::World& world,
+        Sound& sound, std::vector<MobileObjSpec>& added);
+    // Origin in cell units (cell i spans i - 0.5 to i + 0.5); stops at the
+    // first cell that stops shots.
+    static GridRaycastHit RaycastGrid(const Worlds::World& world, Vector3 origin, Vector3 direction,
+        float maxDistance);
+    static std::uint32_t TrajectoryCellKey(int x, int y, int z, int blocksPerAxis);
+    bool IsTrajectoryCell(const WorldRuntime& runtime, float x, float y, float z) const;
 
     // -- State.
 
