@@ -129,6 +129,15 @@ public:
     static std::uint32_t TrajectoryCellKey(int x, int y, int z, int blocksPerAxis);
     bool IsTrajectoryCell(const WorldRuntime& runtime, float x, float y, float z) const;
 
+    // -- Retiring and bye-bye pieces.
+
+    // Takes the object out of play; enemies, vehicles and some power-ups fly off.
+    void Retire(MobileObjSpec& object);
+    void ByeByeAdd(ByeByePiece piece, float spin, float pace);
+    void ByeByeHelicopter(float x, float y, float z);
+    void ByeByeFan(std::uint16_t block, float x, float y, float z);
+    void TickByeBye(float dt);
+
     // -- State.
 
     bool heroCarried = false;
