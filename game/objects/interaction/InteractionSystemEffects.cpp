@@ -30,14 +30,12 @@ constexpr float kTrailSpacing = 0.625f;
 constexpr std::array<float, 7> kHorizTable{-8.0f, -6.0f, -4.0f, 0.0f, 4.0f, 6.0f, 8.0f};
 
 // Puts a particle already travelling out from `from` to `to`.
-MobileObjSpec& SpawnEffectFlight(WorldRuntime& runtime, Def::ObjectType type, Vector3 from, Vector3 to,
-    float travelOutTime)
+void SpawnEffectFlight(WorldRuntime& runtime, Def::ObjectType type, Vector3 from, Vector3 to, float travelOutTime)
 {
     MobileObjSpec& flight = runtime.moveObjects[InteractionSystem::SpawnObject(runtime, type, from)];
     flight.end = to;
     flight.travelOutTime = travelOutTime;
     flight.patrolPhase = 2;
-    return flight;
 }
 
 Vector3 EffectPointAlong(Vector3 point, Vector3 direction, float distance)
