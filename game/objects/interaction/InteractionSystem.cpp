@@ -9,17 +9,9 @@ InteractionSystem::InteractionSystem() : trajectoryCells(1)
     trajectoryCells.max_load_factor(1.0f);
 }
 
-std::size_t InteractionSystem::SpawnObject(WorldRuntime& runtime, Def::ObjectType type, Vector3 point)
+MobileObjSpec InteractionSystem::SpawnedRecord(Def::ObjectType type, Vector3 point)
 {
-    std::vector<MobileObjSpec>& objects = runtime.moveObjects;
-    const auto freeSlot =
-        std::find_if(objects.begin(), objects.end(), [](const MobileObjSpec& object) { return !object.active; });
-    const std::size_t index = static_cast<std::size_t>(freeSlot - objects.begin());
-    if (freeSlot == objects.end())
-        objects.emplace_back();
-
-    MobileObjSpec& spawned = objects[index];
-    spawned = MobileObjSpec{};
+    MobileObjSpec spawned;
     spawned.type = type;
     spawned.start = point;
     spawned.end = point;
@@ -31,6 +23,18 @@ std::size_t InteractionSystem::SpawnObject(WorldRuntime& runtime, Def::ObjectTyp
     spawned.waitAtStartTime = 40.0f;
     spawned.waitAtEndTime = 40.0f;
     spawned.patrolPhase = 1;
+    return spawned;
+}
+
+std::size_t InteractionSystem::SpawnObject(WorldRuntime& runtime, Def::ObjectType type, Vector3 point)
+{
+    std::vector<MobileObjSpec>& objects = runtime.moveObjects;
+    const auto freeSlot =
+        std::find_if(objects.begin(), objects.end(), [](const MobileObjSpec& object) { return !object.active; });
+    const std::size_t index = static_cast<std::size_t>(freeSlot - objects.begin());
+    if (freeSlot == objects.end())
+        objects.emplace_back();
+    objects[index] = SpawnedRecord(type, point);
     return index;
 }
 

@@ -7,6 +7,7 @@
 #include "game/objects/interaction/ByeByePiece.h"
 #include "game/objects/interaction/CratePushResult.h"
 #include "game/objects/interaction/EventKind.h"
+#include "game/objects/interaction/GridRaycastHit.h"
 #include "game/objects/interaction/InteractionEvent.h"
 #include "game/objects/interaction/ObjectiveOffset.h"
 #include "game/objects/interaction/VoyageKind.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace OmbrixDravlin::Game {
+
+class Sound;
 
 // The play state of one mission beyond the hero's own: what he collected,
 // the lift carrying him, the flying icon, the crate push, the mission's one
@@ -80,6 +83,60 @@ public:
     static ObjectiveOffset NearestObjective(const WorldRuntime& runtime, float x, float y, float z);
     static std::optional<float> NearestObjectiveDistance(const WorldRuntime& runtime, float x, float y, float z);
     static std::optional<float> NearestTreasureDistance(const WorldRuntime& runtime, float x, float y, float z);
+
+    // -- Spawned effects and trails.
+
+    // A record as every spawn fills it, standing at the point.
+    static MobileObjSpec SpawnedRecord(Def::ObjectType type, Vector3 point);
+    static void SpawnEffect(WorldRuntime& runtime, Def::ObjectType type, float x, float y, float z);
+    static void SpawnWaterSplash(WorldRuntime& runtime, Def::ObjectType type, float x, float y, float z);
+    static void SpawnWreck(WorldRuntime& runtime, float x, float y, float z);
+    static void SpawnFanHitFlash(WorldRuntime& runtime, float x, float y, float z);
+    static void SpawnTeleportArc(WorldRuntime& runtime, float x, float y, float z);
+    static void RespawnPickupItem(WorldRuntime& runtime, float x, float y, float z, Def::ObjectType type);
+    // Never into a free slot: objects found during a walk must not be walked.
+    static void AppendExplosionFlash(Def::ObjectType type, float x, float y, float z,
+        std::vector<MobileObjSpec>& list);
+    static void SpawnInvertBurst(WorldRuntime& runtime, float x, float y, float z, bool starting);
+    static void SpawnSawDeathBurst(WorldRuntime& runtime, float x, float y, float z, Sound& sound);
+    // Two sparks along the floor, to the next wall on each side along x.
+    static void SpawnTeleportArrival(WorldRuntime& runtime, float x, float y, float z);
+    // The bubble's rise in steps; 0, and no bubble, in water under two cells deep.
+    static float SpawnWaterBubble(WorldRuntime& runtime, float x, float y, float z);
+    // Cells a shot crosses from (cx, cy, cz) along (dx, dz) before a stopping block.
+    static int AirDistance(const Worlds::World& world, int cx, int cy, int cz, int dx, int dz);
+    static int AirDistanceDown(const Worlds::World& world, int cx, int cy, int cz);
+    // Fully solid blocks and type 324 stop shots, rays and sparks.
+    static bool StopsShots(const Worlds::World& world, int x, int y, int z);
+    void ResetMagicTrail(float x, float y, float z);
+    // A spark every 0.625 blocks of travel while a shield or power runs.
+    void TickMagicTrail(WorldRuntime& runtime, float x, float y, float z, bool shield, bool power);
+    void SpawnLavaAscendPuff(WorldRuntime& runtime);
+    // facingX is the heading's sine rounded: -1, 0 or 1.
+    void TickPollutionPuff(WorldRuntime& runtime, float x, float y, float z, bool helicopter, bool overcraft,
+        bool jeep, bool tank, bool moving, bool rising, int facingX);
+
+    // -- Enemy shots and the ray cast.
+
+    // A shot to the first wall along x or z, into the tick's added list; the
+    // shot sound plays even when the wall is too close for a shot.
+    static void FireMirvotShot(const MobileObjSpec& shooter, float dir, bool alongZ, const Worlds::World& world,
+        Sound& sound, std::vector<MobileObjSpec>& added);
+    // Origin in cell units (cell i spans i - 0.5 to i + 0.5); stops at the
+    // first cell that stops shots.
+    static GridRaycastHit RaycastGrid(const Worlds::World& world, Vector3 origin, Vector3 direction,
+        float maxDistance);
+    static std::uint32_t TrajectoryCellKey(int x, int y, int z, int blocksPerAxis);
+    bool IsTrajectoryCell(const WorldRuntime& runtime, float x, float y, float z) const;
+
+    // -- Retiring and bye-bye pieces.
+
+    // Takes the object out of play; enemies, vehicles and some power-ups fly off.
+    void Retire(MobileObjSpec& object);
+    void ByeByeAdd(ByeByePiece piece, float spin, float pace);
+    void ByeByeHelicopter(float x, float y, float z);
+    void ByeByeFan(std::uint16_t block, float x, float y, float z);
+    void TickByeBye(float dt);
 
     // -- State.
 
