@@ -269,10 +269,9 @@ void Texture2D::SetDataRGBA(const std::uint8_t* rgba, int pixelCount)
     if (!textureRenderer_ || rgba == nullptr || pixelCount <= 0) {
         return;
     }
-    // The renderer reads a whole level from rgba.
-    if (static_cast<std::int64_t>(pixelCount) < static_cast<std::int64_t>(width_) * height_) {
-        throw System::ArgumentException("Texture2D::SetDataRGBA: pixelCount is smaller than width x height",
-                                        "pixelCount");
+    // The renderer reads a whole level from rgba, and the CPU copy must stay one level.
+    if (static_cast<std::int64_t>(pixelCount) != static_cast<std::int64_t>(width_) * height_) {
+        throw System::ArgumentException("Texture2D::SetDataRGBA: pixelCount must be width x height", "pixelCount");
     }
     if (rendererOwned_) {
         textureRenderer_->UpdatePixels(rgba, width_ * 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/graphics/Texture.h"
+#include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
 
 #include <cstdint>
@@ -31,6 +32,22 @@ public:
     Texture2D(GraphicsDevice& device, int width, int height);
     Texture2D(GraphicsDevice& device, int width, int height, bool mipMap, SurfaceFormat format);
     Texture2D(const Texture2D& other);
+
+    // Factories over pixels already in memory; RGBA8 rows packed tight.
+    // A chain holds level 0 alone or every level.
+    static Texture2D MakeTextureFromMipPixels(GraphicsDevice& device, int width, int height,
+                                              std::vector<PixelBuffer>&& levels);
+    static Texture2D MakeTextureFromPixels(GraphicsDevice& device, int width, int height, PixelBuffer&& pixels);
+    static Texture2D MakeCompressedTextureFromMipBlocks(GraphicsDevice& device, int width, int height,
+                                                        SurfaceFormat format, std::vector<PixelBuffer>&& levels);
+    // Bound to the device but neither registered nor announced.
+    static Texture2D CreateFromPixels(GraphicsDevice& device, int width, int height, const PixelBuffer& pixels);
+    static Texture2D ReconstructFromCache(GraphicsDevice& device, int width, int height, SurfaceFormat format,
+                                          int levelCount, std::shared_ptr<TextureRenderer> renderer,
+                                          std::shared_ptr<PixelBuffer> cpuPixels);
+    static Texture2D CreateWithRendererForTests(int width, int height, std::shared_ptr<TextureRenderer> renderer);
+    static Texture2D CreateCpuOnlyForTests(int width, int height, SurfaceFormat format,
+                                           const std::vector<Color>& colors);
     Texture2D(Texture2D&& other) noexcept;
     Texture2D& operator=(const Texture2D& other);
     Texture2D& operator=(Texture2D&& other) noexcept;
@@ -45,6 +62,36 @@ public:
     Rectangle getBoundsProperty() const { return Rectangle(0, 0, width_, height_); }
     // Bytes of one texel; refuses block-compressed formats.
     int getBytesPerTexel() const;
+
+    // Byte transfers. A null rectangle means the whole level; counts are in
+    // bytes. Formats the renderer moves as raw blocks go through the block
+    // paths.
+    void GetData(std::uint8_t* data, int elementCount) const;
+    void GetData(std::uint8_t* data, int startIndex, int elementCount) const;
+    void GetData(int level, const Rectangle* rect, std::uint8_t* data, int startIndex, int elementCount) const;
+    void SetData(const std::uint8_t* data, int elementCount);
+    void SetData(int level, const Rectangle* rect, const std::uint8_t* data, int startIndex, int elementCount);
+    // Elements of any plain type elementWidth bytes wide.
+    void GetTrivialDataEXT(int level, const Rectangle* rect, void* data, int startIndex, int elementCount,
+                           int elementWidth) const;
+    void SetTrivialDataEXT(int level, const Rectangle* rect, const void* data, int startIndex, int elementCount,
+                           int elementWidth);
+
+    // The checks every typed transfer makes first.
+    void ValidateCopyArgumentsEXT(const std::string& name, bool writing, int level, const void* data, int startIndex,
+                                  int elementCount) const;
+    void ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount);
+    void ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount) const;
+
+    // The transfer engine beneath every overload.
+    void GetDataBytes(int level, const Rectangle* rect, std::uint8_t* data, int startIndex, int elementCount,
+                      int elementWidth) const;
+    void SetDataBytes(int level, const Rectangle* rect, const std::uint8_t* data, int startIndex, int elementCount,
+                      int elementWidth);
+    void GetCompressedDataBytes(int level, const Rectangle* rect, std::uint8_t* data, int startIndex,
+                                int elementCount) const;
+    void SetCompressedDataBytes(int level, const Rectangle* rect, const std::uint8_t* data, int startIndex,
+                                int elementCount);
 
     // Replaces level 0 of a Color texture with raw RGBA bytes.
     void SetDataRGBA(const std::uint8_t* rgba, int pixelCount);
@@ -69,6 +116,17 @@ protected:
               std::shared_ptr<TextureRenderer> renderer);
 
 private:
+    struct OnDevice {};
+    // Registered on the device (announced later by the caller) or, without one, bare.
+    Texture2D(OnDevice, GraphicsDevice* device, int width, int height, SurfaceFormat format, int levelCount);
+
+    // The level's CPU copy, or null when it has none.
+    const PixelBuffer* getMipBufferConst(int level) const;
+    // The level's CPU copy, zero-filled when it had none.
+    PixelBuffer& getMipBuffer(int level);
+    bool rendererMovesBlocks() const;
+    void readRendererLevel(int level, PixelBuffer& into, const char* refusal) const;
+    void uploadLevel(int level);
     void createRendererTexture(GraphicsDevice& device, PixelBuffer pixels, bool keepCpuCopy);
     void takeOver(Texture2D& other) noexcept;
 

@@ -12,13 +12,16 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/ISpriteBatchRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
+#include "framework/graphics/Texture.h"
 #include "framework/graphics/IVertexBufferRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -115,11 +118,57 @@ public:
         ++updates;
     }
     void ShareCpuPixels(std::shared_ptr<std::vector<std::uint8_t>> pixels) override { shared = std::move(pixels); }
+    void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height) override
+    {
+        const std::size_t size = blockBytes > 0
+            ? static_cast<std::size_t>((width + 3) / 4) * ((height + 3) / 4) * blockBytes
+            : static_cast<std::size_t>(width) * height * texelBytes;
+        levelBytes[level].assign(pixels, pixels + size);
+        updatedLevels.push_back(level);
+    }
+    bool HasDefinedMipLevel(int level) const override { return definedLevels.count(level) != 0; }
+    // Answers with the rows of levelBytes, texelBytes per texel, or blockBytes per 4x4 block when set.
+    bool GetData(int level, int x, int y, int width, int height, void* out, int byteCount) const override
+    {
+        reads.push_back({level, x, y, width, height, byteCount});
+        const auto found = levelBytes.find(level);
+        if (!readable || found == levelBytes.end()) {
+            return false;
+        }
+        const int levelWidth = std::max(1, width_ >> level);
+        auto* destination = static_cast<std::uint8_t*>(out);
+        if (blockBytes > 0) {
+            const std::size_t rowBytes = static_cast<std::size_t>((width + 3) / 4) * blockBytes;
+            const std::size_t levelRowBytes = static_cast<std::size_t>((levelWidth + 3) / 4) * blockBytes;
+            for (int row = 0; row < (height + 3) / 4; ++row) {
+                std::memcpy(destination + row * rowBytes,
+                    found->second.data() + (y / 4 + row) * levelRowBytes + (x / 4) * blockBytes, rowBytes);
+            }
+            return true;
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * texelBytes;
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(destination + row * rowBytes,
+                found->second.data() + (static_cast<std::size_t>(y + row) * levelWidth + x) * texelBytes, rowBytes);
+        }
+        return true;
+    }
+
+    struct Read {
+        int level, x, y, width, height, byteCount;
+    };
 
     // What the device layer handed over.
     std::shared_ptr<std::vector<std::uint8_t>> shared;
     std::vector<std::uint8_t> updated;
     int updates = 0;
+    std::map<int, std::vector<std::uint8_t>> levelBytes;
+    std::vector<int> updatedLevels;
+    std::set<int> definedLevels;
+    bool readable = true;
+    int texelBytes = 4;
+    int blockBytes = 0;
+    mutable std::vector<Read> reads;
 
 private:
     int width_;
@@ -375,6 +424,10 @@ public:
     std::vector<VRA::Internal::Graphics::ImageData> createdTextures;
     std::vector<FakeTextureRenderer*> textures;
 
+    // Formats whose bytes the renderer moves as raw blocks.
+    std::set<int> blockTransferFormats;
+
+    bool IsCompressedTransferFormatEXT(int format) override { return blockTransferFormats.count(format) != 0; }
     int ClassifySurfaceFormatEXT(int format) override { return ClassOf(surfaceFormatClasses, format); }
     int ClassifyRenderTargetFormatEXT(int format) override { return ClassOf(renderTargetFormatClasses, format); }
     int GetMaxTextureDimension() override { return maxTextureDimension; }
@@ -387,6 +440,12 @@ public:
     {
         createdTextures.push_back(image);
         auto texture = std::make_unique<FakeTextureRenderer>(image.width, image.height);
+        const auto format = static_cast<Microsoft::Xna::Framework::Graphics::SurfaceFormat>(image.format);
+        if (Microsoft::Xna::Framework::Graphics::Texture::GetBlockSizeSquaredEXT(format) != 1) {
+            texture->blockBytes = Microsoft::Xna::Framework::Graphics::Texture::GetFormatSizeEXT(format);
+        } else {
+            texture->texelBytes = Microsoft::Xna::Framework::Graphics::Texture::GetFormatSizeEXT(format);
+        }
         textures.push_back(texture.get());
         return texture;
     }
