@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace System::IO {
+class Stream;
+}
+
 namespace VRA::Internal::Renderers {
 class ITextureRenderer;
 }
@@ -31,7 +35,24 @@ public:
     // A Color texture with one level, all texels zero.
     Texture2D(GraphicsDevice& device, int width, int height);
     Texture2D(GraphicsDevice& device, int width, int height, bool mipMap, SurfaceFormat format);
+    // Decoded from a picture file: CPU copy only, or with a renderer texture.
+    explicit Texture2D(const std::string& path);
+    Texture2D(const std::string& path, GraphicsDevice& device);
     Texture2D(const Texture2D& other);
+
+    // PNG, JPEG or GIF; transparent texels lose their colour.
+    static Texture2D FromStream(GraphicsDevice& device, System::IO::Stream& stream);
+    static Texture2D FromStream(GraphicsDevice& device, System::IO::Stream& stream, int width, int height, bool zoom);
+    // DXT1, DXT3 or DXT5 DDS; kept as blocks where the renderer takes them.
+    static Texture2D DDSFromStreamEXT(GraphicsDevice& device, System::IO::Stream& stream);
+    static Texture2D DDSFromStreamEXT(GraphicsDevice& device, System::IO::Stream& stream, int width, int height,
+                                      bool zoom);
+    void SaveAsPng(System::IO::Stream* stream, int width, int height) const;
+    void SaveAsPng(const std::string& path) const;
+    void SaveAsJpeg(System::IO::Stream* stream, int width, int height) const;
+    void SaveAsJpeg(const std::string& path) const;
+    // Level 0 as RGBA8; `context` starts the messages.
+    std::vector<std::uint8_t> GetPixelsForSave(const char* context) const;
 
     // Factories over pixels already in memory; RGBA8 rows packed tight.
     // A chain holds level 0 alone or every level.
@@ -128,6 +149,7 @@ private:
     void readRendererLevel(int level, PixelBuffer& into, const char* refusal) const;
     void uploadLevel(int level);
     void createRendererTexture(GraphicsDevice& device, PixelBuffer pixels, bool keepCpuCopy);
+    void saveToStream(System::IO::Stream* stream, int width, int height, bool jpeg) const;
     void takeOver(Texture2D& other) noexcept;
 
     std::shared_ptr<TextureRenderer> textureRenderer_;

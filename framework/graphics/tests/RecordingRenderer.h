@@ -427,7 +427,10 @@ public:
     // Formats whose bytes the renderer moves as raw blocks.
     std::set<int> blockTransferFormats;
 
+    bool loadsCompressedContentNatively = false;
+
     bool IsCompressedTransferFormatEXT(int format) override { return blockTransferFormats.count(format) != 0; }
+    bool LoadsCompressedContentNativelyEXT() override { return loadsCompressedContentNatively; }
     int ClassifySurfaceFormatEXT(int format) override { return ClassOf(surfaceFormatClasses, format); }
     int ClassifyRenderTargetFormatEXT(int format) override { return ClassOf(renderTargetFormatClasses, format); }
     int GetMaxTextureDimension() override { return maxTextureDimension; }
