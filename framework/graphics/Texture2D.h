@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/graphics/Texture.h"
+#include "framework/graphics/TextureElementBytes.h"
 #include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
 
@@ -92,6 +93,53 @@ public:
     void GetData(int level, const Rectangle* rect, std::uint8_t* data, int startIndex, int elementCount) const;
     void SetData(const std::uint8_t* data, int elementCount);
     void SetData(int level, const Rectangle* rect, const std::uint8_t* data, int startIndex, int elementCount);
+    // Typed transfers: each element is E bytes of texel storage, little-endian,
+    // with no conversion between formats.
+    template <VRA::Internal::Graphics::TextureElement T>
+    void GetData(int level, const Rectangle* rect, T* data, int startIndex, int elementCount) const
+    {
+        using Bytes = VRA::Internal::Graphics::TextureElementBytes<T>;
+        const PixelBuffer bytes = readTypedBytes(level, rect, data, startIndex, elementCount, Bytes::Width);
+        for (std::size_t i = 0; i * Bytes::Width < bytes.size(); ++i) {
+            Bytes::Load(data[static_cast<std::size_t>(startIndex) + i], bytes.data() + i * Bytes::Width);
+        }
+    }
+    template <VRA::Internal::Graphics::TextureElement T>
+    void GetData(T* data, int startIndex, int elementCount) const
+    {
+        GetData(0, nullptr, data, startIndex, elementCount);
+    }
+    template <VRA::Internal::Graphics::TextureElement T>
+    void GetData(T* data, int elementCount) const
+    {
+        GetData(data, 0, elementCount);
+    }
+    template <VRA::Internal::Graphics::TextureElement T>
+    void SetData(int level, const Rectangle* rect, const T* data, int startIndex, int elementCount)
+    {
+        using Bytes = VRA::Internal::Graphics::TextureElementBytes<T>;
+        const int count = validateTypedWrite(level, rect, data, startIndex, elementCount, Bytes::Width);
+        PixelBuffer bytes(static_cast<std::size_t>(count) * Bytes::Width);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            Bytes::Store(data[static_cast<std::size_t>(startIndex) + i], bytes.data() + i * Bytes::Width);
+        }
+        SetDataBytes(level, rect, bytes.data(), 0, count, Bytes::Width);
+    }
+    template <VRA::Internal::Graphics::TextureElement T>
+    void SetData(const T* data, int elementCount)
+    {
+        SetData(0, nullptr, data, 0, elementCount);
+    }
+
+    // Color has paths of its own on 4-byte texels: render targets read from
+    // the renderer, and a whole-level write may give this handle a renderer
+    // texture of its own, which its copies then no longer share.
+    void GetData(int level, const Rectangle* rect, Color* data, int startIndex, int elementCount) const;
+    void GetData(Color* data, int startIndex, int elementCount) const;
+    void GetData(Color* data, int elementCount) const;
+    void SetData(int level, const Rectangle* rect, const Color* data, int startIndex, int elementCount);
+    void SetData(const Color* data, int elementCount);
+
     // Elements of any plain type elementWidth bytes wide.
     void GetTrivialDataEXT(int level, const Rectangle* rect, void* data, int startIndex, int elementCount,
                            int elementWidth) const;
@@ -141,6 +189,21 @@ private:
     // Registered on the device (announced later by the caller) or, without one, bare.
     Texture2D(OnDevice, GraphicsDevice* device, int width, int height, SurfaceFormat format, int levelCount);
 
+    // What a partial write says when it cannot keep the untouched texels.
+    struct PartialWriteRefusals {
+        const char* targetReadBack;
+        const char* freedCpuCopy;
+        const char* mipReadBack;
+    };
+    // The typed read's bytes, n x elementWidth, after every check.
+    PixelBuffer readTypedBytes(int level, const Rectangle* rect, const void* data, int startIndex, int elementCount,
+                               int elementWidth) const;
+    // The typed write's checks; returns the element count the region takes.
+    int validateTypedWrite(int level, const Rectangle* rect, const void* data, int startIndex, int elementCount,
+                           int elementWidth);
+    void writeLevelRegion(int level, const Rectangle* rect, const std::uint8_t* packed,
+                          const PartialWriteRefusals& refusals);
+    void readColorLevelZero(Color* data, int startIndex, int elementCount) const;
     // The level's CPU copy, or null when it has none.
     const PixelBuffer* getMipBufferConst(int level) const;
     // The level's CPU copy, zero-filled when it had none.

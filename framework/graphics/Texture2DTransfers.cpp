@@ -291,6 +291,20 @@ void Texture2D::SetDataBytes(int level, const Rectangle* rect, const std::uint8_
     const TransferRegion region = CheckedTextureRegion(kWriteName, rect, size);
     const std::int64_t rowBytes = static_cast<std::int64_t>(region.width) * texelSize;
     validateTransferWindow(kWriteName, startIndex, elementCount, rowBytes * region.height / elementWidth);
+    writeLevelRegion(level, rect, data + static_cast<std::ptrdiff_t>(startIndex) * elementWidth,
+                     {"Texture2D::SetData: renderer cannot preserve untouched target pixels",
+                      "Texture2D::SetData: partial update requires CPU-side pixel storage, which was freed because "
+                      "context recovery is disabled",
+                      "Texture2D::SetData: renderer cannot preserve untouched generated mip pixels"});
+}
+
+void Texture2D::writeLevelRegion(int level, const Rectangle* rect, const std::uint8_t* packed,
+                                 const PartialWriteRefusals& refusals)
+{
+    const int texelSize = GetFormatSizeEXT(getFormatProperty());
+    const LevelSize size = SizeOfLevel(width_, height_, level);
+    const TransferRegion region = RegionOf(rect, size);
+    const std::int64_t rowBytes = static_cast<std::int64_t>(region.width) * texelSize;
     const bool fullLevel = IsFullLevel(region, size);
 
     if (rendererOwned_) {
@@ -301,25 +315,21 @@ void Texture2D::SetDataBytes(int level, const Rectangle* rect, const std::uint8_
         // The renderer receives whole levels, so the untouched texels must be known first.
         if (level == 0 && !cpuPixels_) {
             if (!rendererOwned_) {
-                throw System::NotSupportedException(
-                    "Texture2D::SetData: partial update requires CPU-side pixel storage, which was freed because "
-                    "context recovery is disabled");
+                throw System::NotSupportedException(refusals.freedCpuCopy);
             }
             auto readBack = std::make_shared<PixelBuffer>();
-            readRendererLevel(0, *readBack, "Texture2D::SetData: renderer cannot preserve untouched target pixels");
+            readRendererLevel(0, *readBack, refusals.targetReadBack);
             cpuPixels_ = std::move(readBack);
         } else if (level > 0 && getMipBufferConst(level) == nullptr && textureRenderer_->HasDefinedMipLevel(level)) {
             PixelBuffer readBack;
-            readRendererLevel(level, readBack,
-                              "Texture2D::SetData: renderer cannot preserve untouched generated mip pixels");
+            readRendererLevel(level, readBack, refusals.mipReadBack);
             getMipBuffer(level) = std::move(readBack);
         }
     }
     PixelBuffer& target = getMipBuffer(level);
-    const std::uint8_t* source = data + static_cast<std::ptrdiff_t>(startIndex) * elementWidth;
     for (int row = 0; row < region.height; ++row) {
         const std::int64_t to = (static_cast<std::int64_t>(region.y + row) * size.width + region.x) * texelSize;
-        std::memcpy(target.data() + to, source + row * rowBytes, static_cast<std::size_t>(rowBytes));
+        std::memcpy(target.data() + to, packed + row * rowBytes, static_cast<std::size_t>(rowBytes));
     }
     uploadLevel(level);
 }
@@ -501,6 +511,220 @@ void Texture2D::SetTrivialDataEXT(int level, const Rectangle* rect, const void* 
     validateTransferWindow(kWriteName, startIndex, elementCount, count);
     SetDataBytes(level, rect, bytes + static_cast<std::ptrdiff_t>(startIndex) * elementWidth, 0,
                  static_cast<int>(count), elementWidth);
+}
+
+Texture2D::PixelBuffer Texture2D::readTypedBytes(int level, const Rectangle* rect, const void* data, int startIndex,
+                                                 int elementCount, int elementWidth) const
+{
+    ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
+    const std::int64_t count = ValidatedRequestedElementCount(kReadName, width_, height_, level, getLevelCountProperty(),
+                                                              rect, getFormatProperty(), elementWidth);
+    validateTransferWindow(kReadName, startIndex, elementCount, count);
+    PixelBuffer bytes(static_cast<std::size_t>(count * elementWidth), 0);
+    GetDataBytes(level, rect, bytes.data(), 0, static_cast<int>(count), elementWidth);
+    return bytes;
+}
+
+int Texture2D::validateTypedWrite(int level, const Rectangle* rect, const void* data, int startIndex, int elementCount,
+                                  int elementWidth)
+{
+    ValidateCopyArgumentsEXT(kWriteName, true, level, data, startIndex, elementCount);
+    const std::int64_t count = ValidatedRequestedElementCount(kWriteName, width_, height_, level,
+                                                              getLevelCountProperty(), rect, getFormatProperty(),
+                                                              elementWidth);
+    validateTransferWindow(kWriteName, startIndex, elementCount, count);
+    return static_cast<int>(count);
+}
+
+namespace {
+
+using ColorBytes = VRA::Internal::Graphics::TextureElementBytes<Color>;
+
+void ColorsFromBytes(const std::uint8_t* bytes, std::size_t count, Color* colors)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        colors[i] = Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
+    }
+}
+
+Texture2D::PixelBuffer BytesFromColors(const Color* colors, std::size_t count)
+{
+    Texture2D::PixelBuffer bytes(count * 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[4 * i] = colors[i].getRProperty();
+        bytes[4 * i + 1] = colors[i].getGProperty();
+        bytes[4 * i + 2] = colors[i].getBProperty();
+        bytes[4 * i + 3] = colors[i].getAProperty();
+    }
+    return bytes;
+}
+
+TransferTrace ColorTrace(const char* overload, LevelSize size, int level, const TransferRegion& region, int startIndex,
+                         int elementCount, const char* source)
+{
+    return {overload,     size.width,   size.height, level, region.x, region.y, region.width, region.height,
+            startIndex,   elementCount, region.width * region.height, source};
+}
+
+}  // namespace
+
+void Texture2D::GetData(Color* data, int elementCount) const
+{
+    GetData(data, 0, elementCount);
+}
+
+void Texture2D::GetData(Color* data, int startIndex, int elementCount) const
+{
+    const Lease lease = LeaseRendererContext();
+    ValidateCopyArgumentsEXT(kReadName, false, 0, data, startIndex, elementCount);
+    if (GetFormatSizeEXT(getFormatProperty()) != 4) {
+        const PixelBuffer bytes = readTypedBytes(0, nullptr, data, startIndex, elementCount, ColorBytes::Width);
+        ColorsFromBytes(bytes.data(), bytes.size() / 4, data + startIndex);
+        return;
+    }
+    readColorLevelZero(data, startIndex, elementCount);
+}
+
+void Texture2D::readColorLevelZero(Color* data, int startIndex, int elementCount) const
+{
+    const std::int64_t texels = static_cast<std::int64_t>(width_) * height_;
+    validateTransferWindow(kReadName, startIndex, elementCount, texels);
+    const LevelSize size{width_, height_};
+    const TransferRegion whole{0, 0, width_, height_};
+    const auto byteCount = static_cast<std::size_t>(texels * 4);
+    if (rendererOwned_ && textureRenderer_) {
+        traceTransfer(ColorTrace("whole-level(gpu)", size, 0, whole, startIndex, elementCount, "renderer"));
+        PixelBuffer buffer(byteCount, 0);
+        if (textureRenderer_->GetData(0, 0, 0, width_, height_, buffer.data(), static_cast<int>(byteCount))) {
+            ColorsFromBytes(buffer.data(), static_cast<std::size_t>(texels), data + startIndex);
+            return;
+        }
+        if (!cpuPixels_ || cpuPixels_->empty()) {
+            throw System::NotSupportedException("Texture2D::GetData: this graphics renderer cannot read a render "
+                                                "target's colour attachment back to the CPU");
+        }
+    }
+    if (!cpuPixels_ || cpuPixels_->size() < byteCount) {
+        throw System::NotSupportedException("Texture2D::GetData: no CPU-side pixel data available");
+    }
+    traceTransfer(ColorTrace("whole-level(cpu)", size, 0, whole, startIndex, elementCount, "cpuPixels_"));
+    ColorsFromBytes(cpuPixels_->data(), static_cast<std::size_t>(texels), data + startIndex);
+}
+
+void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int startIndex, int elementCount) const
+{
+    const Lease lease = LeaseRendererContext();
+    ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
+    if (GetFormatSizeEXT(getFormatProperty()) != 4) {
+        const PixelBuffer bytes = readTypedBytes(level, rect, data, startIndex, elementCount, ColorBytes::Width);
+        ColorsFromBytes(bytes.data(), bytes.size() / 4, data + startIndex);
+        return;
+    }
+    if (level == 0 && rect == nullptr) {
+        readColorLevelZero(data, startIndex, elementCount);
+        return;
+    }
+    const LevelSize size = SizeOfLevel(width_, height_, level);
+    const PixelBuffer* cpu = rendererOwned_ ? nullptr : getMipBufferConst(level);
+    const bool definedMip = level > 0 && textureRenderer_ && textureRenderer_->HasDefinedMipLevel(level);
+    if (cpu == nullptr && !(textureRenderer_ && (rendererOwned_ || definedMip))) {
+        throw System::NotSupportedException("Texture2D::GetData: no CPU-side pixel data for requested mip level");
+    }
+    const TransferRegion region = CheckedTextureRegion(kReadName, rect, size);
+    validateTransferWindow(kReadName, startIndex, elementCount, static_cast<std::int64_t>(region.width) * region.height);
+    Color* destination = data + startIndex;
+    if (cpu != nullptr) {
+        // A copy shorter than its level (stored by an older writer) is never read past its end.
+        if (cpu->size() < static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4) {
+            throw System::NotSupportedException("Texture2D::GetData: CPU-side packed pixel storage is incomplete");
+        }
+        traceTransfer(ColorTrace("rectangle(cpu)", size, level, region, startIndex, elementCount, "mipShadow"));
+        for (int row = 0; row < region.height; ++row) {
+            const std::size_t from = (static_cast<std::size_t>(region.y + row) * size.width + region.x) * 4;
+            ColorsFromBytes(cpu->data() + from, static_cast<std::size_t>(region.width),
+                            destination + static_cast<std::ptrdiff_t>(row) * region.width);
+        }
+        return;
+    }
+    traceTransfer(ColorTrace(definedMip ? "rectangle(defined-mip)" : "rectangle(gpu)", size, level, region, startIndex,
+                             elementCount, "renderer"));
+    const auto byteCount = static_cast<std::size_t>(region.width) * static_cast<std::size_t>(region.height) * 4;
+    PixelBuffer buffer(byteCount, 0);
+    if (!textureRenderer_->GetData(level, region.x, region.y, region.width, region.height, buffer.data(),
+                                   static_cast<int>(byteCount))) {
+        throw System::NotSupportedException("Texture2D::GetData: this graphics renderer cannot read the requested "
+                                            "renderer-owned mip pixels back to the CPU");
+    }
+    ColorsFromBytes(buffer.data(), byteCount / 4, destination);
+}
+
+void Texture2D::SetData(const Color* data, int elementCount)
+{
+    const Lease lease = LeaseRendererContext();
+    ValidateCopyArgumentsEXT(kWriteName, true, 0, data, 0, elementCount);
+    if (GetFormatSizeEXT(getFormatProperty()) != 4) {
+        SetData(0, nullptr, data, 0, elementCount);
+        return;
+    }
+    const std::int64_t texels = static_cast<std::int64_t>(width_) * height_;
+    validateTransferWindow(kWriteName, 0, elementCount, texels);
+    auto pixels = std::make_shared<PixelBuffer>(BytesFromColors(data, static_cast<std::size_t>(texels)));
+    GraphicsDevice* device = getGraphicsDeviceProperty();
+    if (device == nullptr) {
+        // Without a device the CPU copy is the texture's only storage.
+        cpuPixels_ = std::move(pixels);
+        return;
+    }
+    auto* contentLosable = dynamic_cast<VRA::Internal::Graphics::IContentLosable*>(this);
+    if (textureRenderer_ && rendererOwned_) {
+        textureRenderer_->UpdatePixels(pixels->data(), width_ * 4);
+        cpuPixels_.reset();
+        mipPixels_.reset();
+        if (contentLosable != nullptr) {
+            contentLosable->ClearContentLostEXT();
+        }
+        return;
+    }
+    if (textureRenderer_ && getLevelCountProperty() == 1 && textureRenderer_.use_count() == 1) {
+        textureRenderer_->UpdatePixels(pixels->data(), width_ * 4);
+    } else {
+        ImageData image;
+        image.width = width_;
+        image.height = height_;
+        image.pixels = *pixels;
+        image.levelCount = getLevelCountProperty();
+        image.format = static_cast<std::int32_t>(getFormatProperty());
+        textureRenderer_ = device->RequireRenderer().CreateTexture(image);
+    }
+    cpuPixels_ = std::move(pixels);
+    if (textureRenderer_) {
+        textureRenderer_->ShareCpuPixels(cpuPixels_);
+    }
+    MaybeFreeCpuPixels();
+}
+
+void Texture2D::SetData(int level, const Rectangle* rect, const Color* data, int startIndex, int elementCount)
+{
+    const Lease lease = LeaseRendererContext();
+    ValidateCopyArgumentsEXT(kWriteName, true, level, data, startIndex, elementCount);
+    if (GetFormatSizeEXT(getFormatProperty()) != 4) {
+        const int count = validateTypedWrite(level, rect, data, startIndex, elementCount, ColorBytes::Width);
+        const PixelBuffer bytes = BytesFromColors(data + startIndex, static_cast<std::size_t>(count));
+        SetDataBytes(level, rect, bytes.data(), 0, count, ColorBytes::Width);
+        return;
+    }
+    const TransferRegion region = CheckedTextureRegion(kWriteName, rect, SizeOfLevel(width_, height_, level));
+    const std::int64_t texels = static_cast<std::int64_t>(region.width) * region.height;
+    validateTransferWindow(kWriteName, startIndex, elementCount, texels);
+    const PixelBuffer bytes = BytesFromColors(data + startIndex, static_cast<std::size_t>(texels));
+    writeLevelRegion(level, rect, bytes.data(),
+                     {"Texture2D::SetData: this graphics renderer cannot preserve untouched render-target pixels for "
+                      "a partial update",
+                      "Texture2D::SetData: partial update requires CPU-side pixel storage, which was freed because "
+                      "context recovery is disabled (see GraphicsDevice::SetContextRecoveryEnabled); update the full "
+                      "level via SetData(Color*, int) instead",
+                      "Texture2D::SetData: this graphics renderer cannot preserve untouched generated mip pixels for a "
+                      "partial update"});
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -85,7 +85,7 @@ TEST_F(Texture2DTransferTest, ByteWindowIsCheckedBeforeAnythingMoves)
                   row.expected)
             << row.level << " " << row.startIndex << " " << row.elementCount;
     }
-    EXPECT_TRUE(FailsWith<System::ArgumentNullException>([&] { texture.GetData(nullptr, 16); }, "data", ""));
+    EXPECT_TRUE(FailsWith<System::ArgumentNullException>([&] { texture.GetData(static_cast<std::uint8_t*>(nullptr), 16); }, "data", ""));
 }
 
 TEST_F(Texture2DTransferTest, RectangleWriteLandsInPlaceAndTheRendererGetsTheWholeLevel)
