@@ -11,6 +11,7 @@
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/ISpriteBatchRenderer.h"
+#include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/Texture.h"
 #include "framework/graphics/IVertexBufferRenderer.h"
@@ -189,6 +190,73 @@ struct RecordedDraw {
     std::vector<std::uint8_t> vertexBytes;
     std::vector<std::uint8_t> indexBytes;
     const Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration = nullptr;
+};
+
+// A cube texture that keeps each face level as packed bytes and answers
+// every region transfer from them.
+class FakeCubeRenderer : public VRA::Internal::Renderers::ITextureCubeRenderer {
+public:
+    FakeCubeRenderer(int size, int texelBytes) : size_(size), texelBytes_(texelBytes) {}
+
+    bool SetData(int face, int level, int x, int y, int width, int height, const void* data, int byteCount) override
+    {
+        return copyRegion(face, level, x, y, width, height, static_cast<const std::uint8_t*>(data), nullptr, byteCount);
+    }
+    bool SetDataBytesEXT(int face, int level, int x, int y, int width, int height, const void* data,
+        int byteCount) override
+    {
+        return SetData(face, level, x, y, width, height, data, byteCount);
+    }
+    bool SetCompressedDataEXT(int face, int level, int, int, int, int, const void* data, int byteCount) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        blocks[{face, level}].assign(bytes, bytes + byteCount);
+        return accepts;
+    }
+    bool GetData(int face, int level, int x, int y, int width, int height, void* out, int byteCount) const override
+    {
+        return const_cast<FakeCubeRenderer*>(this)->copyRegion(
+            face, level, x, y, width, height, nullptr, static_cast<std::uint8_t*>(out), byteCount);
+    }
+    bool GetDataBytesEXT(int face, int level, int x, int y, int width, int height, void* out,
+        int byteCount) const override
+    {
+        return GetData(face, level, x, y, width, height, out, byteCount);
+    }
+    void ShareCpuPixels(int face, std::shared_ptr<std::vector<std::uint8_t>> pixels) override
+    {
+        shared[face] = std::move(pixels);
+    }
+
+    bool accepts = true;
+    std::map<std::pair<int, int>, std::vector<std::uint8_t>> levels;
+    std::map<std::pair<int, int>, std::vector<std::uint8_t>> blocks;
+    std::map<int, std::shared_ptr<std::vector<std::uint8_t>>> shared;
+
+private:
+    bool copyRegion(int face, int level, int x, int y, int width, int height, const std::uint8_t* in,
+        std::uint8_t* out, int byteCount)
+    {
+        if (!accepts || byteCount != width * height * texelBytes_) {
+            return false;
+        }
+        const int edge = std::max(1, size_ >> level);
+        auto& stored = levels[{face, level}];
+        stored.resize(static_cast<std::size_t>(edge) * edge * texelBytes_);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * texelBytes_;
+        for (int row = 0; row < height; ++row) {
+            std::uint8_t* texel = stored.data() + (static_cast<std::size_t>(y + row) * edge + x) * texelBytes_;
+            if (in != nullptr) {
+                std::memcpy(texel, in + row * rowBytes, rowBytes);
+            } else {
+                std::memcpy(out + row * rowBytes, texel, rowBytes);
+            }
+        }
+        return true;
+    }
+
+    int size_;
+    int texelBytes_;
 };
 
 // A render target's renderer object; the depth and stencil answers are scripted.
@@ -429,6 +497,27 @@ public:
 
     bool loadsCompressedContentNatively = false;
 
+    bool makesCubes = true;
+    std::set<int> cubeBlockTransferFormats;
+    std::vector<FakeCubeRenderer*> cubes;
+
+    std::unique_ptr<VRA::Internal::Renderers::ITextureCubeRenderer> CreateTextureCube(
+        int size, bool mipMap, int format) override
+    {
+        Record("CreateTextureCube", size, mipMap, format);
+        if (!makesCubes) {
+            return nullptr;
+        }
+        const auto surface = static_cast<Microsoft::Xna::Framework::Graphics::SurfaceFormat>(format);
+        auto cube = std::make_unique<FakeCubeRenderer>(
+            size, Microsoft::Xna::Framework::Graphics::Texture::GetFormatSizeEXT(surface));
+        cubes.push_back(cube.get());
+        return cube;
+    }
+    bool IsCompressedCubeTransferFormatEXT(int format) override
+    {
+        return cubeBlockTransferFormats.count(format) != 0;
+    }
     bool IsCompressedTransferFormatEXT(int format) override { return blockTransferFormats.count(format) != 0; }
     bool LoadsCompressedContentNativelyEXT() override { return loadsCompressedContentNatively; }
     int ClassifySurfaceFormatEXT(int format) override { return ClassOf(surfaceFormatClasses, format); }
