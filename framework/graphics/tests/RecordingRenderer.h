@@ -11,6 +11,7 @@
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/ISpriteBatchRenderer.h"
+#include "framework/graphics/ITexture3DRenderer.h"
 #include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/Texture.h"
@@ -257,6 +258,39 @@ private:
 
     int size_;
     int texelBytes_;
+};
+
+// A volume texture that keeps the last box written to each level, whole.
+class FakeVolumeRenderer : public VRA::Internal::Renderers::ITexture3DRenderer {
+public:
+    bool SetData(int level, int, int, int, int, int, int, const void* data, int byteCount) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        levels[level].assign(bytes, bytes + byteCount);
+        return accepts;
+    }
+    bool SetDataBytesEXT(int level, int left, int top, int front, int width, int height, int depth, const void* data,
+        int byteCount) override
+    {
+        return SetData(level, left, top, front, width, height, depth, data, byteCount);
+    }
+    bool GetData(int level, int, int, int, int, int, int, void* out, int byteCount) const override
+    {
+        const auto found = levels.find(level);
+        if (!accepts || found == levels.end() || found->second.size() != static_cast<std::size_t>(byteCount)) {
+            return false;
+        }
+        std::memcpy(out, found->second.data(), found->second.size());
+        return true;
+    }
+    bool GetDataBytesEXT(int level, int left, int top, int front, int width, int height, int depth, void* out,
+        int byteCount) const override
+    {
+        return GetData(level, left, top, front, width, height, depth, out, byteCount);
+    }
+
+    bool accepts = true;
+    std::map<int, std::vector<std::uint8_t>> levels;
 };
 
 // A render target's renderer object; the depth and stencil answers are scripted.
@@ -514,6 +548,18 @@ public:
         cubes.push_back(cube.get());
         return cube;
     }
+    std::unique_ptr<VRA::Internal::Renderers::ITexture3DRenderer> CreateTexture3D(
+        int width, int height, int depth, bool mipMap, int format) override
+    {
+        Record("CreateTexture3D", width, height, depth, mipMap, format);
+        auto volume = std::make_unique<FakeVolumeRenderer>();
+        volumes.push_back(volume.get());
+        return volume;
+    }
+    std::vector<FakeVolumeRenderer*> volumes;
+    std::map<int, int> volumeFormatClasses;
+    int ClassifyTexture3DFormatEXT(int format) override { return ClassOf(volumeFormatClasses, format); }
+
     bool IsCompressedCubeTransferFormatEXT(int format) override
     {
         return cubeBlockTransferFormats.count(format) != 0;
