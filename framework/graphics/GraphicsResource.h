@@ -73,6 +73,9 @@ protected:
     // swallows a failing ResourceDestroyed handler, which would otherwise end
     // the program.
     void DisposeFromDestructor() noexcept;
+    // Binds to the device without entering its registry; the lifetime token
+    // still clears the link when the device goes.
+    void BindDeviceUnregisteredInternal(GraphicsDevice* device) { link_ = DeviceLink::To(device); }
 
 public:
     // A device pointer paired with the device's lifetime token.

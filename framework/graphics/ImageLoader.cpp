@@ -286,6 +286,17 @@ ImageData ImageLoader::Load(const std::string& path)
     return CopyDecoded(DecodeRgba(content, context), context);
 }
 
+std::optional<ImageLoader::PictureSize> ImageLoader::ReadHeaderSize(const std::uint8_t* data, std::uint64_t size)
+{
+    PictureSize picture;
+    int channels = 0;
+    if (data == nullptr || size == 0 || size > MaxEncodedBytes ||
+        stbi_info_from_memory(data, static_cast<int>(size), &picture.width, &picture.height, &channels) == 0) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
 ImageData ImageLoader::LoadFromMemory(const std::uint8_t* data, std::uint64_t size)
 {
     if (data == nullptr || size == 0) {

@@ -22,6 +22,14 @@ public:
     // Files and buffers must fit the decoder's signed 32-bit length.
     static constexpr std::uint64_t MaxEncodedBytes = 2147483647;
 
+    struct PictureSize {
+        int width = 0;
+        int height = 0;
+    };
+    // The size a picture's header claims, without decoding; empty when the
+    // header is not understood.
+    static std::optional<PictureSize> ReadHeaderSize(const std::uint8_t* data, std::uint64_t size);
+
     static ImageData Load(const std::string& path);
     static ImageData LoadFromMemory(const std::uint8_t* data, std::uint64_t size);
     // Empty when the bytes are not a PNG of 16 bits a channel; otherwise Rgba64.

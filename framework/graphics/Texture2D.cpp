@@ -5,6 +5,7 @@
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/ImageData.h"
+#include "framework/graphics/ImageLoader.h"
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/SurfaceFormatRules.h"
 #include "framework/graphics/TextureChecks.h"
@@ -97,6 +98,24 @@ Texture2D::Texture2D(GraphicsDevice& device, int width, int height, bool mipMap,
     setFormatInternal(format);
     setLevelCountInternal(MipLevelCount(mipMap, width, height));
     createRendererTexture(device, ZeroLevel(width, height, format), !IsBlockCompressedFormat(format));
+    PublishResourceCreated(*this);
+}
+
+Texture2D::Texture2D(const std::string& path) : Texture(nullptr)
+{
+    ImageData image = ImageLoader::Load(path);
+    width_ = image.width;
+    height_ = image.height;
+    cpuPixels_ = std::make_shared<PixelBuffer>(std::move(image.pixels));
+}
+
+Texture2D::Texture2D(const std::string& path, GraphicsDevice& device) : Texture(DeferResourceCreated(&device))
+{
+    const Lease lease = LeaseRendererContext(&device);
+    ImageData image = ImageLoader::Load(path);
+    width_ = image.width;
+    height_ = image.height;
+    createRendererTexture(device, std::move(image.pixels), true);
     PublishResourceCreated(*this);
 }
 
@@ -269,10 +288,9 @@ void Texture2D::SetDataRGBA(const std::uint8_t* rgba, int pixelCount)
     if (!textureRenderer_ || rgba == nullptr || pixelCount <= 0) {
         return;
     }
-    // The renderer reads a whole level from rgba.
-    if (static_cast<std::int64_t>(pixelCount) < static_cast<std::int64_t>(width_) * height_) {
-        throw System::ArgumentException("Texture2D::SetDataRGBA: pixelCount is smaller than width x height",
-                                        "pixelCount");
+    // The renderer reads a whole level from rgba, and the CPU copy must stay one level.
+    if (static_cast<std::int64_t>(pixelCount) != static_cast<std::int64_t>(width_) * height_) {
+        throw System::ArgumentException("Texture2D::SetDataRGBA: pixelCount must be width x height", "pixelCount");
     }
     if (rendererOwned_) {
         textureRenderer_->UpdatePixels(rgba, width_ * 4);

@@ -11,14 +11,19 @@
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/ISpriteBatchRenderer.h"
+#include "framework/graphics/ITexture3DRenderer.h"
+#include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
+#include "framework/graphics/Texture.h"
 #include "framework/graphics/IVertexBufferRenderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -115,11 +120,57 @@ public:
         ++updates;
     }
     void ShareCpuPixels(std::shared_ptr<std::vector<std::uint8_t>> pixels) override { shared = std::move(pixels); }
+    void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height) override
+    {
+        const std::size_t size = blockBytes > 0
+            ? static_cast<std::size_t>((width + 3) / 4) * ((height + 3) / 4) * blockBytes
+            : static_cast<std::size_t>(width) * height * texelBytes;
+        levelBytes[level].assign(pixels, pixels + size);
+        updatedLevels.push_back(level);
+    }
+    bool HasDefinedMipLevel(int level) const override { return definedLevels.count(level) != 0; }
+    // Answers with the rows of levelBytes, texelBytes per texel, or blockBytes per 4x4 block when set.
+    bool GetData(int level, int x, int y, int width, int height, void* out, int byteCount) const override
+    {
+        reads.push_back({level, x, y, width, height, byteCount});
+        const auto found = levelBytes.find(level);
+        if (!readable || found == levelBytes.end()) {
+            return false;
+        }
+        const int levelWidth = std::max(1, width_ >> level);
+        auto* destination = static_cast<std::uint8_t*>(out);
+        if (blockBytes > 0) {
+            const std::size_t rowBytes = static_cast<std::size_t>((width + 3) / 4) * blockBytes;
+            const std::size_t levelRowBytes = static_cast<std::size_t>((levelWidth + 3) / 4) * blockBytes;
+            for (int row = 0; row < (height + 3) / 4; ++row) {
+                std::memcpy(destination + row * rowBytes,
+                    found->second.data() + (y / 4 + row) * levelRowBytes + (x / 4) * blockBytes, rowBytes);
+            }
+            return true;
+        }
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * texelBytes;
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(destination + row * rowBytes,
+                found->second.data() + (static_cast<std::size_t>(y + row) * levelWidth + x) * texelBytes, rowBytes);
+        }
+        return true;
+    }
+
+    struct Read {
+        int level, x, y, width, height, byteCount;
+    };
 
     // What the device layer handed over.
     std::shared_ptr<std::vector<std::uint8_t>> shared;
     std::vector<std::uint8_t> updated;
     int updates = 0;
+    std::map<int, std::vector<std::uint8_t>> levelBytes;
+    std::vector<int> updatedLevels;
+    std::set<int> definedLevels;
+    bool readable = true;
+    int texelBytes = 4;
+    int blockBytes = 0;
+    mutable std::vector<Read> reads;
 
 private:
     int width_;
@@ -140,6 +191,106 @@ struct RecordedDraw {
     std::vector<std::uint8_t> vertexBytes;
     std::vector<std::uint8_t> indexBytes;
     const Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration = nullptr;
+};
+
+// A cube texture that keeps each face level as packed bytes and answers
+// every region transfer from them.
+class FakeCubeRenderer : public VRA::Internal::Renderers::ITextureCubeRenderer {
+public:
+    FakeCubeRenderer(int size, int texelBytes) : size_(size), texelBytes_(texelBytes) {}
+
+    bool SetData(int face, int level, int x, int y, int width, int height, const void* data, int byteCount) override
+    {
+        return copyRegion(face, level, x, y, width, height, static_cast<const std::uint8_t*>(data), nullptr, byteCount);
+    }
+    bool SetDataBytesEXT(int face, int level, int x, int y, int width, int height, const void* data,
+        int byteCount) override
+    {
+        return SetData(face, level, x, y, width, height, data, byteCount);
+    }
+    bool SetCompressedDataEXT(int face, int level, int, int, int, int, const void* data, int byteCount) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        blocks[{face, level}].assign(bytes, bytes + byteCount);
+        return accepts;
+    }
+    bool GetData(int face, int level, int x, int y, int width, int height, void* out, int byteCount) const override
+    {
+        return const_cast<FakeCubeRenderer*>(this)->copyRegion(
+            face, level, x, y, width, height, nullptr, static_cast<std::uint8_t*>(out), byteCount);
+    }
+    bool GetDataBytesEXT(int face, int level, int x, int y, int width, int height, void* out,
+        int byteCount) const override
+    {
+        return GetData(face, level, x, y, width, height, out, byteCount);
+    }
+    void ShareCpuPixels(int face, std::shared_ptr<std::vector<std::uint8_t>> pixels) override
+    {
+        shared[face] = std::move(pixels);
+    }
+
+    bool accepts = true;
+    std::map<std::pair<int, int>, std::vector<std::uint8_t>> levels;
+    std::map<std::pair<int, int>, std::vector<std::uint8_t>> blocks;
+    std::map<int, std::shared_ptr<std::vector<std::uint8_t>>> shared;
+
+private:
+    bool copyRegion(int face, int level, int x, int y, int width, int height, const std::uint8_t* in,
+        std::uint8_t* out, int byteCount)
+    {
+        if (!accepts || byteCount != width * height * texelBytes_) {
+            return false;
+        }
+        const int edge = std::max(1, size_ >> level);
+        auto& stored = levels[{face, level}];
+        stored.resize(static_cast<std::size_t>(edge) * edge * texelBytes_);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * texelBytes_;
+        for (int row = 0; row < height; ++row) {
+            std::uint8_t* texel = stored.data() + (static_cast<std::size_t>(y + row) * edge + x) * texelBytes_;
+            if (in != nullptr) {
+                std::memcpy(texel, in + row * rowBytes, rowBytes);
+            } else {
+                std::memcpy(out + row * rowBytes, texel, rowBytes);
+            }
+        }
+        return true;
+    }
+
+    int size_;
+    int texelBytes_;
+};
+
+// A volume texture that keeps the last box written to each level, whole.
+class FakeVolumeRenderer : public VRA::Internal::Renderers::ITexture3DRenderer {
+public:
+    bool SetData(int level, int, int, int, int, int, int, const void* data, int byteCount) override
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        levels[level].assign(bytes, bytes + byteCount);
+        return accepts;
+    }
+    bool SetDataBytesEXT(int level, int left, int top, int front, int width, int height, int depth, const void* data,
+        int byteCount) override
+    {
+        return SetData(level, left, top, front, width, height, depth, data, byteCount);
+    }
+    bool GetData(int level, int, int, int, int, int, int, void* out, int byteCount) const override
+    {
+        const auto found = levels.find(level);
+        if (!accepts || found == levels.end() || found->second.size() != static_cast<std::size_t>(byteCount)) {
+            return false;
+        }
+        std::memcpy(out, found->second.data(), found->second.size());
+        return true;
+    }
+    bool GetDataBytesEXT(int level, int left, int top, int front, int width, int height, int depth, void* out,
+        int byteCount) const override
+    {
+        return GetData(level, left, top, front, width, height, depth, out, byteCount);
+    }
+
+    bool accepts = true;
+    std::map<int, std::vector<std::uint8_t>> levels;
 };
 
 // A render target's renderer object; the depth and stencil answers are scripted.
@@ -375,6 +526,46 @@ public:
     std::vector<VRA::Internal::Graphics::ImageData> createdTextures;
     std::vector<FakeTextureRenderer*> textures;
 
+    // Formats whose bytes the renderer moves as raw blocks.
+    std::set<int> blockTransferFormats;
+
+    bool loadsCompressedContentNatively = false;
+
+    bool makesCubes = true;
+    std::set<int> cubeBlockTransferFormats;
+    std::vector<FakeCubeRenderer*> cubes;
+
+    std::unique_ptr<VRA::Internal::Renderers::ITextureCubeRenderer> CreateTextureCube(
+        int size, bool mipMap, int format) override
+    {
+        Record("CreateTextureCube", size, mipMap, format);
+        if (!makesCubes) {
+            return nullptr;
+        }
+        const auto surface = static_cast<Microsoft::Xna::Framework::Graphics::SurfaceFormat>(format);
+        auto cube = std::make_unique<FakeCubeRenderer>(
+            size, Microsoft::Xna::Framework::Graphics::Texture::GetFormatSizeEXT(surface));
+        cubes.push_back(cube.get());
+        return cube;
+    }
+    std::unique_ptr<VRA::Internal::Renderers::ITexture3DRenderer> CreateTexture3D(
+        int width, int height, int depth, bool mipMap, int format) override
+    {
+        Record("CreateTexture3D", width, height, depth, mipMap, format);
+        auto volume = std::make_unique<FakeVolumeRenderer>();
+        volumes.push_back(volume.get());
+        return volume;
+    }
+    std::vector<FakeVolumeRenderer*> volumes;
+    std::map<int, int> volumeFormatClasses;
+    int ClassifyTexture3DFormatEXT(int format) override { return ClassOf(volumeFormatClasses, format); }
+
+    bool IsCompressedCubeTransferFormatEXT(int format) override
+    {
+        return cubeBlockTransferFormats.count(format) != 0;
+    }
+    bool IsCompressedTransferFormatEXT(int format) override { return blockTransferFormats.count(format) != 0; }
+    bool LoadsCompressedContentNativelyEXT() override { return loadsCompressedContentNatively; }
     int ClassifySurfaceFormatEXT(int format) override { return ClassOf(surfaceFormatClasses, format); }
     int ClassifyRenderTargetFormatEXT(int format) override { return ClassOf(renderTargetFormatClasses, format); }
     int GetMaxTextureDimension() override { return maxTextureDimension; }
@@ -387,6 +578,12 @@ public:
     {
         createdTextures.push_back(image);
         auto texture = std::make_unique<FakeTextureRenderer>(image.width, image.height);
+        const auto format = static_cast<Microsoft::Xna::Framework::Graphics::SurfaceFormat>(image.format);
+        if (Microsoft::Xna::Framework::Graphics::Texture::GetBlockSizeSquaredEXT(format) != 1) {
+            texture->blockBytes = Microsoft::Xna::Framework::Graphics::Texture::GetFormatSizeEXT(format);
+        } else {
+            texture->texelBytes = Microsoft::Xna::Framework::Graphics::Texture::GetFormatSizeEXT(format);
+        }
         textures.push_back(texture.get());
         return texture;
     }

@@ -225,6 +225,11 @@ TEST_F(Texture2DTest, SetDataRgbaChecksFormatAndDisposalButIgnoresHandlesWithout
 
     Texture2D color(*device, 2, 2);
     EXPECT_TRUE(FailsWith<System::ArgumentException>([&] { color.SetDataRGBA(pixel, 1); }, "pixelCount", ""));
+    // A count above the level would grow the CPU copy past one level.
+    const std::vector<std::uint8_t> fivePixels(20, 7);
+    EXPECT_TRUE(FailsWith<System::ArgumentException>([&] { color.SetDataRGBA(fivePixels.data(), 5); }, "pixelCount",
+                                                     ""));
+    EXPECT_EQ(*color.GetCpuPixelsInternal(), std::vector<std::uint8_t>(16, 0));
     color.Dispose();
     EXPECT_TRUE(FailsWith<System::ObjectDisposedException>([&] { color.SetDataRGBA(pixel, 4); }, "Texture2D", ""));
 }

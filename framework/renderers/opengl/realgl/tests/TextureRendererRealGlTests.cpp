@@ -5,11 +5,13 @@
 #include "framework/renderers/opengl/VudoZITextureCubeRenderer.h"
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
 
+#include "framework/graphics/Texture2D.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -466,3 +468,30 @@ INSTANTIATE_TEST_SUITE_P(Profiles, TextureRendererRealGlTest,
     });
 
 }  // namespace
+
+// A Texture2D handle over a real renderer texture: its byte writes reach GL
+// as whole levels, and reads come back from the CPU copy the write left.
+class Texture2DOnRealGlTest : public ::testing::Test, protected VraTest::RendererOnHeadlessGl {};
+
+TEST_F(Texture2DOnRealGlTest, ByteWritesUploadAndReadBack)
+{
+    StartRenderer(GlProfile::OpenGL33Core);
+    ImageData image;
+    image.width = 2;
+    image.height = 2;
+    image.pixels.assign(16, 0);
+    std::shared_ptr<VRA::Internal::Renderers::ITextureRenderer> made = renderer->CreateTexture(image);
+    auto texture = Microsoft::Xna::Framework::Graphics::Texture2D::CreateWithRendererForTests(2, 2, made);
+    std::vector<std::uint8_t> pixels(16, 0);
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    std::copy_n(red, 4, pixels.begin() + 12);
+    texture.SetData(pixels.data(), 16);
+
+    made->BindGL(0);
+    ExpectTexelNear(probe->Sample2D(0.75f, 0.75f, 0.0f), {1, 0, 0, 1}, "written texel");
+    ExpectTexelNear(probe->Sample2D(0.25f, 0.25f, 0.0f), {0, 0, 0, 0}, "untouched texel");
+
+    std::vector<std::uint8_t> read(16, 9);
+    texture.GetData(read.data(), 16);
+    EXPECT_EQ(read, pixels);
+}
