@@ -1,6 +1,7 @@
 #include "game/terrain/DirectionalCubeTiles.h"
 
 #include "game/terrain/SwatchUv.h"
+#include "game/terrain/TerrainFaces.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,11 +94,6 @@ float DefaultSwatchV(int face)
         return kTopSwatchV;
     }
     return face == 5 ? kBottomSwatchV : kSideSwatchV;
-}
-
-int OppositeFace(int face)
-{
-    return face ^ 1;
 }
 
 void ConfigureSymmetric(const SymmetricEntry& entry, const UvRect& tile, BoxFaceStyles& faces)
