@@ -27,11 +27,12 @@ UvRect TileAtlas::TileNumberUv(int tile) const
     if (tile < 0) {
         return {};
     }
-    const int col = tile % Columns;
-    const int row = tile / Columns;
+    const std::int64_t col = tile % Columns;
+    const std::int64_t row = tile / Columns;
     if (sheetLayout == Padded) {
-        const int tilePixels = TilePixels * std::max(scale, 1);
-        const int cell = tilePixels + 32;
+        // 64-bit: a large scale must not overflow the pixel arithmetic.
+        const std::int64_t tilePixels = std::int64_t{TilePixels} * std::max(scale, 1);
+        const std::int64_t cell = tilePixels + 32;
         const float width = static_cast<float>(Columns * cell);
         const float height = static_cast<float>(Rows * cell);
         const float left = static_cast<float>(col * cell + 16) / width;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 
 namespace OmbrixDravlin::Game {
@@ -24,11 +25,15 @@ bool HoldsPicture(const std::vector<std::uint8_t>& rgba, int width, int height)
 std::vector<std::uint8_t> BuildPaddedSheet(
     const std::vector<std::uint8_t>& pixels, int width, int height, int scale)
 {
-    const int s = scale <= 0 ? 1 : scale;
-    const int tile = 64 * s;
-    const int cell = tile + 32;
-    const std::size_t sheetWidth = static_cast<std::size_t>(20 * cell);
-    const std::size_t sheetHeight = static_cast<std::size_t>(22 * cell);
+    // 64-bit: a large scale must fail to allocate, not overflow.
+    const std::int64_t s = scale <= 0 ? 1 : scale;
+    const std::int64_t tile = 64 * s;
+    const std::int64_t cell = tile + 32;
+    if (cell > (std::int64_t{1} << 20)) {
+        throw std::length_error("BuildPaddedSheet: scale too large");
+    }
+    const auto sheetWidth = static_cast<std::size_t>(20 * cell);
+    const auto sheetHeight = static_cast<std::size_t>(22 * cell);
     std::vector<std::uint8_t> result(sheetWidth * sheetHeight * 4, 0);
     if (pixels.empty()) {
         return result;
@@ -36,17 +41,17 @@ std::vector<std::uint8_t> BuildPaddedSheet(
     if (!HoldsPicture(pixels, width, height)) {
         throw std::invalid_argument("BuildPaddedSheet: pixels do not cover width x height");
     }
-    for (int r = 0; r < 22; ++r) {
-        for (int c = 0; c < 20; ++c) {
-            const int x0 = 65 * s * c + s;
-            const int y0 = 65 * s * r + s;
+    for (std::int64_t r = 0; r < 22; ++r) {
+        for (std::int64_t c = 0; c < 20; ++c) {
+            const std::int64_t x0 = 65 * s * c + s;
+            const std::int64_t y0 = 65 * s * r + s;
             if (width < 65 * s * (c + 1) || height < y0 + tile) {
                 continue;
             }
-            for (int i = 0; i < cell; ++i) {
-                const int sy = y0 + std::clamp(i - 16, 0, tile - 1);
-                for (int j = 0; j < cell; ++j) {
-                    const int sx = x0 + std::clamp(j - 16, 0, tile - 1);
+            for (std::int64_t i = 0; i < cell; ++i) {
+                const std::int64_t sy = y0 + std::clamp<std::int64_t>(i - 16, 0, tile - 1);
+                for (std::int64_t j = 0; j < cell; ++j) {
+                    const std::int64_t sx = x0 + std::clamp<std::int64_t>(j - 16, 0, tile - 1);
                     const std::size_t from = PaddedPixelOffset(
                         static_cast<std::size_t>(sx), static_cast<std::size_t>(sy), static_cast<std::size_t>(width));
                     const std::size_t to = PaddedPixelOffset(static_cast<std::size_t>(c * cell + j),

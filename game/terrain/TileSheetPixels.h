@@ -10,7 +10,8 @@ namespace OmbrixDravlin::Game {
 // framed by 16 pixels of its own repeated edge, so that filtering and mipmaps
 // never mix neighbouring tiles. Cells the source is too small for stay
 // transparent black. Throws std::invalid_argument when `pixels` is non-empty
-// but shorter than width * height * 4.
+// but shorter than width * height * 4, std::length_error for a scale whose
+// sheet could not be addressed.
 std::vector<std::uint8_t> BuildPaddedSheet(
     const std::vector<std::uint8_t>& pixels, int width, int height, int scale);
 

@@ -152,6 +152,7 @@ TEST(PaddedSheet, RejectsTooFewBytesAndKeepsAnEmptySourceClear)
 {
     EXPECT_THROW(BuildPaddedSheet(std::vector<std::uint8_t>(16), 1301, 1431, 1), std::invalid_argument);
     EXPECT_THROW(BuildPaddedSheet(std::vector<std::uint8_t>(16), -4, 1, 1), std::invalid_argument);
+    EXPECT_THROW(BuildPaddedSheet({}, 0, 0, 1 << 30), std::length_error);
     const std::vector<std::uint8_t> empty = BuildPaddedSheet({}, 0, 0, 0);
     ASSERT_EQ(empty.size(), std::size_t{1920} * 2112 * 4);
     EXPECT_TRUE(std::all_of(empty.begin(), empty.end(), [](std::uint8_t b) { return b == 0; }));
