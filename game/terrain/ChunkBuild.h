@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/MeshBuilder.h"
+#include "engine/VertexAttribute.h"
+#include "game/terrain/TerrainAnimBlock.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace OmbrixDravlin::Game {
+
+// Terrain vertices get their colour stream only when light is baked in.
+inline constexpr VraEngine::Graphics::AttributeMask kTerrainAttributes =
+    VraEngine::Graphics::AttributeBit(VraEngine::Graphics::VertexAttribute::Position)
+    | VraEngine::Graphics::AttributeBit(VraEngine::Graphics::VertexAttribute::Normal)
+    | VraEngine::Graphics::AttributeBit(VraEngine::Graphics::VertexAttribute::TexCoord0);
+
+// The CPU geometry of one render chunk. All lists follow the meshing order:
+// y slowest, then z, then x.
+struct ChunkBuild {
+    VraEngine::Graphics::MeshBuilder opaqueBuilder{kTerrainAttributes};
+    VraEngine::Graphics::MeshBuilder transparentBuilder{kTerrainAttributes};
+    VraEngine::Graphics::MeshBuilder cutoutBuilder{kTerrainAttributes};
+    VraEngine::Graphics::MeshBuilder grassBuilder{kTerrainAttributes};
+    std::vector<TerrainAnimBlock> grassBlocks;
+    std::vector<TerrainAnimBlock> waterBlocks;
+    std::vector<TerrainAnimBlock> lavaBlocks;
+    std::vector<TerrainAnimBlock> blitzBlocks;
+    std::vector<TerrainAnimBlock> animatedBlocks;
+    std::int32_t blockCount = 0;
+    std::int32_t raggedBrickCount = 0;
+    std::array<double, 3> positionSum{}; // world x, y, z of the counted blocks
+};
+
+} // namespace OmbrixDravlin::Game

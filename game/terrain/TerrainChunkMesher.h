@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/terrain/ChunkBuild.h"
+#include "game/terrain/ChunkBuildInputs.h"
+#include "game/worlds/World.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+namespace OmbrixDravlin::Game {
+
+// Turns the blocks of one render chunk into geometry: each visible face of a
+// static block goes to the mesh of its coverage, animated blocks and water to
+// the lists meshed per animation frame. A face is left out only when the
+// neighbour across it is a block that hides it.
+class TerrainChunkMesher {
+public:
+    // A pure function of its inputs: safe to run for several chunks at once.
+    // A chunk outside the grid yields an empty build.
+    static ChunkBuild BuildChunk(const ChunkBuildInputs& inputs, int cx, int cy, int cz);
+
+    // Cell keys of the plates the world's metadata turns.
+    static std::unordered_set<std::uint32_t> RotatedPlates(const Worlds::World& world);
+};
+
+} // namespace OmbrixDravlin::Game
