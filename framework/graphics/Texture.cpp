@@ -177,6 +177,21 @@ void Texture::Dispose(bool disposing)
     GraphicsResource::Dispose(disposing);
 }
 
+void Texture::LeaveDeviceNotSharedWith(const Texture& source) noexcept
+{
+    GraphicsDevice* device = getGraphicsDeviceProperty();
+    if (device != nullptr && device != source.getGraphicsDeviceProperty()) {
+        device->DetachMovedTexture(this);
+    }
+}
+
+void Texture::TakeDeviceRecordsOf(const Texture& source) noexcept
+{
+    if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
+        device->TransferMovedTexture(&source, this);
+    }
+}
+
 void Texture::NoteSlotOnOtherDeviceInternal(GraphicsDevice& device) const
 {
     const bool known = std::any_of(otherSlotDevices_.begin(), otherSlotDevices_.end(),

@@ -56,6 +56,12 @@ protected:
     Texture& operator=(Texture&& other) noexcept;
     ~Texture() override;
 
+    // Move steps of the texture classes: before taking another texture's
+    // place, this one leaves a device the source does not share; afterwards
+    // the device's slots and records follow the source to this address.
+    void LeaveDeviceNotSharedWith(const Texture& source) noexcept;
+    void TakeDeviceRecordsOf(const Texture& source) noexcept;
+
     void setFormatInternal(SurfaceFormat format) { format_ = format; }
     void setLevelCountInternal(int levelCount) { levelCount_ = levelCount; }
 

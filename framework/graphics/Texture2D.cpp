@@ -169,9 +169,7 @@ Texture2D::Texture2D(const Texture2D& other)
 Texture2D::Texture2D(Texture2D&& other) noexcept : Texture(std::move(other))
 {
     takeOver(other);
-    if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
-        device->TransferMovedTexture(&other, this);
-    }
+    TakeDeviceRecordsOf(other);
 }
 
 Texture2D& Texture2D::operator=(const Texture2D& other)
@@ -213,19 +211,14 @@ Texture2D& Texture2D::operator=(Texture2D&& other) noexcept
         return *this;
     }
     InvalidateSpriteIdentity();
-    GraphicsDevice* device = getGraphicsDeviceProperty();
-    if (device != nullptr) {
+    if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
         // As in copy assignment: no binding may outlive the renderer object.
         device->DetachDestroyedRenderTarget(this);
-        if (device != other.getGraphicsDeviceProperty()) {
-            device->DetachMovedTexture(this);
-        }
     }
+    LeaveDeviceNotSharedWith(other);
     Texture::operator=(std::move(other));
     takeOver(other);
-    if (GraphicsDevice* live = getGraphicsDeviceProperty()) {
-        live->TransferMovedTexture(&other, this);
-    }
+    TakeDeviceRecordsOf(other);
     return *this;
 }
 

@@ -109,9 +109,7 @@ Texture3D::Texture3D(GraphicsDevice& device, int width, int height, int depth, b
 Texture3D::Texture3D(Texture3D&& other) noexcept : Texture(std::move(other))
 {
     takeOver(other);
-    if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
-        device->TransferMovedTexture(&other, this);
-    }
+    TakeDeviceRecordsOf(other);
 }
 
 Texture3D& Texture3D::operator=(Texture3D&& other) noexcept
@@ -119,15 +117,10 @@ Texture3D& Texture3D::operator=(Texture3D&& other) noexcept
     if (&other == this) {
         return *this;
     }
-    GraphicsDevice* device = getGraphicsDeviceProperty();
-    if (device != nullptr && device != other.getGraphicsDeviceProperty()) {
-        device->DetachMovedTexture(this);
-    }
+    LeaveDeviceNotSharedWith(other);
     Texture::operator=(std::move(other));
     takeOver(other);
-    if (GraphicsDevice* live = getGraphicsDeviceProperty()) {
-        live->TransferMovedTexture(&other, this);
-    }
+    TakeDeviceRecordsOf(other);
     return *this;
 }
 

@@ -156,9 +156,7 @@ TextureCube::TextureCube(const TextureCube& other)
 TextureCube::TextureCube(TextureCube&& other) noexcept : Texture(std::move(other))
 {
     takeOver(other);
-    if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
-        device->TransferMovedTexture(&other, this);
-    }
+    TakeDeviceRecordsOf(other);
 }
 
 TextureCube& TextureCube::operator=(const TextureCube& other)
@@ -192,15 +190,10 @@ TextureCube& TextureCube::operator=(TextureCube&& other) noexcept
     if (&other == this) {
         return *this;
     }
-    GraphicsDevice* device = getGraphicsDeviceProperty();
-    if (device != nullptr && device != other.getGraphicsDeviceProperty()) {
-        device->DetachMovedTexture(this);
-    }
+    LeaveDeviceNotSharedWith(other);
     Texture::operator=(std::move(other));
     takeOver(other);
-    if (GraphicsDevice* live = getGraphicsDeviceProperty()) {
-        live->TransferMovedTexture(&other, this);
-    }
+    TakeDeviceRecordsOf(other);
     return *this;
 }
 
