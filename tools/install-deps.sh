@@ -26,6 +26,7 @@ packages=(
   clang-14
   libfuzzer-14-dev
   libstb-dev
+  zlib1g-dev
   libqoi-dev
   glslang-tools
   libfaudio-dev

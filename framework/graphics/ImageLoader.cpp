@@ -1,6 +1,7 @@
 #include "framework/graphics/ImageLoader.h"
 
 #include "framework/graphics/DibBitmap.h"
+#include "framework/graphics/PngInflationBound.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/platform/NativePaths.h"
 #include "framework/platform/SaveFileStream.h"
@@ -95,6 +96,9 @@ bool HeaderSizeWithinLimit(const std::uint8_t* data, int size, const std::string
     int height = 0;
     int channels = 0;
     if (stbi_info_from_memory(data, size, &width, &height, &channels) == 0) {
+        return false;
+    }
+    if (!PngInflationIsBounded(std::span<const std::uint8_t>(data, static_cast<std::size_t>(size)))) {
         return false;
     }
     const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
