@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/graphics/OwnedItemIterator.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,21 +18,7 @@ class EffectNamedCollection {
 
 public:
     template <typename Element>
-    class Iterator {
-    public:
-        explicit Iterator(typename List::const_iterator at) : at_(at) {}
-        Element* operator*() const { return at_->get(); }
-        Iterator& operator++()
-        {
-            ++at_;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return at_ == other.at_; }
-        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
-
-    private:
-        typename List::const_iterator at_;
-    };
+    using Iterator = OwnedItemIterator<Element, typename List::const_iterator>;
 
     int getCountProperty() const { return static_cast<int>(items_.size()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/graphics/OwnedItemIterator.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,25 +17,8 @@ class EffectParameterCollection {
     using List = std::vector<std::unique_ptr<EffectParameter>>;
 
 public:
-    // Hands out the parameters, never the owning pointers.
-    template <typename Parameter, typename Inner>
-    class Iterator {
-    public:
-        explicit Iterator(Inner at) : at_(at) {}
-        Parameter* operator*() const { return at_->get(); }
-        Iterator& operator++()
-        {
-            ++at_;
-            return *this;
-        }
-        bool operator==(const Iterator& other) const { return at_ == other.at_; }
-        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
-
-    private:
-        Inner at_;
-    };
-    using iterator = Iterator<EffectParameter, List::const_iterator>;
-    using const_iterator = Iterator<const EffectParameter, List::const_iterator>;
+    using iterator = OwnedItemIterator<EffectParameter, List::const_iterator>;
+    using const_iterator = OwnedItemIterator<const EffectParameter, List::const_iterator>;
 
     EffectParameterCollection();
     EffectParameterCollection(EffectParameterCollection&&) noexcept;
