@@ -14,11 +14,11 @@ public:
     void QuitAudio() override { Sdl::QuitSubSystem(Sdl::INIT_AUDIO); }
     std::vector<std::uint32_t> RecordingDevices() override { return Sdl::GetAudioRecordingDevices(); }
     const char* DeviceName(std::uint32_t device) override { return Sdl::GetAudioDeviceName(device); }
-    Stream* OpenStream(std::uint32_t device, const Spec& spec) override
+    Stream* OpenStream(std::uint32_t device, const StreamFormat& requested) override
     {
-        return Sdl::OpenAudioDeviceStream(device, &spec, nullptr, nullptr);
+        return Sdl::OpenAudioDeviceStream(device, &requested, nullptr, nullptr);
     }
-    bool ApplicationFormat(Stream* stream, Spec& format) override
+    bool ApplicationFormat(Stream* stream, StreamFormat& format) override
     {
         return Sdl::GetAudioStreamFormat(stream, nullptr, &format);
     }

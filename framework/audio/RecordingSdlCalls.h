@@ -14,7 +14,7 @@ namespace VRA::Audio::Platform::Sdl3 {
 class RecordingSdlCalls {
 public:
     using Stream = VRA::Platform::Sdl::AudioStream;
-    using Spec = VRA::Platform::Sdl::AudioSpec;
+    using StreamFormat = VRA::Platform::Sdl::AudioSpec;
 
     virtual ~RecordingSdlCalls() = default;
 
@@ -23,8 +23,8 @@ public:
     virtual std::vector<std::uint32_t> RecordingDevices() = 0;
     // Null for a device that is unknown or gone.
     virtual const char* DeviceName(std::uint32_t device) = 0;
-    virtual Stream* OpenStream(std::uint32_t device, const Spec& spec) = 0;
-    virtual bool ApplicationFormat(Stream* stream, Spec& format) = 0;
+    virtual Stream* OpenStream(std::uint32_t device, const StreamFormat& requested) = 0;
+    virtual bool ApplicationFormat(Stream* stream, StreamFormat& format) = 0;
     virtual bool Resume(Stream* stream) = 0;
     virtual int Available(Stream* stream) = 0;
     virtual int Read(Stream* stream, void* buffer, int length) = 0;

@@ -20,26 +20,26 @@ bool IsValidRecordingRequest(const AudioFormat& format)
            (format.sampleFormat == AudioFormat::SignedInt16 || format.sampleFormat == AudioFormat::Float32);
 }
 
-RecordingSdlCalls::Spec ToRecordingSpec(const AudioFormat& format)
+RecordingSdlCalls::StreamFormat ToRequestedStreamFormat(const AudioFormat& format)
 {
-    RecordingSdlCalls::Spec spec;
-    spec.format = format.sampleFormat == AudioFormat::Float32 ? Sdl::AUDIO_F32LE : Sdl::AUDIO_S16LE;
-    spec.channels = format.channels;
-    spec.freq = format.sampleRate;
-    return spec;
+    RecordingSdlCalls::StreamFormat requested;
+    requested.format = format.sampleFormat == AudioFormat::Float32 ? Sdl::AUDIO_F32LE : Sdl::AUDIO_S16LE;
+    requested.channels = format.channels;
+    requested.freq = format.sampleRate;
+    return requested;
 }
 
-AudioFormat ToRecordedFormat(const RecordingSdlCalls::Spec& spec)
+AudioFormat ToRecordedFormat(const RecordingSdlCalls::StreamFormat& granted)
 {
-    if (spec.freq <= 0 || spec.channels < 1 || spec.channels > 255) {
+    if (granted.freq <= 0 || granted.channels < 1 || granted.channels > 255) {
         throw std::runtime_error("SDL returned an invalid recording format");
     }
     AudioFormat format;
-    format.sampleRate = spec.freq;
-    format.channels = static_cast<std::uint8_t>(spec.channels);
-    if (spec.format == Sdl::AUDIO_S16LE) {
+    format.sampleRate = granted.freq;
+    format.channels = static_cast<std::uint8_t>(granted.channels);
+    if (granted.format == Sdl::AUDIO_S16LE) {
         format.sampleFormat = AudioFormat::SignedInt16;
-    } else if (spec.format == Sdl::AUDIO_F32LE) {
+    } else if (granted.format == Sdl::AUDIO_F32LE) {
         format.sampleFormat = AudioFormat::Float32;
     } else {
         throw std::runtime_error("SDL returned an unsupported recording sample format");
@@ -107,11 +107,11 @@ AudioFormat Sdl3AudioRecordingDevice::Open(const AudioFormat& format)
     }
     RecordingSdlCalls::Stream* stream = nullptr;
     try {
-        stream = sdl_->OpenStream(static_cast<std::uint32_t>(info_.id), ToRecordingSpec(format));
+        stream = sdl_->OpenStream(static_cast<std::uint32_t>(info_.id), ToRequestedStreamFormat(format));
         if (stream == nullptr) {
             throw failure("SDL_OpenAudioDeviceStream(recording)");
         }
-        RecordingSdlCalls::Spec application;
+        RecordingSdlCalls::StreamFormat application;
         if (!sdl_->ApplicationFormat(stream, application)) {
             throw failure("SDL_GetAudioStreamFormat(recording)");
         }

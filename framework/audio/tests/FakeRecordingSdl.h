@@ -24,8 +24,8 @@ public:
     bool openSucceeds = true;
     bool formatSucceeds = true;
     bool resumeSucceeds = true;
-    // The application side SDL reports; the requested spec when unset.
-    std::optional<Spec> grantedFormat;
+    // The application side SDL reports; the requested requested when unset.
+    std::optional<StreamFormat> grantedFormat;
     // Captured bytes waiting; reads take from here. Negative: SDL fails.
     int waitingBytes = 0;
 
@@ -33,7 +33,7 @@ public:
     int streamsOpened = 0;
     int streamsDestroyed = 0;
     int availableQueries = 0;
-    std::optional<Spec> lastRequest;
+    std::optional<StreamFormat> lastRequest;
 
     void Unplug(std::uint32_t id) { devices.erase(id); }
     int OpenStreams() const { return streamsOpened - streamsDestroyed; }
@@ -64,16 +64,16 @@ public:
         const auto found = devices.find(device);
         return found != devices.end() ? found->second.c_str() : nullptr;
     }
-    Stream* OpenStream(std::uint32_t, const Spec& spec) override
+    Stream* OpenStream(std::uint32_t, const StreamFormat& requested) override
     {
-        lastRequest = spec;
+        lastRequest = requested;
         if (!openSucceeds) {
             return nullptr;
         }
         ++streamsOpened;
         return reinterpret_cast<Stream*>(&streamTokens_[static_cast<std::size_t>(streamsOpened) % streamTokens_.size()]);
     }
-    bool ApplicationFormat(Stream*, Spec& format) override
+    bool ApplicationFormat(Stream*, StreamFormat& format) override
     {
         format = grantedFormat.value_or(*lastRequest);
         return formatSucceeds;
