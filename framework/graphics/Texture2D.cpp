@@ -158,7 +158,8 @@ Texture2D::Texture2D(const Texture2D& other)
       height_(other.height_),
       cpuPixels_(other.cpuPixels_),
       mipPixels_(other.mipPixels_),
-      rendererOwned_(other.rendererOwned_)
+      rendererOwned_(other.rendererOwned_),
+      contentLink_(this, other.contentLink_)
 {
     // Each handle on a live device is registered on its own.
     if (GraphicsDevice* device = getGraphicsDeviceProperty(); device != nullptr && !getIsDisposedProperty()) {
@@ -166,7 +167,8 @@ Texture2D::Texture2D(const Texture2D& other)
     }
 }
 
-Texture2D::Texture2D(Texture2D&& other) noexcept : Texture(std::move(other))
+Texture2D::Texture2D(Texture2D&& other) noexcept
+    : Texture(std::move(other)), contentLink_(this, std::move(other.contentLink_))
 {
     takeOver(other);
     TakeDeviceRecordsOf(other);
@@ -199,6 +201,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other)
     width_ = other.width_;
     height_ = other.height_;
     rendererOwned_ = other.rendererOwned_;
+    contentLink_ = other.contentLink_;
     if (!keepRegistration && sourceDevice != nullptr && !getIsDisposedProperty()) {
         sourceDevice->AddResourceReference(this);
     }
@@ -218,6 +221,7 @@ Texture2D& Texture2D::operator=(Texture2D&& other) noexcept
     LeaveDeviceNotSharedWith(other);
     Texture::operator=(std::move(other));
     takeOver(other);
+    contentLink_ = std::move(other.contentLink_);
     TakeDeviceRecordsOf(other);
     return *this;
 }
@@ -250,6 +254,9 @@ const std::string& Texture2D::GetTypeName() const
 
 void Texture2D::Dispose(bool disposing)
 {
+    if (disposing && contentLink_.DisposeRepresentative()) {
+        return;
+    }
     const Lease lease = TryLeaseRendererContext();
     if (!getIsDisposedProperty()) {
         if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
@@ -257,7 +264,26 @@ void Texture2D::Dispose(bool disposing)
         }
     }
     textureRenderer_.reset();
+    if (disposing) {
+        contentLink_.MarkDisposed();
+    }
     Texture::Dispose(disposing);
+}
+
+std::shared_ptr<System::IDisposable> Texture2D::GetContentDisposalRecord() const
+{
+    if (auto record = contentLink_.Record()) {
+        return record;
+    }
+    EnableSharedContentMetadata();
+    auto representative = std::make_shared<Texture2D>(*this);
+    return contentLink_.Capture(representative, representative->contentLink_);
+}
+
+void Texture2D::DetachContentOwnership() const
+{
+    DetachSharedContentMetadata();
+    contentLink_.Detach();
 }
 
 int Texture2D::getBytesPerTexel() const

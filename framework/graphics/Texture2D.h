@@ -4,6 +4,8 @@
 #include "framework/graphics/TextureElementBytes.h"
 #include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
+#include "framework/platform/ContentOwnedResource.h"
+#include "framework/platform/ContentOwnershipLink.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +25,7 @@ namespace Microsoft::Xna::Framework::Graphics {
 // A 2D texture handle. Copies share the renderer texture and the CPU copies of
 // the pixels; what belongs to each handle is its sprite identity, its disposed
 // flag and its registration with the device.
-class Texture2D : public Texture {
+class Texture2D : public Texture, public VRA::Internal::ContentOwnedResource {
 public:
     using TextureRenderer = VRA::Internal::Renderers::ITextureRenderer;
     using PixelBuffer = std::vector<std::uint8_t>;
@@ -78,6 +80,10 @@ public:
     const std::string& GetTypeName() const override;
     void Dispose(bool disposing) override;
     using Texture::Dispose;
+
+    // Loaded copies form one group that the content manager disposes as a whole.
+    std::shared_ptr<System::IDisposable> GetContentDisposalRecord() const override;
+    void DetachContentOwnership() const;
 
     int getWidthProperty() const { return width_; }
     int getHeightProperty() const { return height_; }
@@ -222,6 +228,7 @@ private:
     std::shared_ptr<PixelBuffer> cpuPixels_;
     std::shared_ptr<std::vector<PixelBuffer>> mipPixels_;
     bool rendererOwned_ = false;
+    mutable VRA::Internal::ContentOwnershipLink contentLink_{this};
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

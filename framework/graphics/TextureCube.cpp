@@ -146,14 +146,19 @@ TextureCube::TextureCube(GraphicsDevice& device, int size, SurfaceFormat format,
 }
 
 TextureCube::TextureCube(const TextureCube& other)
-    : Texture(other), size_(other.size_), textureRenderer_(other.textureRenderer_), faceCpuPixels_(other.faceCpuPixels_)
+    : Texture(other),
+      size_(other.size_),
+      textureRenderer_(other.textureRenderer_),
+      faceCpuPixels_(other.faceCpuPixels_),
+      contentLink_(this, other.contentLink_)
 {
     if (GraphicsDevice* device = getGraphicsDeviceProperty(); device != nullptr && !getIsDisposedProperty()) {
         device->AddResourceReference(this);
     }
 }
 
-TextureCube::TextureCube(TextureCube&& other) noexcept : Texture(std::move(other))
+TextureCube::TextureCube(TextureCube&& other) noexcept
+    : Texture(std::move(other)), contentLink_(this, std::move(other.contentLink_))
 {
     takeOver(other);
     TakeDeviceRecordsOf(other);
@@ -179,6 +184,7 @@ TextureCube& TextureCube::operator=(const TextureCube& other)
     size_ = other.size_;
     textureRenderer_ = other.textureRenderer_;
     faceCpuPixels_ = other.faceCpuPixels_;
+    contentLink_ = other.contentLink_;
     if (!keepRegistration && sourceDevice != nullptr && !getIsDisposedProperty()) {
         sourceDevice->AddResourceReference(this);
     }
@@ -193,6 +199,7 @@ TextureCube& TextureCube::operator=(TextureCube&& other) noexcept
     LeaveDeviceNotSharedWith(other);
     Texture::operator=(std::move(other));
     takeOver(other);
+    contentLink_ = std::move(other.contentLink_);
     TakeDeviceRecordsOf(other);
     return *this;
 }
@@ -217,6 +224,9 @@ const std::string& TextureCube::GetTypeName() const
 
 void TextureCube::Dispose(bool disposing)
 {
+    if (disposing && contentLink_.DisposeRepresentative()) {
+        return;
+    }
     const Lease lease = TryLeaseRendererContext();
     if (!getIsDisposedProperty()) {
         if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
@@ -224,7 +234,26 @@ void TextureCube::Dispose(bool disposing)
         }
     }
     textureRenderer_.reset();
+    if (disposing) {
+        contentLink_.MarkDisposed();
+    }
     Texture::Dispose(disposing);
+}
+
+std::shared_ptr<System::IDisposable> TextureCube::GetContentDisposalRecord() const
+{
+    if (auto record = contentLink_.Record()) {
+        return record;
+    }
+    EnableSharedContentMetadata();
+    auto representative = std::make_shared<TextureCube>(*this);
+    return contentLink_.Capture(representative, representative->contentLink_);
+}
+
+void TextureCube::DetachContentOwnership() const
+{
+    DetachSharedContentMetadata();
+    contentLink_.Detach();
 }
 
 void TextureCube::ValidateCopyPreludeEXT(const char* name, bool isWrite, int level, const void* data, int startIndex,

@@ -4,6 +4,8 @@
 #include "framework/graphics/Texture.h"
 #include "framework/math/Color.h"
 #include "framework/math/Rectangle.h"
+#include "framework/platform/ContentOwnedResource.h"
+#include "framework/platform/ContentOwnershipLink.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +25,7 @@ namespace Microsoft::Xna::Framework::Graphics {
 
 // A cube texture handle: six square faces of one edge and format. Copies share
 // the renderer texture and, for Color cubes, the CPU copies of level 0.
-class TextureCube : public Texture {
+class TextureCube : public Texture, public VRA::Internal::ContentOwnedResource {
 public:
     using CubeRenderer = VRA::Internal::Renderers::ITextureCubeRenderer;
     using PixelBuffer = std::vector<std::uint8_t>;
@@ -43,6 +45,10 @@ public:
     TextureCube* AsTextureCubeEXT() override { return this; }
     void Dispose(bool disposing) override;
     using Texture::Dispose;
+
+    // Loaded copies form one group that the content manager disposes as a whole.
+    std::shared_ptr<System::IDisposable> GetContentDisposalRecord() const override;
+    void DetachContentOwnership() const;
 
     void SetData(CubeMapFace face, int level, const Rectangle* rect, const Color* data, int startIndex,
                  int elementCount);
@@ -102,6 +108,7 @@ private:
     int size_ = 0;
     std::shared_ptr<CubeRenderer> textureRenderer_;
     std::array<std::shared_ptr<PixelBuffer>, 6> faceCpuPixels_;
+    mutable VRA::Internal::ContentOwnershipLink contentLink_{this};
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics
