@@ -1,6 +1,7 @@
 #include "framework/graphics/SurfaceFormatDecoder.h"
 
 #include "framework/graphics/DxtUtil.h"
+#include "framework/math/PackedVectorChannels.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/Texture.h"
 
@@ -51,13 +52,7 @@ float FloatAt(const std::uint8_t* texel, int index)
 // Exponent 31 is not special: it reads as a finite value, never an infinity or NaN.
 float HalfAt(const std::uint8_t* texel, int index)
 {
-    const auto half = static_cast<std::uint32_t>(ReadTexelBits(texel + 2 * index, 2));
-    const std::uint32_t sign = (half & 0x8000u) << 16;
-    if ((half & 0x7C00u) == 0) {
-        const float magnitude = std::ldexp(static_cast<float>(half & 0x3FFu), -24);
-        return sign != 0 ? -magnitude : magnitude;
-    }
-    return std::bit_cast<float>(sign | (((half & 0x7FFFu) << 13) + 0x38000000u));
+    return VRA::Internal::Math::HalfBitsToFloat(static_cast<std::uint16_t>(ReadTexelBits(texel + 2 * index, 2)));
 }
 
 void DecodeTexel(int format, const std::uint8_t* texel, float fill, float* out)

@@ -2,6 +2,8 @@
 
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/Texture2D.h"
+#include "framework/math/Bgr565.h"
+#include "framework/math/HalfVector4.h"
 #include "framework/math/Vector2.h"
 #include "framework/math/Vector4.h"
 #include "runtime/NotSupportedException.h"
@@ -102,6 +104,31 @@ TEST_F(Texture2DTypedTransferTest, ElementWidthDecidesHowManyElementsATexelHolds
     vectors.SetData(quads.data(), 4);
     vectors.GetData(floats.data(), 16);
     EXPECT_EQ(std::vector<float>(floats.begin() + 12, floats.end()), (std::vector<float>{1.5f, -2.0f, 0.25f, 8.0f}));
+}
+
+TEST_F(Texture2DTypedTransferTest, PackedVectorsMoveTheirPackedValues)
+{
+    using PackedVector::Bgr565;
+    using PackedVector::HalfVector4;
+    auto device = MakeDeviceTaking({SurfaceFormat::Bgr565, SurfaceFormat::HalfVector4});
+    Texture2D packed(*device, 2, 1, false, SurfaceFormat::Bgr565);
+    const Bgr565 written[] = {Bgr565(1, 0, 0), Bgr565(0, 0, 1)};
+    packed.SetData(written, 2);
+    unsigned short raw[2] = {};
+    packed.GetData(raw, 2);
+    EXPECT_EQ(raw[0], 0xF800);
+    EXPECT_EQ(raw[1], 0x001F);
+    Bgr565 read[2];
+    packed.GetData(read, 2);
+    EXPECT_EQ(read[0], written[0]);
+    EXPECT_EQ(read[1], written[1]);
+
+    Texture2D halves(*device, 1, 1, false, SurfaceFormat::HalfVector4);
+    const HalfVector4 texel(1, 2, 3, 4);
+    halves.SetData(&texel, 1);
+    HalfVector4 back;
+    halves.GetData(&back, 1);
+    EXPECT_EQ(back.ToVector4(), Vector4(1, 2, 3, 4));
 }
 
 TEST_F(Texture2DTypedTransferTest, FailedReadLeavesTheCallersElementsAlone)

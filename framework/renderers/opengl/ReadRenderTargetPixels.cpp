@@ -1,5 +1,6 @@
 #include "framework/renderers/opengl/ReadRenderTargetPixels.h"
 
+#include "framework/math/PackedVectorChannels.h"
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
@@ -57,7 +58,7 @@ bool ReadThroughRgbaFloats(const RenderTargetColorStorage& storage, int x, int y
             if (storage.float32) {
                 std::memcpy(destination + (i * channels + c) * 4, &value, 4);
             } else {
-                const std::uint16_t half = FloatToHalfBitsForReadback(value);
+                const std::uint16_t half = VRA::Internal::Math::FloatToHalfBits(value);
                 std::memcpy(destination + (i * channels + c) * 2, &half, 2);
             }
         }
@@ -66,27 +67,6 @@ bool ReadThroughRgbaFloats(const RenderTargetColorStorage& storage, int x, int y
 }
 
 }  // namespace
-
-std::uint16_t FloatToHalfBitsForReadback(float value) noexcept
-{
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, 4);
-    const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000u);
-    const std::uint32_t magnitude = bits & 0x7FFFFFFFu;
-    if (magnitude > 0x47FFEFFFu) {
-        return static_cast<std::uint16_t>(sign | 0x7FFFu);
-    }
-    if (magnitude > 0x387FFFFFu) {
-        return static_cast<std::uint16_t>(
-            sign | ((magnitude - (112u << 23) + 0xFFFu + ((magnitude >> 13) & 1u)) >> 13));
-    }
-    const std::uint32_t shift = 113u - (magnitude >> 23);
-    if (shift > 31u) {
-        return sign;
-    }
-    const std::uint32_t mantissa = ((magnitude & 0x7FFFFFu) | 0x800000u) >> shift;
-    return static_cast<std::uint16_t>(sign | ((mantissa + ((mantissa >> 13) & 1u) + 0xFFFu) >> 13));
-}
 
 bool ReadRenderTargetPixels(int surfaceFormat, const RenderTargetColorStorage& storage, int x, int y, int width,
     int height, void* destination)

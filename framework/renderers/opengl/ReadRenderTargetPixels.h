@@ -14,8 +14,4 @@ namespace VRA::Internal::Renderers::VudoZI {
 [[nodiscard]] bool ReadRenderTargetPixels(int surfaceFormat, const RenderTargetColorStorage& storage, int x, int y,
     int width, int height, void* destination);
 
-// Half bits of a float, rounded to nearest even; values past the half range
-// give the sign with 0x7FFF, tiny ones a signed zero.
-[[nodiscard]] std::uint16_t FloatToHalfBitsForReadback(float value) noexcept;
-
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -1,4 +1,5 @@
 #include "framework/renderers/opengl/ReadRenderTargetPixels.h"
+#include "framework/math/PackedVectorChannels.h"
 #include "framework/renderers/opengl/TextureUploadFormat.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 
 namespace {
 
-using VRA::Internal::Renderers::VudoZI::FloatToHalfBitsForReadback;
+using VRA::Internal::Math::FloatToHalfBits;
 using VRA::Internal::Renderers::VudoZI::TexelBytes;
 
 // Half targets read through floats on OpenGL ES must come back as the halves they hold.
@@ -32,7 +33,7 @@ TEST(HalfReadback, FloatsNarrowToTheHalvesTheyCameFrom)
         {1.0f + 3.0f * 0x1p-11f, 0x3C02},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FloatToHalfBitsForReadback(c.value), c.half) << c.value;
+        EXPECT_EQ(FloatToHalfBits(c.value), c.half) << c.value;
     }
 }
 
