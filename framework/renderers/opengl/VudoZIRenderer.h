@@ -207,6 +207,10 @@ public:
     // False while the back buffer is the draw target.
     [[nodiscard]] bool GetCurrentRenderTarget2DSize(int& width, int& height) const noexcept;
 
+    // Custom GLSL effects: returned even when the build failed, with its error text.
+    std::unique_ptr<IEffectRenderer> CreateEffectRenderer(
+        const std::string& vertexSource, const std::string& fragmentSource) override;
+
     // Draws: a compiled effect, a custom GLSL effect or a stock program.
     void DrawPrimitivesEx(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
         const Matrix& projection, PrimitiveType type, int primitiveCount, const GpuDrawParams& params) override;
