@@ -282,6 +282,9 @@ private:
     static void BindPbrValues(Prog3D& program, const GpuDrawParams& params);
     void BindShadowUniforms(Prog3D& program, const GpuDrawParams& params);
     void BindImageBasedLighting(Prog3D& program, const GpuDrawParams& params);
+    // Several renderers may share a thread: each call that reaches GL first
+    // takes this renderer's context back when another one is current.
+    void TakeContextIfElsewhere() const;
     void ReplaceLostContext();
     void ReloadGlAfterContextLoss();
     void NotifyResourcesOfLoss();
