@@ -207,6 +207,10 @@ public:
     // False while the back buffer is the draw target.
     [[nodiscard]] bool GetCurrentRenderTarget2DSize(int& width, int& height) const noexcept;
 
+    // Custom GLSL effects: returned even when the build failed, with its error text.
+    std::unique_ptr<IEffectRenderer> CreateEffectRenderer(
+        const std::string& vertexSource, const std::string& fragmentSource) override;
+
     // Draws: a compiled effect, a custom GLSL effect or a stock program.
     void DrawPrimitivesEx(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
         const Matrix& projection, PrimitiveType type, int primitiveCount, const GpuDrawParams& params) override;
@@ -278,6 +282,9 @@ private:
     static void BindPbrValues(Prog3D& program, const GpuDrawParams& params);
     void BindShadowUniforms(Prog3D& program, const GpuDrawParams& params);
     void BindImageBasedLighting(Prog3D& program, const GpuDrawParams& params);
+    // Several renderers may share a thread: each call that reaches GL first
+    // takes this renderer's context back when another one is current.
+    void TakeContextIfElsewhere() const;
     void ReplaceLostContext();
     void ReloadGlAfterContextLoss();
     void NotifyResourcesOfLoss();

@@ -22,6 +22,7 @@ bool HasClearFlag(vudozi::ClearFlags flags, vudozi::ClearFlags flag)
 void VudoZIRenderer::ClearBuffers(
     vudozi::ClearFlags flags, float r, float g, float b, float a, float depth, int stencil)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }

@@ -175,6 +175,7 @@ std::vector<InstanceAttributeRange> InstanceRanges(const GpuDrawParams& params, 
 void VudoZIRenderer::DrawPrimitivesEx(const IVertexBufferRenderer& vertexRenderer, const Matrix& world,
     const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount, const GpuDrawParams& params)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }
@@ -228,6 +229,7 @@ void VudoZIRenderer::DrawIndexedPrimitivesEx(const IVertexBufferRenderer& vertex
     const IIndexBufferRenderer& indexRenderer, const Matrix& world, const Matrix& view, const Matrix& projection,
     PrimitiveType type, int primitiveCount, const GpuDrawParams& params)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }
@@ -340,6 +342,7 @@ void VudoZIRenderer::DrawInstancedPrimitivesEx(const IVertexBufferRenderer& vert
     const IIndexBufferRenderer& indexRenderer, const Matrix& world, const Matrix& view, const Matrix& projection,
     PrimitiveType type, int primitiveCount, int instanceCount, const GpuDrawParams& params)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }

@@ -159,6 +159,7 @@ void VudoZIRenderer::ResolveMsaa()
 
 void VudoZIRenderer::ReadBackbuffer(int x, int y, int width, int height, std::uint8_t* out)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         throw std::runtime_error("ReadBackbuffer: GL context is lost");
     }

@@ -134,6 +134,7 @@ void VudoZIRenderer::EndCurrentSingleTargets()
 
 void VudoZIRenderer::SetRenderTarget2D(IRenderTargetRenderer* target)
 {
+    TakeContextIfElsewhere();
     FinalizeCurrentMRT();
     VudoZIBoundTargetEXT& bound = *boundTarget_;
     auto* own = dynamic_cast<VudoZIRenderTargetRenderer*>(target);
@@ -165,6 +166,7 @@ void VudoZIRenderer::SetRenderTarget2D(IRenderTargetRenderer* target)
 
 void VudoZIRenderer::SetRenderTargetCubeFace(IRenderTargetCubeRenderer* target, int face)
 {
+    TakeContextIfElsewhere();
     if (target == nullptr) {
         SetRenderTarget2D(nullptr);
         return;
@@ -227,6 +229,7 @@ void VudoZIRenderer::ValidateMultipleTargets(const RenderTargetBindingDescriptor
 
 void VudoZIRenderer::SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count)
 {
+    TakeContextIfElsewhere();
     if (count <= 0) {
         SetRenderTarget2D(nullptr);
         return;

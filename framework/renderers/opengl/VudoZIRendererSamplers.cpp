@@ -4,6 +4,7 @@ namespace VRA::Internal::Renderers::VudoZI {
 
 void VudoZIRenderer::ApplySamplerState(int index, int filter, int addressU, int addressV, int maxAnisotropy)
 {
+    TakeContextIfElsewhere();
     samplers_.ApplySamplerState(index, filter, addressU, addressV, maxAnisotropy);
 }
 

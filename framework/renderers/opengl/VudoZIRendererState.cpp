@@ -54,6 +54,7 @@ void VudoZIRenderer::ApplyDepthStencilState(bool depthEnable, bool depthWrite, i
     int stencilWriteMask, int referenceStencil, bool twoSided, int ccwFunction, int ccwPass, int ccwFail,
     int ccwDepthFail)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }
@@ -184,6 +185,7 @@ void VudoZIRenderer::SetReferenceStencil(int value)
 void VudoZIRenderer::ApplyBlendState(int colorSource, int alphaSource, int colorDestination, int alphaDestination,
     int colorFunction, int alphaFunction, const BlendWriteState& write)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }
@@ -264,6 +266,7 @@ bool VudoZIRenderer::HasRestrictedActiveColorWriteMask() const noexcept
 void VudoZIRenderer::ApplyRasterizerState(
     int cullMode, int fillMode, bool scissorEnable, float depthBias, float slopeScaleDepthBias)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost()) {
         return;
     }
@@ -344,6 +347,7 @@ void VudoZIRenderer::SetNativePolygonMode(bool wireframe)
 
 void VudoZIRenderer::SetScissorRect(int x, int y, int width, int height)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost() || width < 0 || height < 0) {
         return;
     }
@@ -352,6 +356,7 @@ void VudoZIRenderer::SetScissorRect(int x, int y, int width, int height)
 
 void VudoZIRenderer::SetViewport(int x, int y, int width, int height, float minDepth, float maxDepth)
 {
+    TakeContextIfElsewhere();
     if (metagl::IsContextLost() || width < 1 || height < 1) {
         return;
     }

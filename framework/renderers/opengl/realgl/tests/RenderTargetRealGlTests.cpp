@@ -248,6 +248,58 @@ TEST_P(RenderTargetRealGlTest, MultipleTargetBindingsAreCheckedBeforeAnythingCha
     EXPECT_EQ(renderer->BoundTarget().current2D, nullptr);
 }
 
+TEST_P(RenderTargetRealGlTest, RefusedBindingsSayWhy)
+{
+    auto square = Target(256, 256);
+    auto wide = Target(256, 128);
+    std::vector<std::unique_ptr<VudoZIRenderTargetRenderer>> five;
+    std::vector<RenderTargetBindingDescriptor> fiveBindings(5);
+    for (auto& binding : fiveBindings) {
+        five.push_back(Target(4, 4));
+        binding.renderTarget = five.back().get();
+        binding.width = 4;
+        binding.height = 4;
+    }
+    std::vector<RenderTargetBindingDescriptor> mismatched(2);
+    mismatched[0].renderTarget = square.get();
+    mismatched[0].width = 256;
+    mismatched[0].height = 256;
+    mismatched[1].renderTarget = wide.get();
+    mismatched[1].width = 256;
+    mismatched[1].height = 128;
+    struct Case {
+        const char* name;
+        const std::vector<RenderTargetBindingDescriptor>& bindings;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"256x256 with 256x128", mismatched, "VudoZI SetRenderTargets: render targets must have matching dimensions."},
+        {"five targets", fiveBindings,
+            "VudoZI SetRenderTargets: requested 5 targets, but the active GL profile supports "
+                + std::to_string(renderer->ColorAttachmentLimit()) + "."},
+    };
+    for (const Case& c : cases) {
+        try {
+            renderer->SetRenderTargets(c.bindings.data(), static_cast<int>(c.bindings.size()));
+            ADD_FAILURE() << c.name;
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()), c.message) << c.name;
+        }
+    }
+}
+
+TEST_P(RenderTargetRealGlTest, LeavingAMipmappedTargetFillsEveryLevel)
+{
+    const auto target = Target(256, 1, 0, true);
+    EXPECT_EQ(target->LevelCount(), 9);
+    renderer->SetRenderTarget2D(target.get());
+    renderer->Clear(0.0f, 1.0f, 0.0f, 1.0f);
+    renderer->SetRenderTarget2D(nullptr);
+    EXPECT_EQ(Read(*target, 0, 0, 1, 1, 4, 8), (std::vector<std::uint8_t>{0, 255, 0, 255}));
+    EXPECT_EQ(Read(*target, 0, 0, 2, 1, 4, 7), Repeated({0, 255, 0, 255}, 2));
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
 TEST_P(RenderTargetRealGlTest, ContextLossRebuildsAWorkingTarget)
 {
     const auto target = Target(2, 2, 0, false, 4, 3);

@@ -1,0 +1,16 @@
+#include "framework/renderers/opengl/VudoZIRenderer.h"
+
+#include "framework/renderers/opengl/EnsureCallingThreadContext.h"
+
+namespace VRA::Internal::Renderers::VudoZI {
+
+void VudoZIRenderer::TakeContextIfElsewhere() const
+{
+    const VudoZIPlatformContext& context = *platformContext_;
+    if (context.contextHandle == nullptr || context.platform.GetCurrentBinding().context == context.contextHandle) {
+        return;
+    }
+    EnsureCallingThreadContext(context);
+}
+
+}  // namespace VRA::Internal::Renderers::VudoZI
