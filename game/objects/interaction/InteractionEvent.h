@@ -11,6 +11,13 @@ namespace OmbrixDravlin::Game {
 // One thing an interaction tick reports; a kind fills only the fields it
 // needs and leaves the others zero.
 struct InteractionEvent {
+    static InteractionEvent OfKind(EventKind kind)
+    {
+        InteractionEvent event;
+        event.kind = kind;
+        return event;
+    }
+
     EventKind kind = EventKind::HeroKilled;
     Microsoft::Xna::Framework::Vector3 position; // where a power-up was taken
     VoyageKind voyageKind = VoyageKind::None;

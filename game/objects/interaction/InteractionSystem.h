@@ -5,10 +5,12 @@
 #include "game/objects/MobileObjSpec.h"
 #include "game/objects/ObjectType.h"
 #include "game/objects/interaction/ByeByePiece.h"
+#include "game/objects/interaction/CratePushInput.h"
 #include "game/objects/interaction/CratePushResult.h"
 #include "game/objects/interaction/EventKind.h"
 #include "game/objects/interaction/GridRaycastHit.h"
 #include "game/objects/interaction/InteractionEvent.h"
+#include "game/objects/interaction/InteractionTickInput.h"
 #include "game/objects/interaction/ObjectiveOffset.h"
 #include "game/objects/interaction/VoyageKind.h"
 #include "game/worlds/SolidBox.h"
@@ -26,6 +28,7 @@
 namespace OmbrixDravlin::Game {
 
 class Sound;
+struct InteractionTickContext;
 
 // The play state of one mission beyond the hero's own: what he collected,
 // the lift carrying him, the flying icon, the crate push, the mission's one
@@ -138,6 +141,70 @@ public:
     void ByeByeFan(std::uint16_t block, float x, float y, float z);
     void TickByeBye(float dt);
 
+    // -- Crates.
+
+    // The nearest crate ahead on the facing axis; none when facing diagonally.
+    static std::optional<std::size_t> CrateInFront(const WorldRuntime& runtime, float x, float y, float z,
+        float dirX, float dirZ, float reach);
+    // Moves the crate group the hero pushes or pulls; the game moves the hero.
+    CratePushResult UpdateCratePush(float dt, WorldRuntime& runtime, const CratePushInput& input);
+    // Axis 0 is x, 2 is z. Each crate must stay in the world, clear of solid
+    // blocks, big decor and other crates, and the bottom row fully supported.
+    static bool CrateGroupCanMove(const WorldRuntime& runtime, const std::vector<std::size_t>& group, int axis,
+        float delta);
+
+    // -- Doors.
+
+    // Cell indices of the world. The block goes at once; a type-22 object
+    // holding the door's block type shows it going away.
+    static void OpenDoor(WorldRuntime& runtime, int x, int y, int z, Sound& sound);
+    static void OpenDoorAt(WorldRuntime& runtime, int x, int y, int z, Sound& sound);
+    // Every treasure door that the count opens, x outermost, z innermost.
+    static void OpenTreasureDoors(WorldRuntime& runtime, std::int32_t treasureCount, Sound& sound);
+
+    // -- Voyages: icons flying between the world and the HUD.
+
+    // A voyage still in flight is granted first. From and to are HUD pixels.
+    void BeginVoyage(WorldRuntime& runtime, VoyageKind kind, std::int32_t icon, bool flag, float fromX, float fromY,
+        float toX, float toY, Sound& sound, float worldX, float worldY, float worldZ);
+    void TickVoyage(float dt, WorldRuntime& runtime, Sound& sound);
+    // Grants what the voyage carried and ends it.
+    void ApplyVoyageReward(WorldRuntime& runtime, Sound& sound);
+    float VoyageDrawX() const;
+    float VoyageDrawY() const;
+    bool VoyageIconVisible() const;
+    void RequestVoyage(VoyageKind kind, std::int32_t icon, bool flag, float worldX, float worldY, float worldZ,
+        float hudX, float hudY, bool towardsHud);
+    void RequestClear2Ascend(float x, float y, float z);
+
+    // -- Pickups, power-ups, dynamite and personal objects.
+
+    // Treasures, keys and dynamite: the reward waits for the voyage; the
+    // sparkles go to the end of the tick's added list.
+    void TryCollectBasicPickup(MobileObjSpec& object, std::vector<MobileObjSpec>& added);
+    // gate4 is for the invert power-up; extra is needed by power and hide.
+    void TryGrantSecretPowerPickup(MobileObjSpec& object, bool gate0, bool gate1, bool gate2, bool gate3, bool gate4,
+        bool extra);
+    bool PlaceDynamite(WorldRuntime& runtime, float x, float y, float z, bool request, bool allowed);
+    // Picks up an own personal object within 1.1, else puts one down here.
+    bool TryPerso(WorldRuntime& runtime, float x, float y, float z, bool request, bool allowed);
+
+    // -- Cheats.
+
+    // Enemies vanish in explosions appended at the end; whether any went.
+    static bool CheatCleanAll(WorldRuntime& runtime);
+    void CheatAllTreasure(WorldRuntime& runtime, Sound& sound);
+    // The first active exit; outputs untouched when there is none.
+    bool CheatFindExit(const WorldRuntime& runtime, float& x, float& y, float& z) const;
+
+    // -- The tick.
+
+    // Advances every object by one tick; the outcome is left in events and
+    // the state fields. Object ages are the world runtime's to advance.
+    void Update(float dt, WorldRuntime& world, Sound& sound, const InteractionTickInput& input);
+    // Cells below (cx, cy, cz) before the first that stops shots.
+    static int AirDistanceDownFrom(const Worlds::World& world, float x, float y, float z);
+
     // -- State.
 
     bool heroCarried = false;
@@ -193,6 +260,44 @@ public:
     // Pickup voyages raised while another voyage event was already pending,
     // oldest first; one at a time they go to the game once the sky is clear.
     std::deque<Event> queuedVoyages;
+
+private:
+    float VoyageProgress() const;
+
+    void FindCarrier(InteractionTickContext& tick) const;
+    void ScanBlitzEmitters(const Worlds::World& world);
+    void PlayBlitz(InteractionTickContext& tick) const;
+    void WalkObject(InteractionTickContext& tick, std::size_t index);
+    void CarryHero(InteractionTickContext& tick, const MobileObjSpec& lift);
+    void MergeSpawned(InteractionTickContext& tick);
+    void RegisterCells(const InteractionTickContext& tick);
+
+    // True when the object's turn ends here.
+    bool ApplyMovementRules(InteractionTickContext& tick, std::size_t index);
+    void DetonateLitDynamite(InteractionTickContext& tick, std::size_t index);
+    void RunBlast(InteractionTickContext& tick, std::size_t index, Vector3 blast, bool first);
+    void TickCrumblingBlock(InteractionTickContext& tick, MobileObjSpec& block) const;
+    bool TickFollower(InteractionTickContext& tick, MobileObjSpec& follower);
+    void FollowPath(InteractionTickContext& tick, MobileObjSpec& object) const;
+    void BreakCrateGroup(InteractionTickContext& tick, std::size_t crate);
+
+    bool CloudStrikes(InteractionTickContext& tick, MobileObjSpec& object);
+    bool SmashPersonalObject(InteractionTickContext& tick, MobileObjSpec& object);
+    void ApplyContactRules(InteractionTickContext& tick, std::size_t index);
+    void HitByHostile(InteractionTickContext& tick, MobileObjSpec& object);
+    void KillHero(const MobileObjSpec& killer, Sound& sound);
+    void RaiseDeathLock(std::uint8_t style, std::uint8_t flag);
+
+    void ApplyPickupRules(InteractionTickContext& tick, MobileObjSpec& object);
+    void ApplyExitRule(InteractionTickContext& tick, const MobileObjSpec& exit);
+    void OpenKeyedDoors(InteractionTickContext& tick);
+    void TickCrumblingFloor(InteractionTickContext& tick) const;
+    void TickGlueShots(InteractionTickContext& tick);
+    float ThrowRange(const InteractionTickContext& tick) const;
+    static std::vector<std::size_t> CrateGroupOf(const WorldRuntime& runtime, std::size_t front, bool axisX,
+        bool pulling);
+    bool MoveCrateGroup(float dt, WorldRuntime& runtime, const CratePushInput& input, std::size_t front, int mode,
+        bool axisX, float sign);
 };
 
 } // namespace OmbrixDravlin::Game

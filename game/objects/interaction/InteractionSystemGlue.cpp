@@ -1,0 +1,134 @@
+#include "game/hero/HeroCells.h"
+#include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
+#include "game/objects/interaction/InteractionTickContext.h"
+#include "game/sound/Sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace OmbrixDravlin::Game {
+namespace {
+
+constexpr std::uint16_t kCrumblingFloorBlock = 364;
+constexpr int kCrumbleStartSound = 72;
+constexpr int kNoAmmoSound = 53;
+constexpr float kShotCooldown = 0.5f;
+constexpr float kDropDelay = 0.4f;
+constexpr float kAxisEpsilon = 1.0e-6f;
+
+MobileObjSpec HeroShot(Microsoft::Xna::Framework::Vector3 from, Microsoft::Xna::Framework::Vector3 to, float distance)
+{
+    MobileObjSpec shot = InteractionSystem::SpawnedRecord(PlayRules::kShotType, from);
+    shot.end = to;
+    shot.travelOutTime = 5.0f * distance;
+    shot.patrolPhase = 2;
+    shot.firedByHero = true;
+    return shot;
+}
+
+// Distance along one axis to the world's far side, or infinity.
+float ExitDistance(float from, float direction, int n)
+{
+    if (direction > kAxisEpsilon)
+        return (static_cast<float>(n) - 0.5f - from) / direction;
+    if (direction < -kAxisEpsilon)
+        return (-0.5f - from) / direction;
+    return std::numeric_limits<float>::infinity();
+}
+
+} // namespace
+
+void InteractionSystem::TickCrumblingFloor(InteractionTickContext& tick) const
+{
+    const InteractionTickInput& in = tick.input;
+    if (!in.heroVulnerable)
+        return;
+    const Worlds::World& world = *tick.world.world;
+    const int n = HeroCells::Size(world);
+    const int column = HeroCells::Rnd(in.heroX);
+    const int row = HeroCells::Rnd(in.heroZ);
+    const int layer = HeroCells::Clamp(HeroCells::Rnd(in.heroY - 1.0f), n);
+    if (HeroCells::TypeAt(world, HeroCells::Clamp(column + 50, n), layer, HeroCells::Clamp(row + 50, n)) !=
+        kCrumblingFloorBlock)
+        return;
+    const bool started = std::any_of(tick.world.moveObjects.begin(), tick.world.moveObjects.end(),
+        [&](const MobileObjSpec& object) {
+            return object.active && object.type == PlayRules::kCrumblingBlockType &&
+                HeroCells::Rnd(object.position.X) == column && HeroCells::Rnd(object.position.Z) == row;
+        });
+    if (started)
+        return;
+    tick.spawned.push_back(SpawnedRecord(PlayRules::kCrumblingBlockType,
+        {static_cast<float>(column), static_cast<float>(layer), static_cast<float>(row)}));
+    tick.sound.Play(kCrumbleStartSound, false);
+}
+
+void InteractionSystem::TickGlueShots(InteractionTickContext& tick)
+{
+    const InteractionTickInput& in = tick.input;
+    const Vector3 hero(in.heroX, in.heroY, in.heroZ);
+    shotCooldown = std::max(0.0f, shotCooldown - tick.dt);
+    if (dropDelay > 0.0f) {
+        dropDelay -= tick.dt;
+        if (dropDelay > 0.0f || shotAmmo <= 0)
+            return;
+        const auto depth = static_cast<float>(AirDistanceDownFrom(*tick.world.world, hero.X, hero.Y, hero.Z));
+        --shotAmmo;
+        shotCooldown = kShotCooldown;
+        events.push_back(Event::OfKind(EventKind::ShotDropped));
+        tick.sound.Play(PlayRules::kShotSound, false);
+        if (depth > 0.0f)
+            tick.spawned.push_back(HeroShot(hero, {hero.X, hero.Y - depth, hero.Z}, depth));
+        return;
+    }
+    if (!in.firePressed || !in.fireEnabled || shotCooldown != 0.0f)
+        return;
+    if (shotAmmo <= 0) {
+        tick.sound.Play(kNoAmmoSound, false);
+        return;
+    }
+    if (in.heroInHelicopter) {
+        dropDelay = kDropDelay;
+        events.push_back(Event::OfKind(EventKind::DropArmed));
+        return;
+    }
+    float ux = static_cast<float>(in.facingX);
+    float uz = static_cast<float>(in.facingZ);
+    if (in.aimHeading) {
+        ux = std::sin(*in.aimHeading);
+        uz = -std::cos(*in.aimHeading);
+    }
+    const float range = ThrowRange(tick);
+    --shotAmmo;
+    shotCooldown = kShotCooldown;
+    events.push_back(Event::OfKind(EventKind::ShotThrown));
+    tick.sound.Play(PlayRules::kShotSound, false);
+    if (range > 0.0f)
+        tick.spawned.push_back(HeroShot(hero, {hero.X + ux * range, hero.Y, hero.Z + uz * range}, range));
+}
+
+float InteractionSystem::ThrowRange(const InteractionTickContext& tick) const
+{
+    const InteractionTickInput& in = tick.input;
+    const Worlds::World& world = *tick.world.world;
+    const int n = HeroCells::Size(world);
+    if (!in.aimHeading) {
+        return static_cast<float>(AirDistance(world, HeroCells::Clamp(HeroCells::Rnd(in.heroX) + 50, n),
+            HeroCells::Clamp(HeroCells::Rnd(in.heroY), n), HeroCells::Clamp(HeroCells::Rnd(in.heroZ) + 50, n),
+            in.facingX, in.facingZ));
+    }
+    const float ux = std::sin(*in.aimHeading);
+    const float uz = -std::cos(*in.aimHeading);
+    const Vector3 from(in.heroX + 50.0f, in.heroY, in.heroZ + 50.0f);
+    float reach = std::min(ExitDistance(from.X, ux, n), ExitDistance(from.Z, uz, n));
+    if (!std::isfinite(reach) || reach <= 0.0f)
+        return 0.0f;
+    const GridRaycastHit hit = RaycastGrid(world, from, {ux, 0.0f, uz}, reach);
+    if (hit.hit)
+        reach = hit.distance;
+    return std::max(0.0f, reach - 0.5f);
+}
+
+} // namespace OmbrixDravlin::Game
