@@ -141,6 +141,7 @@ VudoZIRenderer::~VudoZIRenderer()
     } catch (...) {
         // The GL objects below then die with the context instead.
     }
+    ReleaseCompiledEffectsForContextLossEXT();
     auto& windows = windowRegistry();
     const auto entry = windows.find(platformContext_->windowId);
     if (entry != windows.end() && entry->second == this) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/graphics/CompiledEffectLegacyBumpMapEnvState.h"
 #include "framework/graphics/GlPresentationSurfaceState.h"
+#include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/platform/IPlatformGlContext.h"
 #include "framework/renderers/opengl/GlProfile.h"
@@ -24,6 +26,7 @@
 #include "framework/renderers/opengl/vudozi/Framebuffer.h"
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
 #include "framework/renderers/opengl/vudozi/ResourceRegistry.h"
+#include "framework/renderers/opengl/vudozi/VertexArray.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +35,17 @@
 #include <string>
 #include <vector>
 
+struct VRASHADER_glContext;
+struct VRASHADER_parseData;
+
+namespace Microsoft::Xna::Framework::Graphics {
+class SamplerStateCollection;
+class TextureCollection;
+}  // namespace Microsoft::Xna::Framework::Graphics
+
 namespace VRA::Internal::Renderers::VudoZI {
+
+class VudoZICompiledEffect;
 
 // The OpenGL renderer of one platform window. It is built, and used, on the
 // thread that holds its GL context; other threads borrow the context through
@@ -240,6 +253,41 @@ public:
     [[nodiscard]] float XnaPixelCenterScaleForDraw() const noexcept;
     [[nodiscard]] const Prog3D& StockProgramEXT(std::size_t index) const noexcept { return stockPrograms_[index]; }
 
+    // Compiled effects: one translator GL context shared by every effect of
+    // this renderer, rebuilt with them after a context loss.
+    struct CompiledEffectStreamEXT {
+        const VudoZIVertexBufferRenderer* vertexBuffer = nullptr;
+        std::uint64_t stride = 0;
+        std::uint64_t offset = 0;
+        std::uint32_t instanceFrequency = 0;
+        const GpuVertexStream* binding = nullptr;
+    };
+    std::unique_ptr<ICompiledEffectRuntime> CreateCompiledEffect(const std::uint8_t* bytes, std::size_t length) override;
+    bool SupportsCompiledEffects() override;
+    [[nodiscard]] VRASHADER_glContext* GetVraShaderContextEXT();
+    [[nodiscard]] bool VraShaderEsOnDesktopCoreEXT() const noexcept { return vraShaderEsOnDesktopCore_; }
+    void RequireCompiledEffectContextEXT(const char* operation) const;
+    void RegisterCompiledEffectEXT(VudoZICompiledEffect* effect);
+    void UnregisterCompiledEffectEXT(VudoZICompiledEffect* effect);
+    [[nodiscard]] std::size_t CompiledEffectCountEXT() const noexcept { return compiledEffects_.size(); }
+    void ReleaseCompiledEffectsForContextLossEXT();
+    void RecreateCompiledEffectsAfterContextLossEXT();
+    [[nodiscard]] std::array<CompiledEffectLegacyBumpMapEnvState, 16>& LegacyBumpMapEnvEXT() noexcept
+    {
+        return legacyBumpMapEnv_;
+    }
+    const vudozi::VertexArray& EnsureCompiledEffectVaoEXT();
+    void BindCompiledEffectForDrawEXT(const CompiledEffectStreamEXT* streams, std::size_t streamCount,
+        ICompiledEffectRuntime& effect, const ITextureRenderer* spriteTexture,
+        const Microsoft::Xna::Framework::Graphics::TextureCollection* textures,
+        const Microsoft::Xna::Framework::Graphics::SamplerStateCollection* samplers,
+        const Microsoft::Xna::Framework::Graphics::TextureCollection* vertexTextures,
+        const Microsoft::Xna::Framework::Graphics::SamplerStateCollection* vertexSamplers);
+    [[nodiscard]] std::uint32_t CompiledEffectColorOutputMaskEXT() const noexcept
+    {
+        return compiledEffectColorOutputMask_;
+    }
+
     // Not yet provided by this renderer: they throw NotSupportedException.
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
     void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
@@ -263,6 +311,11 @@ private:
     void DrawStockPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
         const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
         const GpuDrawParams& params, bool emulated, const std::vector<int>& directTriangles);
+    void DrawCompiledEffectPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
+        PrimitiveType type, int primitiveCount, int instanceCount, const GpuDrawParams& params);
+    void BindCompiledEffectSamplers(const VRASHADER_parseData& shader, bool vertex, VudoZICompiledEffect& effect,
+        const ITextureRenderer* spriteTexture, const Microsoft::Xna::Framework::Graphics::TextureCollection* textures,
+        const Microsoft::Xna::Framework::Graphics::SamplerStateCollection* samplers);
     void DrawCustomEffectPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
         const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
         const GpuDrawParams& params);
@@ -352,6 +405,15 @@ private:
     // The context-wide value each disabled attribute reads, so that it is sent only when it changes.
     std::array<float, 16> attributeConstants_{};
     std::array<bool, 16> attributeConstantKnown_{};
+
+    VRASHADER_glContext* vraShaderContext_ = nullptr;
+    std::uint64_t vraShaderContextGeneration_ = 0;
+    bool vraShaderEsOnDesktopCore_ = false;
+    std::vector<VudoZICompiledEffect*> compiledEffects_;
+    std::array<CompiledEffectLegacyBumpMapEnvState, 16> legacyBumpMapEnv_{};
+    vudozi::VertexArray compiledEffectVao_;
+    bool compiledEffectVaoCreated_ = false;
+    std::uint32_t compiledEffectColorOutputMask_ = 1;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -30,11 +30,15 @@ void VudoZIRenderer::release_gl_handle_only()
     }
     defaultTextures_.ForgetWithoutGl();
     attributeConstantKnown_.fill(false);
+    ReleaseCompiledEffectsForContextLossEXT();
+    compiledEffectVao_.reset_handle_no_gl();
+    compiledEffectVaoCreated_ = false;
 }
 
 void VudoZIRenderer::recreate_gl_resource()
 {
     CreateMsaaBuffers(surface_.getPixelWidthProperty(), surface_.getPixelHeightProperty());
+    RecreateCompiledEffectsAfterContextLossEXT();
 }
 
 void VudoZIRenderer::DebugSimulateContextLoss()

@@ -1,6 +1,7 @@
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
 #include "framework/renderers/opengl/BindCustomEffectMatrices.h"
+#include "framework/renderers/opengl/CompiledEffectStreams.h"
 #include "framework/renderers/opengl/FirstColorOutputScope.h"
 #include "framework/renderers/opengl/PrimitiveCounts.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
@@ -19,8 +20,6 @@ namespace {
 
 using Microsoft::Xna::Framework::Graphics::VertexDeclaration;
 
-constexpr const char* kCompiledEffectRefusal
-    = "VRA VudoZI: compiled-effect draws are not available in this build yet.";
 constexpr const char* kMultiStreamRefusal
     = "VudoZI multi-stream drawing requires every bound VertexBuffer to carry a VertexDeclaration.";
 constexpr const char* kInstanceOffsetRefusal
@@ -193,7 +192,8 @@ void VudoZIRenderer::DrawPrimitivesEx(const IVertexBufferRenderer& vertexRendere
     const metagl::PrimitiveType mode = ToVudoZi(type);
     const int count = VertexCountForPrimitives(type, primitiveCount);
     if (record.compiledEffect != nullptr) {
-        throw System::NotSupportedException(kCompiledEffectRefusal);
+        DrawCompiledEffectPrimitives(vertices, nullptr, type, primitiveCount, 1, record);
+        return;
     }
     if (record.shaderProgram != nullptr) {
         DrawCustomEffectPrimitives(vertices, nullptr, world, view, projection, type, primitiveCount, record);
@@ -250,7 +250,8 @@ void VudoZIRenderer::DrawIndexedPrimitivesEx(const IVertexBufferRenderer& vertex
     const metagl::PrimitiveType mode = ToVudoZi(type);
     const int count = VertexCountForPrimitives(type, primitiveCount);
     if (record.compiledEffect != nullptr) {
-        throw System::NotSupportedException(kCompiledEffectRefusal);
+        DrawCompiledEffectPrimitives(vertices, &indices, type, primitiveCount, 1, record);
+        return;
     }
     if (record.shaderProgram != nullptr) {
         DrawCustomEffectPrimitives(vertices, &indices, world, view, projection, type, primitiveCount, record);
@@ -314,6 +315,32 @@ void VudoZIRenderer::DrawCustomEffectPrimitives(VudoZIVertexBufferRenderer& vert
         params.startIndex, params.baseVertex, false, 1);
 }
 
+void VudoZIRenderer::DrawCompiledEffectPrimitives(VudoZIVertexBufferRenderer& vertices,
+    const VudoZIIndexBufferRenderer* indices, PrimitiveType type, int primitiveCount, int instanceCount,
+    const GpuDrawParams& params)
+{
+    std::vector<CompiledEffectStreamEXT> streams = CollectCompiledEffectStreams(vertices, params);
+    int baseVertex = params.baseVertex;
+    if (indices != nullptr && baseVertex > 0 && profile_ != GlProfile::OpenGL33Core) {
+        ApplyCompiledEffectBaseVertex(streams, baseVertex);
+        baseVertex = 0;
+    }
+    const DrawVertexArrayRelease release;
+    EnsureCompiledEffectVaoEXT().bind();
+    BindCompiledEffectForDrawEXT(streams.data(), streams.size(), *params.compiledEffect, nullptr, params.textures,
+        params.samplerStates, params.vertexTextures, params.vertexSamplerStates);
+    const metagl::PrimitiveType mode = ToVudoZi(type);
+    const int count = VertexCountForPrimitives(type, primitiveCount);
+    if (indices == nullptr) {
+        metagl::glDrawArrays(mode, params.firstVertex, count);
+        return;
+    }
+    const IndexFormat format = IndexFormatOf(*indices);
+    const bool instanced = instanceCount != 1;
+    DrawIndexedWithBaseVertexFallback(*indices, mode, count, format.type, IndexByteOffset(params.startIndex, format),
+        params.startIndex, baseVertex, instanced, instanceCount);
+}
+
 template <typename Loop>
 void VudoZIRenderer::DrawLineLoopsThroughTemporaryBuffer(
     const VudoZIVertexBufferRenderer& vertices, const std::vector<Loop>& loops, const GpuDrawParams& params,
@@ -352,7 +379,8 @@ void VudoZIRenderer::DrawInstancedPrimitivesEx(const IVertexBufferRenderer& vert
     const GpuDrawParams& record = StockLightingFollowsDeclarationEXT(vertices, params, scratch);
     ApplyStencilPrimitiveTopology(type, false);
     if (record.compiledEffect != nullptr) {
-        throw System::NotSupportedException(kCompiledEffectRefusal);
+        DrawCompiledEffectPrimitives(vertices, &indices, type, primitiveCount, instanceCount, record);
+        return;
     }
     const bool custom = record.shaderProgram != nullptr;
     const std::uint64_t stride = StockStride(vertices, record);

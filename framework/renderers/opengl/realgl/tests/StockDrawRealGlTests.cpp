@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,7 +245,7 @@ TEST_P(StockDrawRealGlTest, StockDrawIntoTwoTargetsWritesTheFirstAndLeavesBothOu
     EXPECT_EQ(metagl::glGetError(), 0u);
 }
 
-// Only its presence matters: the compiled route refuses before calling it.
+// A runtime this renderer did not make: the compiled route refuses it before drawing.
 class StockBenchCompiledEffect final : public VRA::Internal::Renderers::ICompiledEffectRuntime {
 public:
     std::unique_ptr<ICompiledEffectRuntime> Clone() const override { return nullptr; }
@@ -285,10 +286,11 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     const auto unsupported = [](const std::function<void()>& draw) {
         EXPECT_THROW(draw(), System::NotSupportedException);
     };
+    const auto foreign = [](const std::function<void()>& draw) { EXPECT_THROW(draw(), std::runtime_error); };
     const GpuDrawParams plain = VertexColoured();
     const std::vector<Case> cases = {
         {"unknown primitive type", static_cast<PrimitiveType>(5), &plain, invalid},
-        {"compiled effect", PrimitiveType::TriangleList, &compiledDraw, unsupported},
+        {"compiled effect of another renderer", PrimitiveType::TriangleList, &compiledDraw, foreign},
         {"stock program not built yet", PrimitiveType::TriangleList, &texturedDraw, unsupported},
     };
     for (const auto& c : cases) {

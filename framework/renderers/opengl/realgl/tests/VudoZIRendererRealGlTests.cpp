@@ -403,7 +403,10 @@ TEST_P(VudoZIRendererRealGlTest, SimulatedLossRecoversTheBackBufferAndSamplers)
         renderer->DebugSimulateContextLoss();
     }
     const std::string out = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    // Only the compiled-effect recovery reports, with no effect to rebuild.
+    EXPECT_EQ(log.lines,
+        (std::vector<std::string>{"[INFO][RENDER] VudoZI context recovery: releasing 0 compiled effects",
+            "[INFO][RENDER] VudoZI context recovery: recreating 0 compiled effects"}));
     EXPECT_NE(nullptr, platform.GetCurrentBinding().context);
     EXPECT_EQ("[VRA] Simulating desktop GL context loss + immediate recreate\n"
               "[VRA] Desktop GL context recreated and all resources restored\n",

@@ -1,0 +1,386 @@
+#include "framework/renderers/opengl/ActiveGlProfile.h"
+#include "framework/renderers/opengl/SpriteEffectFxb.h"
+#include "framework/renderers/opengl/VudoZICompiledEffect.h"
+#include "framework/renderers/opengl/VudoZIRenderer.h"
+
+#include "framework/graphics/CompiledEffectDeviceState.h"
+#include "framework/graphics/CompiledEffectPassStateChanges.h"
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/ImageData.h"
+#include "framework/graphics/Texture2D.h"
+#include "framework/graphics/VertexPositionColor.h"
+#include "framework/graphics/VertexPositionColorTexture.h"
+#include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
+#include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
+#include "runtime/InvalidOperationException.h"
+#include "tools/d3d9asm/CtabBuilder.h"
+#include "tools/d3d9asm/EffectWriter.h"
+#include "tools/d3d9asm/ShaderAssembler.h"
+#include "tools/d3d9asm/SpriteEffectSource.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Graphics::PrimitiveType;
+using Microsoft::Xna::Framework::Graphics::Texture2D;
+using Microsoft::Xna::Framework::Graphics::VertexPositionColor;
+using Microsoft::Xna::Framework::Graphics::VertexPositionColorTexture;
+using VRA::Internal::Renderers::CompiledEffectDeviceState;
+using VRA::Internal::Renderers::CompiledEffectPassStateChanges;
+using VRA::Internal::Renderers::GpuDrawParams;
+using VRA::Internal::Renderers::ICompiledEffectRuntime;
+using VRA::Internal::Renderers::IGraphicsRenderer;
+using VRA::Internal::Renderers::VudoZI::GlProfile;
+using VRA::Internal::Renderers::VudoZI::VudoZICompiledEffect;
+using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
+using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
+using VRA::Tools::CtabBuilder;
+using VRA::Tools::EffectWriter;
+using VRA::Tools::ShaderAssembler;
+
+constexpr int kEffectTargetSize = 16;
+using EffectRgba = std::array<std::uint8_t, 4>;
+
+struct EffectColoredVertex {
+    float x, y, z;
+    EffectRgba rgba;
+};
+
+struct EffectTexturedVertex {
+    float x, y, z;
+    EffectRgba rgba;
+    float u, v;
+};
+static_assert(sizeof(EffectTexturedVertex) == 24);
+
+// Parameter 0 "Tint" (float4, pixel c0). Technique "Tinted" draws the tint;
+// technique "Blue" draws a constant blue. Both vertex shaders pass positions
+// through; each pass has shader objects of its own.
+std::vector<unsigned char> TintEffectBytes()
+{
+    EffectWriter writer;
+    writer.setObjectCount(4);
+    writer.addParameter(EffectWriter::numeric("Tint", 3, 1, 1, 4, EffectWriter::floatWords({1, 1, 1, 1})));
+    const int tinted = writer.addTechnique("Tinted");
+    const int tintedPass = writer.addPass(tinted, "P0");
+    writer.addState(tinted, tintedPass, 146, 0, EffectWriter::objects("", 16, {0}));
+    writer.addState(tinted, tintedPass, 147, 0, EffectWriter::objects("", 15, {1}));
+    const int blue = writer.addTechnique("Blue");
+    const int bluePass = writer.addPass(blue, "P0");
+    writer.addState(blue, bluePass, 146, 0, EffectWriter::objects("", 16, {3}));
+    writer.addState(blue, bluePass, 147, 0, EffectWriter::objects("", 15, {2}));
+
+    const auto passThrough
+        = ShaderAssembler::bytes(ShaderAssembler::assemble("vs_2_0\ndcl_position0 v0\nmov oPos, v0"));
+    CtabBuilder tintTable;
+    tintTable.addConstant("Tint", 2, 0, 1, tintTable.addType(1, 3, 1, 4, 1));
+    writer.addLargeObject(0, 0, 0, 0, passThrough);
+    writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\nmov oC0, c0", tintTable)));
+    writer.addLargeObject(1, 0, 0, 0, passThrough);
+    writer.addLargeObject(1, 0, 1, 0,
+        ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\ndef c1, 0, 0, 1, 1\nmov oC0, c1")));
+    return writer.bytes();
+}
+
+class CompiledEffectRealGlTest : public ::testing::TestWithParam<GlProfile> {
+protected:
+    ~CompiledEffectRealGlTest() override
+    {
+        renderer.reset();
+        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
+    }
+
+    void Make()
+    {
+        IGraphicsRenderer::RendererSurfaceInfo surface;
+        surface.windowId = 21;
+        surface.pixelWidth = kEffectTargetSize;
+        surface.pixelHeight = kEffectTargetSize;
+        renderer = std::make_unique<VudoZIRenderer>(
+            surface, platform, kEffectTargetSize, kEffectTargetSize, 0, false, 1, 0, GetParam(), 3);
+        while (metagl::glGetError() != 0) {
+        }
+        renderer->SetViewport(0, 0, kEffectTargetSize, kEffectTargetSize, 0.0f, 1.0f);
+        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
+    }
+
+    std::unique_ptr<ICompiledEffectRuntime> Load(const std::vector<unsigned char>& bytes)
+    {
+        return renderer->CreateCompiledEffect(bytes.data(), bytes.size());
+    }
+
+    template <typename Vertex>
+    std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<Vertex>& data,
+        const Microsoft::Xna::Framework::Graphics::VertexDeclaration& declaration)
+    {
+        auto created = renderer->CreateVertexBuffer(static_cast<int>(data.size()));
+        auto vertices
+            = std::unique_ptr<VudoZIVertexBufferRenderer>(static_cast<VudoZIVertexBufferRenderer*>(created.release()));
+        vertices->SetVertexDeclaration(declaration);
+        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(Vertex));
+        return vertices;
+    }
+
+    // The lower-left half of the target.
+    std::unique_ptr<VudoZIVertexBufferRenderer> LowerLeftTriangle()
+    {
+        const EffectRgba white{255, 255, 255, 255};
+        return Vertices<EffectColoredVertex>({{-1, -1, 0, white}, {1, -1, 0, white}, {-1, 1, 0, white}},
+            VertexPositionColor::getVertexDeclarationStatic());
+    }
+
+    void DrawWith(ICompiledEffectRuntime& effect, unsigned pass, const VudoZIVertexBufferRenderer& vertices,
+        int primitiveCount = 1)
+    {
+        CompiledEffectPassStateChanges changes;
+        effect.ApplyPass(pass, CompiledEffectDeviceState{}, changes);
+        GpuDrawParams params = GpuDrawParams::Defaults();
+        params.compiledEffect = &effect;
+        renderer->DrawPrimitivesEx(
+            vertices, identity, identity, identity, PrimitiveType::TriangleList, primitiveCount, params);
+        EXPECT_EQ(metagl::glGetError(), 0u);
+    }
+
+    void ClearTarget() { renderer->ClearColorDepthAndStencil(0, 0, 0, 1, 1.0f, 0); }
+
+    // Rows from the top.
+    EffectRgba PixelAt(int x, int y)
+    {
+        std::vector<std::uint8_t> pixels(kEffectTargetSize * kEffectTargetSize * 4);
+        renderer->ReadBackbuffer(0, 0, kEffectTargetSize, kEffectTargetSize, pixels.data());
+        const auto i = static_cast<std::size_t>((y * kEffectTargetSize + x) * 4);
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    EffectRgba Inside() { return PixelAt(2, kEffectTargetSize - 3); }
+    EffectRgba Outside() { return PixelAt(kEffectTargetSize - 3, 2); }
+
+    static void SetTint(ICompiledEffectRuntime& effect, const std::array<float, 4>& tint)
+    {
+        effect.SetParameterValue(0, tint.data(), sizeof tint);
+    }
+
+    const Matrix identity = Matrix::getIdentityProperty();
+    VraTest::ScopedMetaglThreadState threadState;
+    VraTest::WindowedHeadlessContext platform;
+    std::unique_ptr<VudoZIRenderer> renderer;
+
+private:
+    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
+};
+
+constexpr EffectRgba kEffectClear{0, 0, 0, 255};
+
+TEST_P(CompiledEffectRealGlTest, ParameterColourAndTechniqueSwitchReachThePixels)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    auto vertices = LowerLeftTriangle();
+    struct Case {
+        const char* name;
+        unsigned technique;
+        std::array<float, 4> tint;
+        EffectRgba expected;
+    };
+    const Case cases[] = {
+        {"tint red", 0, {1, 0, 0, 1}, {255, 0, 0, 255}},
+        {"tint changed to green", 0, {0, 1, 0, 1}, {0, 255, 0, 255}},
+        {"technique switch ignores the tint", 1, {1, 0, 0, 1}, {0, 0, 255, 255}},
+        {"back to the tint", 0, {1, 1, 0, 1}, {255, 255, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        effect->SetTechnique(c.technique);
+        SetTint(*effect, c.tint);
+        ClearTarget();
+        DrawWith(*effect, 0, *vertices);
+        EXPECT_EQ(Inside(), c.expected);
+        EXPECT_EQ(Outside(), kEffectClear);
+    }
+}
+
+TEST_P(CompiledEffectRealGlTest, CloneDrawsIndependentlyAndOutlivesItsSource)
+{
+    Make();
+    auto source = Load(TintEffectBytes());
+    source->SetTechnique(1);
+    SetTint(*source, {1, 0, 0, 1});
+    auto clone = source->Clone();
+    auto vertices = LowerLeftTriangle();
+
+    ClearTarget();
+    DrawWith(*clone, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{0, 0, 255, 255})) << "the clone keeps the technique";
+
+    clone->SetTechnique(0);
+    SetTint(*clone, {0, 1, 0, 1});
+    ClearTarget();
+    DrawWith(*source, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{0, 0, 255, 255})) << "the source is untouched by the clone";
+
+    source->SetTechnique(0);
+    ClearTarget();
+    DrawWith(*source, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{255, 0, 0, 255}));
+
+    source.reset();
+    ClearTarget();
+    DrawWith(*clone, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{0, 255, 0, 255}));
+    EXPECT_EQ(renderer->CompiledEffectCountEXT(), 1u);
+}
+
+TEST_P(CompiledEffectRealGlTest, ContextLossRebuildsEffectsThatDrawTheSamePixels)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    auto second = Load(TintEffectBytes());
+    second->SetTechnique(1);
+    SetTint(*effect, {1, 0, 1, 1});
+    auto vertices = LowerLeftTriangle();
+    ClearTarget();
+    DrawWith(*effect, 0, *vertices);
+    const EffectRgba before = Inside();
+    ASSERT_EQ(before, (EffectRgba{255, 0, 255, 255}));
+
+    renderer->DebugSimulateContextLoss();
+
+    auto& rebuilt = dynamic_cast<VudoZICompiledEffect&>(*effect);
+    ASSERT_TRUE(rebuilt.HasNativeEffectEXT());
+    EXPECT_EQ(rebuilt.StoredValueEXT(0).size(), 16u);
+    EXPECT_EQ(dynamic_cast<VudoZICompiledEffect&>(*second).CurrentTechniqueEXT(), 1u);
+    ClearTarget();
+    DrawWith(*effect, 0, *vertices);
+    EXPECT_EQ(Inside(), before);
+    ClearTarget();
+    DrawWith(*second, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{0, 0, 255, 255}));
+}
+
+TEST_P(CompiledEffectRealGlTest, ReleasedEffectRefusesEveryOperation)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    auto vertices = LowerLeftTriangle();
+    // The state a failed rebuild leaves: no native effect and no translator context.
+    renderer->ReleaseCompiledEffectsForContextLossEXT();
+    const float tint[4] = {1, 0, 0, 1};
+    CompiledEffectPassStateChanges changes;
+    EXPECT_THROW(effect->SetTechnique(0), System::InvalidOperationException);
+    EXPECT_THROW(effect->SetParameterValue(0, tint, sizeof tint), System::InvalidOperationException);
+    EXPECT_THROW(effect->SetParameterTexture(0, nullptr), System::InvalidOperationException);
+    EXPECT_THROW(effect->ApplyPass(0, CompiledEffectDeviceState{}, changes), System::InvalidOperationException);
+    EXPECT_THROW((void)effect->Clone(), System::InvalidOperationException);
+    GpuDrawParams params = GpuDrawParams::Defaults();
+    params.compiledEffect = effect.get();
+    EXPECT_THROW(renderer->DrawPrimitivesEx(*vertices, identity, identity, identity, PrimitiveType::TriangleList, 1,
+                     params),
+        System::InvalidOperationException);
+
+    renderer->RecreateCompiledEffectsAfterContextLossEXT();
+    SetTint(*effect, {1, 0, 0, 1});
+    ClearTarget();
+    DrawWith(*effect, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{255, 0, 0, 255}));
+}
+
+TEST_P(CompiledEffectRealGlTest, SpriteEffectDrawsATexturedQuad)
+{
+    Make();
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect effect(*renderer, blob.data(), blob.size());
+    const auto& description = effect.GetDescription();
+    ASSERT_EQ(description.parameters.size(), 2u) << "the sampler is not public";
+    ASSERT_EQ(description.techniques.size(), 1u);
+    EXPECT_EQ(description.techniques[0].name, "SpriteBatch");
+
+    // 2 x 2 texels, rows from the top: red green / blue white.
+    VRA::Internal::Graphics::ImageData image;
+    image.width = 2;
+    image.height = 2;
+    image.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::shared_ptr<VRA::Internal::Renderers::ITextureRenderer> texels = renderer->CreateTexture(image);
+    Texture2D texture = Texture2D::CreateWithRendererForTests(2, 2, texels);
+    effect.SetParameterTexture(0, &texture);
+    const std::array<float, 16> matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    effect.SetParameterValue(2, matrix.data(), sizeof matrix);
+
+    const EffectRgba white{255, 255, 255, 255};
+    auto quad = Vertices<EffectTexturedVertex>(
+        {{-1, 1, 0, white, 0, 0}, {1, 1, 0, white, 1, 0}, {-1, -1, 0, white, 0, 1},
+         {1, 1, 0, white, 1, 0}, {1, -1, 0, white, 1, 1}, {-1, -1, 0, white, 0, 1}},
+        VertexPositionColorTexture::getVertexDeclarationStatic());
+    renderer->ApplySamplerState(0, 1, 1, 1, 0);  // point filtering, clamped
+    ClearTarget();
+    DrawWith(effect, 0, *quad, 2);
+    EXPECT_EQ(PixelAt(3, 3), (EffectRgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(12, 3), (EffectRgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(3, 12), (EffectRgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(12, 12), white);
+}
+
+TEST_P(CompiledEffectRealGlTest, ValuesAreRefusedForObjectParametersAndOversizedWrites)
+{
+    Make();
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect effect(*renderer, blob.data(), blob.size());
+    const std::array<float, 16> matrix{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2};
+    effect.SetParameterValue(2, matrix.data(), 16);
+    const std::vector<unsigned char> stored = effect.StoredValueEXT(2);
+    ASSERT_EQ(stored.size(), 64u) << "a partial write stores the whole value";
+
+    const float garbage[4] = {9, 9, 9, 9};
+    struct Case {
+        const char* name;
+        unsigned parameter;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"texture parameter", 0, sizeof garbage},
+        {"sampler parameter", 1, sizeof garbage},
+        {"more bytes than the matrix holds", 2, 68},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> data(c.bytes, 0x41);
+        EXPECT_THROW(effect.SetParameterValue(c.parameter, data.data(), data.size()), std::invalid_argument);
+        EXPECT_TRUE(effect.StoredValueEXT(c.parameter).empty() || c.parameter == 2);
+    }
+    EXPECT_EQ(effect.StoredValueEXT(2), stored);
+    EXPECT_THROW(effect.SetParameterTexture(2, nullptr), std::invalid_argument);
+    EXPECT_THROW(effect.SetParameterValue(3, garbage, sizeof garbage), std::out_of_range);
+    EXPECT_NO_THROW(effect.SetParameterValue(2, nullptr, 0));
+    EXPECT_THROW(effect.SetParameterValue(2, nullptr, 4), std::invalid_argument);
+}
+
+TEST_P(CompiledEffectRealGlTest, BadBuffersAreRefusedAndNothingStaysRegistered)
+{
+    Make();
+    const unsigned char one = 0x01;
+    EXPECT_THROW((void)renderer->CreateCompiledEffect(nullptr, 4), std::invalid_argument);
+    EXPECT_THROW((void)renderer->CreateCompiledEffect(&one, 0), std::invalid_argument);
+    EXPECT_ANY_THROW((void)renderer->CreateCompiledEffect(&one, 1));
+    EXPECT_EQ(renderer->CompiledEffectCountEXT(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CompiledEffectRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+    [](const ::testing::TestParamInfo<GlProfile>& info) {
+        return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
+    });
+
+TEST(SpriteEffectBlob, RegeneratingGivesTheEmbeddedBytes)
+{
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    EXPECT_EQ(VRA::Tools::SpriteEffectBytes(), std::vector<unsigned char>(blob.begin(), blob.end()));
+}
+
+}  // namespace
