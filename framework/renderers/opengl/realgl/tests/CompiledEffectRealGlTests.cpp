@@ -46,7 +46,7 @@ using VRA::Tools::CtabBuilder;
 using VRA::Tools::EffectWriter;
 using VRA::Tools::ShaderAssembler;
 
-constexpr int kEffectTargetSize = 16;
+constexpr int kCompiledTargetSize = 16;
 using EffectRgba = std::array<std::uint8_t, 4>;
 
 struct EffectColoredVertex {
@@ -102,13 +102,13 @@ protected:
     {
         IGraphicsRenderer::RendererSurfaceInfo surface;
         surface.windowId = 21;
-        surface.pixelWidth = kEffectTargetSize;
-        surface.pixelHeight = kEffectTargetSize;
+        surface.pixelWidth = kCompiledTargetSize;
+        surface.pixelHeight = kCompiledTargetSize;
         renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kEffectTargetSize, kEffectTargetSize, 0, false, 1, 0, GetParam(), 3);
+            surface, platform, kCompiledTargetSize, kCompiledTargetSize, 0, false, 1, 0, GetParam(), 3);
         while (metagl::glGetError() != 0) {
         }
-        renderer->SetViewport(0, 0, kEffectTargetSize, kEffectTargetSize, 0.0f, 1.0f);
+        renderer->SetViewport(0, 0, kCompiledTargetSize, kCompiledTargetSize, 0.0f, 1.0f);
         renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
     }
 
@@ -154,14 +154,14 @@ protected:
     // Rows from the top.
     EffectRgba PixelAt(int x, int y)
     {
-        std::vector<std::uint8_t> pixels(kEffectTargetSize * kEffectTargetSize * 4);
-        renderer->ReadBackbuffer(0, 0, kEffectTargetSize, kEffectTargetSize, pixels.data());
-        const auto i = static_cast<std::size_t>((y * kEffectTargetSize + x) * 4);
+        std::vector<std::uint8_t> pixels(kCompiledTargetSize * kCompiledTargetSize * 4);
+        renderer->ReadBackbuffer(0, 0, kCompiledTargetSize, kCompiledTargetSize, pixels.data());
+        const auto i = static_cast<std::size_t>((y * kCompiledTargetSize + x) * 4);
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
 
-    EffectRgba Inside() { return PixelAt(2, kEffectTargetSize - 3); }
-    EffectRgba Outside() { return PixelAt(kEffectTargetSize - 3, 2); }
+    EffectRgba Inside() { return PixelAt(2, kCompiledTargetSize - 3); }
+    EffectRgba Outside() { return PixelAt(kCompiledTargetSize - 3, 2); }
 
     static void SetTint(ICompiledEffectRuntime& effect, const std::array<float, 4>& tint)
     {
