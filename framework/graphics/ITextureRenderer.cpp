@@ -4,7 +4,7 @@ namespace VRA::Internal::Renderers {
 
 void ITextureRenderer::UpdatePixels(const std::uint8_t*, int) {}
 
-void ITextureRenderer::UpdatePixelsLevel(int, const std::uint8_t*, int, int) {}
+void ITextureRenderer::UpdatePixelsLevel(int, const std::uint8_t*, int, int, std::size_t) {}
 
 bool ITextureRenderer::HasDefinedMipLevel(int) const
 {

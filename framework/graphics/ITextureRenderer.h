@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,7 +14,10 @@ public:
     virtual int GetWidth() const = 0;
     virtual int GetHeight() const = 0;
     virtual void UpdatePixels(const std::uint8_t* pixels, int rowPitch);
-    virtual void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height);
+    // byteCount is the length of `pixels`; a renderer refuses a buffer shorter
+    // than the level.
+    virtual void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height,
+                                   std::size_t byteCount);
     virtual bool HasDefinedMipLevel(int level) const;
     virtual int GetSurfaceFormatEXT() const;
     virtual void BindGL(int unit) const;

@@ -85,8 +85,9 @@ Texture2D Texture2D::MakeTextureFromMipPixels(GraphicsDevice& device, int width,
         for (int level = 1; level < levelCount; ++level) {
             texture.mipPixels_->push_back(std::move(levels[static_cast<std::size_t>(level)]));
             if (texture.textureRenderer_) {
-                texture.textureRenderer_->UpdatePixelsLevel(level, texture.mipPixels_->back().data(),
-                                                            std::max(1, width >> level), std::max(1, height >> level));
+                const PixelBuffer& pixels = texture.mipPixels_->back();
+                texture.textureRenderer_->UpdatePixelsLevel(level, pixels.data(), std::max(1, width >> level),
+                                                            std::max(1, height >> level), pixels.size());
             }
         }
     }

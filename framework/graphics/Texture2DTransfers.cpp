@@ -342,8 +342,8 @@ void Texture2D::uploadLevel(int level)
             return;
         }
         const LevelSize size = SizeOfLevel(width_, height_, level);
-        textureRenderer_->UpdatePixelsLevel(level, (*mipPixels_)[static_cast<std::size_t>(level - 1)].data(),
-                                            size.width, size.height);
+        const PixelBuffer& pixels = (*mipPixels_)[static_cast<std::size_t>(level - 1)];
+        textureRenderer_->UpdatePixelsLevel(level, pixels.data(), size.width, size.height, pixels.size());
         if (rendererOwned_) {
             mipPixels_.reset();
             if (contentLosable != nullptr) {
@@ -435,7 +435,7 @@ void Texture2D::SetCompressedDataBytes(int level, const Rectangle* rect, const s
             std::memcpy(level0.data() + to, source + blockRow * rowBytes, static_cast<std::size_t>(rowBytes));
         }
     }
-    textureRenderer_->UpdatePixelsLevel(level, level0.data(), size.width, size.height);
+    textureRenderer_->UpdatePixelsLevel(level, level0.data(), size.width, size.height, level0.size());
 }
 
 void Texture2D::GetData(int level, const Rectangle* rect, std::uint8_t* data, int startIndex, int elementCount) const

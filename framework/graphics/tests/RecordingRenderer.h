@@ -120,11 +120,14 @@ public:
         ++updates;
     }
     void ShareCpuPixels(std::shared_ptr<std::vector<std::uint8_t>> pixels) override { shared = std::move(pixels); }
-    void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height) override
+    void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height, std::size_t byteCount) override
     {
         const std::size_t size = blockBytes > 0
             ? static_cast<std::size_t>((width + 3) / 4) * ((height + 3) / 4) * blockBytes
             : static_cast<std::size_t>(width) * height * texelBytes;
+        if (byteCount < size) {
+            throw std::invalid_argument("recorded UpdatePixelsLevel: the buffer is shorter than the level");
+        }
         levelBytes[level].assign(pixels, pixels + size);
         updatedLevels.push_back(level);
     }

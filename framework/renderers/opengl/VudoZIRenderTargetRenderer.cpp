@@ -196,12 +196,20 @@ void VudoZIRenderTargetRenderer::UpdatePixels(const std::uint8_t* pixels, int st
     UploadPixelsLevel(0, pixels, width_, height_, stride);
 }
 
-void VudoZIRenderTargetRenderer::UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height)
+void VudoZIRenderTargetRenderer::UpdatePixelsLevel(
+    int level, const std::uint8_t* pixels, int width, int height, std::size_t byteCount)
 {
     if (!HasOwnRenderTargetStorage(surfaceFormat_)) {
         ThrowUnsupportedTargetUpload();
     }
-    UploadPixelsLevel(level, pixels, width, height, width * RenderTargetColorStorageFor(surfaceFormat_).bytesPerPixel);
+    const int bytesPerPixel = RenderTargetColorStorageFor(surfaceFormat_).bytesPerPixel;
+    const auto levelBytes = static_cast<std::uint64_t>(std::max(width, 0))
+        * static_cast<std::uint64_t>(std::max(height, 0)) * static_cast<std::uint64_t>(bytesPerPixel);
+    if (byteCount < levelBytes) {
+        throw std::invalid_argument(
+            "VudoZIRenderTargetRenderer::UpdatePixelsLevel: the buffer is shorter than the level.");
+    }
+    UploadPixelsLevel(level, pixels, width, height, width * bytesPerPixel);
 }
 
 void VudoZIRenderTargetRenderer::UploadPixelsLevel(

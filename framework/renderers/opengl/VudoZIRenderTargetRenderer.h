@@ -38,7 +38,8 @@ public:
 
     // Whole levels, rows top first; stride 0 or less means tight rows.
     void UpdatePixels(const std::uint8_t* pixels, int stride) override;
-    void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height) override;
+    void UpdatePixelsLevel(
+        int level, const std::uint8_t* pixels, int width, int height, std::size_t byteCount) override;
     void UploadPixelsLevel(int level, const std::uint8_t* pixels, int width, int height, int stride);
     bool HasDefinedMipLevel(int level) const override;
     void BindGL(int unit) const override;

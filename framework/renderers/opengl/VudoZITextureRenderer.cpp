@@ -135,11 +135,6 @@ void VudoZITextureRenderer::UpdatePixels(const std::uint8_t* pixels, int rowPitc
     UpdatePixelsBytes(tight.data(), tight.size());
 }
 
-void VudoZITextureRenderer::UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height)
-{
-    UpdatePixelsLevelBytes(level, pixels, width, height, SourceLevelBytes(width, height));
-}
-
 void VudoZITextureRenderer::UpdatePixelsBytes(const std::uint8_t* pixels, std::size_t byteCount)
 {
     const std::size_t levelBytes = SourceLevelBytes(width_, height_);
@@ -161,7 +156,7 @@ void VudoZITextureRenderer::UpdatePixelsBytes(const std::uint8_t* pixels, std::s
     RequireAccepted("UpdatePixels", 0);
 }
 
-void VudoZITextureRenderer::UpdatePixelsLevelBytes(
+void VudoZITextureRenderer::UpdatePixelsLevel(
     int level, const std::uint8_t* pixels, int width, int height, std::size_t byteCount)
 {
     if (width <= 0 || height <= 0) {

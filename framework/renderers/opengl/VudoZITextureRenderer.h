@@ -36,11 +36,11 @@ public:
     // rowPitch is the caller's stride between rows; 0 or less means tight
     // rows, which the caller then guarantees for the whole level.
     void UpdatePixels(const std::uint8_t* pixels, int rowPitch) override;
-    // The caller guarantees width x height texels (for DXT the level's blocks).
-    void UpdatePixelsLevel(int level, const std::uint8_t* pixels, int width, int height) override;
-    // The same uploads with the caller's buffer length, checked before GL sees it.
+    // byteCount must cover width x height texels (for DXT the level's blocks).
+    void UpdatePixelsLevel(
+        int level, const std::uint8_t* pixels, int width, int height, std::size_t byteCount) override;
+    // UpdatePixels with the caller's buffer length, checked before GL sees it.
     void UpdatePixelsBytes(const std::uint8_t* pixels, std::size_t byteCount);
-    void UpdatePixelsLevelBytes(int level, const std::uint8_t* pixels, int width, int height, std::size_t byteCount);
 
     bool HasDefinedMipLevel(int level) const override;
     void BindGL(int unit) const override;

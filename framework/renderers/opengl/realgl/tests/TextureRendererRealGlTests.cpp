@@ -189,7 +189,7 @@ TEST_P(TextureRendererRealGlTest, MipLevelsAreAllocatedAndReplacedOneByOne)
     texture->BindGL(0);
     EXPECT_EQ(MaxLevelOfBound2D(), 2);
     const std::vector<std::uint8_t> level1 = ImageWithTexelAt(2, 2, 1, 1, {0, 255, 0, 255});
-    texture->UpdatePixelsLevel(1, level1.data(), 2, 2);
+    texture->UpdatePixelsLevel(1, level1.data(), 2, 2, level1.size());
     ExpectTexelNear(SampleTexel(*texture, 1, 1, 1), {0, 1, 0, 1}, "written level 1");
     ExpectTexelNear(SampleTexel(*texture, 0, 0, 1), {0, 0, 0, 0}, "rest of level 1");
     ExpectTexelNear(SampleTexel(*texture, 3, 3, 0), {1, 1, 1, 1}, "level 0 untouched");
@@ -224,11 +224,11 @@ TEST_P(TextureRendererRealGlTest, ShortBuffersAreRefusedBeforeGlReadsThem)
     const auto texture = Create(MakeImage(4, 4, 16, std::vector<std::uint8_t>(32), 2));
     const std::vector<std::uint8_t> bytes(64, 0x3C);
     EXPECT_THROW(texture->UpdatePixelsBytes(bytes.data(), 31), std::invalid_argument);
-    EXPECT_THROW(texture->UpdatePixelsLevelBytes(1, bytes.data(), 2, 2, 7), std::invalid_argument);
-    EXPECT_THROW(texture->UpdatePixelsLevelBytes(1, bytes.data(), 0, 2, 64), std::invalid_argument);
+    EXPECT_THROW(texture->UpdatePixelsLevel(1, bytes.data(), 2, 2, 7), std::invalid_argument);
+    EXPECT_THROW(texture->UpdatePixelsLevel(1, bytes.data(), 0, 2, 64), std::invalid_argument);
     EXPECT_THROW(texture->UpdatePixels(bytes.data(), 7), std::invalid_argument) << "a row of 4 halves is 8 bytes";
     EXPECT_NO_THROW(texture->UpdatePixelsBytes(bytes.data(), 32));
-    EXPECT_NO_THROW(texture->UpdatePixelsLevelBytes(1, bytes.data(), 2, 2, 8));
+    EXPECT_NO_THROW(texture->UpdatePixelsLevel(1, bytes.data(), 2, 2, 8));
 }
 
 TEST_P(TextureRendererRealGlTest, UploadsGlRefusesRaiseAndLeaveNothingRegistered)
@@ -246,7 +246,7 @@ TEST_P(TextureRendererRealGlTest, UploadsGlRefusesRaiseAndLeaveNothingRegistered
 
     const auto texture = Create(MakeImage(4, 4, 0, {}));
     const std::vector<std::uint8_t> pixels(4, 0);
-    EXPECT_THROW(texture->UpdatePixelsLevel(-1, pixels.data(), 1, 1), std::runtime_error);
+    EXPECT_THROW(texture->UpdatePixelsLevel(-1, pixels.data(), 1, 1, pixels.size()), std::runtime_error);
 }
 
 TEST_P(TextureRendererRealGlTest, DxtSamplesTheSameWithAndWithoutS3tc)
@@ -276,7 +276,7 @@ TEST_P(TextureRendererRealGlTest, DxtSamplesTheSameWithAndWithoutS3tc)
             const auto one = SolidDxt5Block(0x001F);
             level1.insert(level1.end(), one.begin(), one.end());
         }
-        dxt5->UpdatePixelsLevel(1, level1.data(), 8, 8);
+        dxt5->UpdatePixelsLevel(1, level1.data(), 8, 8, level1.size());
         EXPECT_TRUE(dxt5->HasDefinedMipLevel(1));
         ExpectTexelNear(SampleTexel(*dxt5, 7, 7, 1), {0, 0, 1, 1}, "level 1 after its upload");
         ExpectTexelNear(SampleTexel(*dxt5, 15, 0, 0), {0, 1, 0, 1}, "level 0");
@@ -328,7 +328,7 @@ TEST_P(TextureRendererRealGlTest, ContextLossBringsBackKeptPixelsAndZerosOtherwi
     const auto shared = Create(MakeImage(2, 2, 0, pixels, 2));
     shared->ShareCpuPixels(std::make_shared<std::vector<std::uint8_t>>(pixels));
     const std::vector<std::uint8_t> level1 = {0, 0, 255, 255};
-    shared->UpdatePixelsLevel(1, level1.data(), 1, 1);
+    shared->UpdatePixelsLevel(1, level1.data(), 1, 1, level1.size());
     for (auto* texture : {unshared.get(), shared.get()}) {
         texture->release_gl_handle_only();
         texture->recreate_gl_resource();
