@@ -3,6 +3,7 @@
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/math/Vector3.h"
 #include "game/terrain/ChunkBuild.h"
+#include "game/terrain/ChunkBuildInputs.h"
 #include "game/terrain/ChunkSlot.h"
 #include "game/terrain/DiagnosticChunk.h"
 #include "game/terrain/RenderChunkGrid.h"
