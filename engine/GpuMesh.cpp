@@ -1,0 +1,271 @@
+#include "engine/GpuMesh.h"
+
+#include "engine/GpuMemoryStatistics.h"
+#include "framework/graphics/EffectPass.h"
+#include "framework/graphics/EffectTechnique.h"
+#include "framework/graphics/GraphicsProfile.h"
+#include "framework/graphics/PrimitiveType.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace VraEngine::Graphics {
+
+namespace {
+
+using Microsoft::Xna::Framework::Graphics::BufferUsage;
+using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using Microsoft::Xna::Framework::Graphics::PrimitiveType;
+
+constexpr std::int64_t kGpuMeshBufferLimit = std::numeric_limits<std::int32_t>::max();
+
+void ThrowGpuMeshTooLarge()
+{
+    throw std::invalid_argument("GpuMesh::Upload: mesh exceeds the buffer size limits");
+}
+
+void CheckBorrowCounts(std::int64_t smallestCount, std::int64_t smallestOffset)
+{
+    if (smallestCount < 1) {
+        throw std::invalid_argument("GpuMesh::Borrow: counts must be positive");
+    }
+    if (smallestOffset < 0) {
+        throw std::invalid_argument("GpuMesh::Borrow: offsets must not be negative");
+    }
+}
+
+}  // namespace
+
+GpuMesh::GpuMesh(GpuMesh&& other) noexcept
+{
+    MoveFrom(other);
+}
+
+GpuMesh& GpuMesh::operator=(GpuMesh&& other) noexcept
+{
+    if (this != &other) {
+        Reset();
+        MoveFrom(other);
+    }
+    return *this;
+}
+
+GpuMesh::~GpuMesh()
+{
+    Reset();
+}
+
+GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                        const GpuMeshOptions& options)
+{
+    if (mesh.indices.empty()) {
+        throw std::invalid_argument("GpuMesh::Upload: mesh has no triangles");
+    }
+    if (static_cast<std::uint64_t>(mesh.positions.size()) > static_cast<std::uint64_t>(kGpuMeshBufferLimit)
+        || static_cast<std::uint64_t>(mesh.indices.size()) > static_cast<std::uint64_t>(kGpuMeshBufferLimit)) {
+        ThrowGpuMeshTooLarge();
+    }
+    InterleavedVertices report = Interleave(mesh, layout, options.missingAttributes);
+
+    const std::uint32_t maxIndex = *std::max_element(mesh.indices.begin(), mesh.indices.end());
+    const bool sixteenBits = maxIndex < 65536u && options.allowSixteenBitIndices;
+    if (!sixteenBits && device.getGraphicsProfileProperty() == GraphicsProfile::Reach) {
+        if (maxIndex < 65536u) {
+            throw std::invalid_argument(
+                "GpuMesh::Upload: 32-bit indices were requested but the Reach profile does not support them");
+        }
+        throw std::invalid_argument(
+            "GpuMesh::Upload: mesh needs 32-bit indices, which the Reach profile does not support; split it into "
+            "meshes of at most 65536 vertices or use the HiDef profile");
+    }
+    const std::int64_t indexCount = static_cast<std::int64_t>(mesh.indices.size());
+    if (indexCount * (sixteenBits ? 2 : 4) > kGpuMeshBufferLimit) {
+        ThrowGpuMeshTooLarge();
+    }
+
+    GpuMesh result;
+    result.attributes_ = layout.Attributes();
+    result.vertexCount_ = report.vertexCount;
+    result.primitiveCount_ = static_cast<std::int32_t>(indexCount / 3);
+    result.bounds_ = mesh.Bounds();
+    result.sphere_ = mesh.Sphere();
+
+    result.ownedVertexBuffer_ =
+        std::make_unique<VertexBuffer>(device, layout.Declaration(), report.vertexCount, options.usage);
+    result.ownedVertexBuffer_->SetDataRaw(report.bytes.data(), report.vertexCount, report.stride);
+    result.vertexBytes_ = static_cast<std::int64_t>(report.bytes.size());
+    result.UploadIndices(device, mesh, sixteenBits, options.usage);
+
+    result.vertexBuffer_ = result.ownedVertexBuffer_.get();
+    result.indexBuffer_ = result.ownedIndexBuffer_.get();
+    result.countsInGpuMemory_ = true;
+    report.bytes = {};
+    result.layoutReport_ = std::move(report);
+    Detail::AdjustGpuMemory(1, result.vertexBytes_, result.indexBytes_);
+    return result;
+}
+
+void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits, BufferUsage usage)
+{
+    const auto count = static_cast<int>(mesh.indices.size());
+    if (sixteenBits) {
+        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::SixteenBits, count, usage);
+        ownedIndexBuffer_->SetData(narrow.data(), count);
+        indexBytes_ = static_cast<std::int64_t>(count) * 2;
+        indexElementSize_ = IndexElementSize::SixteenBits;
+        return;
+    }
+    ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::ThirtyTwoBits, count, usage);
+    ownedIndexBuffer_->SetData(mesh.indices.data(), count);
+    indexBytes_ = static_cast<std::int64_t>(count) * 4;
+    indexElementSize_ = IndexElementSize::ThirtyTwoBits;
+}
+
+GpuMesh GpuMesh::Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
+                        std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
+                        std::int32_t baseVertex, std::int32_t startIndex)
+{
+    CheckBorrowCounts(std::min(vertexCount, triangleCount), std::min(baseVertex, startIndex));
+    GpuMesh result;
+    result.vertexBuffer_ = &vertexBuffer;
+    result.indexBuffer_ = &indexBuffer;
+    result.attributes_ = static_cast<AttributeMask>(attributes | AttributeBit(VertexAttribute::Position));
+    result.vertexCount_ = vertexCount;
+    result.primitiveCount_ = triangleCount;
+    result.baseVertex_ = baseVertex;
+    result.startIndex_ = startIndex;
+    result.indexElementSize_ = indexBuffer.getIndexElementSizeProperty();
+    result.bounds_ = bounds;
+    result.sphere_ = BoundingSphere::CreateFromBoundingBox(bounds);
+    return result;
+}
+
+GpuMesh GpuMesh::Borrow(const VertexBuffer& vertexBuffer, std::int32_t triangleCount, const BoundingBox& bounds,
+                        AttributeMask attributes, std::int32_t startVertex)
+{
+    CheckBorrowCounts(triangleCount, startVertex);
+    if (static_cast<std::int64_t>(triangleCount) * 3 > kGpuMeshBufferLimit) {
+        throw std::invalid_argument("GpuMesh::Borrow: counts exceed the buffer size limits");
+    }
+    GpuMesh result;
+    result.vertexBuffer_ = &vertexBuffer;
+    result.attributes_ = static_cast<AttributeMask>(attributes | AttributeBit(VertexAttribute::Position));
+    result.vertexCount_ = triangleCount * 3;
+    result.primitiveCount_ = triangleCount;
+    result.baseVertex_ = startVertex;
+    result.bounds_ = bounds;
+    result.sphere_ = BoundingSphere::CreateFromBoundingBox(bounds);
+    return result;
+}
+
+bool GpuMesh::IsDrawable() const
+{
+    if (vertexBuffer_ == nullptr || primitiveCount_ <= 0 || vertexBuffer_->getIsDisposedProperty()) {
+        return false;
+    }
+    return indexBuffer_ == nullptr || !indexBuffer_->getIsDisposedProperty();
+}
+
+bool GpuMesh::Draw(GraphicsDevice& device, RenderStatistics* statistics) const
+{
+    if (!IsDrawable()) {
+        return false;
+    }
+    DrawOnce(device, statistics);
+    return true;
+}
+
+bool GpuMesh::Draw(GraphicsDevice& device, Microsoft::Xna::Framework::Graphics::Effect& effect,
+                   RenderStatistics* statistics) const
+{
+    if (!IsDrawable()) {
+        return false;
+    }
+    auto* technique = effect.getCurrentTechniqueProperty();
+    if (technique == nullptr) {
+        return true;
+    }
+    for (auto* pass : technique->getPassesProperty()) {
+        pass->Apply();
+        // Applying a pass may run code that disposes the buffers.
+        if (IsDrawable()) {
+            DrawOnce(device, statistics);
+        }
+    }
+    return true;
+}
+
+void GpuMesh::DrawOnce(GraphicsDevice& device, RenderStatistics* statistics) const
+{
+    device.SetVertexBuffer(vertexBuffer_);
+    if (indexBuffer_ != nullptr) {
+        device.setIndicesProperty(indexBuffer_);
+        device.DrawIndexedPrimitives(PrimitiveType::TriangleList, baseVertex_, 0, vertexCount_, startIndex_,
+                                     primitiveCount_);
+    } else {
+        device.DrawPrimitives(PrimitiveType::TriangleList, baseVertex_, primitiveCount_);
+    }
+    if (statistics != nullptr) {
+        statistics->drawCalls += 1;
+        statistics->triangles += primitiveCount_;
+        statistics->vertices += vertexCount_;
+    }
+}
+
+void GpuMesh::MoveFrom(GpuMesh& other) noexcept
+{
+    ownedVertexBuffer_ = std::move(other.ownedVertexBuffer_);
+    ownedIndexBuffer_ = std::move(other.ownedIndexBuffer_);
+    vertexBuffer_ = other.vertexBuffer_;
+    indexBuffer_ = other.indexBuffer_;
+    countsInGpuMemory_ = other.countsInGpuMemory_;
+    attributes_ = other.attributes_;
+    vertexCount_ = other.vertexCount_;
+    primitiveCount_ = other.primitiveCount_;
+    baseVertex_ = other.baseVertex_;
+    startIndex_ = other.startIndex_;
+    indexElementSize_ = other.indexElementSize_;
+    vertexBytes_ = other.vertexBytes_;
+    indexBytes_ = other.indexBytes_;
+    bounds_ = other.bounds_;
+    sphere_ = other.sphere_;
+    layoutReport_ = std::move(other.layoutReport_);
+    other.ClearFields();
+}
+
+void GpuMesh::Reset() noexcept
+{
+    if (countsInGpuMemory_) {
+        Detail::AdjustGpuMemory(-1, -vertexBytes_, -indexBytes_);
+    }
+    ownedVertexBuffer_.reset();
+    ownedIndexBuffer_.reset();
+    ClearFields();
+}
+
+void GpuMesh::ClearFields() noexcept
+{
+    ownedVertexBuffer_.reset();
+    ownedIndexBuffer_.reset();
+    vertexBuffer_ = nullptr;
+    indexBuffer_ = nullptr;
+    countsInGpuMemory_ = false;
+    attributes_ = 0;
+    vertexCount_ = 0;
+    primitiveCount_ = 0;
+    baseVertex_ = 0;
+    startIndex_ = 0;
+    indexElementSize_ = IndexElementSize::SixteenBits;
+    vertexBytes_ = 0;
+    indexBytes_ = 0;
+    bounds_ = BoundingBox{};
+    sphere_ = BoundingSphere{};
+    layoutReport_ = InterleavedVertices{};
+}
+
+}  // namespace VraEngine::Graphics

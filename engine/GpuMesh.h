@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/GpuMeshOptions.h"
+#include "engine/InterleavedVertices.h"
+#include "engine/MeshData.h"
+#include "engine/RenderStatistics.h"
+#include "engine/VertexAttribute.h"
+#include "engine/VertexLayout.h"
+#include "framework/graphics/Effect.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/IndexBuffer.h"
+#include "framework/graphics/IndexElementSize.h"
+#include "framework/graphics/VertexBuffer.h"
+#include "framework/math/BoundingBox.h"
+#include "framework/math/BoundingSphere.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace VraEngine::Graphics {
+
+// A drawable triangle list on the device: either uploaded into buffers it
+// owns (and counted in the live GPU memory), or borrowing buffers that
+// somebody else owns. Drawing quietly refuses once the buffers are gone.
+class GpuMesh {
+public:
+    using GraphicsDevice = Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+    using VertexBuffer = Microsoft::Xna::Framework::Graphics::VertexBuffer;
+    using IndexBuffer = Microsoft::Xna::Framework::Graphics::IndexBuffer;
+    using IndexElementSize = Microsoft::Xna::Framework::Graphics::IndexElementSize;
+    using BoundingBox = Microsoft::Xna::Framework::BoundingBox;
+    using BoundingSphere = Microsoft::Xna::Framework::BoundingSphere;
+
+    GpuMesh() = default;
+    GpuMesh(GpuMesh&& other) noexcept;
+    GpuMesh& operator=(GpuMesh&& other) noexcept;
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    ~GpuMesh();
+
+    // Throws std::invalid_argument, and whatever Interleave throws.
+    static GpuMesh Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                          const GpuMeshOptions& options);
+    // Indexed drawing from buffers owned elsewhere.
+    static GpuMesh Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
+                          std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
+                          std::int32_t baseVertex, std::int32_t startIndex);
+    // Non-indexed drawing of 3 x triangleCount vertices from startVertex on.
+    static GpuMesh Borrow(const VertexBuffer& vertexBuffer, std::int32_t triangleCount, const BoundingBox& bounds,
+                          AttributeMask attributes, std::int32_t startVertex);
+
+    bool IsDrawable() const;
+    bool Draw(GraphicsDevice& device, RenderStatistics* statistics = nullptr) const;
+    // Draws once per pass of the effect's current technique.
+    bool Draw(GraphicsDevice& device, Microsoft::Xna::Framework::Graphics::Effect& effect,
+              RenderStatistics* statistics = nullptr) const;
+
+    // Takes over every member of `other`, which is left empty; this mesh must be empty.
+    void MoveFrom(GpuMesh& other) noexcept;
+    void Reset() noexcept;
+
+    const VertexBuffer* GetVertexBuffer() const { return vertexBuffer_; }
+    const IndexBuffer* GetIndexBuffer() const { return indexBuffer_; }
+    bool CountsInGpuMemory() const { return countsInGpuMemory_; }
+    AttributeMask Attributes() const { return attributes_; }
+    std::int32_t VertexCount() const { return vertexCount_; }
+    std::int32_t PrimitiveCount() const { return primitiveCount_; }
+    std::int32_t BaseVertex() const { return baseVertex_; }
+    std::int32_t StartIndex() const { return startIndex_; }
+    IndexElementSize GetIndexElementSize() const { return indexElementSize_; }
+    std::int64_t VertexBytes() const { return vertexBytes_; }
+    std::int64_t IndexBytes() const { return indexBytes_; }
+    const BoundingBox& Bounds() const { return bounds_; }
+    const BoundingSphere& Sphere() const { return sphere_; }
+    const InterleavedVertices& LayoutReport() const { return layoutReport_; }
+
+private:
+    void UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,
+                       Microsoft::Xna::Framework::Graphics::BufferUsage usage);
+    void DrawOnce(GraphicsDevice& device, RenderStatistics* statistics) const;
+    void ClearFields() noexcept;
+
+    std::unique_ptr<VertexBuffer> ownedVertexBuffer_;
+    std::unique_ptr<IndexBuffer> ownedIndexBuffer_;
+    const VertexBuffer* vertexBuffer_ = nullptr;
+    const IndexBuffer* indexBuffer_ = nullptr;
+    bool countsInGpuMemory_ = false;
+    AttributeMask attributes_ = 0;
+    std::int32_t vertexCount_ = 0;
+    std::int32_t primitiveCount_ = 0;
+    std::int32_t baseVertex_ = 0;
+    std::int32_t startIndex_ = 0;
+    IndexElementSize indexElementSize_ = IndexElementSize::SixteenBits;
+    std::int64_t vertexBytes_ = 0;
+    std::int64_t indexBytes_ = 0;
+    BoundingBox bounds_{};
+    BoundingSphere sphere_{};
+    InterleavedVertices layoutReport_{};
+};
+
+}  // namespace VraEngine::Graphics

@@ -1,0 +1,272 @@
+#include "engine/GpuMemoryStatistics.h"
+#include "engine/GpuMesh.h"
+#include "engine/tests/EngineTestSupport.h"
+#include "framework/graphics/tests/DrawTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Microsoft::Xna::Framework::BoundingBox;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using Microsoft::Xna::Framework::Graphics::IndexElementSize;
+using VraEngine::Graphics::AttributeBit;
+using VraEngine::Graphics::CurrentGpuMemory;
+using VraEngine::Graphics::GpuMemoryStatistics;
+using VraEngine::Graphics::GpuMesh;
+using VraEngine::Graphics::GpuMeshOptions;
+using VraEngine::Graphics::MeshData;
+using VraEngine::Graphics::RenderStatistics;
+using VraEngine::Graphics::VertexAttribute;
+using VraEngine::Graphics::VertexLayout;
+
+// A strip of triangles over `vertexCount` positions along x; the last
+// triangle names the last vertex, so the largest index is vertexCount - 1.
+MeshData GpuStrip(std::uint32_t vertexCount)
+{
+    MeshData mesh;
+    for (std::uint32_t i = 0; i < vertexCount; ++i) {
+        mesh.positions.emplace_back(static_cast<float>(i), static_cast<float>(i % 2), 0.0f);
+    }
+    for (std::uint32_t i = 0; i + 2 < vertexCount; i += 3) {
+        mesh.indices.insert(mesh.indices.end(), {i, i + 1, i + 2});
+    }
+    mesh.indices.insert(mesh.indices.end(), {0, 1, vertexCount - 1});
+    return mesh;
+}
+
+// Position-only strips fill the layout's colour with its default.
+GpuMeshOptions Defaults()
+{
+    GpuMeshOptions options;
+    options.missingAttributes = VraEngine::Graphics::MissingAttributePolicy::UseDefaults;
+    return options;
+}
+
+class GpuMeshTest : public VraTest::DrawFixture {
+protected:
+    GpuMesh UploadStrip(std::uint32_t vertexCount, GpuMeshOptions options = Defaults())
+    {
+        return GpuMesh::Upload(*device, GpuStrip(vertexCount), VertexLayout::PositionColor(), options);
+    }
+};
+
+struct IndexWidthCase {
+    const char* name;
+    std::uint32_t vertexCount;
+    bool allowSixteen;
+    GraphicsProfile profile;
+    const char* refusal; // null: uploads
+    IndexElementSize width;
+};
+
+class GpuMeshIndexWidthTest : public GpuMeshTest, public ::testing::WithParamInterface<IndexWidthCase> {};
+
+TEST_P(GpuMeshIndexWidthTest, PicksTheNarrowestWidthTheProfileAllows)
+{
+    const IndexWidthCase& c = GetParam();
+    UseDevice(c.profile);
+    GpuMeshOptions options = Defaults();
+    options.allowSixteenBitIndices = c.allowSixteen;
+    if (c.refusal != nullptr) {
+        const GpuMemoryStatistics before = CurrentGpuMemory();
+        EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>([&] { UploadStrip(c.vertexCount, options); }),
+                  c.refusal);
+        EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
+        return;
+    }
+    const GpuMesh mesh = UploadStrip(c.vertexCount, options);
+    const auto indexCount = static_cast<std::int64_t>(GpuStrip(c.vertexCount).indices.size());
+    EXPECT_EQ(mesh.GetIndexElementSize(), c.width);
+    EXPECT_EQ(mesh.IndexBytes(), indexCount * (c.width == IndexElementSize::SixteenBits ? 2 : 4));
+    EXPECT_EQ(mesh.GetIndexBuffer()->getIndexElementSizeProperty(), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, GpuMeshIndexWidthTest,
+    ::testing::Values(
+        IndexWidthCase{"LargestSixteenBitIndexOnReach", 65536, true, GraphicsProfile::Reach, nullptr,
+                       IndexElementSize::SixteenBits},
+        IndexWidthCase{"WideIndexOnHiDef", 65537, true, GraphicsProfile::HiDef, nullptr,
+                       IndexElementSize::ThirtyTwoBits},
+        IndexWidthCase{"WideIndexOnReach", 65537, true, GraphicsProfile::Reach,
+                       "GpuMesh::Upload: mesh needs 32-bit indices, which the Reach profile does not support; "
+                       "split it into meshes of at most 65536 vertices or use the HiDef profile",
+                       IndexElementSize::ThirtyTwoBits},
+        IndexWidthCase{"SixteenBitsTurnedOffOnReach", 6, false, GraphicsProfile::Reach,
+                       "GpuMesh::Upload: 32-bit indices were requested but the Reach profile does not support them",
+                       IndexElementSize::ThirtyTwoBits},
+        IndexWidthCase{"SixteenBitsTurnedOffOnHiDef", 6, false, GraphicsProfile::HiDef, nullptr,
+                       IndexElementSize::ThirtyTwoBits}),
+    [](const ::testing::TestParamInfo<IndexWidthCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GpuMeshTest, UploadWritesTheInterleavedVerticesAndIndicesOnce)
+{
+    MeshData mesh;
+    mesh.positions = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    mesh.texCoords0 = {{0.25f, 0.5f}, {1, 0}, {0, 1}};
+    mesh.normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+    mesh.indices = {2, 1, 0};
+    const GpuMesh uploaded = GpuMesh::Upload(*device, mesh, VertexLayout::PositionTexture(), Defaults());
+
+    EXPECT_EQ(uploaded.VertexCount(), 3);
+    EXPECT_EQ(uploaded.PrimitiveCount(), 1);
+    EXPECT_EQ(uploaded.VertexBytes(), 3 * 20);
+    EXPECT_EQ(uploaded.IndexBytes(), 6);
+    EXPECT_EQ(uploaded.Attributes(), VertexLayout::PositionTexture().Attributes());
+    EXPECT_EQ(uploaded.LayoutReport().stride, 20);
+    EXPECT_EQ(uploaded.LayoutReport().dropped, AttributeBit(VertexAttribute::Normal));
+    EXPECT_TRUE(uploaded.LayoutReport().bytes.empty());
+    EXPECT_EQ(uploaded.Bounds().Max, Vector3(7, 8, 9));
+
+    ASSERT_TRUE(uploaded.Draw(*device));
+    const auto& draw = LastDraw();
+    ASSERT_EQ(draw.vertexBytes.size(), 60u);
+    float secondVertex[5] = {};
+    std::memcpy(secondVertex, draw.vertexBytes.data() + 20, sizeof secondVertex);
+    EXPECT_EQ(secondVertex[0], 4.0f);
+    EXPECT_EQ(secondVertex[2], 6.0f);
+    EXPECT_EQ(secondVertex[3], 1.0f);
+    const std::vector<std::uint8_t> indices16{2, 0, 1, 0, 0, 0};
+    EXPECT_EQ(draw.indexBytes, indices16);
+}
+
+TEST_F(GpuMeshTest, UploadRefusesMeshesItCannotDraw)
+{
+    MeshData noTriangles;
+    noTriangles.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                  [&] { GpuMesh::Upload(*device, noTriangles, VertexLayout::PositionColor(), Defaults()); }),
+              "GpuMesh::Upload: mesh has no triangles");
+
+    MeshData noColours = GpuStrip(3);
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    GpuMeshOptions strict;
+    EXPECT_THROW(GpuMesh::Upload(*device, noColours, VertexLayout::PositionNormalColorTexture(), strict),
+                 std::invalid_argument);
+    EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
+}
+
+TEST_F(GpuMeshTest, LiveCountersFollowOwnedMeshesOnly)
+{
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    {
+        GpuMesh mesh = UploadStrip(9);
+        const GpuMemoryStatistics during = CurrentGpuMemory();
+        EXPECT_EQ(during.meshes, before.meshes + 1);
+        EXPECT_EQ(during.vertexBytes, before.vertexBytes + mesh.VertexBytes());
+        EXPECT_EQ(during.indexBytes, before.indexBytes + mesh.IndexBytes());
+        EXPECT_EQ(mesh.VertexBytes(), 9 * 16);
+
+        GpuMesh moved(std::move(mesh));
+        GpuMesh assigned;
+        assigned = std::move(moved);
+        EXPECT_EQ(CurrentGpuMemory().meshes, during.meshes);
+        EXPECT_FALSE(mesh.CountsInGpuMemory());
+        EXPECT_EQ(mesh.GetVertexBuffer(), nullptr);
+        EXPECT_EQ(moved.VertexCount(), 0);
+        EXPECT_TRUE(assigned.IsDrawable());
+
+        GpuMesh borrowed = GpuMesh::Borrow(*assigned.GetVertexBuffer(), 3, BoundingBox(), 0, 0);
+        EXPECT_EQ(CurrentGpuMemory().meshes, during.meshes);
+        borrowed.Reset();
+        EXPECT_EQ(CurrentGpuMemory().meshes, during.meshes);
+
+        assigned.Reset();
+        EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
+        assigned = UploadStrip(6);
+    }
+    const GpuMemoryStatistics after = CurrentGpuMemory();
+    EXPECT_EQ(after.meshes, before.meshes);
+    EXPECT_EQ(after.vertexBytes, before.vertexBytes);
+    EXPECT_EQ(after.indexBytes, before.indexBytes);
+}
+
+TEST_F(GpuMeshTest, BorrowChecksCountsThenOffsets)
+{
+    VertexBuffer* vertices = Buffer(90);
+    IndexBuffer* indices = Indices(30);
+    const BoundingBox box;
+    const std::string counts = "GpuMesh::Borrow: counts must be positive";
+    const std::string offsets = "GpuMesh::Borrow: offsets must not be negative";
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                  [&] { GpuMesh::Borrow(*vertices, *indices, 3, 0, box, 0, 0, 0); }), counts);
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                  [&] { GpuMesh::Borrow(*vertices, *indices, 0, 1, box, 0, -1, 0); }), counts);
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                  [&] { GpuMesh::Borrow(*vertices, *indices, 3, 1, box, 0, -1, 0); }), offsets);
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                  [&] { GpuMesh::Borrow(*vertices, *indices, 3, 1, box, 0, 0, -3); }), offsets);
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>([&] { GpuMesh::Borrow(*vertices, 0, box, 0, 0); }),
+              counts);
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>([&] { GpuMesh::Borrow(*vertices, 1, box, 0, -1); }),
+              offsets);
+
+    const GpuMesh borrowed = GpuMesh::Borrow(*vertices, *indices, 3, 1, box, 0, 0, 0);
+    EXPECT_EQ(borrowed.Attributes(), AttributeBit(VertexAttribute::Position));
+    EXPECT_EQ(borrowed.VertexBytes(), 0);
+    EXPECT_EQ(borrowed.GetIndexElementSize(), IndexElementSize::SixteenBits);
+}
+
+TEST_F(GpuMeshTest, NonIndexedBorrowDrawsFromItsStartVertex)
+{
+    VertexBuffer* vertices = Buffer(90);
+    const GpuMesh borrowed = GpuMesh::Borrow(*vertices, 10, BoundingBox(), 0, 30);
+    RenderStatistics statistics;
+    ASSERT_TRUE(borrowed.Draw(*device, &statistics));
+    EXPECT_EQ(CallsStartingWith("DrawPrimitivesEx"), std::vector<std::string>{"DrawPrimitivesEx 0 10"});
+    EXPECT_EQ(LastDraw().params.firstVertex, 30);
+    EXPECT_EQ(statistics.drawCalls, 1);
+    EXPECT_EQ(statistics.triangles, 10);
+    EXPECT_EQ(statistics.vertices, 30);
+}
+
+TEST_F(GpuMeshTest, IndexedDrawPassesItsOffsets)
+{
+    VertexBuffer* vertices = Buffer(90);
+    IndexBuffer* indices = Indices(30);
+    const GpuMesh borrowed = GpuMesh::Borrow(*vertices, *indices, 20, 4, BoundingBox(), 0, 5, 6);
+    ASSERT_TRUE(borrowed.Draw(*device));
+    EXPECT_EQ(CallsStartingWith("DrawIndexedPrimitivesEx"), std::vector<std::string>{"DrawIndexedPrimitivesEx 0 4"});
+    EXPECT_EQ(LastDraw().params.baseVertex, 5);
+    EXPECT_EQ(LastDraw().params.startIndex, 6);
+    EXPECT_EQ(LastDraw().params.numVertices, 20);
+}
+
+TEST_F(GpuMeshTest, DrawWithAnEffectDrawsOncePerPass)
+{
+    using Microsoft::Xna::Framework::Graphics::EffectPass;
+    auto* technique = effect->getCurrentTechniqueProperty();
+    technique->getPassesProperty().Add(EffectPass(effect.get(), "P1", technique->getIdInternal(), 1));
+    VertexBuffer* vertices = Buffer(90);
+    const GpuMesh borrowed = GpuMesh::Borrow(*vertices, 2, BoundingBox(), 0, 0);
+    RenderStatistics statistics;
+    EXPECT_TRUE(borrowed.Draw(*device, *effect, &statistics));
+    EXPECT_EQ(DrawCount(), 2u);
+    EXPECT_EQ(statistics.drawCalls, 2);
+    EXPECT_EQ(statistics.triangles, 4);
+}
+
+TEST_F(GpuMeshTest, DisposedOrMissingBuffersAreNotDrawn)
+{
+    VertexBuffer* vertices = Buffer(90);
+    IndexBuffer* indices = Indices(30);
+    const GpuMesh plain = GpuMesh::Borrow(*vertices, 2, BoundingBox(), 0, 0);
+    const GpuMesh indexed = GpuMesh::Borrow(*Buffer(9), *indices, 3, 1, BoundingBox(), 0, 0, 0);
+    vertices->Dispose();
+    indices->Dispose();
+    RenderStatistics statistics;
+    EXPECT_FALSE(plain.Draw(*device, &statistics));
+    EXPECT_FALSE(indexed.Draw(*device, *effect, &statistics));
+    EXPECT_FALSE(GpuMesh().Draw(*device, &statistics));
+    EXPECT_EQ(DrawCount(), 0u);
+    EXPECT_EQ(statistics.drawCalls, 0);
+}
+
+}  // namespace

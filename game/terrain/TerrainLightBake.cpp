@@ -1,0 +1,218 @@
+#include "game/terrain/TerrainLightBake.h"
+
+#include "game/terrain/TerrainOcclusion.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+namespace OmbrixDravlin::Game {
+
+namespace {
+
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Vector3;
+using VraEngine::Graphics::MeshData;
+
+constexpr std::array<float, 5> kOcclusionLevels{1.0f, 0.8f, 0.66f, 0.56f, 0.5f};
+
+// Cube corners lie at half-integers, since block centres are integers.
+bool OnCellCorner(float p)
+{
+    return std::fabs(p - std::floor(p) - 0.5f) < 0.02f;
+}
+
+int NearestCell(float v)
+{
+    return static_cast<int>(std::round(v));
+}
+
+float Component(const Vector3& v, int axis)
+{
+    return axis == 0 ? v.X : axis == 1 ? v.Y : v.Z;
+}
+
+void AddToComponent(Vector3& v, int axis, float amount)
+{
+    (axis == 0 ? v.X : axis == 1 ? v.Y : v.Z) += amount;
+}
+
+bool InsideWorld(const Worlds::World& world, const std::array<int, 3>& cell)
+{
+    const int size = world.blocksPerAxis();
+    for (int c : cell) {
+        if (c < 0 || c >= size) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OccludesCell(const Worlds::World& world, const TileCoverageTable& coverage, const std::array<int, 3>& cell)
+{
+    const auto block = world.getBlock(static_cast<std::uint16_t>(cell[0]), static_cast<std::uint16_t>(cell[1]),
+                                      static_cast<std::uint16_t>(cell[2]));
+    return IsTerrainOccluder(block.value(), coverage);
+}
+
+// Z is tested last and wins; -1 when no component is near a unit axis.
+int FaceAxisOf(const Vector3& n)
+{
+    int axis = -1;
+    for (int a = 0; a < 3; ++a) {
+        if (std::fabs(Component(n, a)) > 0.99f) {
+            axis = a;
+        }
+    }
+    return axis;
+}
+
+int OccludingCornerCells(const Worlds::World& world, const TileCoverageTable& coverage, const Vector3& p,
+                         const Vector3& n, int axis, int ox, int oz)
+{
+    Vector3 q = p;
+    AddToComponent(q, axis, Component(n, axis) > 0.0f ? 0.5f : -0.5f);
+    const int a1 = (axis + 1) % 3;
+    const int a2 = (axis + 2) % 3;
+    int count = 0;
+    for (float da : {-0.5f, 0.5f}) {
+        for (float db : {-0.5f, 0.5f}) {
+            Vector3 sample = q;
+            AddToComponent(sample, a1, da);
+            AddToComponent(sample, a2, db);
+            const std::array<int, 3> cell{NearestCell(sample.X) + ox, NearestCell(sample.Y),
+                                          NearestCell(sample.Z) + oz};
+            if (InsideWorld(world, cell) && OccludesCell(world, coverage, cell)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// FaceIndirectLight answers per (cell, axis, sign), asked once per bake.
+class FaceLightCache {
+public:
+    FaceLightCache(const Worlds::World& world, const TileCoverageTable& coverage, const TerrainGiSettings& settings)
+        : world_(world), coverage_(coverage), settings_(settings)
+    {
+        cache_.max_load_factor(1.0f);
+    }
+
+    Vector3 Light(const std::array<int, 3>& cell, int axis, bool positive)
+    {
+        const std::uint64_t key = (static_cast<std::uint64_t>(cell[0]) & 0xFFFFu) << 40
+            | (static_cast<std::uint64_t>(cell[1]) & 0xFFFFu) << 24
+            | (static_cast<std::uint64_t>(cell[2]) & 0xFFFFu) << 8 | static_cast<std::uint64_t>(axis) << 1
+            | (positive ? 1u : 0u);
+        const auto found = cache_.find(key);
+        if (found != cache_.end()) {
+            return found->second;
+        }
+        Vector3 normal;
+        AddToComponent(normal, axis, positive ? 1.0f : -1.0f);
+        const Vector3 light = settings_.faceLight(world_, coverage_, cell[0], cell[1], cell[2], normal, settings_);
+        cache_.emplace(key, light);
+        return light;
+    }
+
+private:
+    const Worlds::World& world_;
+    const TileCoverageTable& coverage_;
+    const TerrainGiSettings& settings_;
+    std::unordered_map<std::uint64_t, Vector3> cache_;
+};
+
+} // namespace
+
+void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage, int ox,
+                          int oz)
+{
+    mesh.colors.assign(mesh.positions.size(), Color::White);
+    const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector3& p = mesh.positions[i];
+        const Vector3& n = mesh.normals[i];
+        const int axis = FaceAxisOf(n);
+        if (axis < 0 || !OnCellCorner(p.X) || !OnCellCorner(p.Y) || !OnCellCorner(p.Z)) {
+            continue;
+        }
+        const float level = kOcclusionLevels[static_cast<std::size_t>(
+            OccludingCornerCells(world, coverage, p, n, axis, ox, oz))];
+        mesh.colors[i] = Color(level, level, level, 1.0f);
+    }
+}
+
+void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage, int ox,
+                            int oz, const TerrainGiSettings& settings)
+{
+    if (!settings.faceLight) {
+        throw std::invalid_argument("BakeGlobalIllumination: the settings carry no indirect light routine");
+    }
+    BakeAmbientOcclusion(mesh, world, coverage, ox, oz);
+    std::vector<float> ao(mesh.colors.size());
+    for (std::size_t i = 0; i < mesh.colors.size(); ++i) {
+        ao[i] = static_cast<float>(mesh.colors[i].getRProperty()) / 255.0f;
+        mesh.colors[i] = Color(0.5f, 0.5f, 0.5f, ao[i]);
+    }
+
+    FaceLightCache cache(world, coverage, settings);
+    const Vector3 offset(static_cast<float>(ox), 0.0f, static_cast<float>(oz));
+    const std::size_t vertexCount = mesh.positions.size();
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::array<std::uint32_t, 3> corner{mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+        if (corner[0] >= vertexCount || corner[1] >= vertexCount || corner[2] >= vertexCount
+            || corner[0] >= mesh.normals.size()) {
+            continue;
+        }
+        const Vector3& n = mesh.normals[corner[0]];
+        int axis = std::fabs(n.Y) > std::fabs(n.X) ? 1 : 0;
+        if (std::fabs(n.Z) > std::fabs(Component(n, axis))) {
+            axis = 2;
+        }
+        const float l = Component(n, axis);
+        if (l == 0.0f) {
+            continue;
+        }
+        const bool positive = l > 0.0f;
+        const float sign = positive ? 1.0f : -1.0f;
+
+        Vector3 centre = (mesh.positions[corner[0]] + mesh.positions[corner[1]] + mesh.positions[corner[2]]) / 3.0f;
+        centre = centre + offset;
+        AddToComponent(centre, axis, 0.5f * sign);
+        const std::array<int, 3> faceCell{NearestCell(centre.X), NearestCell(centre.Y), NearestCell(centre.Z)};
+        const Vector3 faceLight = cache.Light(faceCell, axis, positive);
+
+        const int a1 = (axis + 1) % 3;
+        const int a2 = (axis + 2) % 3;
+        for (std::uint32_t v : corner) {
+            const Vector3 p = mesh.positions[v] + offset;
+            Vector3 light = faceLight;
+            if (OnCellCorner(Component(p, a1)) && OnCellCorner(Component(p, a2))) {
+                Vector3 sum;
+                int samples = 0;
+                for (float da : {-0.5f, 0.5f}) {
+                    for (float db : {-0.5f, 0.5f}) {
+                        std::array<int, 3> cell = faceCell;
+                        cell[static_cast<std::size_t>(a1)] = NearestCell(Component(p, a1) + da);
+                        cell[static_cast<std::size_t>(a2)] = NearestCell(Component(p, a2) + db);
+                        if (!InsideWorld(world, cell) || OccludesCell(world, coverage, cell)) {
+                            continue;
+                        }
+                        sum += cache.Light(cell, axis, positive);
+                        ++samples;
+                    }
+                }
+                if (samples > 0) {
+                    light = sum / static_cast<float>(samples);
+                }
+            }
+            mesh.colors[v] = Color(0.5f * light.X, 0.5f * light.Y, 0.5f * light.Z, ao[v]);
+        }
+    }
+}
+
+} // namespace OmbrixDravlin::Game

@@ -1,0 +1,147 @@
+#include "game/terrain/TerrainMeshUpload.h"
+
+#include "engine/VertexLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace OmbrixDravlin::Game {
+
+namespace {
+
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+using VraEngine::Graphics::GpuMesh;
+using VraEngine::Graphics::GpuMeshOptions;
+using VraEngine::Graphics::MeshData;
+using VraEngine::Graphics::VertexLayout;
+
+constexpr std::uint32_t kNotInPart = std::numeric_limits<std::uint32_t>::max();
+
+template <typename T>
+void CopyStreamEntry(std::vector<T>& into, const std::vector<T>& from, std::uint32_t vertex)
+{
+    if (!from.empty()) {
+        into.push_back(from[vertex]);
+    }
+}
+
+void CopyVertex(MeshData& part, const MeshData& source, std::uint32_t vertex)
+{
+    part.positions.push_back(source.positions[vertex]);
+    CopyStreamEntry(part.normals, source.normals, vertex);
+    CopyStreamEntry(part.tangents, source.tangents, vertex);
+    CopyStreamEntry(part.colors, source.colors, vertex);
+    CopyStreamEntry(part.texCoords0, source.texCoords0, vertex);
+    CopyStreamEntry(part.texCoords1, source.texCoords1, vertex);
+    CopyStreamEntry(part.blendIndices, source.blendIndices, vertex);
+    CopyStreamEntry(part.blendWeights, source.blendWeights, vertex);
+}
+
+std::unique_ptr<GpuMeshParts> UploadEachPart(GraphicsDevice& device, const std::vector<MeshData>& parts,
+                                             const VertexLayout& layout)
+{
+    auto uploaded = std::make_unique<GpuMeshParts>();
+    for (const MeshData& part : parts) {
+        uploaded->push_back(GpuMesh::Upload(device, part, layout, GpuMeshOptions{}));
+    }
+    return uploaded;
+}
+
+} // namespace
+
+std::vector<MeshData> SplitMeshData(const MeshData& mesh, std::size_t maxVertices)
+{
+    const std::size_t vertexCount = mesh.positions.size();
+    if (maxVertices >= vertexCount || maxVertices <= 2) {
+        return {mesh};
+    }
+    std::vector<std::size_t> partOf(vertexCount, std::numeric_limits<std::size_t>::max());
+    std::vector<std::uint32_t> indexInPart(vertexCount, kNotInPart);
+    std::vector<MeshData> parts(1);
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const std::size_t current = parts.size() - 1;
+        std::size_t added = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (partOf[mesh.indices[t + k]] != current) {
+                ++added;
+            }
+        }
+        if (parts.back().positions.size() + added > maxVertices) {
+            parts.emplace_back();
+        }
+        const std::size_t part = parts.size() - 1;
+        MeshData& into = parts.back();
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::uint32_t vertex = mesh.indices[t + k];
+            if (partOf[vertex] != part) {
+                partOf[vertex] = part;
+                indexInPart[vertex] = static_cast<std::uint32_t>(into.positions.size());
+                CopyVertex(into, mesh, vertex);
+            }
+            into.indices.push_back(indexInPart[vertex]);
+        }
+    }
+    return parts;
+}
+
+void BakeDirectionalLight(MeshData& mesh)
+{
+    const std::size_t vertexCount = mesh.positions.size();
+    const bool hadColours = mesh.colors.size() == vertexCount;
+    mesh.colors.resize(vertexCount, Color(0u));
+    if (mesh.normals.empty()) {
+        return;
+    }
+    const std::size_t count = std::min(vertexCount, mesh.normals.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& n = mesh.normals[i];
+        // Cosine to the light direction (-0.3, 1, 0.45), whose length is 1.1368817.
+        const float l = (-0.3f * n.X + n.Y + 0.45f * n.Z) / 1.1368817f;
+        const float d = std::max(l, 0.0f) * 0.42f + 0.63f;
+        const float f = hadColours ? d * (static_cast<float>(mesh.colors[i].getRProperty()) / 255.0f) : d;
+        mesh.colors[i] = Color(f, f, f, 1.0f);
+    }
+}
+
+std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
+{
+    const VertexLayout& layout = VertexLayout::PositionNormalTexture();
+    if (mesh.positions.size() > kTerrainPartVertices) {
+        return UploadEachPart(device, SplitMeshData(mesh, kTerrainPartVertices), layout);
+    }
+    auto uploaded = std::make_unique<GpuMeshParts>();
+    uploaded->push_back(GpuMesh::Upload(device, mesh, layout, GpuMeshOptions{}));
+    return uploaded;
+}
+
+std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
+{
+    return UploadEachPart(device, SplitMeshData(mesh, kTerrainPartVertices),
+                          VertexLayout::PositionNormalColorTexture());
+}
+
+std::unique_ptr<GpuMeshParts> UploadBakedLitTexturedMeshParts(GraphicsDevice& device, MeshData mesh)
+{
+    auto uploaded = std::make_unique<GpuMeshParts>();
+    if (mesh.positions.size() <= kTerrainPartVertices) {
+        uploaded->push_back(std::move(*UploadBakedLitTexturedMesh(device, std::move(mesh))));
+        return uploaded;
+    }
+    for (MeshData& part : SplitMeshData(mesh, kTerrainPartVertices)) {
+        BakeDirectionalLight(part);
+        uploaded->push_back(GpuMesh::Upload(device, part, VertexLayout::PositionColorTexture(), GpuMeshOptions{}));
+    }
+    return uploaded;
+}
+
+std::unique_ptr<GpuMesh> UploadBakedLitTexturedMesh(GraphicsDevice& device, MeshData mesh)
+{
+    BakeDirectionalLight(mesh);
+    return std::make_unique<GpuMesh>(
+        GpuMesh::Upload(device, mesh, VertexLayout::PositionColorTexture(), GpuMeshOptions{}));
+}
+
+} // namespace OmbrixDravlin::Game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/GpuMesh.h"
+#include "engine/MeshData.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "game/terrain/GpuMeshParts.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace OmbrixDravlin::Game {
+
+// Terrain meshes are cut into parts of at most this many vertices.
+inline constexpr std::size_t kTerrainPartVertices = 1048576;
+
+// Cuts the mesh into parts of at most maxVertices vertices, keeping the
+// triangles in order; a vertex shared across parts is copied into each.
+// One copy of the mesh when it already fits or maxVertices is 2 or less.
+std::vector<VraEngine::Graphics::MeshData> SplitMeshData(const VraEngine::Graphics::MeshData& mesh,
+                                                         std::size_t maxVertices);
+
+// Positions, normals and texture coordinates.
+std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                                                         const VraEngine::Graphics::MeshData& mesh);
+// Positions, normals, baked colours and texture coordinates.
+std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const VraEngine::Graphics::MeshData& mesh);
+// A fixed directional light, times any baked occlusion, in the colour; no normals.
+std::unique_ptr<GpuMeshParts> UploadBakedLitTexturedMeshParts(
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, VraEngine::Graphics::MeshData mesh);
+std::unique_ptr<VraEngine::Graphics::GpuMesh> UploadBakedLitTexturedMesh(
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, VraEngine::Graphics::MeshData mesh);
+
+// The directional light of UploadBakedLitTexturedMesh, written into the colours.
+void BakeDirectionalLight(VraEngine::Graphics::MeshData& mesh);
+
+} // namespace OmbrixDravlin::Game

@@ -1,0 +1,278 @@
+#include "game/terrain/TerrainRenderer.h"
+
+#include "game/terrain/TerrainChunkMesher.h"
+#include "game/terrain/TerrainLightBake.h"
+#include "game/terrain/TerrainMeshUpload.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace OmbrixDravlin::Game {
+
+namespace {
+
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+using VraEngine::Graphics::MeshBuilder;
+
+// Block x and z are drawn shifted by -50.
+constexpr int kTerrainOffset = 50;
+constexpr auto kRecentUpload = std::chrono::nanoseconds(1'000'000'000);
+
+bool BuilderIsEmpty(const MeshBuilder& builder)
+{
+    return builder.Mesh().indices.empty();
+}
+
+// y, then z, then x, ascending; equal positions keep their order.
+void SortByPosition(std::vector<TerrainAnimBlock>& blocks)
+{
+    std::stable_sort(blocks.begin(), blocks.end(), [](const TerrainAnimBlock& a, const TerrainAnimBlock& b) {
+        if (a.position.Y != b.position.Y) {
+            return a.position.Y < b.position.Y;
+        }
+        if (a.position.Z != b.position.Z) {
+            return a.position.Z < b.position.Z;
+        }
+        return a.position.X < b.position.X;
+    });
+}
+
+std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
+{
+    std::int64_t sum = 0;
+    for (const auto* parts : {slot.opaque.get(), slot.transparent.get(), slot.cutout.get(), slot.grass.get()}) {
+        if (parts != nullptr) {
+            for (const auto& mesh : *parts) {
+                sum += count(mesh);
+            }
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& world, const TileAtlas& atlas,
+                                 const TileCoverageTable& coverage, bool revealSecrets,
+                                 std::vector<std::uint16_t> stillModelIcons, bool bakeLight,
+                                 const TerrainGiSettings* gi)
+    : grid_(world.blocksPerAxis())
+    , revealSecrets_(revealSecrets)
+    , bakeLight_(bakeLight)
+    , atlas_(&atlas)
+    , stillModelIcons_(std::move(stillModelIcons))
+{
+    if (bakeLight_ && gi != nullptr) {
+        giSettings_ = *gi;
+    }
+    rotatedPlates_ = TerrainChunkMesher::RotatedPlates(world);
+    rotatedPlates_.max_load_factor(1.0f);
+    chunks_.resize(static_cast<std::size_t>(grid_.ChunkCount()));
+    const ChunkBuildInputs inputs = Inputs(world, coverage);
+    const int n = grid_.ChunksPerAxis();
+    for (int cy = 0; cy < n; ++cy) {
+        for (int cz = 0; cz < n; ++cz) {
+            for (int cx = 0; cx < n; ++cx) {
+                UploadChunk(device, world, coverage, grid_.ChunkIndex(cx, cy, cz),
+                            TerrainChunkMesher::BuildChunk(inputs, cx, cy, cz), false);
+            }
+        }
+    }
+    FinishChunks();
+}
+
+void TerrainRenderer::RebuildChunks(GraphicsDevice& device, const Worlds::World& world,
+                                    const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices)
+{
+    const ChunkBuildInputs inputs = Inputs(world, coverage);
+    const int n = grid_.ChunksPerAxis();
+    for (std::int32_t index : chunkIndices) {
+        if (index < 0 || index >= grid_.ChunkCount()) {
+            continue;
+        }
+        UploadChunk(device, world, coverage, index,
+                    TerrainChunkMesher::BuildChunk(inputs, index % n, index / (n * n), (index / n) % n), true);
+    }
+    FinishChunks();
+}
+
+ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileCoverageTable& coverage) const
+{
+    ChunkBuildInputs inputs;
+    inputs.world = &world;
+    inputs.atlas = atlas_;
+    inputs.coverage = &coverage;
+    inputs.revealSecrets = revealSecrets_;
+    inputs.rotatedPlates = &rotatedPlates_;
+    return inputs;
+}
+
+void TerrainRenderer::UploadChunk(GraphicsDevice& device, const Worlds::World& world,
+                                  const TileCoverageTable& coverage, std::int32_t index, ChunkBuild build,
+                                  bool replace)
+{
+    ChunkSlot& slot = chunks_[static_cast<std::size_t>(index)];
+    slot.opaque.reset();
+    slot.transparent.reset();
+    slot.cutout.reset();
+    slot.grass.reset();
+    slot.builtAt = std::chrono::steady_clock::now();
+    slot.blockCount = build.blockCount;
+    slot.raggedBrickCount = build.raggedBrickCount;
+    slot.positionSum = build.positionSum;
+
+    if (!BuilderIsEmpty(build.opaqueBuilder)) {
+        UploadOpaque(device, world, coverage, slot, build.opaqueBuilder);
+    }
+    if (!BuilderIsEmpty(build.cutoutBuilder)) {
+        UploadCutout(device, world, coverage, slot, build.cutoutBuilder);
+    }
+    if (!BuilderIsEmpty(build.transparentBuilder)) {
+        slot.transparent = UploadLitTexturedMeshParts(device, build.transparentBuilder.Mesh());
+    }
+    if (!BuilderIsEmpty(build.grassBuilder)) {
+        slot.grass = UploadLitTexturedMeshParts(device, build.grassBuilder.Mesh());
+    }
+
+    const int n = grid_.ChunksPerAxis();
+    const RenderChunkGrid::ChunkCoordinates chunk{index % n, index / (n * n), (index / n) % n};
+    MergeAnimBlocks(Grass, build.grassBlocks, chunk, replace);
+    MergeAnimBlocks(Water, build.waterBlocks, chunk, replace);
+    MergeAnimBlocks(Lava, build.lavaBlocks, chunk, replace);
+    MergeAnimBlocks(Blitz, build.blitzBlocks, chunk, replace);
+    MergeAnimBlocks(Animated, build.animatedBlocks, chunk, replace);
+}
+
+void TerrainRenderer::UploadOpaque(GraphicsDevice& device, const Worlds::World& world,
+                                   const TileCoverageTable& coverage, ChunkSlot& slot, MeshBuilder& builder)
+{
+    if (!bakeLight_) {
+        slot.opaque = UploadLitTexturedMeshParts(device, builder.Mesh());
+        return;
+    }
+    VraEngine::Graphics::MeshData mesh = builder.Take();
+    if (giSettings_) {
+        BakeGlobalIllumination(mesh, world, coverage, kTerrainOffset, kTerrainOffset, *giSettings_);
+    } else {
+        BakeAmbientOcclusion(mesh, world, coverage, kTerrainOffset, kTerrainOffset);
+    }
+    slot.opaque = UploadLitColoredTexturedMeshParts(device, mesh);
+}
+
+void TerrainRenderer::UploadCutout(GraphicsDevice& device, const Worlds::World& world,
+                                   const TileCoverageTable& coverage, ChunkSlot& slot, MeshBuilder& builder)
+{
+    VraEngine::Graphics::MeshData mesh = builder.Take();
+    // Cut-out faces take occlusion only, never indirect light.
+    if (bakeLight_) {
+        BakeAmbientOcclusion(mesh, world, coverage, kTerrainOffset, kTerrainOffset);
+    }
+    slot.cutout = UploadBakedLitTexturedMeshParts(device, std::move(mesh));
+}
+
+void TerrainRenderer::MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBlock>& built,
+                                      const RenderChunkGrid::ChunkCoordinates& chunk, bool replace)
+{
+    std::vector<TerrainAnimBlock>& blocks = animBlocks_[list];
+    bool changed = !built.empty();
+    if (replace) {
+        const auto removed = std::stable_partition(blocks.begin(), blocks.end(), [&](const TerrainAnimBlock& block) {
+            return !(RenderChunkGrid::ChunkOfPosition(block.position) == chunk);
+        });
+        changed = changed || removed != blocks.end();
+        blocks.erase(removed, blocks.end());
+    }
+    blocks.insert(blocks.end(), built.begin(), built.end());
+    if (changed) {
+        animDirty_[list] = true;
+    }
+}
+
+void TerrainRenderer::FinishChunks()
+{
+    for (auto& blocks : animBlocks_) {
+        SortByPosition(blocks);
+    }
+    if (std::any_of(animDirty_.begin(), animDirty_.end(), [](bool dirty) { return dirty; })) {
+        animTick_ = -1;
+    }
+    animDirty_.fill(false);
+
+    std::int64_t blocks = 0;
+    std::int64_t bricks = 0;
+    positionSum_ = {};
+    for (const ChunkSlot& slot : chunks_) {
+        blocks += slot.blockCount;
+        bricks += slot.raggedBrickCount;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            positionSum_[axis] += slot.positionSum[axis];
+        }
+    }
+    totalBlocks_ = static_cast<std::int32_t>(blocks);
+    totalRaggedBricks_ = static_cast<std::int32_t>(bricks);
+    blockCentroid_ = totalBlocks_ < 1 ? Vector3()
+                                      : Vector3(static_cast<float>(positionSum_[0] / totalBlocks_),
+                                                static_cast<float>(positionSum_[1] / totalBlocks_),
+                                                static_cast<float>(positionSum_[2] / totalBlocks_));
+}
+
+std::int64_t TerrainRenderer::StaticChunkCount() const
+{
+    return std::count_if(chunks_.begin(), chunks_.end(), [](const ChunkSlot& slot) { return slot.HasGeometry(); });
+}
+
+std::int32_t TerrainRenderer::VertexCount() const
+{
+    std::int64_t sum = 0;
+    for (const ChunkSlot& slot : chunks_) {
+        sum += SumOverParts(slot, [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t {
+            return mesh.VertexCount();
+        });
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+std::int32_t TerrainRenderer::PrimitiveCount() const
+{
+    std::int64_t sum = 0;
+    for (const ChunkSlot& slot : chunks_) {
+        sum += SumOverParts(slot, [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t {
+            return mesh.PrimitiveCount();
+        });
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+std::vector<DiagnosticChunk> TerrainRenderer::DiagnosticChunks() const
+{
+    return DiagnosticChunksAt(std::chrono::steady_clock::now());
+}
+
+std::vector<DiagnosticChunk> TerrainRenderer::DiagnosticChunksAt(std::chrono::steady_clock::time_point now) const
+{
+    std::vector<DiagnosticChunk> boxes;
+    boxes.reserve(chunks_.size());
+    const int n = grid_.ChunksPerAxis();
+    const int edge = RenderChunkGrid::kChunkEdge;
+    const int size = grid_.BlocksPerAxis();
+    for (int cy = 0; cy < n; ++cy) {
+        for (int cz = 0; cz < n; ++cz) {
+            for (int cx = 0; cx < n; ++cx) {
+                const Vector3 minimum(static_cast<float>(edge * cx - 50) - 0.5f, static_cast<float>(edge * cy) - 0.5f,
+                                      static_cast<float>(edge * cz - 50) - 0.5f);
+                const Vector3 extent(static_cast<float>(std::min(edge, size - edge * cx)),
+                                     static_cast<float>(std::min(edge, size - edge * cy)),
+                                     static_cast<float>(std::min(edge, size - edge * cz)));
+                const ChunkSlot& slot = chunks_[static_cast<std::size_t>(grid_.ChunkIndex(cx, cy, cz))];
+                const bool recent = now - slot.builtAt < kRecentUpload;
+                boxes.push_back({minimum + extent * 0.5f, extent,
+                                 recent ? Color(255, 180, 40, 255) : Color(80, 180, 255, 120)});
+            }
+        }
+    }
+    return boxes;
+}
+
+} // namespace OmbrixDravlin::Game

@@ -1,0 +1,183 @@
+#include "game/terrain/TerrainMeshUpload.h"
+
+#include "framework/graphics/tests/DrawTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using namespace OmbrixDravlin::Game;
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using VraEngine::Graphics::MeshData;
+
+// `triangles` separate triangles, each vertex with a normal, a colour and a
+// texture coordinate that name its index.
+MeshData SeparateTriangles(std::uint32_t triangles)
+{
+    MeshData mesh;
+    for (std::uint32_t i = 0; i < triangles * 3; ++i) {
+        const auto f = static_cast<float>(i);
+        mesh.positions.emplace_back(f, 0.0f, 0.0f);
+        mesh.normals.emplace_back(0.0f, 1.0f, 0.0f);
+        mesh.colors.emplace_back(static_cast<int>(i % 256), 0, 0, 255);
+        mesh.texCoords0.emplace_back(f, 0.0f);
+        mesh.indices.push_back(i);
+    }
+    return mesh;
+}
+
+TEST(SplitMeshData, SmallLimitsAndFittingMeshesGiveOneCopy)
+{
+    const MeshData mesh = SeparateTriangles(4);
+    for (std::size_t limit : {std::size_t{0}, std::size_t{2}, std::size_t{12}, std::size_t{100}}) {
+        const auto parts = SplitMeshData(mesh, limit);
+        ASSERT_EQ(parts.size(), 1u) << limit;
+        EXPECT_EQ(parts[0].positions, mesh.positions);
+        EXPECT_EQ(parts[0].indices, mesh.indices);
+    }
+}
+
+TEST(SplitMeshData, PartsKeepTriangleOrderAndCopyEveryStream)
+{
+    const MeshData mesh = SeparateTriangles(5);
+    const auto parts = SplitMeshData(mesh, 6);
+    ASSERT_EQ(parts.size(), 3u);
+    std::vector<Vector3> positions;
+    for (const MeshData& part : parts) {
+        EXPECT_LE(part.positions.size(), 6u);
+        EXPECT_EQ(part.normals.size(), part.positions.size());
+        EXPECT_EQ(part.colors.size(), part.positions.size());
+        EXPECT_EQ(part.texCoords0.size(), part.positions.size());
+        EXPECT_TRUE(part.tangents.empty());
+        for (std::uint32_t index : part.indices) {
+            positions.push_back(part.positions[index]);
+            EXPECT_EQ(part.texCoords0[index].X, part.positions[index].X);
+        }
+    }
+    EXPECT_EQ(positions, mesh.positions);
+}
+
+TEST(SplitMeshData, ATriangleThatWouldOverfillStartsANewPartAndCopiesSharedVertices)
+{
+    // A fan around vertex 0: the second triangle has two vertices in the
+    // first part but needs a fourth vertex, one more than the limit.
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    mesh.indices = {0, 1, 2, 0, 2, 3, 7};  // the trailing index is ignored
+    const auto parts = SplitMeshData(mesh, 3);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].positions.size(), 3u);
+    ASSERT_EQ(parts[1].positions.size(), 3u);
+    EXPECT_EQ(parts[1].positions[0], mesh.positions[0]);
+    EXPECT_EQ(parts[1].positions[2], mesh.positions[3]);
+    EXPECT_EQ(parts[1].indices, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_TRUE(parts[1].normals.empty());
+}
+
+TEST(TerrainDirectionalLight, FacingTheLightIsBrightestAndOcclusionDarkens)
+{
+    struct Case {
+        Vector3 normal;
+        bool withOcclusion;
+        float light;
+    };
+    const float up = (0.0f + 1.0f + 0.0f) / 1.1368817f * 0.42f + 0.63f;
+    const std::vector<Case> cases{
+        {{0, 1, 0}, false, up},
+        {{0, -1, 0}, false, 0.63f},
+        {{0, 1, 0}, true, up * (128.0f / 255.0f)},
+        {{1, 0, 0}, false, 0.63f},
+    };
+    EXPECT_NEAR(up, 0.9994f, 1e-4f);
+    for (const Case& c : cases) {
+        MeshData mesh;
+        mesh.positions = {{0, 0, 0}};
+        mesh.normals = {c.normal};
+        if (c.withOcclusion) {
+            mesh.colors = {Color(128, 128, 128, 255)};
+        }
+        BakeDirectionalLight(mesh);
+        ASSERT_EQ(mesh.colors.size(), 1u);
+        EXPECT_EQ(mesh.colors[0], Color(c.light, c.light, c.light, 1.0f));
+    }
+}
+
+TEST(TerrainDirectionalLight, WithoutNormalsTheNewColoursStayTransparentBlack)
+{
+    MeshData mesh;
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}};
+    mesh.colors = {Color(9, 9, 9, 9)};
+    BakeDirectionalLight(mesh);
+    ASSERT_EQ(mesh.colors.size(), 2u);
+    EXPECT_EQ(mesh.colors[0], Color(9, 9, 9, 9));
+    EXPECT_EQ(mesh.colors[1], Color(0u));
+}
+
+class TerrainUploadTest : public VraTest::DrawFixture {};
+
+TEST_F(TerrainUploadTest, EachFunctionWritesItsLayout)
+{
+    const MeshData mesh = SeparateTriangles(2);
+    struct Case {
+        std::unique_ptr<GpuMeshParts> parts;
+        int stride;
+    };
+    std::vector<Case> cases;
+    cases.push_back({UploadLitTexturedMeshParts(*device, mesh), 32});
+    cases.push_back({UploadLitColoredTexturedMeshParts(*device, mesh), 36});
+    cases.push_back({UploadBakedLitTexturedMeshParts(*device, mesh), 24});
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.parts->size(), 1u);
+        const auto& part = c.parts->front();
+        EXPECT_EQ(part.VertexBytes(), 6 * c.stride);
+        EXPECT_EQ(part.IndexBytes(), 12);
+        EXPECT_EQ(part.PrimitiveCount(), 2);
+    }
+
+    // The baked layout carries the light of an upward normal in its colour.
+    ASSERT_TRUE(cases[2].parts->front().Draw(*device));
+    const auto& bytes = LastDraw().vertexBytes;
+    ASSERT_EQ(bytes.size(), 6u * 24u);
+    std::uint8_t colour[4] = {};
+    std::memcpy(colour, bytes.data() + 24 + 12, 4);
+    const float light = 1.0f / 1.1368817f * 0.42f + 0.63f;
+    const float occlusion = 1.0f / 255.0f;  // the second vertex's red channel
+    const Color expected(light * occlusion, light * occlusion, light * occlusion, 1.0f);
+    EXPECT_EQ(colour[0], expected.getRProperty());
+    EXPECT_EQ(colour[3], 255);
+}
+
+TEST_F(TerrainUploadTest, MeshesAboveThePartLimitAreSplit)
+{
+    const auto limit = static_cast<std::uint32_t>(kTerrainPartVertices);
+    MeshData exact;
+    exact.positions.assign(limit, Vector3());
+    exact.normals.assign(limit, Vector3(0, 1, 0));
+    exact.texCoords0.assign(limit, Vector2());
+    exact.indices = {0, 1, limit - 1};
+    EXPECT_EQ(UploadLitTexturedMeshParts(*device, exact)->size(), 1u);
+
+    MeshData over = exact;
+    over.positions.emplace_back();
+    over.normals.emplace_back(0, 1, 0);
+    over.texCoords0.emplace_back();
+    over.indices.clear();
+    for (std::uint32_t i = 0; i + 2 < limit + 1; i += 3) {
+        over.indices.insert(over.indices.end(), {i, i + 1, i + 2});
+    }
+    over.indices.insert(over.indices.end(), {limit - 2, limit - 1, limit});
+    const auto parts = UploadLitTexturedMeshParts(*device, over);
+    ASSERT_EQ(parts->size(), 2u);
+    for (const auto& part : *parts) {
+        EXPECT_LE(part.VertexCount(), static_cast<int>(limit));
+    }
+    EXPECT_EQ(parts->back().VertexCount(), 3);
+}
+
+}  // namespace
