@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -39,6 +40,8 @@ void BM_InteractionTick500(benchmark::State& state)
         system.Update(1.0f / 60.0f, runtime, sound, input);
         benchmark::DoNotOptimize(system.events.data());
     }
+    state.counters["active"] = static_cast<double>(std::count_if(runtime.moveObjects.begin(),
+        runtime.moveObjects.end(), [](const MobileObjSpec& object) { return object.active; }));
 }
 BENCHMARK(BM_InteractionTick500);
 
