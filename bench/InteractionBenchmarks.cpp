@@ -11,6 +11,7 @@
 namespace {
 
 using namespace OmbrixDravlin::Game;
+namespace Def = OmbrixDravlin::Def;
 
 // One interaction tick over 500 objects of mixed families (target: under 200 us).
 void BM_InteractionTick500(benchmark::State& state)
