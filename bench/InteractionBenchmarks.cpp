@@ -5,11 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
 
 using namespace OmbrixDravlin::Game;
+namespace Def = OmbrixDravlin::Def;
 
 // One interaction tick over 500 objects of mixed families (target: under 200 us).
 void BM_InteractionTick500(benchmark::State& state)
@@ -39,6 +41,8 @@ void BM_InteractionTick500(benchmark::State& state)
         system.Update(1.0f / 60.0f, runtime, sound, input);
         benchmark::DoNotOptimize(system.events.data());
     }
+    state.counters["active"] = static_cast<double>(std::count_if(runtime.moveObjects.begin(),
+        runtime.moveObjects.end(), [](const MobileObjSpec& object) { return object.active; }));
 }
 BENCHMARK(BM_InteractionTick500);
 
