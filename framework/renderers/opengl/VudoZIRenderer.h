@@ -211,6 +211,9 @@ public:
     std::unique_ptr<IEffectRenderer> CreateEffectRenderer(
         const std::string& vertexSource, const std::string& fragmentSource) override;
 
+    // Occlusion queries, one running at a time on this renderer.
+    std::unique_ptr<IOcclusionQueryRenderer> CreateOcclusionQuery() override;
+
     // Draws: a compiled effect, a custom GLSL effect or a stock program.
     void DrawPrimitivesEx(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
         const Matrix& projection, PrimitiveType type, int primitiveCount, const GpuDrawParams& params) override;
