@@ -78,6 +78,8 @@ public:
     // Presentation: the offscreen back buffer goes through the present
     // history to the window; reads return rows top first.
     void Present() override;
+    // A rectangle of the logical back buffer into a rectangle of this or another window.
+    bool PresentRegionEXT(const RendererPresentRegionEXT& region) override;
     int ApplyMultiSampleCount(int count) override;
     void UpdatePresentationFormatEXT(int backBufferFormat, int depthStencilFormat, bool isFullScreen) override;
     bool TransformWindowToLogical(float x, float y, float& outX, float& outY) const override;
