@@ -91,6 +91,8 @@ public:
     // Presentation: the offscreen back buffer goes through the present
     // history to the window; reads return rows top first.
     void Present() override;
+    // A rectangle of the logical back buffer into a rectangle of this or another window.
+    bool PresentRegionEXT(const RendererPresentRegionEXT& region) override;
     int ApplyMultiSampleCount(int count) override;
     void UpdatePresentationFormatEXT(int backBufferFormat, int depthStencilFormat, bool isFullScreen) override;
     bool TransformWindowToLogical(float x, float y, float& outX, float& outY) const override;
@@ -223,6 +225,9 @@ public:
     // Custom GLSL effects: returned even when the build failed, with its error text.
     std::unique_ptr<IEffectRenderer> CreateEffectRenderer(
         const std::string& vertexSource, const std::string& fragmentSource) override;
+
+    // Occlusion queries, one running at a time on this renderer.
+    std::unique_ptr<IOcclusionQueryRenderer> CreateOcclusionQuery() override;
 
     // Draws: a compiled effect, a custom GLSL effect or a stock program.
     void DrawPrimitivesEx(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
