@@ -121,6 +121,25 @@ TEST_F(BasicEffectFixture, ShaderIndexFollowsTheFeatures)
     }
 }
 
+TEST_F(BasicEffectFixture, DefaultLightingRigReachesParametersAndRecord)
+{
+    effect->EnableDefaultLighting();
+    EXPECT_TRUE(effect->getLightingEnabledProperty());
+    const Vector3 direction0 = Parameter("DirLight0Direction").GetValueVector3();
+    EXPECT_TRUE(SameBits(&direction0.X, {-0.5265408f, -0.5735765f, -0.6275069f}));
+    const Vector3 diffuse1 = Parameter("DirLight1DiffuseColor").GetValueVector3();
+    EXPECT_TRUE(SameBits(&diffuse1.X, {0.9647059f, 0.7607844f, 0.4078432f}));
+    EXPECT_EQ(Parameter("DirLight1SpecularColor").GetValueVector3(), Vector3());
+    const Vector3 specular2 = Parameter("DirLight2SpecularColor").GetValueVector3();
+    EXPECT_TRUE(SameBits(&specular2.X, {0.3231373f, 0.3607844f, 0.3937255f}));
+
+    const GpuDrawParams record = Record();
+    EXPECT_TRUE(SameBits(record.ambientColor, {0.05333332f, 0.09882354f, 0.1819608f}));
+    EXPECT_TRUE(SameBits(record.light2Direction, {0.4545195f, -0.7660444f, 0.4545195f}));
+    EXPECT_TRUE(SameBits(record.light0Specular, {1, 0.9607844f, 0.8078432f}));
+    EXPECT_TRUE(SameBits(record.light1Specular, {0, 0, 0}));
+}
+
 TEST_F(BasicEffectFixture, ShaderIndexChangesWhenALightIsSwitchedAfterApply)
 {
     effect->EnableDefaultLighting();
