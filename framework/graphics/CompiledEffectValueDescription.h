@@ -17,7 +17,9 @@ struct CompiledEffectValueDescription {
     std::uint32_t elements = 0;
     std::uint32_t parameterClass = 0;
     std::uint32_t parameterType = 0;
-    // 4 bytes per stored value, as the effect holds them.
+    // The value cells as the effect's storage holds them: 4-byte lanes, a
+    // 16-byte register per row (the unused lanes zero), one 4-byte cell per
+    // object, structure members end to end; repeated per element.
     std::vector<std::uint8_t> data;
     // The text a String value's first stored index names.
     std::string stringValue;

@@ -7,6 +7,7 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/ICompiledEffectRuntime.h"
+#include "framework/graphics/StockCloneParameterSnapshot.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/ObjectDisposedException.h"
@@ -112,6 +113,9 @@ void Effect::ApplyPassInternal(unsigned pass)
     if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
         device->SetCurrentEffect(this);
     }
+    if (GetStockEffectKindInternal() != 0 && !compiledRuntime_) {
+        LatchStockClassDrawInternal();
+    }
 }
 
 void Effect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const
@@ -127,9 +131,15 @@ void Effect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) 
     }
 }
 
-bool Effect::GetStockCloneDrawMatricesInternal(Matrix&, Matrix&, Matrix&) const
+bool Effect::GetStockCloneDrawMatricesInternal(Matrix& world, Matrix& view, Matrix& projection) const
 {
-    return false;
+    if (!stockCloneSnapshot_ || !stockCloneSnapshot_->latched) {
+        return false;
+    }
+    world = stockCloneSnapshot_->drawWorld;
+    view = stockCloneSnapshot_->drawView;
+    projection = stockCloneSnapshot_->drawProjection;
+    return true;
 }
 
 void Effect::AdoptCloneState(const Effect& source)

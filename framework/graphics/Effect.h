@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/graphics/EffectParameterClass.h"
 #include "framework/graphics/EffectParameterCollection.h"
+#include "framework/graphics/EffectParameterType.h"
 #include "framework/graphics/EffectTechniqueCollection.h"
 #include "framework/graphics/GraphicsResource.h"
 
@@ -15,6 +17,10 @@ class ICompiledEffectRuntime;
 struct GpuDrawParams;
 }  // namespace VRA::Internal::Renderers
 
+namespace VRA::Internal::Graphics {
+struct StockCloneParameterSnapshot;
+}
+
 namespace Microsoft::Xna::Framework {
 struct Matrix;
 }
@@ -23,6 +29,7 @@ namespace Microsoft::Xna::Framework::Graphics {
 
 class EffectAnnotation;
 class EffectParameter;
+class Texture;
 
 // A way of drawing: typed parameters and named techniques of passes.
 // Applying a pass makes it the device's current effect; every later draw asks
@@ -38,11 +45,16 @@ public:
     // An effect around a compiled runtime: parameters, techniques and passes
     // follow the runtime's description; values are copied from `source` when given.
     Effect(GraphicsDevice& device, std::unique_ptr<ICompiledEffectRuntime> runtime, const Effect* source);
-    Effect(const Effect&) = delete;
+    // A copy of the parameters with their values, techniques and passes; a
+    // copy of a stock effect remembers its stock kind.
+    Effect(const Effect& source);
     Effect& operator=(const Effect&) = delete;
     ~Effect() override;
 
     const std::string& GetTypeName() const override;
+    virtual std::unique_ptr<Effect> Clone() const;
+    // True for the stock effects and for plain copies of them.
+    virtual bool IsStockEffectEXT() const;
     void Dispose(bool disposing) override;
     using GraphicsResource::Dispose;
     // Effects never raise the resource's Disposing event.
@@ -65,6 +77,25 @@ public:
     virtual bool GetStockCloneDrawMatricesInternal(Matrix& world, Matrix& view, Matrix& projection) const;
     // 0 for effects that are not one of the stock kinds.
     virtual std::uint8_t GetStockEffectKindInternal() const { return 0; }
+    // The stock kind a plain copy of a stock effect remembers, else 0.
+    std::uint8_t getStockCloneKindInternal() const { return stockCloneKind_; }
+
+    // ---- Stock machinery shared by the stock effects.
+    // Appends a held parameter whose accessors enforce its class, shape and type.
+    static void AddStockParameterInternal(EffectParameterCollection& target, const std::string& name, int rows,
+                                          int columns, EffectParameterClass parameterClass, EffectParameterType type);
+    // Appends a matrix array stored one column per register, as the stock bone palettes are.
+    void AddStockMatrixArrayInternal(const std::string& name, int rows, int columns, int elementCount);
+    // Computes and keeps this effect's draw record and matrices as they are now.
+    void LatchStockClassDrawInternal();
+    // Copies the latched record, its textures refreshed from the device's
+    // slots while this effect is current; false when nothing is latched.
+    bool FillLatchedStockDrawParamsInternal(VRA::Internal::Renderers::GpuDrawParams& params) const;
+    void BindStockTextureInternal(int slot, Texture* texture);
+    // The texture in the device's slot while this effect is current, else `own`.
+    Texture* SampledStockTextureInternal(int slot, Texture* own) const;
+    static Texture* ParameterTextureInternal(const EffectParameter& parameter);
+    static void CopyParameterTextureInternal(EffectParameter& target, const EffectParameter& source);
 
     // Effects that count the changes of what they fill let the device reuse
     // its last draw record until the count moves; the others are asked again
@@ -92,7 +123,10 @@ private:
     void leaveDevice() noexcept;
     void addSingleTechnique(const std::string& techniqueName, const std::string& passName);
     void buildCompiledObjectGraph();
-    EffectParameter buildCompiledParameter(const VRA::Internal::Renderers::CompiledEffectParameterDescription& description);
+    void copyUncompiledObjectGraph(const Effect& source);
+    static EffectParameter cloneUncompiledParameter(const EffectParameter& source);
+    static EffectParameter buildCompiledParameter(
+        const VRA::Internal::Renderers::CompiledEffectParameterDescription& description);
     void syncCompiledParameters();
     void applyCompiledPassState(unsigned pass);
 
@@ -100,6 +134,8 @@ private:
     EffectTechniqueCollection techniques_;
     EffectTechnique* currentTechnique_ = nullptr;
     std::unique_ptr<ICompiledEffectRuntime> compiledRuntime_;
+    std::uint8_t stockCloneKind_ = 0;
+    std::unique_ptr<VRA::Internal::Graphics::StockCloneParameterSnapshot> stockCloneSnapshot_;
     bool tracksDrawParamChanges_ = false;
     std::uint64_t drawParamsVersion_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "framework/graphics/CompiledEffectDescription.h"
+#include "framework/graphics/CompiledEffectDescriptionChecks.h"
 #include "framework/graphics/CompiledEffectDeviceState.h"
 #include "framework/graphics/CompiledEffectPassStateChanges.h"
 #include "framework/graphics/Effect.h"
@@ -39,25 +40,6 @@ EffectAnnotation annotationFromDescription(const CompiledEffectValueDescription&
                             std::move(cells), description.stringValue);
 }
 
-// One 16-byte register per row, one cell per object, members end to end.
-unsigned long long reflectedStorageBytes(const CompiledEffectParameterDescription& description)
-{
-    const unsigned long long copies = std::max<unsigned long long>(description.elements, 1);
-    switch (ClassOf(description)) {
-    case EffectParameterClass::Struct: {
-        unsigned long long sum = 0;
-        for (const CompiledEffectParameterDescription& member : description.members) {
-            sum += reflectedStorageBytes(member);
-        }
-        return sum * copies;
-    }
-    case EffectParameterClass::Object:
-        return 4 * copies;
-    default:
-        return std::max<unsigned long long>(description.rows, 1) * 16 * copies;
-    }
-}
-
 EffectParameter buildCompiledParameterTree(const CompiledEffectParameterDescription& description,
                                            const std::shared_ptr<EffectParameter::CompiledStorage>& storage,
                                            unsigned long long offset, unsigned long long size, bool withElements)
@@ -75,7 +57,7 @@ EffectParameter buildCompiledParameterTree(const CompiledEffectParameterDescript
     if (!withElements || description.elements == 0) {
         unsigned long long memberOffset = start;
         for (const CompiledEffectParameterDescription& member : description.members) {
-            const unsigned long long memberSize = reflectedStorageBytes(member);
+            const unsigned long long memberSize = VRA::Internal::Graphics::ReflectedParameterStorageBytes(member);
             parameter.getStructureMembersProperty().Add(
                 buildCompiledParameterTree(member, storage, memberOffset, memberSize, true));
             memberOffset += memberSize;
@@ -110,6 +92,7 @@ EffectParameter Effect::buildCompiledParameter(const CompiledEffectParameterDesc
 void Effect::buildCompiledObjectGraph()
 {
     const VRA::Internal::Renderers::CompiledEffectDescription& description = compiledRuntime_->GetDescription();
+    VRA::Internal::Graphics::ValidateCompiledEffectDescription(description);
     for (const CompiledEffectParameterDescription& parameter : description.parameters) {
         parameters_.Add(buildCompiledParameter(parameter));
     }

@@ -133,6 +133,45 @@ void EffectParameter::StoreTextureInternal(Texture* texture)
     textureCube_ = texture ? texture->AsTextureCubeEXT() : nullptr;
 }
 
+void EffectParameter::CopyTextureFromInternal(const EffectParameter& other)
+{
+    Texture* texture = other.GetTextureInternal();
+    if (compiledStorage_) {
+        compiledStorage_->texture = texture;
+        compiledStorage_->dirty = true;
+        return;
+    }
+    StoreTextureInternal(texture);
+}
+
+EffectParameter EffectParameter::CloneHeldInternal() const
+{
+    EffectParameter copy(name_, semantic_, rowCount_, columnCount_, parameterClass_, parameterType_);
+    copy.elementCount_ = elementCount_;
+    copy.strictShape_ = strictShape_;
+    copy.floatValues_ = floatValues_;
+    copy.intValues_ = intValues_;
+    copy.stringValue_ = stringValue_;
+    copy.StoreTextureInternal(texture_);
+    for (const EffectParameter* element : elements_) {
+        copy.elements_.Add(element->CloneHeldInternal());
+    }
+    for (const EffectParameter* member : structureMembers_) {
+        copy.structureMembers_.Add(member->CloneHeldInternal());
+    }
+    for (const EffectAnnotation& annotation : annotations_) {
+        copy.annotations_.Add(annotation);
+    }
+    return copy;
+}
+
+void EffectParameter::MarkStorageColumnMajorInternal()
+{
+    if (compiledStorage_) {
+        compiledStorage_->columnMajor = true;
+    }
+}
+
 void EffectParameter::RequireTextureValueUsable(Texture* texture) const
 {
     if (texture == nullptr) {

@@ -131,6 +131,14 @@ public:
     void CopyMutableValueFromInternal(const EffectParameter& other);
     // Stores a held texture without any check.
     void StoreTextureInternal(Texture* texture);
+    // Takes the other parameter's texture into the compiled cells (marking
+    // them dirty) or as the held texture.
+    void CopyTextureFromInternal(const EffectParameter& other);
+    void MarkStorageColumnMajorInternal();
+    const CompiledStorage* getCompiledStorageInternal() const { return compiledStorage_.get(); }
+    CompiledStorage* getCompiledStorageInternal() { return compiledStorage_.get(); }
+    // A copy of a held parameter: values, texture, elements, members and annotations.
+    EffectParameter CloneHeldInternal() const;
     // Refuses a disposed texture or one bound as a render target of its device.
     void RequireTextureValueUsable(Texture* texture) const;
     const std::vector<float>& getFloatValuesInternal() const { return floatValues_; }

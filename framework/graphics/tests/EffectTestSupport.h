@@ -25,6 +25,9 @@ struct RecordingEffectRuntime final : VRA::Internal::Renderers::ICompiledEffectR
 
     std::unique_ptr<ICompiledEffectRuntime> Clone() const override
     {
+        if (refusesClone) {
+            return nullptr;
+        }
         return std::make_unique<RecordingEffectRuntime>(description);
     }
     const VRA::Internal::Renderers::CompiledEffectDescription& GetDescription() const override { return description; }
@@ -47,6 +50,7 @@ struct RecordingEffectRuntime final : VRA::Internal::Renderers::ICompiledEffectR
 
     VRA::Internal::Renderers::CompiledEffectDescription description;
     VRA::Internal::Renderers::CompiledEffectPassStateChanges passChanges;
+    bool refusesClone = false;
     std::vector<unsigned> techniqueCalls;
     std::vector<ValueCall> valueCalls;
     std::vector<std::pair<unsigned, Microsoft::Xna::Framework::Graphics::Texture*>> textureCalls;

@@ -1,0 +1,537 @@
+#include "framework/graphics/BasicEffect.h"
+
+#include "framework/graphics/EffectParameter.h"
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/StockEffectDirtyFlags.h"
+#include "framework/graphics/StockFogVector.h"
+#include "framework/graphics/Texture2D.h"
+#include "framework/graphics/TextureCube.h"
+#include "runtime/ArgumentOutOfRangeException.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
+
+namespace {
+
+void copyVector3(float* out, const Vector3& value)
+{
+    out[0] = value.X;
+    out[1] = value.Y;
+    out[2] = value.Z;
+}
+
+void copyMatrixMemoryOrder(float* out, const Matrix& value)
+{
+    static_assert(sizeof(Matrix) == 16 * sizeof(float));
+    std::memcpy(out, &value, sizeof value);
+}
+
+bool sameBits(const Matrix& a, const Matrix& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+VRA::Internal::Renderers::ITextureRenderer* rendererOf(const Texture* texture)
+{
+    const auto* texture2D = dynamic_cast<const Texture2D*>(texture);
+    return texture2D != nullptr ? texture2D->GetTextureRendererInternal().get() : nullptr;
+}
+
+Vector3 translationOfInverse(const Matrix& view)
+{
+    const Matrix inverse = Matrix::Invert(view);
+    return {inverse.M41, inverse.M42, inverse.M43};
+}
+
+// A light's colours as the lighting program sees them.
+void fillBasicLight(const DirectionalLight& light, float* direction, float* diffuse, float* specular)
+{
+    copyVector3(direction, light.getDirectionProperty());
+    copyVector3(diffuse, light.getEnabledProperty() ? light.getDiffuseColorProperty() : Vector3());
+    copyVector3(specular, light.getEnabledProperty() ? light.getSpecularColorProperty() : Vector3());
+}
+
+}  // namespace
+
+BasicEffect::BasicEffect(GraphicsDevice& device) : Effect(device, "BasicEffect"), dirtyFlags_(Dirty::All)
+{
+    addStockParameters();
+    cacheEffectParameters(nullptr);
+    directionalLight0_.setEnabledProperty(true);
+    setSpecularColorProperty(Vector3(1, 1, 1));
+    setSpecularPowerProperty(16);
+    setFogColorProperty(Vector3());
+    setTextureProperty(nullptr);
+}
+
+BasicEffect::BasicEffect(const BasicEffect& source)
+    : Effect(source),
+      IEffectMatrices(),
+      IEffectFog(),
+      IEffectLights(),
+      IShadowReceiverEXT(),
+      world_(source.world_),
+      view_(source.view_),
+      projection_(source.projection_),
+      vertexColorEnabled_(source.vertexColorEnabled_),
+      diffuseColor_(source.diffuseColor_),
+      emissiveColor_(source.emissiveColor_),
+      specularColor_(source.specularColor_),
+      specularPower_(source.specularPower_),
+      ambientLightColor_(source.ambientLightColor_),
+      alpha_(source.alpha_),
+      lightingEnabled_(source.lightingEnabled_),
+      preferPerPixelLighting_(source.preferPerPixelLighting_),
+      textureEnabled_(source.textureEnabled_),
+      texture_(source.texture_),
+      ownedTexture_(source.ownedTexture_),
+      fogEnabled_(source.fogEnabled_),
+      fogColor_(source.fogColor_),
+      fogStart_(source.fogStart_),
+      fogEnd_(source.fogEnd_),
+      dirtyFlags_(Dirty::All)
+{
+    cacheEffectParameters(&source);
+}
+
+BasicEffect::~BasicEffect() = default;
+
+const std::string& BasicEffect::GetTypeName() const
+{
+    static const std::string name = "Microsoft.Xna.Framework.Graphics.BasicEffect";
+    return name;
+}
+
+std::unique_ptr<Effect> BasicEffect::Clone() const
+{
+    ThrowIfDisposedForCloneInternal();
+    return std::make_unique<BasicEffect>(*this);
+}
+
+void BasicEffect::addStockParameters()
+{
+    using C = EffectParameterClass;
+    using T = EffectParameterType;
+    EffectParameterCollection& target = getParametersProperty();
+    AddStockParameterInternal(target, "Texture", 0, 0, C::Object, T::Texture2D);
+    AddStockParameterInternal(target, "DiffuseColor", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "EmissiveColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "SpecularColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "SpecularPower", 1, 1, C::Scalar, T::Single);
+    for (const char* light : {"DirLight0", "DirLight1", "DirLight2"}) {
+        for (const char* field : {"Direction", "DiffuseColor", "SpecularColor"}) {
+            AddStockParameterInternal(target, std::string(light) + field, 1, 3, C::Vector, T::Single);
+        }
+    }
+    AddStockParameterInternal(target, "EyePosition", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogVector", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "World", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "WorldInverseTranspose", 3, 3, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "WorldViewProj", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "ShaderIndex", 1, 1, C::Scalar, T::Int32);
+}
+
+void BasicEffect::cacheEffectParameters(const BasicEffect* source)
+{
+    EffectParameterCollection& parameters = getParametersProperty();
+    textureParam_ = parameters["Texture"];
+    diffuseColorParam_ = parameters["DiffuseColor"];
+    emissiveColorParam_ = parameters["EmissiveColor"];
+    specularColorParam_ = parameters["SpecularColor"];
+    specularPowerParam_ = parameters["SpecularPower"];
+    eyePositionParam_ = parameters["EyePosition"];
+    fogColorParam_ = parameters["FogColor"];
+    fogVectorParam_ = parameters["FogVector"];
+    worldParam_ = parameters["World"];
+    worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
+    worldViewProjParam_ = parameters["WorldViewProj"];
+    shaderIndexParam_ = parameters["ShaderIndex"];
+    directionalLight0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"],
+                                          parameters["DirLight0SpecularColor"],
+                                          source != nullptr ? &source->directionalLight0_ : nullptr);
+    directionalLight1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"],
+                                          parameters["DirLight1SpecularColor"],
+                                          source != nullptr ? &source->directionalLight1_ : nullptr);
+    directionalLight2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"],
+                                          parameters["DirLight2SpecularColor"],
+                                          source != nullptr ? &source->directionalLight2_ : nullptr);
+}
+
+// ---- Properties
+
+void BasicEffect::setWorldProperty(const Matrix& value)
+{
+    world_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+}
+
+void BasicEffect::setViewProperty(const Matrix& value)
+{
+    view_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+}
+
+void BasicEffect::setProjectionProperty(const Matrix& value)
+{
+    projection_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj;
+}
+
+void BasicEffect::setAmbientLightColorProperty(const Vector3& value)
+{
+    ambientLightColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void BasicEffect::setLightingEnabledProperty(bool value)
+{
+    if (lightingEnabled_ != value) {
+        lightingEnabled_ = value;
+        dirtyFlags_ |= Dirty::MaterialColor | Dirty::ShaderIndex;
+    }
+}
+
+void BasicEffect::EnableDefaultLighting()
+{
+    setLightingEnabledProperty(true);
+    const auto rig = [](DirectionalLight& light, Vector3 direction, Vector3 diffuse, Vector3 specular) {
+        light.setDirectionProperty(direction);
+        light.setDiffuseColorProperty(diffuse);
+        light.setSpecularColorProperty(specular);
+        light.setEnabledProperty(true);
+    };
+    rig(directionalLight0_, {-0.5265408f, -0.5735765f, -0.6275069f}, {1, 0.9607844f, 0.8078432f},
+        {1, 0.9607844f, 0.8078432f});
+    rig(directionalLight1_, {0.7198464f, 0.3420201f, 0.6040227f}, {0.9647059f, 0.7607844f, 0.4078432f}, {0, 0, 0});
+    rig(directionalLight2_, {0.4545195f, -0.7660444f, 0.4545195f}, {0.3231373f, 0.3607844f, 0.3937255f},
+        {0.3231373f, 0.3607844f, 0.3937255f});
+    setAmbientLightColorProperty({0.05333332f, 0.09882354f, 0.1819608f});
+}
+
+Vector3 BasicEffect::getFogColorProperty() const
+{
+    return fogColorParam_ != nullptr ? fogColorParam_->GetValueVector3() : fogColor_;
+}
+
+void BasicEffect::setFogColorProperty(const Vector3& value)
+{
+    if (fogColorParam_ != nullptr) {
+        fogColorParam_->SetValue(value);
+    }
+    fogColor_ = value;
+}
+
+void BasicEffect::setFogEnabledProperty(bool value)
+{
+    if (fogEnabled_ != value) {
+        fogEnabled_ = value;
+        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
+    }
+}
+
+void BasicEffect::setFogStartProperty(float value)
+{
+    fogStart_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void BasicEffect::setFogEndProperty(float value)
+{
+    fogEnd_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void BasicEffect::setShadowCascadesEXT(const ShadowCascadeStateEXT& state)
+{
+    if (static_cast<std::uint32_t>(state.CascadeCount) > ShadowCascadeStateEXT::kMaxCascades) {
+        throw System::ArgumentOutOfRangeException(std::string("state"),
+                                                  std::string("Cascade count must be between zero and kMaxCascades."));
+    }
+    shadowCascades_ = state;
+}
+
+void BasicEffect::setDiffuseColorProperty(const Vector3& value)
+{
+    diffuseColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void BasicEffect::setEmissiveColorProperty(const Vector3& value)
+{
+    emissiveColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+Vector3 BasicEffect::getSpecularColorProperty() const
+{
+    return specularColorParam_ != nullptr ? specularColorParam_->GetValueVector3() : specularColor_;
+}
+
+void BasicEffect::setSpecularColorProperty(const Vector3& value)
+{
+    if (specularColorParam_ != nullptr) {
+        specularColorParam_->SetValue(value);
+    }
+    specularColor_ = value;
+}
+
+float BasicEffect::getSpecularPowerProperty() const
+{
+    return specularPowerParam_ != nullptr ? specularPowerParam_->GetValueSingle() : specularPower_;
+}
+
+void BasicEffect::setSpecularPowerProperty(float value)
+{
+    if (specularPowerParam_ != nullptr) {
+        specularPowerParam_->SetValue(value);
+    }
+    specularPower_ = value;
+}
+
+void BasicEffect::setAlphaProperty(float value)
+{
+    alpha_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+Texture2D* BasicEffect::getTextureProperty() const
+{
+    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : texture_;
+}
+
+void BasicEffect::setTextureProperty(Texture2D* value)
+{
+    // The parameter refuses a disposed texture or a bound render target
+    // before the member changes.
+    if (textureParam_ != nullptr) {
+        textureParam_->SetValue(value);
+    }
+    texture_ = value;
+}
+
+void BasicEffect::setTextureEnabledProperty(bool value)
+{
+    if (textureEnabled_ != value) {
+        textureEnabled_ = value;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+void BasicEffect::setVertexColorEnabledProperty(bool value)
+{
+    if (vertexColorEnabled_ != value) {
+        vertexColorEnabled_ = value;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+void BasicEffect::setPreferPerPixelLightingProperty(bool value)
+{
+    if (preferPerPixelLighting_ != value) {
+        preferPerPixelLighting_ = value;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+void BasicEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
+{
+    Texture2D* raw = texture.get();
+    ownedTexture_ = std::move(texture);
+    setTextureProperty(raw);
+}
+
+// ---- Apply
+
+void BasicEffect::OnApply()
+{
+    if (textureEnabled_) {
+        BindStockTextureInternal(0, getTextureProperty());
+    }
+    detectMatrixAndVertexColorChanges();
+    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
+        worldView_ = world_ * view_;
+        worldViewProjParam_->SetValue(worldView_ * projection_);
+        dirtyFlags_ &= ~Dirty::WorldViewProj;
+    }
+    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
+        fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
+        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
+    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
+        fogVectorParam_->SetValue(Vector4());
+        dirtyFlags_ &= ~Dirty::FogEnable;
+    }
+    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+        applyMaterialColors();
+        dirtyFlags_ &= ~Dirty::MaterialColor;
+    }
+    if (lightingEnabled_) {
+        applyLitValues();
+    } else if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+        applyShaderIndex(0);
+    }
+}
+
+void BasicEffect::detectMatrixAndVertexColorChanges()
+{
+    if (!sameBits(world_, appliedWorld_)) {
+        dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+    }
+    if (!sameBits(view_, appliedView_)) {
+        dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+    }
+    if (!sameBits(projection_, appliedProjection_)) {
+        dirtyFlags_ |= Dirty::WorldViewProj;
+    }
+    if (vertexColorEnabled_ != appliedVertexColorEnabled_) {
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+    appliedWorld_ = world_;
+    appliedView_ = view_;
+    appliedProjection_ = projection_;
+    appliedVertexColorEnabled_ = vertexColorEnabled_;
+}
+
+void BasicEffect::applyMaterialColors()
+{
+    const Vector3& d = diffuseColor_;
+    const Vector3& e = emissiveColor_;
+    const float a = alpha_;
+    if (lightingEnabled_) {
+        diffuseColorParam_->SetValue(Vector4(d.X * a, d.Y * a, d.Z * a, a));
+        const Vector3& ambient = ambientLightColor_;
+        emissiveColorParam_->SetValue(Vector3((e.X + ambient.X * d.X) * a, (e.Y + ambient.Y * d.Y) * a,
+                                              (e.Z + ambient.Z * d.Z) * a));
+        return;
+    }
+    diffuseColorParam_->SetValue(Vector4((d.X + e.X) * a, (d.Y + e.Y) * a, (d.Z + e.Z) * a, a));
+}
+
+void BasicEffect::applyLitValues()
+{
+    if ((dirtyFlags_ & Dirty::World) != 0) {
+        worldParam_->SetValue(world_);
+        worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(world_)));
+        dirtyFlags_ &= ~Dirty::World;
+    }
+    if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
+        eyePositionParam_->SetValue(translationOfInverse(view_));
+        dirtyFlags_ &= ~Dirty::EyePosition;
+    }
+    const bool oneLight = !directionalLight1_.getEnabledProperty() && !directionalLight2_.getEnabledProperty();
+    if (oneLight != oneLight_) {
+        oneLight_ = oneLight;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+        applyShaderIndex(preferPerPixelLighting_ ? 24 : oneLight_ ? 16 : 8);
+    }
+}
+
+void BasicEffect::applyShaderIndex(int lightingIndex)
+{
+    const int index = (fogEnabled_ ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0) + (textureEnabled_ ? 4 : 0) + lightingIndex;
+    shaderIndexParam_->SetValue(index);
+    dirtyFlags_ &= ~Dirty::ShaderIndex;
+}
+
+// ---- Draw record
+
+void BasicEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    if (FillLatchedStockDrawParamsInternal(params)) {
+        return;
+    }
+    fillShadowsAndPunctualLight(params);
+    params.textureEnabled = textureEnabled_;
+    params.vertexColorEnabled = vertexColorEnabled_;
+    params.lightingEnabled = lightingEnabled_;
+    params.preferPerPixelLighting = preferPerPixelLighting_;
+    if (textureEnabled_) {
+        params.texture0 = rendererOf(SampledStockTextureInternal(0, getTextureProperty()));
+    }
+    fillColorsAndLights(params);
+    world_.ToColumnMajor(params.world);
+    params.fogEnabled = fogEnabled_;
+    copyVector3(params.fogColor, getFogColorProperty());
+    const Vector4 fog = VRA::Internal::Graphics::StockFogVector(fogEnabled_, fogStart_, fogEnd_, world_ * view_);
+    params.fogVector[0] = fog.X;
+    params.fogVector[1] = fog.Y;
+    params.fogVector[2] = fog.Z;
+    params.fogVector[3] = fog.W;
+}
+
+void BasicEffect::fillShadowsAndPunctualLight(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    params.shadowsEnabled = shadowsEnabled_ && shadowMap_ != nullptr;
+    params.shadowPcfRadius = shadowFilterRadius_;
+    params.shadowBias = shadowDepthBias_;
+
+    const PunctualLightEXT& light = punctualLight_;
+    if (light.Kind != 0) {
+        params.punctualKind = light.Kind == 1 ? 1u : 2u;
+        copyVector3(params.punctualPosition, light.Position);
+        copyVector3(params.punctualDirection, light.Direction);
+        copyVector3(params.punctualDiffuse, light.Diffuse);
+        params.punctualRange = light.Range;
+        params.punctualCosInner = std::cos(light.InnerConeAngle);
+        params.punctualCosOuter = std::cos(light.OuterConeAngle);
+        params.punctualBias = light.ShadowBias;
+        if (light.Kind == 1 && light.ShadowCube != nullptr) {
+            params.punctualCube = light.ShadowCube->GetCubeRendererInternal().get();
+        } else if (light.Kind == 2 && light.ShadowMap != nullptr) {
+            params.punctualMap = light.ShadowMap->GetTextureRendererInternal().get();
+            copyMatrixMemoryOrder(params.punctualViewProj, light.ShadowViewProjection);
+        }
+    }
+
+    if (!params.shadowsEnabled) {
+        return;
+    }
+    const ShadowCascadeStateEXT& cascades = shadowCascades_;
+    if (cascades.CascadeCount > 0) {
+        params.cascadeCount = cascades.CascadeCount;
+        for (int i = 0; i < cascades.CascadeCount; ++i) {
+            copyMatrixMemoryOrder(params.cascadeMatrices[i], cascades.CascadeMatrices[static_cast<std::size_t>(i)]);
+            params.cascadeSplits[i] = cascades.CascadeSplits[static_cast<std::size_t>(i)];
+        }
+        const Matrix& view = cascades.CameraView;
+        params.cascadeViewZ[0] = view.M13;
+        params.cascadeViewZ[1] = view.M23;
+        params.cascadeViewZ[2] = view.M33;
+        params.cascadeViewZ[3] = view.M43;
+        params.cascadeBlend = cascades.CascadeBlend;
+        params.cascadeDebug = cascades.CascadeDebug;
+    }
+    params.shadowMap = shadowMap_->GetTextureRendererInternal().get();
+    copyMatrixMemoryOrder(params.lightViewProj, lightViewProjection_);
+}
+
+void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    const Vector3& d = diffuseColor_;
+    const float a = alpha_;
+    const Vector3 base = lightingEnabled_ ? d : Vector3(d.X + emissiveColor_.X, d.Y + emissiveColor_.Y,
+                                                        d.Z + emissiveColor_.Z);
+    params.diffuseColor[0] = base.X * a;
+    params.diffuseColor[1] = base.Y * a;
+    params.diffuseColor[2] = base.Z * a;
+    params.diffuseColor[3] = a;
+    copyVector3(params.ambientColor, ambientLightColor_);
+    fillBasicLight(directionalLight0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
+    fillBasicLight(directionalLight1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
+    fillBasicLight(directionalLight2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    if (!lightingEnabled_) {
+        return;
+    }
+    copyVector3(params.emissiveColor, Vector3(emissiveColor_.X * a, emissiveColor_.Y * a, emissiveColor_.Z * a));
+    copyVector3(params.specularColor, getSpecularColorProperty());
+    params.specularPower = getSpecularPowerProperty();
+    copyVector3(params.eyePosition, translationOfInverse(view_));
+}
+
+}  // namespace Microsoft::Xna::Framework::Graphics

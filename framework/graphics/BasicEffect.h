@@ -1,0 +1,169 @@
+#pragma once
+
+#include "framework/graphics/DirectionalLight.h"
+#include "framework/graphics/Effect.h"
+#include "framework/graphics/IEffectFog.h"
+#include "framework/graphics/IEffectLights.h"
+#include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/IShadowReceiverEXT.h"
+#include "framework/math/Matrix.h"
+#include "framework/math/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+class Texture2D;
+
+// The fixed-function material: matrices, colours, three directional lights,
+// fog, one texture, vertex colours, shadow receiving and a punctual light. It
+// carries no shader code; each draw describes it to the renderer's built-in
+// programs as it was at the last Apply.
+class BasicEffect : public Effect,
+                    public IEffectMatrices,
+                    public IEffectFog,
+                    public IEffectLights,
+                    public IShadowReceiverEXT {
+public:
+    explicit BasicEffect(GraphicsDevice& device);
+    // Copies everything but the shadow-receiver state and the punctual light.
+    BasicEffect(const BasicEffect& source);
+    BasicEffect& operator=(const BasicEffect&) = delete;
+    ~BasicEffect() override;
+
+    const std::string& GetTypeName() const override;
+    std::unique_ptr<Effect> Clone() const override;
+    bool IsStockEffectEXT() const override { return true; }
+    std::uint8_t GetStockEffectKindInternal() const override { return 1; }
+    void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const override;
+
+    Matrix getWorldProperty() const override { return world_; }
+    void setWorldProperty(const Matrix& value) override;
+    Matrix getViewProperty() const override { return view_; }
+    void setViewProperty(const Matrix& value) override;
+    Matrix getProjectionProperty() const override { return projection_; }
+    void setProjectionProperty(const Matrix& value) override;
+
+    Vector3 getAmbientLightColorProperty() const override { return ambientLightColor_; }
+    void setAmbientLightColorProperty(const Vector3& value) override;
+    bool getLightingEnabledProperty() const override { return lightingEnabled_; }
+    void setLightingEnabledProperty(bool value) override;
+    DirectionalLight* getDirectionalLight0Property() override { return &directionalLight0_; }
+    DirectionalLight* getDirectionalLight1Property() override { return &directionalLight1_; }
+    DirectionalLight* getDirectionalLight2Property() override { return &directionalLight2_; }
+    void EnableDefaultLighting() override;
+
+    Vector3 getFogColorProperty() const override;
+    void setFogColorProperty(const Vector3& value) override;
+    bool getFogEnabledProperty() const override { return fogEnabled_; }
+    void setFogEnabledProperty(bool value) override;
+    float getFogStartProperty() const override { return fogStart_; }
+    void setFogStartProperty(float value) override;
+    float getFogEndProperty() const override { return fogEnd_; }
+    void setFogEndProperty(float value) override;
+
+    void setShadowMapEXT(Texture2D* value) override { shadowMap_ = value; }
+    Texture2D* getShadowMapEXT() const override { return shadowMap_; }
+    void setLightViewProjectionEXT(const Matrix& value) override { lightViewProjection_ = value; }
+    Matrix getLightViewProjectionEXT() const override { return lightViewProjection_; }
+    void setShadowsEnabledEXT(bool value) override { shadowsEnabled_ = value; }
+    bool isShadowsEnabledEXT() const override { return shadowsEnabled_; }
+    void setShadowDepthBiasEXT(float value) override { shadowDepthBias_ = value; }
+    float getShadowDepthBiasEXT() const override { return shadowDepthBias_; }
+    void setShadowFilterRadiusEXT(int value) override { shadowFilterRadius_ = value; }
+    int getShadowFilterRadiusEXT() const override { return shadowFilterRadius_; }
+    // Refuses a cascade count outside 0..kMaxCascades.
+    void setShadowCascadesEXT(const ShadowCascadeStateEXT& state) override;
+    const ShadowCascadeStateEXT& getShadowCascadesEXT() const override { return shadowCascades_; }
+    void setPunctualLightEXT(const PunctualLightEXT& light) override { punctualLight_ = light; }
+    const PunctualLightEXT& getPunctualLightEXT() const override { return punctualLight_; }
+
+    Vector3 getDiffuseColorProperty() const { return diffuseColor_; }
+    void setDiffuseColorProperty(const Vector3& value);
+    Vector3 getEmissiveColorProperty() const { return emissiveColor_; }
+    void setEmissiveColorProperty(const Vector3& value);
+    Vector3 getSpecularColorProperty() const;
+    void setSpecularColorProperty(const Vector3& value);
+    float getSpecularPowerProperty() const;
+    void setSpecularPowerProperty(float value);
+    float getAlphaProperty() const { return alpha_; }
+    void setAlphaProperty(float value);
+    Texture2D* getTextureProperty() const;
+    void setTextureProperty(Texture2D* value);
+    bool getTextureEnabledProperty() const { return textureEnabled_; }
+    void setTextureEnabledProperty(bool value);
+    bool getVertexColorEnabledProperty() const { return vertexColorEnabled_; }
+    void setVertexColorEnabledProperty(bool value);
+    bool getPreferPerPixelLightingProperty() const { return preferPerPixelLighting_; }
+    void setPreferPerPixelLightingProperty(bool value);
+    // Keeps a texture a content reader loaded alive as long as this effect.
+    void SetOwnedTexture(std::shared_ptr<Texture2D> texture);
+
+protected:
+    void OnApply() override;
+
+private:
+    void addStockParameters();
+    void cacheEffectParameters(const BasicEffect* source);
+    void detectMatrixAndVertexColorChanges();
+    void applyMaterialColors();
+    void applyLitValues();
+    void applyShaderIndex(int lightingIndex);
+    void fillShadowsAndPunctualLight(VRA::Internal::Renderers::GpuDrawParams& params) const;
+    void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
+
+    Matrix world_ = Matrix::getIdentityProperty();
+    Matrix view_ = Matrix::getIdentityProperty();
+    Matrix projection_ = Matrix::getIdentityProperty();
+    bool vertexColorEnabled_ = false;
+    DirectionalLight directionalLight0_;
+    DirectionalLight directionalLight1_;
+    DirectionalLight directionalLight2_;
+
+    EffectParameter* textureParam_ = nullptr;
+    EffectParameter* diffuseColorParam_ = nullptr;
+    EffectParameter* emissiveColorParam_ = nullptr;
+    EffectParameter* specularColorParam_ = nullptr;
+    EffectParameter* specularPowerParam_ = nullptr;
+    EffectParameter* eyePositionParam_ = nullptr;
+    EffectParameter* fogColorParam_ = nullptr;
+    EffectParameter* fogVectorParam_ = nullptr;
+    EffectParameter* worldParam_ = nullptr;
+    EffectParameter* worldInverseTransposeParam_ = nullptr;
+    EffectParameter* worldViewProjParam_ = nullptr;
+    EffectParameter* shaderIndexParam_ = nullptr;
+
+    Texture2D* shadowMap_ = nullptr;
+    Matrix lightViewProjection_;
+    bool shadowsEnabled_ = false;
+    float shadowDepthBias_ = 0.0015f;
+    int shadowFilterRadius_ = 1;
+    ShadowCascadeStateEXT shadowCascades_;
+    PunctualLightEXT punctualLight_;
+
+    Vector3 diffuseColor_{1, 1, 1};
+    Vector3 emissiveColor_{};
+    Vector3 specularColor_{1, 1, 1};
+    float specularPower_ = 16;
+    Vector3 ambientLightColor_{};
+    float alpha_ = 1;
+    bool lightingEnabled_ = false;
+    bool preferPerPixelLighting_ = false;
+    bool textureEnabled_ = false;
+    Texture2D* texture_ = nullptr;
+    std::shared_ptr<Texture2D> ownedTexture_;
+    bool fogEnabled_ = false;
+    Vector3 fogColor_{};
+    float fogStart_ = 0;
+    float fogEnd_ = 1;
+    std::uint32_t dirtyFlags_;
+    bool oneLight_ = false;
+    Matrix worldView_;
+    Matrix appliedWorld_ = Matrix::getIdentityProperty();
+    Matrix appliedView_ = Matrix::getIdentityProperty();
+    Matrix appliedProjection_ = Matrix::getIdentityProperty();
+    bool appliedVertexColorEnabled_ = false;
+};
+
+}  // namespace Microsoft::Xna::Framework::Graphics
