@@ -1,6 +1,7 @@
 #include "game/terrain/TerrainChunkMesher.h"
 
 #include "game/terrain/DirectionalCubeTiles.h"
+#include "game/terrain/RaggedBrick.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/SpecialBlockGeometry.h"
 #include "game/terrain/TerrainBlockTraits.h"
@@ -38,6 +39,12 @@ constexpr std::uint16_t kSecretType = 214;
 constexpr std::uint16_t kLavaHead = 68;
 constexpr std::uint16_t kLightningHead = 305;
 constexpr int kMaxOpenness = 8;
+constexpr int kBackingTile = 261;
+
+bool IsBrickWallType(std::uint16_t type)
+{
+    return type == 262 || type == 263 || type == 283;
+}
 
 MesherCell Across(const MesherCell& cell, int face)
 {
@@ -270,6 +277,9 @@ private:
             hidden = HiddenFaceMask(view_, cell, coverage_);
             side = DirectionalSide(view_, cell, type, hidden, coverage_);
         }
+        if (&target == &build_.opaqueBuilder && IsBrickWallType(type) && AppendBrickWall(cell, centre, definition, uv)) {
+            return;
+        }
         if (AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, target, hidden, side)) {
             return;
         }
@@ -279,6 +289,37 @@ private:
             styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
         }
         target.AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
+    }
+
+    // False when the brick has no ragged side; it is then an ordinary block.
+    bool AppendBrickWall(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        const UvRect& uv)
+    {
+        const Worlds::World& world = view_.World();
+        const BrickEdges::Shape shape = BrickShapeAt(world, cell.x, cell.y, cell.z);
+        if (!shape.active) {
+            return false;
+        }
+        std::array<BrickNeighbour, 6> neighbours{};
+        for (int face = 0; face < 6; ++face) {
+            const MesherCell next = Across(cell, face);
+            if (IsOccluderBlock(view_, next, coverage_, -1)) {
+                neighbours[static_cast<std::size_t>(face)] = BrickShapeAt(world, next.x, next.y, next.z).active
+                    ? BrickNeighbour::Ragged
+                    : BrickNeighbour::Solid;
+            }
+        }
+        const UvRect backing = inputs_.atlas->GetTileUv(kBackingTile);
+        BoxFaceStyles styles;
+        styles.fill(BoxFaceStyle{true, backing});
+        if (definition.shape == BlockShape::DirectionalCube) {
+            ConfigureDirectionalCubeFaces(definition.type, uv, uv107_, styles, -1);
+        }
+        AppendRaggedBrick(build_.opaqueBuilder, centre, shape,
+            RaggedBrickTiles{uv, backing, styles[4].uv, styles[5].uv}, neighbours,
+            BrickShapeAt(world, cell.x, cell.y + 1, cell.z), BrickShapeAt(world, cell.x, cell.y - 1, cell.z));
+        ++build_.raggedBrickCount;
+        return true;
     }
 
     const ChunkBuildInputs& inputs_;
