@@ -228,6 +228,29 @@ TEST(ReliefCells, DirectionalCubesSplitReliefAndBoxFaces)
     EXPECT_NE(cell.reliefFaces | cell.boxFaces, 0);
 }
 
+TEST(ReliefCells, RaggedBricksTreatReliefNeighboursAsOpen)
+{
+    ReliefMesherWorld fixture;
+    fixture.Set(5, 5, 5, 283);
+    fixture.Set(6, 5, 5, kReliefStone);
+    const auto outwardQuadsAtPlusX = [](const ChunkBuild& build) {
+        const auto& mesh = build.opaqueBuilder.Mesh();
+        std::size_t quads = 0;
+        for (std::size_t i = 0; i < mesh.positions.size(); i += 4) {
+            quads += mesh.normals[i] == Vector3::UnitX && mesh.positions[i].X == -44.5f ? 1 : 0;
+        }
+        return quads;
+    };
+    // Against relief every course shows its face; against a plain solid block
+    // only backing quads looking into the cell.
+    const ChunkBuild withRelief = fixture.Build();
+    EXPECT_EQ(withRelief.raggedBrickCount, 1);
+    EXPECT_EQ(outwardQuadsAtPlusX(withRelief), 4u);
+    const ChunkBuild withoutRelief = fixture.Build(false);
+    EXPECT_EQ(withoutRelief.raggedBrickCount, 1);
+    EXPECT_EQ(outwardQuadsAtPlusX(withoutRelief), 0u);
+}
+
 TEST(ReliefAirSides, BitsFollowTheFaceAxes)
 {
     // Only the cell at +X is solid.
