@@ -1,20 +1,15 @@
 #pragma once
 
 #include "engine/MeshBuilder.h"
-#include "engine/VertexAttribute.h"
+#include "game/terrain/ReliefChunkBuild.h"
 #include "game/terrain/TerrainAnimBlock.h"
+#include "game/terrain/TerrainVertexAttributes.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace OmbrixDravlin::Game {
-
-// Terrain vertices get their colour stream only when light is baked in.
-inline constexpr VraEngine::Graphics::AttributeMask kTerrainAttributes =
-    VraEngine::Graphics::AttributeBit(VraEngine::Graphics::VertexAttribute::Position)
-    | VraEngine::Graphics::AttributeBit(VraEngine::Graphics::VertexAttribute::Normal)
-    | VraEngine::Graphics::AttributeBit(VraEngine::Graphics::VertexAttribute::TexCoord0);
 
 // The CPU geometry of one render chunk. All lists follow the meshing order:
 // y slowest, then z, then x.
@@ -23,6 +18,7 @@ struct ChunkBuild {
     VraEngine::Graphics::MeshBuilder transparentBuilder{kTerrainAttributes};
     VraEngine::Graphics::MeshBuilder cutoutBuilder{kTerrainAttributes};
     VraEngine::Graphics::MeshBuilder grassBuilder{kTerrainAttributes};
+    std::vector<ReliefChunkBuild> reliefBuilds; // in order of first use
     std::vector<TerrainAnimBlock> grassBlocks;
     std::vector<TerrainAnimBlock> waterBlocks;
     std::vector<TerrainAnimBlock> lavaBlocks;

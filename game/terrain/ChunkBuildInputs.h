@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/terrain/TerrainReliefTable.h"
 #include "game/terrain/TileAtlas.h"
 #include "game/terrain/TileCoverage.h"
 #include "game/worlds/World.h"
@@ -18,6 +19,8 @@ struct ChunkBuildInputs {
     bool revealSecrets = false; // the secret block type is meshed only when set
     // Cell keys of the plates that the world's metadata turns.
     const std::unordered_set<std::uint32_t>* rotatedPlates = nullptr;
+    // Blocks whose type has a relief become relief cells; none without a table.
+    const TerrainReliefTable* reliefTable = nullptr;
 };
 
 } // namespace OmbrixDravlin::Game

@@ -1,6 +1,9 @@
 #include "game/terrain/TerrainChunkMesher.h"
 
+#include "game/terrain/BoxTiles.h"
 #include "game/terrain/DirectionalCubeTiles.h"
+#include "game/terrain/RaggedBrick.h"
+#include "game/terrain/ReliefAirSides.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/SpecialBlockGeometry.h"
 #include "game/terrain/TerrainBlockTraits.h"
@@ -11,6 +14,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace OmbrixDravlin::Game {
 
@@ -38,6 +42,17 @@ constexpr std::uint16_t kSecretType = 214;
 constexpr std::uint16_t kLavaHead = 68;
 constexpr std::uint16_t kLightningHead = 305;
 constexpr int kMaxOpenness = 8;
+constexpr int kBackingTile = 261;
+
+bool SameRect(const UvRect& a, const UvRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool IsBrickWallType(std::uint16_t type)
+{
+    return type == 262 || type == 263 || type == 283;
+}
 
 MesherCell Across(const MesherCell& cell, int face)
 {
@@ -259,26 +274,250 @@ private:
             AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, build_.transparentBuilder, 0, -1);
             return;
         }
-        if (HasGrassTop(type)) {
-            build_.grassBuilder.AddPlate(Vector3(centre.X, centre.Y + 0.5f, centre.Z), 1.0f, 1.0f, PlateAxis::Y,
-                UvRect{0.0f, 0.0f, 1.0f, 1.0f});
-        }
         MeshBuilder& target = TargetBuilder(definition, type);
-        int hidden = 0;
+        const bool hasRelief = HasRelief(type);
+        if (HasGrassTop(type)) {
+            if (hasRelief && CoverageOf(coverage_, type) == kCoverageOpaque) {
+                AddGrassReliefCell(cell, centre, definition, uv, rotated, target);
+                return;
+            }
+            build_.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, UvRect{0.0f, 0.0f, 1.0f, 1.0f});
+        }
+        int flags = 0;
         int side = -1;
         if (definition.shape == BlockShape::DirectionalCube) {
-            hidden = HiddenFaceMask(view_, cell, coverage_);
-            side = DirectionalSide(view_, cell, type, hidden, coverage_);
+            flags = HiddenFaceMask(view_, cell, coverage_);
+            side = DirectionalSide(view_, cell, type, flags, coverage_);
+        }
+        const int reliefMask = ReliefNeighbourMask(cell);
+        const int hidden = flags & ~reliefMask;
+        const bool reliefCapable = hasRelief && &target != &build_.transparentBuilder;
+        if (reliefCapable && definition.shape == BlockShape::DirectionalCube && !HasHangingCap(type)) {
+            AddDirectionalReliefCell(cell, centre, uv, target, flags, side);
+            return;
+        }
+        if (reliefCapable && definition.shape == BlockShape::Plate) {
+            AddPlateReliefCell(cell, centre, definition, uv, rotated, target, hidden, side);
+            return;
+        }
+        if (&target == &build_.opaqueBuilder && IsBrickWallType(type)
+            && AppendBrickWall(cell, centre, definition, uv, reliefMask)) {
+            return;
         }
         if (AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, target, hidden, side)) {
             return;
         }
+        BoxFaceStyles styles = CubeStyles(cell, uv);
+        if (reliefCapable) {
+            AddCubeReliefCell(cell, centre, type, uv, target, styles);
+            return;
+        }
+        for (int face = 0; face < 6; ++face) {
+            if ((reliefMask & (1 << face)) != 0) {
+                styles[static_cast<std::size_t>(face)].visible = true;
+            }
+        }
+        target.AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
+    }
+
+    static Vector3 GrassPlateCentre(const Vector3& centre) { return Vector3(centre.X, centre.Y + 0.5f, centre.Z); }
+
+    bool HasRelief(std::uint16_t type) const
+    {
+        return inputs_.reliefTable != nullptr && inputs_.reliefTable->Find(type) != nullptr;
+    }
+
+    // Faces towards relief blocks stay drawn: the relief may not cover them.
+    int ReliefNeighbourMask(const MesherCell& cell) const
+    {
+        if (inputs_.reliefTable == nullptr) {
+            return 0;
+        }
+        int mask = 0;
+        for (int face = 0; face < 6; ++face) {
+            const MesherCell next = Across(cell, face);
+            const std::uint16_t block = view_.BlockAt(next);
+            if (view_.Inside(next) && block != 0 && HasRelief(TypeOf(block))) {
+                mask |= 1 << face;
+            }
+        }
+        return mask;
+    }
+
+    BoxFaceStyles CubeStyles(const MesherCell& cell, const UvRect& uv) const
+    {
         BoxFaceStyles styles;
         for (int face = 0; face < 6; ++face) {
             const bool visible = !IsOccluderBlock(view_, Across(cell, face), coverage_, OppositeFace(face));
             styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
         }
-        target.AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
+        return styles;
+    }
+
+    ReliefChunkBuild& RegionFor(const MesherCell& cell)
+    {
+        const std::uint32_t key = static_cast<std::uint32_t>(cell.x / 8) << 20
+            | static_cast<std::uint32_t>(cell.y / 8) << 10 | static_cast<std::uint32_t>(cell.z / 8);
+        const auto [found, added] = regions_.try_emplace(key, build_.reliefBuilds.size());
+        if (added) {
+            ReliefChunkBuild& region = build_.reliefBuilds.emplace_back();
+            region.key = key;
+            region.boxMin = Vector3(static_cast<float>(8 * (cell.x / 8)) - 50.5f,
+                static_cast<float>(8 * (cell.y / 8)) - 0.5f, static_cast<float>(8 * (cell.z / 8)) - 50.5f);
+            region.boxMax = region.boxMin + Vector3(8.0f, 8.0f, 8.0f);
+        }
+        return build_.reliefBuilds[found->second];
+    }
+
+    MeshBuilder& RegionBuilder(ReliefChunkBuild& region, const MeshBuilder& target) const
+    {
+        return &target == &build_.cutoutBuilder ? region.cutoutBuilder : region.opaqueBuilder;
+    }
+
+    ReliefCell StartReliefCell(const Vector3& centre, std::uint16_t type, const MeshBuilder& target) const
+    {
+        ReliefCell reliefCell;
+        reliefCell.position = centre;
+        reliefCell.icon = type;
+        reliefCell.baked = &target == &build_.cutoutBuilder;
+        return reliefCell;
+    }
+
+    std::uint8_t AirSides(const MesherCell& cell, int face) const
+    {
+        return ReliefAirSides(face, [&](const std::array<int, 3>& d) {
+            const MesherCell next{cell.x + d[0], cell.y + d[1], cell.z + d[2]};
+            return view_.Inside(next) && IsTerrainOccluder(view_.BlockAt(next), coverage_);
+        });
+    }
+
+    static void AppendIfDrawn(ReliefChunkBuild& region, const ReliefCell& reliefCell)
+    {
+        if (reliefCell.reliefFaces != 0 || reliefCell.boxFaces != 0) {
+            region.cells.push_back(reliefCell);
+        }
+    }
+
+    void AddGrassReliefCell(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        const UvRect& uv, bool rotated, const MeshBuilder& target)
+    {
+        ReliefChunkBuild& region = RegionFor(cell);
+        region.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, UvRect{0.0f, 0.0f, 1.0f, 1.0f});
+        const int occluded = HiddenFaceMask(view_, cell, coverage_);
+        AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, region.opaqueBuilder, occluded, -1);
+        ReliefCell reliefCell = StartReliefCell(centre, definition.type, target);
+        reliefCell.flatBottom = true;
+        const bool openAbove = (occluded & (1 << 4)) == 0;
+        for (int face : {0, 1, 2, 3, 5}) {
+            const bool open = (occluded & (1 << face)) == 0 || (face <= 1 && openAbove);
+            if (open) {
+                reliefCell.reliefFaces = static_cast<std::uint8_t>(reliefCell.reliefFaces | (1 << face));
+                // The grass hangs over the upper edge: never cut the relief there.
+                reliefCell.airSides[static_cast<std::size_t>(face)] = AirSides(cell, face) & 0xCB;
+            }
+        }
+        if (reliefCell.reliefFaces != 0) {
+            region.cells.push_back(reliefCell);
+        }
+    }
+
+    void AddDirectionalReliefCell(const MesherCell& cell, const Vector3& centre, const UvRect& uv,
+        const MeshBuilder& target, int flags, int side)
+    {
+        const std::uint16_t type = TypeOf(view_.BlockAt(cell));
+        ReliefChunkBuild& region = RegionFor(cell);
+        BoxFaceStyles styles;
+        styles.fill(BoxFaceStyle{true, UvRect{0.0f, 0.0f, 1.0f, 1.0f}});
+        ConfigureDirectionalCubeFaces(type, uv, uv107_, styles, side);
+        ReliefCell reliefCell = StartReliefCell(centre, type, target);
+        for (int face = 0; face < 6; ++face) {
+            BoxFaceStyle& style = styles[static_cast<std::size_t>(face)];
+            if ((flags & (1 << face)) != 0) {
+                style.visible = false;
+            } else if (style.visible) {
+                MarkFace(reliefCell, cell, face, SameRect(style.uv, uv), style.uv);
+            }
+        }
+        AddCenteredBox(RegionBuilder(region, target), centre, Vector3(1.0f, 1.0f, 1.0f), styles);
+        AppendIfDrawn(region, reliefCell);
+    }
+
+    void AddPlateReliefCell(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        const UvRect& uv, bool rotated, const MeshBuilder& target, int hidden, int side)
+    {
+        ReliefChunkBuild& region = RegionFor(cell);
+        AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, RegionBuilder(region, target), hidden, side);
+        ReliefCell reliefCell = StartReliefCell(centre, definition.type, target);
+        reliefCell.midPlane = true;
+        switch (GetInnerFlatPlateAxis(definition.type, rotated)) {
+        case PlateAxis::X:
+            reliefCell.reliefFaces = 0x0C;
+            break;
+        case PlateAxis::Y:
+            reliefCell.reliefFaces = 0x30;
+            break;
+        default:
+            reliefCell.reliefFaces = 0x03;
+            break;
+        }
+        region.cells.push_back(reliefCell);
+    }
+
+    void AddCubeReliefCell(const MesherCell& cell, const Vector3& centre, std::uint16_t type, const UvRect& uv,
+        const MeshBuilder& target, const BoxFaceStyles& styles)
+    {
+        ReliefChunkBuild& region = RegionFor(cell);
+        AddCenteredBox(RegionBuilder(region, target), centre, Vector3(1.0f, 1.0f, 1.0f), styles);
+        ReliefCell reliefCell = StartReliefCell(centre, type, target);
+        const bool sidesOnly = type >= 215 && type <= 218;
+        for (int face = 0; face < 6; ++face) {
+            if (styles[static_cast<std::size_t>(face)].visible) {
+                MarkFace(reliefCell, cell, face, !(sidesOnly && face >= 4), uv);
+            }
+        }
+        AppendIfDrawn(region, reliefCell);
+    }
+
+    void MarkFace(ReliefCell& reliefCell, const MesherCell& cell, int face, bool relief, const UvRect& boxUv) const
+    {
+        const std::uint8_t bit = static_cast<std::uint8_t>(1 << face);
+        if (relief) {
+            reliefCell.reliefFaces = static_cast<std::uint8_t>(reliefCell.reliefFaces | bit);
+            reliefCell.airSides[static_cast<std::size_t>(face)] = AirSides(cell, face);
+        } else {
+            reliefCell.boxFaces = static_cast<std::uint8_t>(reliefCell.boxFaces | bit);
+            reliefCell.boxUv[static_cast<std::size_t>(face)] = boxUv;
+        }
+    }
+
+    // False when the brick has no ragged side; it is then an ordinary block.
+    bool AppendBrickWall(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        const UvRect& uv, int reliefMask)
+    {
+        const Worlds::World& world = view_.World();
+        const BrickEdges::Shape shape = BrickShapeAt(world, cell.x, cell.y, cell.z);
+        if (!shape.active) {
+            return false;
+        }
+        std::array<BrickNeighbour, 6> neighbours{};
+        for (int face = 0; face < 6; ++face) {
+            const MesherCell next = Across(cell, face);
+            if ((reliefMask & (1 << face)) == 0 && IsOccluderBlock(view_, next, coverage_, -1)) {
+                neighbours[static_cast<std::size_t>(face)] = BrickShapeAt(world, next.x, next.y, next.z).active
+                    ? BrickNeighbour::Ragged
+                    : BrickNeighbour::Solid;
+            }
+        }
+        const UvRect backing = inputs_.atlas->GetTileUv(kBackingTile);
+        BoxFaceStyles styles;
+        styles.fill(BoxFaceStyle{true, backing});
+        if (definition.shape == BlockShape::DirectionalCube) {
+            ConfigureDirectionalCubeFaces(definition.type, uv, uv107_, styles, -1);
+        }
+        AppendRaggedBrick(build_.opaqueBuilder, centre, shape, RaggedBrickTiles{uv, backing, styles[4].uv, styles[5].uv},
+            neighbours, BrickShapeAt(world, cell.x, cell.y + 1, cell.z), BrickShapeAt(world, cell.x, cell.y - 1, cell.z));
+        ++build_.raggedBrickCount;
+        return true;
     }
 
     const ChunkBuildInputs& inputs_;
@@ -286,6 +525,7 @@ private:
     const TileCoverageTable& coverage_;
     ChunkBuild& build_;
     UvRect uv107_;
+    std::unordered_map<std::uint32_t, std::size_t> regions_; // region key to its index in reliefBuilds
 };
 
 } // namespace
