@@ -20,6 +20,7 @@
 #include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/ResourceCreatedEventArgs.h"
 #include "framework/graphics/SamplerStateCollection.h"
+#include "framework/graphics/SpriteBatchNesting.h"
 #include "framework/graphics/ResourceDestroyedEventArgs.h"
 #include "framework/graphics/Viewport.h"
 #include "framework/graphics/RenderTargetBinding.h"
@@ -445,6 +446,8 @@ public:
     // A process-unique id that no later device reuses.
     std::uint64_t getDeviceIdInternal() const { return lifetime_ ? lifetime_->deviceId : 0; }
     std::weak_ptr<const GraphicsDeviceLifetime> getLifetimeTokenInternal() const { return lifetime_; }
+    SpriteBatchNesting& getSpriteBatchNestingInternal() { return spriteBatchNesting_; }
+    const SpriteBatchNesting& getSpriteBatchNestingInternal() const { return spriteBatchNesting_; }
 
     System::EventHandler<System::EventArgs> Disposing;
     System::EventHandler<System::EventArgs> DeviceLost;
@@ -526,6 +529,7 @@ private:
     VertexBuffer* currentVertexBuffer_ = nullptr;
     IndexBuffer* indexBuffer_ = nullptr;
     Effect* currentEffect_ = nullptr;
+    SpriteBatchNesting spriteBatchNesting_;
     // Draw state: the record every draw reuses, and the user-draw scratch.
     struct DrawRecordDeleter {
         void operator()(GpuDrawParams* record) const noexcept;

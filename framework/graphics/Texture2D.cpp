@@ -346,10 +346,10 @@ void Texture2D::InvalidateSpriteIdentity()
     }
 }
 
-const Texture2D::SpriteIdentity& Texture2D::GetSpriteIdentityInternal()
+const Texture2D::SpriteIdentity& Texture2D::GetSpriteIdentityInternal() const
 {
     if (!spriteIdentity_) {
-        spriteIdentity_ = std::make_shared<Texture2D*>(this);
+        spriteIdentity_ = std::make_shared<Texture2D*>(const_cast<Texture2D*>(this));
     }
     return spriteIdentity_;
 }

@@ -176,7 +176,7 @@ public:
     void MaybeFreeCpuPixels();
     void InvalidateSpriteIdentity();
     // Made on first use.
-    const SpriteIdentity& GetSpriteIdentityInternal();
+    const SpriteIdentity& GetSpriteIdentityInternal() const;
 
     const std::shared_ptr<TextureRenderer>& GetTextureRendererInternal() const { return textureRenderer_; }
     const std::shared_ptr<PixelBuffer>& GetCpuPixelsInternal() const { return cpuPixels_; }
@@ -222,7 +222,7 @@ private:
     void takeOver(Texture2D& other) noexcept;
 
     std::shared_ptr<TextureRenderer> textureRenderer_;
-    SpriteIdentity spriteIdentity_;
+    mutable SpriteIdentity spriteIdentity_;
     int width_ = 0;
     int height_ = 0;
     std::shared_ptr<PixelBuffer> cpuPixels_;
