@@ -271,8 +271,8 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     StockBenchCompiledEffect compiled;
     GpuDrawParams compiledDraw = VertexColoured();
     compiledDraw.compiledEffect = &compiled;
-    GpuDrawParams texturedDraw = VertexColoured();
-    texturedDraw.textureEnabled = true;
+    GpuDrawParams physicallyBasedDraw = VertexColoured();
+    physicallyBasedDraw.pbrEnabled = true;
     struct Case {
         const char* name;
         PrimitiveType type;
@@ -289,7 +289,7 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     const std::vector<Case> cases = {
         {"unknown primitive type", static_cast<PrimitiveType>(5), &plain, invalid},
         {"compiled effect", PrimitiveType::TriangleList, &compiledDraw, unsupported},
-        {"stock program not built yet", PrimitiveType::TriangleList, &texturedDraw, unsupported},
+        {"physically based program not written yet", PrimitiveType::TriangleList, &physicallyBasedDraw, unsupported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
