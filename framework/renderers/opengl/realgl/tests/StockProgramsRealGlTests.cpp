@@ -2,6 +2,7 @@
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
 #include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
