@@ -13,6 +13,7 @@
 #include "framework/renderers/opengl/VudoZIPlatformContext.h"
 #include "framework/renderers/opengl/Prog3D.h"
 #include "framework/renderers/opengl/StockDefaultTextures.h"
+#include "framework/renderers/opengl/StockProgramSelection.h"
 #include "framework/renderers/opengl/StockProgramSourceOverride.h"
 #include "framework/renderers/opengl/VudoZIPresentHistory.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetProbeCache.h"
@@ -242,6 +243,18 @@ public:
     // Stock programs: built on first use, uniforms sent only when they changed.
     [[nodiscard]] Prog3D& SelectProgram(std::uint64_t stride, const GpuDrawParams& params);
     void EnsureColored3DProgram();
+    void EnsureTextured3DProgram();
+    void EnsureColoredTextured3DProgram();
+    void EnsureLit3DProgram();
+    void EnsureLit3DVertexLitProgram();
+    void EnsureDualTextured3DProgram();
+    void EnsureDualTexturedColored3DProgram();
+    void EnsureEnvMapped3DProgram();
+    void EnsureSkinnedProgram();
+    void EnsureSkinnedVertexLitProgram();
+    // Throw NotSupportedException until the physically based programs exist.
+    void EnsurePbrProgram(bool dualUv);
+    void EnsurePbrSkinnedProgram(bool dualUv);
     // Throws InvalidOperationException with the build error, now and on every later attempt.
     void BuildStockProgram(
         Prog3D& program, const std::string& vertexSource, const std::string& fragmentSource, const char* name);
@@ -257,6 +270,10 @@ public:
     void InvalidateTextureBindingsEXT() noexcept { bindingState_->Invalidate(); }
     [[nodiscard]] float XnaPixelCenterScaleForDraw() const noexcept;
     [[nodiscard]] const Prog3D& StockProgramEXT(std::size_t index) const noexcept { return stockPrograms_[index]; }
+    [[nodiscard]] const Prog3D& StockProgramEXT(StockProgram program) const noexcept
+    {
+        return stockPrograms_[static_cast<std::size_t>(program)];
+    }
 
     // Compiled effects: one translator GL context shared by every effect of
     // this renderer, rebuilt with them after a context loss.
@@ -311,8 +328,6 @@ public:
     void DebugRestoreContext() override;
 
 private:
-    enum StockProgramIndex : std::size_t { kColoredProgram = 0, kStockProgramCount = 14 };
-
     void DrawStockPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
         const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
         const GpuDrawParams& params, bool emulated, const std::vector<int>& directTriangles);
@@ -328,6 +343,7 @@ private:
     void DrawLineLoopsThroughTemporaryBuffer(
         const VudoZIVertexBufferRenderer& vertices, const std::vector<Loop>& loops, const GpuDrawParams& params,
         bool skipShortLoops);
+    void EnsureStockProgram(StockProgram which, const std::string& vertexSource, const std::string& fragmentSource);
     void ApplyStockAttributes(VudoZIVertexBufferRenderer& vertices, const StockAttributeRecords& records);
     void BindStockTexture(Prog3D& program, int slot, int unit, const ITextureRenderer* texture,
         StockDefaultTextures::Kind fallback, std::array<float, 8>& flips);

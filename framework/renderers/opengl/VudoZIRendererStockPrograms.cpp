@@ -4,6 +4,7 @@
 #include "framework/renderers/opengl/BuildRendererProgram.h"
 #include "framework/renderers/opengl/GlStockShaders.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
+#include "framework/renderers/opengl/StockProgramSelection.h"
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
@@ -36,6 +37,12 @@ std::string WithXnaDepthAndPointSize(const std::string& vertexSource)
     std::string result = vertexSource;
     result.insert(end + 1, inserted);
     return result;
+}
+
+[[noreturn]] void RefuseMissingPbrProgram(StockProgram which)
+{
+    throw System::NotSupportedException("VRA VudoZI: the stock program '" + std::string(StockProgramBuildName(which))
+        + "' is not available in this build yet.");
 }
 
 const void* StockAttributePointer(std::int64_t offset)
@@ -71,26 +78,133 @@ void VudoZIRenderer::BuildStockProgram(
     throw System::InvalidOperationException(error);
 }
 
-void VudoZIRenderer::EnsureColored3DProgram()
+void VudoZIRenderer::EnsureStockProgram(
+    StockProgram which, const std::string& vertexSource, const std::string& fragmentSource)
 {
-    Prog3D& program = stockPrograms_[kColoredProgram];
+    Prog3D& program = stockPrograms_[static_cast<std::size_t>(which)];
     if (program.ready) {
         return;
     }
-    const auto& source = GlStockShaders::Colored3DSource();
-    BuildStockProgram(program, source.vertex, source.fragment, "colored");
+    BuildStockProgram(program, vertexSource, fragmentSource, std::string(StockProgramBuildName(which)).c_str());
     program.ResolveLocations();
     program.ready = true;
 }
 
-Prog3D& VudoZIRenderer::SelectProgram(std::uint64_t, const GpuDrawParams& params)
+void VudoZIRenderer::EnsureColored3DProgram()
 {
-    if (SelectStockProgramShape(params) == StockProgramShape::Colored) {
+    const auto& source = GlStockShaders::Colored3DSource();
+    EnsureStockProgram(StockProgram::Colored, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureTextured3DProgram()
+{
+    const auto& source = GlStockShaders::Textured3DSource();
+    EnsureStockProgram(StockProgram::Textured, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureColoredTextured3DProgram()
+{
+    const auto& source = GlStockShaders::ColoredTextured3DSource();
+    EnsureStockProgram(StockProgram::ColoredTextured, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureLit3DProgram()
+{
+    const auto& source = GlStockShaders::Lit3DSource();
+    EnsureStockProgram(StockProgram::Lit, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureLit3DVertexLitProgram()
+{
+    const auto& source = GlStockShaders::Lit3DVertexLitSource();
+    EnsureStockProgram(StockProgram::LitVertexLit, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureDualTextured3DProgram()
+{
+    const auto& source = GlStockShaders::DualTextured3DSource();
+    EnsureStockProgram(StockProgram::DualTextured, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureDualTexturedColored3DProgram()
+{
+    const auto& source = GlStockShaders::DualTexturedColored3DSource();
+    EnsureStockProgram(StockProgram::DualTexturedColored, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureEnvMapped3DProgram()
+{
+    const auto& source = GlStockShaders::EnvMapped3DSource();
+    EnsureStockProgram(StockProgram::EnvMapped, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureSkinnedProgram()
+{
+    const auto& source = GlStockShaders::SkinnedSource();
+    EnsureStockProgram(StockProgram::Skinned, source.vertex, source.fragment);
+}
+
+void VudoZIRenderer::EnsureSkinnedVertexLitProgram()
+{
+    const auto& source = GlStockShaders::SkinnedVertexLitSource();
+    EnsureStockProgram(StockProgram::SkinnedVertexLit, source.vertex, source.fragment);
+}
+
+// The physically based programs are not written yet; their draws are refused by name.
+void VudoZIRenderer::EnsurePbrProgram(bool dualUv)
+{
+    RefuseMissingPbrProgram(dualUv ? StockProgram::PbrDualUv : StockProgram::Pbr);
+}
+
+void VudoZIRenderer::EnsurePbrSkinnedProgram(bool dualUv)
+{
+    RefuseMissingPbrProgram(dualUv ? StockProgram::PbrSkinnedDualUv : StockProgram::PbrSkinned);
+}
+
+Prog3D& VudoZIRenderer::SelectProgram(std::uint64_t stride, const GpuDrawParams& params)
+{
+    const StockProgram which = SelectStockProgram(stride, params);
+    switch (which) {
+    case StockProgram::Colored:
         EnsureColored3DProgram();
-        return stockPrograms_[kColoredProgram];
+        break;
+    case StockProgram::Textured:
+        EnsureTextured3DProgram();
+        break;
+    case StockProgram::ColoredTextured:
+        EnsureColoredTextured3DProgram();
+        break;
+    case StockProgram::Lit:
+        EnsureLit3DProgram();
+        break;
+    case StockProgram::LitVertexLit:
+        EnsureLit3DVertexLitProgram();
+        break;
+    case StockProgram::DualTextured:
+        EnsureDualTextured3DProgram();
+        break;
+    case StockProgram::DualTexturedColored:
+        EnsureDualTexturedColored3DProgram();
+        break;
+    case StockProgram::EnvMapped:
+        EnsureEnvMapped3DProgram();
+        break;
+    case StockProgram::Skinned:
+        EnsureSkinnedProgram();
+        break;
+    case StockProgram::SkinnedVertexLit:
+        EnsureSkinnedVertexLitProgram();
+        break;
+    case StockProgram::Pbr:
+    case StockProgram::PbrDualUv:
+        EnsurePbrProgram(which == StockProgram::PbrDualUv);
+        break;
+    case StockProgram::PbrSkinned:
+    case StockProgram::PbrSkinnedDualUv:
+        EnsurePbrSkinnedProgram(which == StockProgram::PbrSkinnedDualUv);
+        break;
     }
-    throw System::NotSupportedException("VRA VudoZI: the stock program for '"
-        + std::string(StockProgramLabelFor(params)) + "' draws is not available in this build yet.");
+    return stockPrograms_[static_cast<std::size_t>(which)];
 }
 
 void VudoZIRenderer::OverrideStockProgramSourceForTestingEXT(

@@ -111,9 +111,10 @@ bool InstancedStreams(const GpuDrawParams& params)
         [](const GpuVertexStream& stream) { return stream.instanceFrequency > 0; });
 }
 
-void ActivateUnitZero()
+// Through the record, so that the next bind on unit 0 need not select it again.
+void ActivateUnitZero(VudoZITextureBindingState& bindingState)
 {
-    metagl::glActiveTexture(metagl::texture_unit(0));
+    bindingState.Activate(metagl::texture_unit(0));
 }
 
 }  // namespace
@@ -246,7 +247,7 @@ void VudoZIRenderer::BindEnvironmentUniforms(Prog3D& program, const GpuDrawParam
     } else {
         defaultTextures_.BindOn(Defaults::BlackCube, kEnvironmentUnit);
     }
-    ActivateUnitZero();
+    ActivateUnitZero(*bindingState_);
 }
 
 void VudoZIRenderer::BindStockTexture(Prog3D& program, int slot, int unit, const ITextureRenderer* texture,
@@ -263,7 +264,7 @@ void VudoZIRenderer::BindStockTexture(Prog3D& program, int slot, int unit, const
     }
     flips[static_cast<std::size_t>(unit)] = Flag(IsRenderTarget(texture));
     if (unit != 0) {
-        ActivateUnitZero();
+        ActivateUnitZero(*bindingState_);
     }
 }
 
@@ -351,7 +352,7 @@ void VudoZIRenderer::BindShadowUniforms(Prog3D& program, const GpuDrawParams& pa
             program.SetUniform(program.Location(kSlotPunctualCube), kPunctualCubeUnit);
             if (pointShadow) {
                 params.punctualCube->BindGL(kPunctualCubeUnit);
-                ActivateUnitZero();
+                ActivateUnitZero(*bindingState_);
             }
         }
         if (Has(program, kSlotPunctualMap)) {
@@ -361,7 +362,7 @@ void VudoZIRenderer::BindShadowUniforms(Prog3D& program, const GpuDrawParams& pa
             } else {
                 defaultTextures_.BindOn(Defaults::White, kPunctualMapUnit);
             }
-            ActivateUnitZero();
+            ActivateUnitZero(*bindingState_);
         }
     }
     if (Has(program, kSlotShadowMap)) {
@@ -393,7 +394,7 @@ void VudoZIRenderer::BindImageBasedLighting(Prog3D& program, const GpuDrawParams
     } else {
         defaultTextures_.BindOn(Defaults::White, kIblBrdfUnit);
     }
-    ActivateUnitZero();
+    ActivateUnitZero(*bindingState_);
 }
 
 }  // namespace VRA::Internal::Renderers::VudoZI

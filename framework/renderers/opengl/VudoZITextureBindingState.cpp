@@ -29,9 +29,18 @@ std::optional<std::size_t> VudoZITextureBindingState::EntryIndex(
     return (token - metagl::kTexture0Token) * 3 + targetIndex;
 }
 
+void VudoZITextureBindingState::Activate(metagl::TextureUnit unit)
+{
+    if (activeUnit_ == unit.value()) {
+        return;
+    }
+    metagl::glActiveTexture(unit);
+    activeUnit_ = unit.value();
+}
+
 void VudoZITextureBindingState::Bind(metagl::TextureUnit unit, metagl::TextureTarget target, unsigned name)
 {
-    metagl::glActiveTexture(unit);
+    Activate(unit);
     const std::optional<std::size_t> index = EntryIndex(unit, target);
     if (!index) {
         Invalidate();
@@ -51,6 +60,7 @@ void VudoZITextureBindingState::Bind(metagl::TextureUnit unit, metagl::TextureTa
 void VudoZITextureBindingState::Invalidate() noexcept
 {
     entries_.fill(Entry{});
+    activeUnit_ = 0;
     ++generation_;
 }
 

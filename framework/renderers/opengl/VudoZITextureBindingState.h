@@ -16,8 +16,11 @@ class VudoZITextureBindingState {
 public:
     static constexpr unsigned kTrackedUnits = 20;
 
-    // Always selects the unit; binds only when the entry is unknown or differs.
+    // Selects the unit unless it is already active; binds only when the entry
+    // is unknown or differs.
     void Bind(metagl::TextureUnit unit, metagl::TextureTarget target, unsigned name);
+    void Activate(metagl::TextureUnit unit);
+    // Forgets the bindings and the active unit.
     void Invalidate() noexcept;
     // Entries holding this name become unknown; 0 is never forgotten.
     void Forget(unsigned name) noexcept;
@@ -37,6 +40,8 @@ private:
         metagl::TextureUnit unit, metagl::TextureTarget target) noexcept;
 
     std::array<Entry, kTrackedUnits * 3> entries_{};
+    // GL's token of the active unit; 0 while unknown.
+    metagl::GLenum activeUnit_ = 0;
     std::uint64_t bindCount_ = 0;
     std::uint64_t generation_ = 0;
 };

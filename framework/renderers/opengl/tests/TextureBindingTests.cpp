@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -29,7 +31,7 @@ TEST_F(TextureBindingTest, RepeatedBindIsSkipped)
     state->Bind(texture_unit(3), TextureTarget::TEXTURE_2D, 5);
     state->Bind(texture_unit(3), TextureTarget::TEXTURE_2D, 5);
     EXPECT_EQ(1u, CountOf("glBindTexture"));
-    EXPECT_EQ(2u, CountOf("glActiveTexture"));
+    EXPECT_EQ(1u, CountOf("glActiveTexture"));
     EXPECT_EQ(1u, state->BindCount());
 
     state->Bind(texture_unit(3), TextureTarget::TEXTURE_CUBE_MAP, 5);
@@ -37,6 +39,41 @@ TEST_F(TextureBindingTest, RepeatedBindIsSkipped)
     state->Bind(texture_unit(3), TextureTarget::TEXTURE_2D, 0);
     state->Bind(texture_unit(3), TextureTarget::TEXTURE_2D, 0);
     EXPECT_EQ(4u, CountOf("glBindTexture"));
+}
+
+TEST_F(TextureBindingTest, ActiveUnitIsSelectedOnlyWhenItChangesOrIsUnknown)
+{
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        std::size_t activations;
+    };
+    const std::vector<Step> steps = {
+        {"first bind selects", [&] { state->Bind(texture_unit(2), TextureTarget::TEXTURE_2D, 5); }, 1},
+        {"other target, same unit", [&] { state->Bind(texture_unit(2), TextureTarget::TEXTURE_CUBE_MAP, 6); }, 0},
+        {"other unit", [&] { state->Bind(texture_unit(0), TextureTarget::TEXTURE_2D, 7); }, 1},
+        {"activating the active unit", [&] { state->Activate(texture_unit(0)); }, 0},
+        {"after an untracked bind the unit is unknown",
+            [&] {
+                state->UntrackedBindSent();
+                state->Bind(texture_unit(0), TextureTarget::TEXTURE_2D, 7);
+            },
+            1},
+        {"after invalidation too",
+            [&] {
+                state->Invalidate();
+                state->Activate(texture_unit(0));
+            },
+            1},
+        {"a unit outside the record", [&] { state->Bind(texture_unit(25), TextureTarget::TEXTURE_2D, 8); }, 1},
+        {"and back", [&] { state->Bind(texture_unit(0), TextureTarget::TEXTURE_2D, 7); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ClearCalls();
+        step.run();
+        EXPECT_EQ(step.activations, CountOf("glActiveTexture"));
+    }
 }
 
 TEST_F(TextureBindingTest, UntrackedUnitsAndTargetsClearTheRecord)

@@ -272,8 +272,8 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     StockBenchCompiledEffect compiled;
     GpuDrawParams compiledDraw = VertexColoured();
     compiledDraw.compiledEffect = &compiled;
-    GpuDrawParams texturedDraw = VertexColoured();
-    texturedDraw.textureEnabled = true;
+    GpuDrawParams physicallyBasedDraw = VertexColoured();
+    physicallyBasedDraw.pbrEnabled = true;
     struct Case {
         const char* name;
         PrimitiveType type;
@@ -291,7 +291,7 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     const std::vector<Case> cases = {
         {"unknown primitive type", static_cast<PrimitiveType>(5), &plain, invalid},
         {"compiled effect of another renderer", PrimitiveType::TriangleList, &compiledDraw, foreign},
-        {"stock program not built yet", PrimitiveType::TriangleList, &texturedDraw, unsupported},
+        {"physically based program not written yet", PrimitiveType::TriangleList, &physicallyBasedDraw, unsupported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
