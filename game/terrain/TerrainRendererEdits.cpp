@@ -233,7 +233,8 @@ bool TerrainRenderer::PatchModelCells(const Worlds::World& world, const Worlds::
                                       const std::vector<std::uint16_t>& stillModelIcons, bool revealSecrets,
                                       const TileCoverageTable& coverage)
 {
-    if (stillModelIcons != stillModelIcons_) {
+    // The counters are kept per chunk of this renderer's grid.
+    if (stillModelIcons != stillModelIcons_ || world.blocksPerAxis() != grid_.BlocksPerAxis()) {
         return false;
     }
     std::vector<TerrainSawSwap> swaps;

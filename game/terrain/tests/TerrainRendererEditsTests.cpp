@@ -301,7 +301,8 @@ TEST_F(TerrainEditTest, PatchingPlacesAndRemovesModelsInPlace)
 
 TEST_F(TerrainEditTest, PatchingRefusesChangesThatNeedMeshes)
 {
-    Set(10, 1, 10, kEditLava);
+    world = std::make_unique<Worlds::World>(1);
+    Set(5, 1, 5, kEditLava);
     const auto renderer = Build();
     const auto cells = renderer->ModelCells();
     struct Case {
@@ -311,7 +312,7 @@ TEST_F(TerrainEditTest, PatchingRefusesChangesThatNeedMeshes)
         std::uint16_t type;
         const char* why;
     };
-    for (const Case c : {Case{10, 0, 10, kEditPlate, "under lava"}, Case{3, 3, 3, kEditStone, "a plain block"},
+    for (const Case c : {Case{5, 0, 5, kEditPlate, "under lava"}, Case{3, 3, 3, kEditStone, "a plain block"},
                          Case{3, 3, 3, kEditLava, "an animated block"}}) {
         Set(c.x, c.y, c.z, c.type);
         EXPECT_FALSE(renderer->PatchModelCells(*world, Changes(), icons, false, coverage)) << c.why;
@@ -323,6 +324,10 @@ TEST_F(TerrainEditTest, PatchingRefusesChangesThatNeedMeshes)
     incomplete.complete = false;
     EXPECT_FALSE(renderer->PatchModelCells(*world, incomplete, icons, false, coverage));
     EXPECT_FALSE(renderer->PatchModelCells(*world, ChangeAt(1, 1, 1), {kEditPlate}, false, coverage));
+    // A change beyond this renderer's grid must not reach its chunk counters.
+    Worlds::World larger(10);
+    larger.setBlock(90, 90, 90, Worlds::Block::ofType(kEditPlate));
+    EXPECT_FALSE(renderer->PatchModelCells(larger, larger.blockChangesSince(0), icons, false, coverage));
     EXPECT_EQ(renderer->ModelCells(), cells);
     EXPECT_EQ(renderer->TotalBlocks(), 1);
 }
