@@ -3,6 +3,7 @@
 #include "engine/MeshBuilder.h"
 #include "game/terrain/ReliefChunkBuild.h"
 #include "game/terrain/TerrainAnimBlock.h"
+#include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainVertexAttributes.h"
 
 #include <array>
@@ -24,6 +25,7 @@ struct ChunkBuild {
     std::vector<TerrainAnimBlock> lavaBlocks;
     std::vector<TerrainAnimBlock> blitzBlocks;
     std::vector<TerrainAnimBlock> animatedBlocks;
+    std::vector<TerrainModelCell> modelCells;
     std::int32_t blockCount = 0;
     std::int32_t raggedBrickCount = 0;
     std::array<double, 3> positionSum{}; // world x, y, z of the counted blocks

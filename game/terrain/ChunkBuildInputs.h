@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace OmbrixDravlin::Game {
 
@@ -17,6 +18,8 @@ struct ChunkBuildInputs {
     const TileAtlas* atlas = nullptr;
     const TileCoverageTable* coverage = nullptr;
     bool revealSecrets = false; // the secret block type is meshed only when set
+    // Block types drawn as still object models instead of block geometry.
+    const std::vector<std::uint16_t>* stillModelIcons = nullptr;
     // Cell keys of the plates that the world's metadata turns.
     const std::unordered_set<std::uint32_t>* rotatedPlates = nullptr;
     // Blocks whose type has a relief become relief cells; none without a table.

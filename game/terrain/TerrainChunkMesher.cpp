@@ -8,6 +8,7 @@
 #include "game/terrain/SpecialBlockGeometry.h"
 #include "game/terrain/TerrainBlockTraits.h"
 #include "game/terrain/TerrainFaces.h"
+#include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 #include "game/worlds/PlateRotationMetadata.h"
@@ -210,6 +211,10 @@ public:
             return;
         }
         ++build_.blockCount;
+        if (inputs_.stillModelIcons != nullptr && ListsModelIcon(*inputs_.stillModelIcons, type)) {
+            AddModelCell(cell);
+            return;
+        }
         build_.positionSum[0] += static_cast<double>(cell.x - 50);
         build_.positionSum[1] += static_cast<double>(cell.y);
         build_.positionSum[2] += static_cast<double>(cell.z - 50);
@@ -230,6 +235,14 @@ public:
     }
 
 private:
+    void AddModelCell(const MesherCell& cell)
+    {
+        if (const auto model = ComputeTerrainModelCell(view_.World(), cell.x, cell.y, cell.z,
+                *inputs_.stillModelIcons, inputs_.revealSecrets)) {
+            build_.modelCells.push_back(*model);
+        }
+    }
+
     std::uint8_t RotatedFlag(const MesherCell& cell) const
     {
         return inputs_.rotatedPlates != nullptr

@@ -3,8 +3,10 @@
 #include "game/terrain/TerrainChunkMesher.h"
 #include "game/terrain/TerrainLightBake.h"
 #include "game/terrain/TerrainMeshUpload.h"
+#include "game/terrain/TerrainPositionOrder.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -25,24 +27,11 @@ bool BuilderIsEmpty(const MeshBuilder& builder)
     return builder.Mesh().indices.empty();
 }
 
-// y, then z, then x, ascending; equal positions keep their order.
-void SortByPosition(std::vector<TerrainAnimBlock>& blocks)
-{
-    std::stable_sort(blocks.begin(), blocks.end(), [](const TerrainAnimBlock& a, const TerrainAnimBlock& b) {
-        if (a.position.Y != b.position.Y) {
-            return a.position.Y < b.position.Y;
-        }
-        if (a.position.Z != b.position.Z) {
-            return a.position.Z < b.position.Z;
-        }
-        return a.position.X < b.position.X;
-    });
-}
-
-std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
+std::int64_t SumOverMeshes(std::initializer_list<const GpuMeshParts*> meshes,
+                           std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
 {
     std::int64_t sum = 0;
-    for (const auto* parts : {slot.opaque.get(), slot.transparent.get(), slot.cutout.get(), slot.grass.get()}) {
+    for (const GpuMeshParts* parts : meshes) {
         if (parts != nullptr) {
             for (const auto& mesh : *parts) {
                 sum += count(mesh);
@@ -50,6 +39,11 @@ std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const Vra
         }
     }
     return sum;
+}
+
+std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
+{
+    return SumOverMeshes({slot.opaque.get(), slot.transparent.get(), slot.cutout.get(), slot.grass.get()}, count);
 }
 
 } // namespace
@@ -69,6 +63,8 @@ TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& wo
     }
     rotatedPlates_ = TerrainChunkMesher::RotatedPlates(world);
     rotatedPlates_.max_load_factor(1.0f);
+    lavaFrames_.max_load_factor(1.0f);
+    blitzFrames_.max_load_factor(1.0f);
     chunks_.resize(static_cast<std::size_t>(grid_.ChunkCount()));
     const ChunkBuildInputs inputs = Inputs(world, coverage);
     const int n = grid_.ChunksPerAxis();
@@ -81,6 +77,7 @@ TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& wo
         }
     }
     FinishChunks();
+    Update(device, 0, true);
 }
 
 void TerrainRenderer::RebuildChunks(GraphicsDevice& device, const Worlds::World& world,
@@ -95,7 +92,12 @@ void TerrainRenderer::RebuildChunks(GraphicsDevice& device, const Worlds::World&
         UploadChunk(device, world, coverage, index,
                     TerrainChunkMesher::BuildChunk(inputs, index % n, index / (n * n), (index / n) % n), true);
     }
+    const std::int32_t tick = animTick_;
     FinishChunks();
+    // Lists the rebuild changed are meshed again at the tick already shown.
+    if (tick >= 0) {
+        Update(device, tick, animFlag_);
+    }
 }
 
 ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileCoverageTable& coverage) const
@@ -105,6 +107,7 @@ ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileC
     inputs.atlas = atlas_;
     inputs.coverage = &coverage;
     inputs.revealSecrets = revealSecrets_;
+    inputs.stillModelIcons = &stillModelIcons_;
     inputs.rotatedPlates = &rotatedPlates_;
     return inputs;
 }
@@ -143,6 +146,7 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, const Worlds::World& w
     MergeAnimBlocks(Lava, build.lavaBlocks, chunk, replace);
     MergeAnimBlocks(Blitz, build.blitzBlocks, chunk, replace);
     MergeAnimBlocks(Animated, build.animatedBlocks, chunk, replace);
+    MergeModelCells(build.modelCells, chunk, replace);
 }
 
 void TerrainRenderer::UploadOpaque(GraphicsDevice& device, const Worlds::World& world,
@@ -172,6 +176,17 @@ void TerrainRenderer::UploadCutout(GraphicsDevice& device, const Worlds::World& 
     slot.cutout = UploadBakedLitTexturedMeshParts(device, std::move(mesh));
 }
 
+void TerrainRenderer::MergeModelCells(std::vector<TerrainModelCell>& built,
+                                      const RenderChunkGrid::ChunkCoordinates& chunk, bool replace)
+{
+    if (replace) {
+        std::erase_if(modelCells_, [&](const TerrainModelCell& cell) {
+            return RenderChunkGrid::ChunkOfPosition(cell.position) == chunk;
+        });
+    }
+    modelCells_.insert(modelCells_.end(), built.begin(), built.end());
+}
+
 void TerrainRenderer::MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBlock>& built,
                                       const RenderChunkGrid::ChunkCoordinates& chunk, bool replace)
 {
@@ -195,10 +210,8 @@ void TerrainRenderer::FinishChunks()
     for (auto& blocks : animBlocks_) {
         SortByPosition(blocks);
     }
-    if (std::any_of(animDirty_.begin(), animDirty_.end(), [](bool dirty) { return dirty; })) {
-        animTick_ = -1;
-    }
-    animDirty_.fill(false);
+    SortByPosition(modelCells_);
+    ApplyAnimDirtyFlags();
 
     std::int64_t blocks = 0;
     std::int64_t bricks = 0;
@@ -212,10 +225,45 @@ void TerrainRenderer::FinishChunks()
     }
     totalBlocks_ = static_cast<std::int32_t>(blocks);
     totalRaggedBricks_ = static_cast<std::int32_t>(bricks);
+    UpdateCentroid();
+}
+
+void TerrainRenderer::UpdateCentroid()
+{
     blockCentroid_ = totalBlocks_ < 1 ? Vector3()
                                       : Vector3(static_cast<float>(positionSum_[0] / totalBlocks_),
                                                 static_cast<float>(positionSum_[1] / totalBlocks_),
                                                 static_cast<float>(positionSum_[2] / totalBlocks_));
+}
+
+// Cached frames of a changed list are stale; the animated and water meshes are
+// rebuilt by the next update, or dropped here when their list emptied.
+void TerrainRenderer::ApplyAnimDirtyFlags()
+{
+    if (animDirty_[Lava]) {
+        lavaFrames_.clear();
+        lavaFrame_ = -1;
+    }
+    if (animDirty_[Blitz]) {
+        blitzFrames_.clear();
+        blitzFrame_ = -1;
+    }
+    if (animDirty_[Grass]) {
+        for (auto& frame : windFrames_) {
+            frame.reset();
+        }
+        windFrame_ = -1;
+    }
+    if (animDirty_[Animated] && animBlocks_[Animated].empty()) {
+        animatedMesh_.reset();
+    }
+    if (animDirty_[Water] && animBlocks_[Water].empty()) {
+        waterMesh_.reset();
+    }
+    if (std::any_of(animDirty_.begin(), animDirty_.end(), [](bool dirty) { return dirty; })) {
+        animTick_ = -1;
+    }
+    animDirty_.fill(false);
 }
 
 std::int64_t TerrainRenderer::StaticChunkCount() const
@@ -225,23 +273,23 @@ std::int64_t TerrainRenderer::StaticChunkCount() const
 
 std::int32_t TerrainRenderer::VertexCount() const
 {
+    const auto count = [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.VertexCount(); };
     std::int64_t sum = 0;
     for (const ChunkSlot& slot : chunks_) {
-        sum += SumOverParts(slot, [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t {
-            return mesh.VertexCount();
-        });
+        sum += SumOverParts(slot, count);
     }
+    sum += SumOverMeshes({animatedMesh_.get(), LavaMesh(), waterMesh_.get()}, count);
     return static_cast<std::int32_t>(sum);
 }
 
 std::int32_t TerrainRenderer::PrimitiveCount() const
 {
+    const auto count = [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.PrimitiveCount(); };
     std::int64_t sum = 0;
     for (const ChunkSlot& slot : chunks_) {
-        sum += SumOverParts(slot, [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t {
-            return mesh.PrimitiveCount();
-        });
+        sum += SumOverParts(slot, count);
     }
+    sum += SumOverMeshes({animatedMesh_.get(), LavaMesh(), waterMesh_.get()}, count);
     return static_cast<std::int32_t>(sum);
 }
 

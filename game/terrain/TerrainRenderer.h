@@ -9,6 +9,7 @@
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
 #include "game/terrain/TerrainGiSettings.h"
+#include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TileAtlas.h"
 #include "game/terrain/TileCoverage.h"
 #include "game/worlds/World.h"
@@ -16,7 +17,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,6 +65,58 @@ public:
     std::vector<DiagnosticChunk> DiagnosticChunks() const;
     std::vector<DiagnosticChunk> DiagnosticChunksAt(std::chrono::steady_clock::time_point now) const;
 
+    // Once per fixed tick with the world's phase counter: re-meshes the
+    // animated blocks and water, and picks (building when not cached) the
+    // lava, lightning and wind frames of the tick. `live` only changes the
+    // animation of some types. Does nothing when neither value changed.
+    void Update(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick, bool live);
+    // Null when nothing is drawn at that tick.
+    std::unique_ptr<GpuMeshParts> RebuildAnimatedRenderer(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                                                          const std::vector<TerrainAnimBlock>& blocks,
+                                                          std::int32_t tick) const;
+    // The grass plates in wind frame 0..3; null when there is no grass.
+    std::unique_ptr<GpuMeshParts> BuildWindFrame(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                                                 std::int32_t frame) const;
+    std::vector<Microsoft::Xna::Framework::Vector3> LavaCells() const;
+    std::vector<Microsoft::Xna::Framework::Vector3> BlitzCells() const;
+
+    // After block edits the game asks PatchModelCells, else
+    // RebuildChangedChunks, else builds a new renderer. Both answer false
+    // without changing anything when they cannot apply the changes.
+    bool PatchModelCells(const Worlds::World& world, const Worlds::World::BlockChanges& changes,
+                         const std::vector<std::uint16_t>& stillModelIcons, bool revealSecrets,
+                         const TileCoverageTable& coverage);
+    bool RebuildChangedChunks(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
+                              const Worlds::World::BlockChanges& changes,
+                              const std::vector<std::uint16_t>& stillModelIcons, bool revealSecrets,
+                              const TileCoverageTable& coverage);
+    // The render chunks whose meshes the changes can alter, sorted by x, y,
+    // z. With indirect light (`gi` non-null) that reaches as far as its rays.
+    static std::vector<RenderChunkGrid::ChunkCoordinates> ChunksReachedBy(const ChunkBuildInputs& inputs,
+                                                                          const Worlds::World::BlockChanges& changes,
+                                                                          const TerrainGiSettings* gi);
+    // The still model cells, then the animated blocks drawn as models.
+    std::vector<TerrainModelCell> ModelCells() const;
+
+    // Meshes of the current tick; null draws nothing.
+    const GpuMeshParts* AnimatedMesh() const { return animatedMesh_.get(); }
+    const GpuMeshParts* WaterMesh() const { return waterMesh_.get(); }
+    const GpuMeshParts* LavaMesh() const;
+    const GpuMeshParts* BlitzMesh() const;
+    const GpuMeshParts* WindMesh() const;
+    std::int32_t LavaFrame() const { return lavaFrame_; }
+    // -1 while no lightning is shown.
+    std::int32_t BlitzFrame() const { return blitzFrame_; }
+    std::int32_t WindFrame() const { return windFrame_; }
+    std::size_t CachedLavaFrames() const { return lavaFrames_.size(); }
+    std::size_t CachedBlitzFrames() const { return blitzFrames_.size(); }
+    bool AnimFlag() const { return animFlag_; }
+
+    // Animated types the game draws as object models; the animated blocks
+    // are meshed again at the next update.
+    void SetAnimatedModelTypes(std::vector<std::uint16_t> types);
+    void SetSawModelTypes(std::vector<std::uint16_t> types);
+
 private:
     ChunkBuildInputs Inputs(const Worlds::World& world, const TileCoverageTable& coverage) const;
     void UploadChunk(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
@@ -70,9 +125,19 @@ private:
                       const TileCoverageTable& coverage, ChunkSlot& slot, VraEngine::Graphics::MeshBuilder& builder);
     void UploadCutout(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
                       const TileCoverageTable& coverage, ChunkSlot& slot, VraEngine::Graphics::MeshBuilder& builder);
+    void MergeModelCells(std::vector<TerrainModelCell>& built, const RenderChunkGrid::ChunkCoordinates& chunk,
+                         bool replace);
     void MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBlock>& built,
                          const RenderChunkGrid::ChunkCoordinates& chunk, bool replace);
     void FinishChunks();
+    void ApplyAnimDirtyFlags();
+    void UpdateCentroid();
+    bool CanPatchModelValue(std::uint16_t value, const TileCoverageTable& coverage) const;
+    bool PatchableChange(const Worlds::World& world, const Worlds::World::BlockChange& change,
+                         const TileCoverageTable& coverage) const;
+    void UpdateLava(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
+    void UpdateBlitz(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
+    void UpdateWind(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
 
     RenderChunkGrid grid_;
     std::vector<ChunkSlot> chunks_;
@@ -86,7 +151,19 @@ private:
     std::int32_t totalBlocks_ = 0;
     std::int32_t totalRaggedBricks_ = 0;
     Microsoft::Xna::Framework::Vector3 blockCentroid_{};
+    std::unique_ptr<GpuMeshParts> animatedMesh_;
+    std::unique_ptr<GpuMeshParts> waterMesh_;
+    std::unordered_map<std::int32_t, std::unique_ptr<GpuMeshParts>> lavaFrames_;
+    std::int32_t lavaFrame_ = -1;
+    std::unordered_map<std::int32_t, std::unique_ptr<GpuMeshParts>> blitzFrames_;
+    std::int32_t blitzFrame_ = -1;
+    std::array<std::unique_ptr<GpuMeshParts>, 4> windFrames_;
+    std::int32_t windFrame_ = -1;
     std::int32_t animTick_ = -1;
+    bool animFlag_ = true;
+    std::vector<std::uint16_t> animatedModelTypes_;
+    std::vector<std::uint16_t> sawModelTypes_;
+    std::vector<TerrainModelCell> modelCells_;
     std::vector<std::uint16_t> stillModelIcons_;
     std::array<double, 3> positionSum_{};
 };

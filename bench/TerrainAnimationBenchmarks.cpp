@@ -1,0 +1,150 @@
+// One fixed tick of the terrain's animated blocks: the animated list and the
+// water are meshed again and uploaded every tick. The renderer underneath
+// drops the data, so the figure is the terrain's and the device's work.
+
+#include "framework/graphics/GraphicsAdapter.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/GraphicsRendererRegistry.h"
+#include "framework/graphics/GraphicsRendererSelection.h"
+#include "framework/graphics/tests/RecordingRenderer.h"
+#include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformSurfacePresenter.h"
+#include "framework/platform/tests/FakePlatform.h"
+#include "game/terrain/TerrainRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+using namespace Microsoft::Xna::Framework::Graphics;
+
+namespace {
+
+// Buffers that drop their data, as a driver copies it away.
+class DiscardingVertexBuffer : public VRA::Internal::Renderers::IVertexBufferRenderer {
+public:
+    explicit DiscardingVertexBuffer(int count) : count_(count) {}
+    void SetData(const void*, int, std::size_t) override {}
+    void SetVertexDeclaration(const VertexDeclaration&) override {}
+    int GetVertexCount() const override { return count_; }
+
+private:
+    int count_;
+};
+
+class DiscardingIndexBuffer : public VRA::Internal::Renderers::IIndexBufferRenderer {
+public:
+    DiscardingIndexBuffer(int count, bool wide) : count_(count), wide_(wide) {}
+    void SetData16(const void*, int) override {}
+    void SetData32(const void*, int) override {}
+    int GetIndexCount() const override { return count_; }
+    bool IsThirtyTwoBit() const override { return wide_; }
+
+private:
+    int count_;
+    bool wide_;
+};
+
+class TerrainBenchRenderer : public VRA::Testing::MinimalRenderer {
+public:
+    std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
+    {
+        return std::make_unique<DiscardingVertexBuffer>(vertexCount);
+    }
+    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override
+    {
+        return std::make_unique<DiscardingIndexBuffer>(indexCount, false);
+    }
+    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override
+    {
+        return std::make_unique<DiscardingIndexBuffer>(indexCount, true);
+    }
+};
+
+class TerrainBenchScene {
+public:
+    static constexpr int kAnimatedBlocks = 1000;
+    static constexpr int kWaterBlocks = 1000;
+
+    TerrainBenchScene()
+    {
+        VRA::Platform::SetCurrentPlatform(&platform_);
+        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
+        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
+        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
+        descriptor.usesWindow = false;
+        descriptor.probeAvailable = [] { return true; };
+        descriptor.factory = [](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
+            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(
+                std::make_unique<TerrainBenchRenderer>());
+        };
+        VRA::GraphicsRendererSelection::ResetForTestingEXT();
+        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
+        device_ = std::make_unique<GraphicsDevice>(*GraphicsAdapter::getDefaultAdapterProperty(),
+                                                   GraphicsProfile::HiDef,
+                                                   PresentationParameters::CreateWindowedEXT(800, 480));
+
+        // Every other cell of a few layers: cycling cubes, then water pools
+        // whose cells touch, so water culls its shared faces.
+        int placed = 0;
+        for (int y = 2; placed < kAnimatedBlocks; y += 2) {
+            for (int z = 1; z < 99 && placed < kAnimatedBlocks; z += 2) {
+                for (int x = 1; x < 99 && placed < kAnimatedBlocks; x += 2, ++placed) {
+                    Set(x, y, z, 203);
+                }
+            }
+        }
+        placed = 0;
+        for (int y = 60; placed < kWaterBlocks; ++y) {
+            for (int z = 0; z < 100 && placed < kWaterBlocks; ++z) {
+                for (int x = 0; x < 10 && placed < kWaterBlocks; ++x, ++placed) {
+                    Set(x + 10 * (z % 3), y, z, 96);
+                }
+            }
+        }
+        terrain_ = std::make_unique<OmbrixDravlin::Game::TerrainRenderer>(
+            *device_, world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
+    }
+
+    ~TerrainBenchScene()
+    {
+        terrain_.reset();
+        device_.reset();
+        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
+        VRA::GraphicsRendererSelection::ResetForTestingEXT();
+        VRA::Platform::SetCurrentPlatform(nullptr);
+    }
+
+    GraphicsDevice& device() { return *device_; }
+    OmbrixDravlin::Game::TerrainRenderer& terrain() { return *terrain_; }
+
+private:
+    void Set(int x, int y, int z, std::uint16_t type)
+    {
+        world_.setBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z),
+                        OmbrixDravlin::Worlds::Block::ofType(type));
+    }
+
+    VRA::Platform::Testing::FakePlatform platform_;
+    std::unique_ptr<GraphicsDevice> device_;
+    OmbrixDravlin::Worlds::World world_{10};
+    OmbrixDravlin::Game::TileAtlas atlas_;
+    OmbrixDravlin::Game::TileCoverageTable coverage_ = OmbrixDravlin::Game::TileCoverageTable(441, 0);
+    std::unique_ptr<OmbrixDravlin::Game::TerrainRenderer> terrain_;
+};
+
+void TerrainAnimatedTick(benchmark::State& state)
+{
+    TerrainBenchScene scene;
+    std::int32_t tick = 0;
+    for (auto _ : state) {
+        scene.terrain().Update(scene.device(), ++tick, true);
+        benchmark::DoNotOptimize(scene.terrain().AnimatedMesh());
+    }
+    state.counters["vertices"] = static_cast<double>(scene.terrain().VertexCount());
+}
+
+} // namespace
+
+BENCHMARK(TerrainAnimatedTick)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,275 @@
+#include "game/terrain/TerrainRenderer.h"
+
+#include "framework/graphics/tests/DrawTestSupport.h"
+#include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/PlateRotationMetadata.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace OmbrixDravlin;
+using namespace OmbrixDravlin::Game;
+using Microsoft::Xna::Framework::Vector3;
+
+constexpr std::uint16_t kAnimStone = 1;
+constexpr std::uint16_t kAnimWater = 96;
+constexpr std::uint16_t kAnimLava = 68;
+constexpr std::uint16_t kAnimBolt = 305;
+constexpr std::uint16_t kAnimCycling = 203; // a plain cube with frames
+constexpr std::uint16_t kAnimGrass = 118;
+constexpr std::uint16_t kAnimFlatGrass = 110;
+constexpr std::uint16_t kAnimSaw = 378;
+
+class TerrainAnimationTest : public VraTest::DrawFixture {
+protected:
+    void Set(int x, int y, int z, std::uint16_t type)
+    {
+        world->setBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z),
+                        type == 0 ? Worlds::Block() : Worlds::Block::ofType(type));
+    }
+
+    std::unique_ptr<TerrainRenderer> Build()
+    {
+        return std::make_unique<TerrainRenderer>(*device, *world, atlas, coverage, false,
+                                                 std::vector<std::uint16_t>{}, false, nullptr);
+    }
+
+    // Vertex positions of every part, read back by drawing them.
+    std::vector<Vector3> DrawnPositions(const GpuMeshParts& parts)
+    {
+        std::vector<Vector3> positions;
+        for (const auto& part : parts) {
+            EXPECT_TRUE(part.Draw(*device));
+            const auto& bytes = LastDraw().vertexBytes;
+            const std::size_t stride = bytes.size() / static_cast<std::size_t>(part.VertexCount());
+            for (std::size_t at = 0; at + stride <= bytes.size(); at += stride) {
+                Vector3 p;
+                std::memcpy(&p.X, bytes.data() + at, 4);
+                std::memcpy(&p.Y, bytes.data() + at + 4, 4);
+                std::memcpy(&p.Z, bytes.data() + at + 8, 4);
+                positions.push_back(p);
+            }
+        }
+        return positions;
+    }
+
+    std::unique_ptr<Worlds::World> world = std::make_unique<Worlds::World>(1);
+    TileAtlas atlas;
+    TileCoverageTable coverage = TileCoverageTable(441, kCoverageOpaque);
+};
+
+std::int64_t AnimVertexTotal(const GpuMeshParts* parts)
+{
+    std::int64_t total = 0;
+    if (parts != nullptr) {
+        for (const auto& part : *parts) {
+            total += part.VertexCount();
+        }
+    }
+    return total;
+}
+
+TEST_F(TerrainAnimationTest, ConstructionShowsTickZeroAndCountsAnimatedAndWaterMeshes)
+{
+    Set(2, 2, 2, kAnimCycling);
+    Set(4, 2, 2, kAnimWater);
+    const auto renderer = Build();
+    EXPECT_EQ(renderer->AnimTick(), 0);
+    ASSERT_NE(renderer->AnimatedMesh(), nullptr);
+    ASSERT_NE(renderer->WaterMesh(), nullptr);
+    EXPECT_EQ(AnimVertexTotal(renderer->AnimatedMesh()), 24);
+    EXPECT_EQ(AnimVertexTotal(renderer->WaterMesh()), 24) << "lone water shows all six faces";
+    EXPECT_EQ(renderer->VertexCount(), 48);
+}
+
+TEST_F(TerrainAnimationTest, TheSameTickTwiceRebuildsNothing)
+{
+    Set(2, 2, 2, kAnimCycling);
+    Set(4, 2, 2, kAnimWater);
+    const auto renderer = Build();
+    renderer->Update(*device, 5, true);
+    const GpuMeshParts* animated = renderer->AnimatedMesh();
+    const GpuMeshParts* water = renderer->WaterMesh();
+    const std::int32_t vertices = renderer->VertexCount();
+    renderer->Update(*device, 5, true);
+    EXPECT_EQ(renderer->AnimatedMesh(), animated);
+    EXPECT_EQ(renderer->WaterMesh(), water);
+    EXPECT_EQ(renderer->VertexCount(), vertices);
+
+    renderer->Update(*device, 6, true);
+    EXPECT_NE(renderer->AnimatedMesh(), animated) << "a new tick meshes the animated list again";
+}
+
+TEST_F(TerrainAnimationTest, LiveFlagChangeAtTickMinusOneOnlyMarksTheMeshesStale)
+{
+    Set(2, 2, 2, kAnimCycling);
+    const auto renderer = Build();
+    renderer->Update(*device, 5, true);
+    const GpuMeshParts* animated = renderer->AnimatedMesh();
+    renderer->Update(*device, -1, false);
+    EXPECT_FALSE(renderer->AnimFlag());
+    EXPECT_EQ(renderer->AnimTick(), -1);
+    EXPECT_EQ(renderer->AnimatedMesh(), animated);
+
+    renderer->Update(*device, 5, true);
+    EXPECT_TRUE(renderer->AnimFlag());
+    EXPECT_EQ(renderer->AnimTick(), 5);
+    EXPECT_NE(renderer->AnimatedMesh(), animated) << "a flag change at the same tick re-meshes";
+}
+
+TEST_F(TerrainAnimationTest, LavaFramesAreBuiltOncePerFrameKey)
+{
+    Set(3, 3, 3, kAnimLava);
+    const auto renderer = Build();
+    const BlockDefinition& lava = BlockDefinitionRegistry::Instance().Get(kAnimLava);
+    const int divisor = std::max<int>(lava.frameDivisor, 1);
+    const int count = std::max<int>(lava.frameCount, 1);
+    const GpuMeshParts* frameZero = renderer->LavaMesh();
+    ASSERT_NE(frameZero, nullptr);
+    struct Case {
+        int tick;
+        int frame;
+    };
+    for (const Case c : {Case{divisor - 1, 0}, Case{divisor, 1}, Case{divisor * count, 0}, Case{-7, 0}}) {
+        renderer->Update(*device, c.tick, true);
+        EXPECT_EQ(renderer->LavaFrame(), c.frame) << "tick " << c.tick;
+    }
+    EXPECT_EQ(renderer->LavaMesh(), frameZero) << "frame 0 is reused, not rebuilt";
+    EXPECT_EQ(renderer->CachedLavaFrames(), 2u);
+    EXPECT_EQ(renderer->LavaCells(), std::vector<Vector3>{Vector3(-47, 3, -47)});
+}
+
+TEST_F(TerrainAnimationTest, LightningShowsNothingWhileItsFrameIsBlank)
+{
+    Set(3, 3, 3, kAnimBolt);
+    const auto renderer = Build();
+    const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
+    const int count = registry.Get(kAnimBolt).frameCount;
+    int blank = -1;
+    int shown = -1;
+    for (int tick = 1; tick < count && (blank < 0 || shown < 0); ++tick) {
+        (registry.ResolveAnimationIcon(kAnimBolt, tick) < 0 ? blank : shown) = tick;
+    }
+    ASSERT_GE(blank, 0);
+    ASSERT_GE(shown, 0);
+
+    const std::size_t cached = renderer->CachedBlitzFrames();
+    renderer->Update(*device, blank, true);
+    EXPECT_EQ(renderer->BlitzFrame(), -1);
+    EXPECT_EQ(renderer->BlitzMesh(), nullptr);
+    EXPECT_EQ(renderer->CachedBlitzFrames(), cached);
+
+    renderer->Update(*device, shown, true);
+    EXPECT_EQ(renderer->BlitzFrame(), (shown % count) >> 1);
+    EXPECT_EQ(renderer->BlitzCells(), std::vector<Vector3>{Vector3(-47, 3, -47)});
+}
+
+TEST_F(TerrainAnimationTest, WindFrameFollowsTheLowTwoBitsOfTheTick)
+{
+    Set(3, 3, 3, kAnimGrass);
+    const auto renderer = Build();
+    struct Case {
+        int tick;
+        int frame;
+    };
+    for (const Case c : {Case{6, 2}, Case{-3, 0}, Case{7, 3}, Case{8, 0}}) {
+        renderer->Update(*device, c.tick, true);
+        EXPECT_EQ(renderer->WindFrame(), c.frame) << "tick " << c.tick;
+        EXPECT_NE(renderer->WindMesh(), nullptr);
+    }
+    EXPECT_EQ(renderer->VertexCount(), 0) << "wind meshes are not counted";
+}
+
+TEST_F(TerrainAnimationTest, TurningFlatGrassTurnsItsStandingPlate)
+{
+    // Off the centre height only the standing plate has vertices.
+    const auto standingXs = [this](const GpuMeshParts& parts) {
+        std::vector<float> xs;
+        for (const Vector3& p : DrawnPositions(parts)) {
+            if (p.Y != 3.0f) {
+                xs.push_back(p.X);
+            }
+        }
+        return xs;
+    };
+    Set(3, 3, 3, kAnimFlatGrass);
+    const auto plain = Build();
+    const auto plainXs = standingXs(*plain->BuildWindFrame(*device, 0));
+    ASSERT_FALSE(plainXs.empty());
+    EXPECT_NE(*std::min_element(plainXs.begin(), plainXs.end()), *std::max_element(plainXs.begin(), plainXs.end()));
+
+    SetPlateRotated(*world, 3, 3, 3, true);
+    const auto turned = Build();
+    const auto turnedXs = standingXs(*turned->BuildWindFrame(*device, 0));
+    ASSERT_FALSE(turnedXs.empty());
+    EXPECT_TRUE(std::all_of(turnedXs.begin(), turnedXs.end(), [](float x) { return x == -47.0f; }));
+}
+
+TEST_F(TerrainAnimationTest, SawPlateStandsOnTheFloorUnlessDrawnAsAModel)
+{
+    Set(3, 3, 3, kAnimSaw);
+    const auto renderer = Build();
+    ASSERT_NE(renderer->AnimatedMesh(), nullptr);
+    const auto positions = DrawnPositions(*renderer->AnimatedMesh());
+    const auto [low, high] = std::minmax_element(positions.begin(), positions.end(),
+                                                 [](const Vector3& a, const Vector3& b) { return a.Y < b.Y; });
+    EXPECT_EQ(low->Y, 3.0f - 0.5f + 0.233f - 0.233f);
+    EXPECT_EQ(high->Y, 3.0f - 0.5f + 0.233f + 0.233f);
+
+    renderer->SetSawModelTypes({kAnimSaw});
+    EXPECT_EQ(renderer->AnimTick(), -1);
+    renderer->Update(*device, 0, true);
+    EXPECT_EQ(renderer->AnimatedMesh(), nullptr);
+}
+
+TEST_F(TerrainAnimationTest, AnimatedModelTypesLeaveTheAnimatedMesh)
+{
+    Set(2, 2, 2, kAnimCycling);
+    Set(4, 2, 2, kAnimCycling);
+    const auto renderer = Build();
+    EXPECT_EQ(AnimVertexTotal(renderer->AnimatedMesh()), 48);
+    renderer->SetAnimatedModelTypes({kAnimCycling});
+    renderer->Update(*device, 0, true);
+    EXPECT_EQ(renderer->AnimatedMesh(), nullptr);
+}
+
+TEST_F(TerrainAnimationTest, AListEmptiedByARebuildDropsItsMeshes)
+{
+    Set(2, 2, 2, kAnimCycling);
+    Set(4, 2, 2, kAnimWater);
+    Set(6, 2, 2, kAnimLava);
+    Set(8, 2, 2, kAnimStone);
+    const auto renderer = Build();
+    renderer->Update(*device, 9, true);
+    ASSERT_NE(renderer->LavaMesh(), nullptr);
+    Set(2, 2, 2, 0);
+    Set(4, 2, 2, 0);
+    Set(6, 2, 2, 0);
+    renderer->RebuildChunks(*device, *world, coverage, {0});
+    EXPECT_EQ(renderer->AnimatedMesh(), nullptr);
+    EXPECT_EQ(renderer->WaterMesh(), nullptr);
+    EXPECT_EQ(renderer->LavaMesh(), nullptr);
+    EXPECT_EQ(renderer->CachedLavaFrames(), 0u);
+    EXPECT_EQ(renderer->AnimTick(), 9);
+    EXPECT_EQ(renderer->VertexCount(), 24);
+}
+
+TEST_F(TerrainAnimationTest, ARebuildReMeshesChangedListsAtTheShownTick)
+{
+    Set(2, 2, 2, kAnimCycling);
+    const auto renderer = Build();
+    renderer->Update(*device, 9, true);
+    Set(4, 2, 2, kAnimCycling);
+    renderer->RebuildChunks(*device, *world, coverage, {0});
+    EXPECT_EQ(renderer->AnimTick(), 9);
+    EXPECT_EQ(AnimVertexTotal(renderer->AnimatedMesh()), 48);
+}
+
+} // namespace
