@@ -2,12 +2,12 @@
 
 #include "framework/renderers/opengl/AdaptGlslEs300ForActiveProfile.h"
 #include "framework/renderers/opengl/BuildRendererProgram.h"
+#include "framework/renderers/opengl/GlStockPbrShaders.h"
 #include "framework/renderers/opengl/GlStockShaders.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
 #include "framework/renderers/opengl/StockProgramSelection.h"
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "runtime/InvalidOperationException.h"
-#include "runtime/NotSupportedException.h"
 
 #include <algorithm>
 #include <iostream>
@@ -37,12 +37,6 @@ std::string WithXnaDepthAndPointSize(const std::string& vertexSource)
     std::string result = vertexSource;
     result.insert(end + 1, inserted);
     return result;
-}
-
-[[noreturn]] void RefuseMissingPbrProgram(StockProgram which)
-{
-    throw System::NotSupportedException("VRA VudoZI: the stock program '" + std::string(StockProgramBuildName(which))
-        + "' is not available in this build yet.");
 }
 
 const void* StockAttributePointer(std::int64_t offset)
@@ -150,15 +144,25 @@ void VudoZIRenderer::EnsureSkinnedVertexLitProgram()
     EnsureStockProgram(StockProgram::SkinnedVertexLit, source.vertex, source.fragment);
 }
 
-// The physically based programs are not written yet; their draws are refused by name.
+// Assembled only when first needed: most games never draw a physically based material.
 void VudoZIRenderer::EnsurePbrProgram(bool dualUv)
 {
-    RefuseMissingPbrProgram(dualUv ? StockProgram::PbrDualUv : StockProgram::Pbr);
+    const StockProgram which = dualUv ? StockProgram::PbrDualUv : StockProgram::Pbr;
+    if (stockPrograms_[static_cast<std::size_t>(which)].ready) {
+        return;
+    }
+    const auto source = GlStockShaders::PbrSource(dualUv);
+    EnsureStockProgram(which, source.vertex, source.fragment);
 }
 
 void VudoZIRenderer::EnsurePbrSkinnedProgram(bool dualUv)
 {
-    RefuseMissingPbrProgram(dualUv ? StockProgram::PbrSkinnedDualUv : StockProgram::PbrSkinned);
+    const StockProgram which = dualUv ? StockProgram::PbrSkinnedDualUv : StockProgram::PbrSkinned;
+    if (stockPrograms_[static_cast<std::size_t>(which)].ready) {
+        return;
+    }
+    const auto source = GlStockShaders::PbrSkinnedSource(dualUv);
+    EnsureStockProgram(which, source.vertex, source.fragment);
 }
 
 Prog3D& VudoZIRenderer::SelectProgram(std::uint64_t stride, const GpuDrawParams& params)

@@ -11,7 +11,6 @@
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
-#include "runtime/NotSupportedException.h"
 
 #include <gtest/gtest.h>
 
@@ -272,8 +271,6 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     StockBenchCompiledEffect compiled;
     GpuDrawParams compiledDraw = VertexColoured();
     compiledDraw.compiledEffect = &compiled;
-    GpuDrawParams physicallyBasedDraw = VertexColoured();
-    physicallyBasedDraw.pbrEnabled = true;
     struct Case {
         const char* name;
         PrimitiveType type;
@@ -283,15 +280,11 @@ TEST_P(StockDrawRealGlTest, RefusedDrawsThrowBeforeDrawing)
     const auto invalid = [](const std::function<void()>& draw) {
         EXPECT_THROW(draw(), System::InvalidOperationException);
     };
-    const auto unsupported = [](const std::function<void()>& draw) {
-        EXPECT_THROW(draw(), System::NotSupportedException);
-    };
     const auto foreign = [](const std::function<void()>& draw) { EXPECT_THROW(draw(), std::runtime_error); };
     const GpuDrawParams plain = VertexColoured();
     const std::vector<Case> cases = {
         {"unknown primitive type", static_cast<PrimitiveType>(5), &plain, invalid},
         {"compiled effect of another renderer", PrimitiveType::TriangleList, &compiledDraw, foreign},
-        {"physically based program not written yet", PrimitiveType::TriangleList, &physicallyBasedDraw, unsupported},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

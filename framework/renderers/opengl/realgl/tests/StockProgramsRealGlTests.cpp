@@ -8,7 +8,6 @@
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
-#include "runtime/NotSupportedException.h"
 
 #include <gtest/gtest.h>
 
@@ -212,29 +211,6 @@ TEST_P(StockProgramsRealGlTest, EveryClassicProgramBuildsWithItsInputsAtTheirLoc
         EXPECT_GE(built.Location(VRA::Internal::Renderers::VudoZI::kSlotVraInstanced), 0);
     }
     EXPECT_EQ(metagl::glGetError(), 0u);
-}
-
-TEST_P(StockProgramsRealGlTest, PhysicallyBasedDrawsAreRefusedByProgramName)
-{
-    struct Case {
-        int stride;
-        bool skinned;
-        const char* name;
-    };
-    for (const Case c : {Case{60, false, "'pbr_dual_uv'"}, Case{56, false, "'pbr'"},
-             Case{76, true, "'pbr_skinned_dual_uv'"}, Case{68, true, "'pbr_skinned'"}}) {
-        SCOPED_TRACE(c.name);
-        GpuDrawParams params = GpuDrawParams::Defaults();
-        params.pbrEnabled = true;
-        params.skinningEnabled = c.skinned;
-        params.vertexColorEnabled = false;
-        try {
-            (void)renderer->SelectProgram(static_cast<std::uint64_t>(c.stride), params);
-            ADD_FAILURE() << "expected NotSupportedException";
-        } catch (const System::NotSupportedException& error) {
-            EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << error.what();
-        }
-    }
 }
 
 // Position and one texture-coordinate set: 20 bytes.
