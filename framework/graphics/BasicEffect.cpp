@@ -2,57 +2,24 @@
 
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/StockDefaultLighting.h"
+#include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
 #include "framework/graphics/StockFogVector.h"
 #include "framework/graphics/Texture2D.h"
-#include "framework/graphics/TextureCube.h"
-#include "runtime/ArgumentOutOfRangeException.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace Microsoft::Xna::Framework::Graphics {
 
 namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
+namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
 namespace {
-
-void copyVector3(float* out, const Vector3& value)
-{
-    out[0] = value.X;
-    out[1] = value.Y;
-    out[2] = value.Z;
-}
-
-void copyMatrixMemoryOrder(float* out, const Matrix& value)
-{
-    static_assert(sizeof(Matrix) == 16 * sizeof(float));
-    std::memcpy(out, &value, sizeof value);
-}
 
 bool sameBits(const Matrix& a, const Matrix& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-VRA::Internal::Renderers::ITextureRenderer* rendererOf(const Texture* texture)
-{
-    const auto* texture2D = dynamic_cast<const Texture2D*>(texture);
-    return texture2D != nullptr ? texture2D->GetTextureRendererInternal().get() : nullptr;
-}
-
-Vector3 translationOfInverse(const Matrix& view)
-{
-    const Matrix inverse = Matrix::Invert(view);
-    return {inverse.M41, inverse.M42, inverse.M43};
-}
-
-// A light's colours as the lighting program sees them.
-void fillBasicLight(const DirectionalLight& light, float* direction, float* diffuse, float* specular)
-{
-    copyVector3(direction, light.getDirectionProperty());
-    copyVector3(diffuse, light.getEnabledProperty() ? light.getDiffuseColorProperty() : Vector3());
-    copyVector3(specular, light.getEnabledProperty() ? light.getSpecularColorProperty() : Vector3());
 }
 
 }  // namespace
@@ -199,18 +166,8 @@ void BasicEffect::setLightingEnabledProperty(bool value)
 void BasicEffect::EnableDefaultLighting()
 {
     setLightingEnabledProperty(true);
-    const auto rig = [](DirectionalLight& light, Vector3 direction, Vector3 diffuse, Vector3 specular) {
-        light.setDirectionProperty(direction);
-        light.setDiffuseColorProperty(diffuse);
-        light.setSpecularColorProperty(specular);
-        light.setEnabledProperty(true);
-    };
-    rig(directionalLight0_, {-0.5265408f, -0.5735765f, -0.6275069f}, {1, 0.9607844f, 0.8078432f},
-        {1, 0.9607844f, 0.8078432f});
-    rig(directionalLight1_, {0.7198464f, 0.3420201f, 0.6040227f}, {0.9647059f, 0.7607844f, 0.4078432f}, {0, 0, 0});
-    rig(directionalLight2_, {0.4545195f, -0.7660444f, 0.4545195f}, {0.3231373f, 0.3607844f, 0.3937255f},
-        {0.3231373f, 0.3607844f, 0.3937255f});
-    setAmbientLightColorProperty({0.05333332f, 0.09882354f, 0.1819608f});
+    VRA::Internal::Graphics::ApplyStockDefaultLights(directionalLight0_, directionalLight1_, directionalLight2_);
+    setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
 Vector3 BasicEffect::getFogColorProperty() const
@@ -244,15 +201,6 @@ void BasicEffect::setFogEndProperty(float value)
 {
     fogEnd_ = value;
     dirtyFlags_ |= Dirty::Fog;
-}
-
-void BasicEffect::setShadowCascadesEXT(const ShadowCascadeStateEXT& state)
-{
-    if (static_cast<std::uint32_t>(state.CascadeCount) > ShadowCascadeStateEXT::kMaxCascades) {
-        throw System::ArgumentOutOfRangeException(std::string("state"),
-                                                  std::string("Cascade count must be between zero and kMaxCascades."));
-    }
-    shadowCascades_ = state;
 }
 
 void BasicEffect::setDiffuseColorProperty(const Vector3& value)
@@ -419,7 +367,7 @@ void BasicEffect::applyLitValues()
         dirtyFlags_ &= ~Dirty::World;
     }
     if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
-        eyePositionParam_->SetValue(translationOfInverse(view_));
+        eyePositionParam_->SetValue(Record::EyePosition(view_));
         dirtyFlags_ &= ~Dirty::EyePosition;
     }
     const bool oneLight = !directionalLight1_.getEnabledProperty() && !directionalLight2_.getEnabledProperty();
@@ -446,69 +394,17 @@ void BasicEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& par
     if (FillLatchedStockDrawParamsInternal(params)) {
         return;
     }
-    fillShadowsAndPunctualLight(params);
+    shadows_.Fill(params);
     params.textureEnabled = textureEnabled_;
     params.vertexColorEnabled = vertexColorEnabled_;
     params.lightingEnabled = lightingEnabled_;
     params.preferPerPixelLighting = preferPerPixelLighting_;
     if (textureEnabled_) {
-        params.texture0 = rendererOf(SampledStockTextureInternal(0, getTextureProperty()));
+        params.texture0 = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()));
     }
     fillColorsAndLights(params);
     world_.ToColumnMajor(params.world);
-    params.fogEnabled = fogEnabled_;
-    copyVector3(params.fogColor, getFogColorProperty());
-    const Vector4 fog = VRA::Internal::Graphics::StockFogVector(fogEnabled_, fogStart_, fogEnd_, world_ * view_);
-    params.fogVector[0] = fog.X;
-    params.fogVector[1] = fog.Y;
-    params.fogVector[2] = fog.Z;
-    params.fogVector[3] = fog.W;
-}
-
-void BasicEffect::fillShadowsAndPunctualLight(VRA::Internal::Renderers::GpuDrawParams& params) const
-{
-    params.shadowsEnabled = shadowsEnabled_ && shadowMap_ != nullptr;
-    params.shadowPcfRadius = shadowFilterRadius_;
-    params.shadowBias = shadowDepthBias_;
-
-    const PunctualLightEXT& light = punctualLight_;
-    if (light.Kind != 0) {
-        params.punctualKind = light.Kind == 1 ? 1u : 2u;
-        copyVector3(params.punctualPosition, light.Position);
-        copyVector3(params.punctualDirection, light.Direction);
-        copyVector3(params.punctualDiffuse, light.Diffuse);
-        params.punctualRange = light.Range;
-        params.punctualCosInner = std::cos(light.InnerConeAngle);
-        params.punctualCosOuter = std::cos(light.OuterConeAngle);
-        params.punctualBias = light.ShadowBias;
-        if (light.Kind == 1 && light.ShadowCube != nullptr) {
-            params.punctualCube = light.ShadowCube->GetCubeRendererInternal().get();
-        } else if (light.Kind == 2 && light.ShadowMap != nullptr) {
-            params.punctualMap = light.ShadowMap->GetTextureRendererInternal().get();
-            copyMatrixMemoryOrder(params.punctualViewProj, light.ShadowViewProjection);
-        }
-    }
-
-    if (!params.shadowsEnabled) {
-        return;
-    }
-    const ShadowCascadeStateEXT& cascades = shadowCascades_;
-    if (cascades.CascadeCount > 0) {
-        params.cascadeCount = cascades.CascadeCount;
-        for (int i = 0; i < cascades.CascadeCount; ++i) {
-            copyMatrixMemoryOrder(params.cascadeMatrices[i], cascades.CascadeMatrices[static_cast<std::size_t>(i)]);
-            params.cascadeSplits[i] = cascades.CascadeSplits[static_cast<std::size_t>(i)];
-        }
-        const Matrix& view = cascades.CameraView;
-        params.cascadeViewZ[0] = view.M13;
-        params.cascadeViewZ[1] = view.M23;
-        params.cascadeViewZ[2] = view.M33;
-        params.cascadeViewZ[3] = view.M43;
-        params.cascadeBlend = cascades.CascadeBlend;
-        params.cascadeDebug = cascades.CascadeDebug;
-    }
-    params.shadowMap = shadowMap_->GetTextureRendererInternal().get();
-    copyMatrixMemoryOrder(params.lightViewProj, lightViewProjection_);
+    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
 }
 
 void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
@@ -521,17 +417,17 @@ void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& p
     params.diffuseColor[1] = base.Y * a;
     params.diffuseColor[2] = base.Z * a;
     params.diffuseColor[3] = a;
-    copyVector3(params.ambientColor, ambientLightColor_);
-    fillBasicLight(directionalLight0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
-    fillBasicLight(directionalLight1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
-    fillBasicLight(directionalLight2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    Record::CopyVector3(params.ambientColor, ambientLightColor_);
+    Record::FillLight(directionalLight0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
+    Record::FillLight(directionalLight1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
+    Record::FillLight(directionalLight2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
     if (!lightingEnabled_) {
         return;
     }
-    copyVector3(params.emissiveColor, Vector3(emissiveColor_.X * a, emissiveColor_.Y * a, emissiveColor_.Z * a));
-    copyVector3(params.specularColor, getSpecularColorProperty());
+    Record::CopyVector3(params.emissiveColor, Vector3(emissiveColor_.X * a, emissiveColor_.Y * a, emissiveColor_.Z * a));
+    Record::CopyVector3(params.specularColor, getSpecularColorProperty());
     params.specularPower = getSpecularPowerProperty();
-    copyVector3(params.eyePosition, translationOfInverse(view_));
+    Record::CopyVector3(params.eyePosition, Record::EyePosition(view_));
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

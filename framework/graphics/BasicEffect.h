@@ -6,6 +6,7 @@
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/IShadowReceiverEXT.h"
+#include "framework/graphics/StockShadowReceiverState.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -63,21 +64,21 @@ public:
     float getFogEndProperty() const override { return fogEnd_; }
     void setFogEndProperty(float value) override;
 
-    void setShadowMapEXT(Texture2D* value) override { shadowMap_ = value; }
-    Texture2D* getShadowMapEXT() const override { return shadowMap_; }
-    void setLightViewProjectionEXT(const Matrix& value) override { lightViewProjection_ = value; }
-    Matrix getLightViewProjectionEXT() const override { return lightViewProjection_; }
-    void setShadowsEnabledEXT(bool value) override { shadowsEnabled_ = value; }
-    bool isShadowsEnabledEXT() const override { return shadowsEnabled_; }
-    void setShadowDepthBiasEXT(float value) override { shadowDepthBias_ = value; }
-    float getShadowDepthBiasEXT() const override { return shadowDepthBias_; }
-    void setShadowFilterRadiusEXT(int value) override { shadowFilterRadius_ = value; }
-    int getShadowFilterRadiusEXT() const override { return shadowFilterRadius_; }
+    void setShadowMapEXT(Texture2D* value) override { shadows_.shadowMap = value; }
+    Texture2D* getShadowMapEXT() const override { return shadows_.shadowMap; }
+    void setLightViewProjectionEXT(const Matrix& value) override { shadows_.lightViewProjection = value; }
+    Matrix getLightViewProjectionEXT() const override { return shadows_.lightViewProjection; }
+    void setShadowsEnabledEXT(bool value) override { shadows_.shadowsEnabled = value; }
+    bool isShadowsEnabledEXT() const override { return shadows_.shadowsEnabled; }
+    void setShadowDepthBiasEXT(float value) override { shadows_.shadowDepthBias = value; }
+    float getShadowDepthBiasEXT() const override { return shadows_.shadowDepthBias; }
+    void setShadowFilterRadiusEXT(int value) override { shadows_.shadowFilterRadius = value; }
+    int getShadowFilterRadiusEXT() const override { return shadows_.shadowFilterRadius; }
     // Refuses a cascade count outside 0..kMaxCascades.
-    void setShadowCascadesEXT(const ShadowCascadeStateEXT& state) override;
-    const ShadowCascadeStateEXT& getShadowCascadesEXT() const override { return shadowCascades_; }
-    void setPunctualLightEXT(const PunctualLightEXT& light) override { punctualLight_ = light; }
-    const PunctualLightEXT& getPunctualLightEXT() const override { return punctualLight_; }
+    void setShadowCascadesEXT(const ShadowCascadeStateEXT& state) override { shadows_.SetCascades(state); }
+    const ShadowCascadeStateEXT& getShadowCascadesEXT() const override { return shadows_.cascades; }
+    void setPunctualLightEXT(const PunctualLightEXT& light) override { shadows_.punctualLight = light; }
+    const PunctualLightEXT& getPunctualLightEXT() const override { return shadows_.punctualLight; }
 
     Vector3 getDiffuseColorProperty() const { return diffuseColor_; }
     void setDiffuseColorProperty(const Vector3& value);
@@ -110,7 +111,6 @@ private:
     void applyMaterialColors();
     void applyLitValues();
     void applyShaderIndex(int lightingIndex);
-    void fillShadowsAndPunctualLight(VRA::Internal::Renderers::GpuDrawParams& params) const;
     void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
 
     Matrix world_ = Matrix::getIdentityProperty();
@@ -134,13 +134,7 @@ private:
     EffectParameter* worldViewProjParam_ = nullptr;
     EffectParameter* shaderIndexParam_ = nullptr;
 
-    Texture2D* shadowMap_ = nullptr;
-    Matrix lightViewProjection_;
-    bool shadowsEnabled_ = false;
-    float shadowDepthBias_ = 0.0015f;
-    int shadowFilterRadius_ = 1;
-    ShadowCascadeStateEXT shadowCascades_;
-    PunctualLightEXT punctualLight_;
+    VRA::Internal::Graphics::StockShadowReceiverState shadows_;
 
     Vector3 diffuseColor_{1, 1, 1};
     Vector3 emissiveColor_{};

@@ -5,6 +5,7 @@
 #include "fuzz/FuzzRequire.h"
 #include "game/terrain/ReliefIndexLine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +15,10 @@ using VRA::Fuzz::requireThat;
 
 namespace {
 
-bool ResolvesInside(const std::string& name)
+// The table opens names with either separator as '/'.
+bool ResolvesInside(std::string name)
 {
+    std::replace(name.begin(), name.end(), '\\', '/');
     const std::filesystem::path base("/relief-folder");
     const std::filesystem::path relative = (base / name).lexically_normal().lexically_relative(base);
     return !relative.empty() && *relative.begin() != ".." && *relative.begin() != ".";

@@ -2,6 +2,7 @@
 
 #include "game/terrain/ReliefIndexLine.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace OmbrixDravlin::Game {
@@ -37,7 +38,10 @@ const TerrainRelief* TerrainReliefTable::FileRelief(const std::string& folder, c
     std::unique_ptr<TerrainRelief> relief;
     if (IsReliefFileNameInsideFolder(name)) {
         relief = std::make_unique<TerrainRelief>();
-        if (!ReadTerrainRelief(folder + "/" + name, *relief)) {
+        // Index files name sub-folders with either separator.
+        std::string path = name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        if (!ReadTerrainRelief(folder + "/" + path, *relief)) {
             relief.reset();
         }
     }

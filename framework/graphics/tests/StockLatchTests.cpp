@@ -169,16 +169,19 @@ TEST_F(StockLatchFixture, EnvironmentMapNeedsTheCubeHook)
     effect->environment = true;
     TextureCube cube(*device, 2, false, SurfaceFormat::Color);
     device->getTexturesProperty()(1, &cube);
-    ASSERT_EQ(VRA::Internal::Graphics::stockCloneCubeAccess.load(), nullptr);
+    // The environment-map effect installs its own hook at start-up.
+    const VRA::Internal::Graphics::StockCloneCubeAccess* installed =
+        VRA::Internal::Graphics::stockCloneCubeAccess.exchange(nullptr);
     effect->Apply();
-    EXPECT_EQ(Draw().environmentMap, nullptr);
+    const GpuDrawParams unhooked = Draw();
 
     static const VRA::Internal::Graphics::StockCloneCubeAccess access{
         [](const EffectParameter&) -> TextureCube* { return nullptr; },
         [](Texture* texture) { return texture != nullptr ? texture->AsTextureCubeEXT() : nullptr; }};
     VRA::Internal::Graphics::stockCloneCubeAccess.store(&access);
     const GpuDrawParams hooked = Draw();
-    VRA::Internal::Graphics::stockCloneCubeAccess.store(nullptr);
+    VRA::Internal::Graphics::stockCloneCubeAccess.store(installed);
+    EXPECT_EQ(unhooked.environmentMap, nullptr);
     EXPECT_EQ(hooked.environmentMap, cube.GetCubeRendererInternal().get());
 }
 

@@ -216,6 +216,14 @@ TEST_F(ReliefFolder, NamesOutsideTheFolderAreNotRead)
     EXPECT_NE(table.Find(3), nullptr);
 }
 
+TEST_F(ReliefFolder, BackslashesSeparateFoldersLikeSlashes)
+{
+    Index("icon 1 sub\\b.otr\nicon 2 sub\\..\\..\\outside.otr\n");
+    EXPECT_EQ(table.Load(Folder()), 1);
+    EXPECT_NE(table.Find(1), nullptr);
+    EXPECT_EQ(table.Find(2), nullptr);
+}
+
 TEST_F(ReliefFolder, LoadStartsFromEmpty)
 {
     Index("icon 12 a.otr 40\n");

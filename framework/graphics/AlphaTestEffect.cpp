@@ -1,0 +1,283 @@
+#include "framework/graphics/AlphaTestEffect.h"
+
+#include "framework/graphics/EffectParameter.h"
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/StockDrawRecord.h"
+#include "framework/graphics/StockEffectDirtyFlags.h"
+#include "framework/graphics/StockFogVector.h"
+#include "framework/graphics/Texture2D.h"
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
+namespace Record = VRA::Internal::Graphics::StockDrawRecord;
+
+AlphaTestEffect::AlphaTestEffect(GraphicsDevice& device) : Effect(device, "AlphaTestEffect"), dirtyFlags_(Dirty::All)
+{
+    addStockParameters();
+    cacheEffectParameters();
+}
+
+AlphaTestEffect::AlphaTestEffect(const AlphaTestEffect& source)
+    : Effect(source),
+      IEffectMatrices(),
+      IEffectFog(),
+      ownedTexture_(source.ownedTexture_),
+      fogEnabled_(source.fogEnabled_),
+      vertexColorEnabled_(source.vertexColorEnabled_),
+      world_(source.world_),
+      view_(source.view_),
+      projection_(source.projection_),
+      diffuseColor_(source.diffuseColor_),
+      alpha_(source.alpha_),
+      fogStart_(source.fogStart_),
+      fogEnd_(source.fogEnd_),
+      alphaFunction_(source.alphaFunction_),
+      referenceAlpha_(source.referenceAlpha_),
+      dirtyFlags_(Dirty::All)
+{
+    cacheEffectParameters();
+}
+
+AlphaTestEffect::~AlphaTestEffect() = default;
+
+const std::string& AlphaTestEffect::GetTypeName() const
+{
+    static const std::string name = "Microsoft.Xna.Framework.Graphics.AlphaTestEffect";
+    return name;
+}
+
+std::unique_ptr<Effect> AlphaTestEffect::Clone() const
+{
+    ThrowIfDisposedForCloneInternal();
+    return std::make_unique<AlphaTestEffect>(*this);
+}
+
+void AlphaTestEffect::addStockParameters()
+{
+    using C = EffectParameterClass;
+    using T = EffectParameterType;
+    EffectParameterCollection& target = getParametersProperty();
+    AddStockParameterInternal(target, "Texture", 0, 0, C::Object, T::Texture2D);
+    AddStockParameterInternal(target, "DiffuseColor", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "AlphaTest", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogVector", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "WorldViewProj", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "ShaderIndex", 1, 1, C::Scalar, T::Int32);
+}
+
+void AlphaTestEffect::cacheEffectParameters()
+{
+    EffectParameterCollection& parameters = getParametersProperty();
+    textureParam_ = parameters["Texture"];
+    diffuseColorParam_ = parameters["DiffuseColor"];
+    alphaTestParam_ = parameters["AlphaTest"];
+    fogColorParam_ = parameters["FogColor"];
+    fogVectorParam_ = parameters["FogVector"];
+    worldViewProjParam_ = parameters["WorldViewProj"];
+    shaderIndexParam_ = parameters["ShaderIndex"];
+}
+
+Vector4 AlphaTestEffect::AlphaTestVector(CompareFunction function, int referenceAlpha)
+{
+    const float r = static_cast<float>(referenceAlpha) / 255.0f;
+    // Half a step of the 8-bit alpha scale.
+    const float t = 0.0019607844f;
+    switch (function) {
+    case CompareFunction::Always:
+        return {0, 0, 1, 1};
+    case CompareFunction::Never:
+        return {0, 0, -1, -1};
+    case CompareFunction::Less:
+        return {r - t, 0, 1, -1};
+    case CompareFunction::LessEqual:
+        return {r + t, 0, 1, -1};
+    case CompareFunction::Equal:
+        return {r, t, 1, -1};
+    case CompareFunction::GreaterEqual:
+        return {r - t, 0, -1, 1};
+    case CompareFunction::Greater:
+        return {r + t, 0, -1, 1};
+    case CompareFunction::NotEqual:
+        return {r, t, -1, 1};
+    }
+    return {0, 0, 1, 1};
+}
+
+// ---- Properties
+
+void AlphaTestEffect::setWorldProperty(const Matrix& value)
+{
+    world_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::Fog;
+}
+
+void AlphaTestEffect::setViewProperty(const Matrix& value)
+{
+    view_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::Fog;
+}
+
+void AlphaTestEffect::setProjectionProperty(const Matrix& value)
+{
+    projection_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj;
+}
+
+Vector3 AlphaTestEffect::getFogColorProperty() const
+{
+    return fogColorParam_ != nullptr ? fogColorParam_->GetValueVector3() : Vector3();
+}
+
+void AlphaTestEffect::setFogColorProperty(const Vector3& value)
+{
+    if (fogColorParam_ != nullptr) {
+        fogColorParam_->SetValue(value);
+    }
+}
+
+void AlphaTestEffect::setFogEnabledProperty(bool value)
+{
+    if (fogEnabled_ != value) {
+        fogEnabled_ = value;
+        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
+    }
+}
+
+void AlphaTestEffect::setFogStartProperty(float value)
+{
+    fogStart_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void AlphaTestEffect::setFogEndProperty(float value)
+{
+    fogEnd_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void AlphaTestEffect::setDiffuseColorProperty(const Vector3& value)
+{
+    diffuseColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void AlphaTestEffect::setAlphaProperty(float value)
+{
+    alpha_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void AlphaTestEffect::setVertexColorEnabledProperty(bool value)
+{
+    if (vertexColorEnabled_ != value) {
+        vertexColorEnabled_ = value;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+void AlphaTestEffect::setAlphaFunctionProperty(CompareFunction value)
+{
+    alphaFunction_ = value;
+    dirtyFlags_ |= Dirty::AlphaTest;
+}
+
+void AlphaTestEffect::setReferenceAlphaProperty(int value)
+{
+    referenceAlpha_ = value;
+    dirtyFlags_ |= Dirty::AlphaTest;
+}
+
+Texture2D* AlphaTestEffect::getTextureProperty() const
+{
+    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : nullptr;
+}
+
+void AlphaTestEffect::setTextureProperty(Texture2D* value)
+{
+    if (textureParam_ != nullptr) {
+        textureParam_->SetValue(value);
+    }
+}
+
+void AlphaTestEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
+{
+    Texture2D* raw = texture.get();
+    // The parameter may refuse the texture; keep the old owner then.
+    setTextureProperty(raw);
+    ownedTexture_ = std::move(texture);
+}
+
+// ---- Apply
+
+void AlphaTestEffect::OnApply()
+{
+    BindStockTextureInternal(0, getTextureProperty());
+    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
+        worldView_ = world_ * view_;
+        if (worldViewProjParam_ != nullptr) {
+            worldViewProjParam_->SetValue(worldView_ * projection_);
+        }
+        dirtyFlags_ &= ~Dirty::WorldViewProj;
+    }
+    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
+        if (fogVectorParam_ != nullptr) {
+            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
+        }
+        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
+    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
+        if (fogVectorParam_ != nullptr) {
+            fogVectorParam_->SetValue(Vector4());
+        }
+        dirtyFlags_ &= ~Dirty::FogEnable;
+    }
+    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+        if (diffuseColorParam_ != nullptr) {
+            diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
+        }
+        dirtyFlags_ &= ~Dirty::MaterialColor;
+    }
+    if ((dirtyFlags_ & Dirty::AlphaTest) != 0) {
+        if (alphaTestParam_ != nullptr) {
+            alphaTestParam_->SetValue(AlphaTestVector(alphaFunction_, referenceAlpha_));
+        }
+        dirtyFlags_ &= ~Dirty::AlphaTest;
+        const bool equality =
+            alphaFunction_ == CompareFunction::Equal || alphaFunction_ == CompareFunction::NotEqual;
+        if (equality != equalityTest_) {
+            equalityTest_ = equality;
+            dirtyFlags_ |= Dirty::ShaderIndex;
+        }
+    }
+    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+        if (shaderIndexParam_ != nullptr) {
+            shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0) + (equalityTest_ ? 4 : 0));
+        }
+        dirtyFlags_ &= ~Dirty::ShaderIndex;
+    }
+}
+
+// ---- Draw record
+
+void AlphaTestEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    if (FillLatchedStockDrawParamsInternal(params)) {
+        return;
+    }
+    params.alphaTestEnabled = true;
+    params.textureEnabled = true;
+    params.lightingEnabled = false;
+    params.vertexColorEnabled = vertexColorEnabled_;
+    params.texture0 = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()));
+    Record::FillDiffuse(params, diffuseColor_, alpha_);
+    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+    world_.ToColumnMajor(params.world);
+    const Vector4 test = AlphaTestVector(alphaFunction_, referenceAlpha_);
+    params.alphaTest[0] = test.X;
+    params.alphaTest[1] = test.Y;
+    params.alphaTest[2] = test.Z;
+    params.alphaTest[3] = test.W;
+}
+
+}  // namespace Microsoft::Xna::Framework::Graphics

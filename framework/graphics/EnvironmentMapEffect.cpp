@@ -1,0 +1,421 @@
+#include "framework/graphics/EnvironmentMapEffect.h"
+
+#include "framework/graphics/EffectParameter.h"
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/StockCloneCubeAccess.h"
+#include "framework/graphics/StockDefaultLighting.h"
+#include "framework/graphics/StockDrawRecord.h"
+#include "framework/graphics/StockEffectDirtyFlags.h"
+#include "framework/graphics/StockFogVector.h"
+#include "framework/graphics/Texture2D.h"
+#include "framework/graphics/TextureCube.h"
+#include "runtime/NotSupportedException.h"
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
+namespace Record = VRA::Internal::Graphics::StockDrawRecord;
+
+namespace {
+
+TextureCube* environmentMapParameterCube(const EffectParameter& parameter)
+{
+    return parameter.GetValueTextureCube();
+}
+
+TextureCube* environmentMapTextureAsCube(Texture* texture)
+{
+    return texture != nullptr ? texture->AsTextureCubeEXT() : nullptr;
+}
+
+const VRA::Internal::Graphics::StockCloneCubeAccess StockCloneCubes{environmentMapParameterCube,
+                                                                    environmentMapTextureAsCube};
+
+// The effect core reaches cube maps only through this hook, so it is set
+// before anything can draw.
+[[maybe_unused]] const bool environmentMapCubeAccessInstalled =
+    (VRA::Internal::Graphics::stockCloneCubeAccess.exchange(&StockCloneCubes), true);
+
+// NaN counts as a colour, as a comparison with 0 says.
+bool anyNonZero(const Vector3& value)
+{
+    return !(value.X == 0) || !(value.Y == 0) || !(value.Z == 0);
+}
+
+}  // namespace
+
+EnvironmentMapEffect::EnvironmentMapEffect(GraphicsDevice& device)
+    : Effect(device, "EnvironmentMapEffect"), dirtyFlags_(Dirty::All)
+{
+    addStockParameters();
+    cacheEffectParameters(nullptr);
+    light0_.setEnabledProperty(true);
+    setEnvironmentMapAmountProperty(1);
+    setEnvironmentMapSpecularProperty(Vector3());
+    setFresnelFactorProperty(1);
+}
+
+EnvironmentMapEffect::EnvironmentMapEffect(const EnvironmentMapEffect& source)
+    : Effect(source),
+      IEffectMatrices(),
+      IEffectLights(),
+      IEffectFog(),
+      ownedTexture_(source.ownedTexture_),
+      ownedEnvironmentMap_(source.ownedEnvironmentMap_),
+      fogEnabled_(source.fogEnabled_),
+      fresnelEnabled_(source.fresnelEnabled_),
+      environmentMapSpecularEnabled_(source.environmentMapSpecularEnabled_),
+      world_(source.world_),
+      view_(source.view_),
+      projection_(source.projection_),
+      diffuseColor_(source.diffuseColor_),
+      emissiveColor_(source.emissiveColor_),
+      ambientLightColor_(source.ambientLightColor_),
+      alpha_(source.alpha_),
+      fogStart_(source.fogStart_),
+      fogEnd_(source.fogEnd_),
+      dirtyFlags_(Dirty::All)
+{
+    cacheEffectParameters(&source);
+}
+
+EnvironmentMapEffect::~EnvironmentMapEffect()
+{
+    ownedEnvironmentMap_.reset();
+    ownedTexture_.reset();
+}
+
+const std::string& EnvironmentMapEffect::GetTypeName() const
+{
+    static const std::string name = "Microsoft.Xna.Framework.Graphics.EnvironmentMapEffect";
+    return name;
+}
+
+std::unique_ptr<Effect> EnvironmentMapEffect::Clone() const
+{
+    ThrowIfDisposedForCloneInternal();
+    return std::make_unique<EnvironmentMapEffect>(*this);
+}
+
+void EnvironmentMapEffect::addStockParameters()
+{
+    using C = EffectParameterClass;
+    using T = EffectParameterType;
+    EffectParameterCollection& target = getParametersProperty();
+    AddStockParameterInternal(target, "Texture", 0, 0, C::Object, T::Texture2D);
+    AddStockParameterInternal(target, "EnvironmentMap", 0, 0, C::Object, T::TextureCube);
+    AddStockParameterInternal(target, "EnvironmentMapSpecular", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FresnelFactor", 1, 1, C::Scalar, T::Single);
+    AddStockParameterInternal(target, "EnvironmentMapAmount", 1, 1, C::Scalar, T::Single);
+    AddStockParameterInternal(target, "DiffuseColor", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "EmissiveColor", 1, 3, C::Vector, T::Single);
+    for (const char* light : {"DirLight0", "DirLight1", "DirLight2"}) {
+        for (const char* field : {"Direction", "DiffuseColor"}) {
+            AddStockParameterInternal(target, std::string(light) + field, 1, 3, C::Vector, T::Single);
+        }
+    }
+    AddStockParameterInternal(target, "EyePosition", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogVector", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "World", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "WorldInverseTranspose", 3, 3, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "WorldViewProj", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "ShaderIndex", 1, 1, C::Scalar, T::Int32);
+}
+
+void EnvironmentMapEffect::cacheEffectParameters(const EnvironmentMapEffect* source)
+{
+    EffectParameterCollection& parameters = getParametersProperty();
+    textureParam_ = parameters["Texture"];
+    environmentMapParam_ = parameters["EnvironmentMap"];
+    environmentMapAmountParam_ = parameters["EnvironmentMapAmount"];
+    environmentMapSpecularParam_ = parameters["EnvironmentMapSpecular"];
+    fresnelFactorParam_ = parameters["FresnelFactor"];
+    diffuseColorParam_ = parameters["DiffuseColor"];
+    emissiveColorParam_ = parameters["EmissiveColor"];
+    eyePositionParam_ = parameters["EyePosition"];
+    fogColorParam_ = parameters["FogColor"];
+    fogVectorParam_ = parameters["FogVector"];
+    worldParam_ = parameters["World"];
+    worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
+    worldViewProjParam_ = parameters["WorldViewProj"];
+    shaderIndexParam_ = parameters["ShaderIndex"];
+    light0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"], nullptr,
+                               source != nullptr ? &source->light0_ : nullptr);
+    light1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"], nullptr,
+                               source != nullptr ? &source->light1_ : nullptr);
+    light2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"], nullptr,
+                               source != nullptr ? &source->light2_ : nullptr);
+}
+
+// ---- Properties
+
+void EnvironmentMapEffect::setWorldProperty(const Matrix& value)
+{
+    world_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+}
+
+void EnvironmentMapEffect::setViewProperty(const Matrix& value)
+{
+    view_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+}
+
+void EnvironmentMapEffect::setProjectionProperty(const Matrix& value)
+{
+    projection_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj;
+}
+
+void EnvironmentMapEffect::setAmbientLightColorProperty(const Vector3& value)
+{
+    ambientLightColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void EnvironmentMapEffect::setLightingEnabledProperty(bool value)
+{
+    if (!value) {
+        throw System::NotSupportedException("EnvironmentMapEffect does not support setting LightingEnabled to false.");
+    }
+}
+
+void EnvironmentMapEffect::EnableDefaultLighting()
+{
+    VRA::Internal::Graphics::ApplyStockDefaultLights(light0_, light1_, light2_);
+    setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
+}
+
+Vector3 EnvironmentMapEffect::getFogColorProperty() const
+{
+    return fogColorParam_ != nullptr ? fogColorParam_->GetValueVector3() : Vector3();
+}
+
+void EnvironmentMapEffect::setFogColorProperty(const Vector3& value)
+{
+    if (fogColorParam_ != nullptr) {
+        fogColorParam_->SetValue(value);
+    }
+}
+
+void EnvironmentMapEffect::setFogEnabledProperty(bool value)
+{
+    if (fogEnabled_ != value) {
+        fogEnabled_ = value;
+        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
+    }
+}
+
+void EnvironmentMapEffect::setFogStartProperty(float value)
+{
+    fogStart_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void EnvironmentMapEffect::setFogEndProperty(float value)
+{
+    fogEnd_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void EnvironmentMapEffect::setDiffuseColorProperty(const Vector3& value)
+{
+    diffuseColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void EnvironmentMapEffect::setEmissiveColorProperty(const Vector3& value)
+{
+    emissiveColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void EnvironmentMapEffect::setAlphaProperty(float value)
+{
+    alpha_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+Texture2D* EnvironmentMapEffect::getTextureProperty() const
+{
+    return textureParam_->GetValueTexture2D();
+}
+
+void EnvironmentMapEffect::setTextureProperty(Texture2D* value)
+{
+    textureParam_->SetValue(value);
+}
+
+TextureCube* EnvironmentMapEffect::getEnvironmentMapProperty() const
+{
+    return environmentMapParam_->GetValueTextureCube();
+}
+
+void EnvironmentMapEffect::setEnvironmentMapProperty(TextureCube* value)
+{
+    environmentMapParam_->SetValue(static_cast<Texture*>(value));
+}
+
+float EnvironmentMapEffect::getEnvironmentMapAmountProperty() const
+{
+    return environmentMapAmountParam_->GetValueSingle();
+}
+
+void EnvironmentMapEffect::setEnvironmentMapAmountProperty(float value)
+{
+    environmentMapAmountParam_->SetValue(value);
+}
+
+Vector3 EnvironmentMapEffect::getEnvironmentMapSpecularProperty() const
+{
+    return environmentMapSpecularParam_->GetValueVector3();
+}
+
+void EnvironmentMapEffect::setEnvironmentMapSpecularProperty(const Vector3& value)
+{
+    environmentMapSpecularParam_->SetValue(value);
+    const bool enabled = anyNonZero(value);
+    if (enabled != environmentMapSpecularEnabled_) {
+        environmentMapSpecularEnabled_ = enabled;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+float EnvironmentMapEffect::getFresnelFactorProperty() const
+{
+    return fresnelFactorParam_->GetValueSingle();
+}
+
+void EnvironmentMapEffect::setFresnelFactorProperty(float value)
+{
+    fresnelFactorParam_->SetValue(value);
+    const bool enabled = !(value == 0);
+    if (enabled != fresnelEnabled_) {
+        fresnelEnabled_ = enabled;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+void EnvironmentMapEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
+{
+    // The parameter may refuse the texture; keep the old owner then.
+    setTextureProperty(texture.get());
+    ownedTexture_ = std::move(texture);
+}
+
+void EnvironmentMapEffect::SetOwnedEnvironmentMap(std::shared_ptr<TextureCube> environmentMap)
+{
+    setEnvironmentMapProperty(environmentMap.get());
+    ownedEnvironmentMap_ = std::move(environmentMap);
+}
+
+// ---- Apply
+
+void EnvironmentMapEffect::OnApply()
+{
+    BindStockTextureInternal(0, getTextureProperty());
+    BindStockTextureInternal(1, getEnvironmentMapProperty());
+    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
+        worldView_ = world_ * view_;
+        if (worldViewProjParam_ != nullptr) {
+            worldViewProjParam_->SetValue(worldView_ * projection_);
+        }
+        dirtyFlags_ &= ~Dirty::WorldViewProj;
+    }
+    applyFog();
+    if ((dirtyFlags_ & Dirty::World) != 0) {
+        if (worldParam_ != nullptr) {
+            worldParam_->SetValue(world_);
+        }
+        if (worldInverseTransposeParam_ != nullptr) {
+            worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(world_)));
+        }
+        dirtyFlags_ &= ~Dirty::World;
+    }
+    if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
+        if (eyePositionParam_ != nullptr) {
+            eyePositionParam_->SetValue(Record::EyePosition(view_));
+        }
+        dirtyFlags_ &= ~Dirty::EyePosition;
+    }
+    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+        if (diffuseColorParam_ != nullptr) {
+            diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
+        }
+        if (emissiveColorParam_ != nullptr) {
+            emissiveColorParam_->SetValue(
+                Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
+        }
+        dirtyFlags_ &= ~Dirty::MaterialColor;
+    }
+    const bool oneLight = !light1_.getEnabledProperty() && !light2_.getEnabledProperty();
+    if (oneLight != oneLight_) {
+        oneLight_ = oneLight;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+    applyShaderIndex();
+}
+
+void EnvironmentMapEffect::applyFog()
+{
+    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
+        if (fogVectorParam_ != nullptr) {
+            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
+        }
+        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
+    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
+        if (fogVectorParam_ != nullptr) {
+            fogVectorParam_->SetValue(Vector4());
+        }
+        dirtyFlags_ &= ~Dirty::FogEnable;
+    }
+}
+
+void EnvironmentMapEffect::applyShaderIndex()
+{
+    if ((dirtyFlags_ & Dirty::ShaderIndex) == 0) {
+        return;
+    }
+    if (shaderIndexParam_ != nullptr) {
+        shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + (fresnelEnabled_ ? 2 : 0) +
+                                    (environmentMapSpecularEnabled_ ? 4 : 0) + (oneLight_ ? 8 : 0));
+    }
+    dirtyFlags_ &= ~Dirty::ShaderIndex;
+}
+
+// ---- Draw record
+
+void EnvironmentMapEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    if (FillLatchedStockDrawParamsInternal(params)) {
+        return;
+    }
+    params.environmentMapEnabled = true;
+    params.lightingEnabled = true;
+    params.textureEnabled = true;
+    params.vertexColorEnabled = false;
+    if (auto* texture = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()))) {
+        params.texture0 = texture;
+    }
+    if (auto* cube = Record::CubeRenderer(SampledStockTextureInternal(1, getEnvironmentMapProperty()))) {
+        params.environmentMap = cube;
+    }
+    Record::CopyVector3(params.envMapSpecular, getEnvironmentMapSpecularProperty());
+    params.envMapAmount = getEnvironmentMapAmountProperty();
+    params.envMapSpecularEnabled = environmentMapSpecularEnabled_;
+    params.fresnelEnabled = fresnelEnabled_;
+    params.fresnelFactor = getFresnelFactorProperty();
+
+    Record::FillDiffuse(params, diffuseColor_, alpha_);
+    Record::CopyVector3(params.emissiveColor,
+                        Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
+    Record::FillLight(light0_, params.light0Direction, params.light0Diffuse, nullptr);
+    Record::FillLight(light1_, params.light1Direction, params.light1Diffuse, nullptr);
+    Record::FillLight(light2_, params.light2Direction, params.light2Diffuse, nullptr);
+    Record::CopyVector3(params.eyePosition, Record::EyePosition(view_));
+    world_.ToColumnMajor(params.world);
+    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+}
+
+}  // namespace Microsoft::Xna::Framework::Graphics

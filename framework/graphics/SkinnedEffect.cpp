@@ -1,0 +1,410 @@
+#include "framework/graphics/SkinnedEffect.h"
+
+#include "framework/graphics/EffectParameter.h"
+#include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/StockDefaultLighting.h"
+#include "framework/graphics/StockDrawRecord.h"
+#include "framework/graphics/StockEffectDirtyFlags.h"
+#include "framework/graphics/StockFogVector.h"
+#include "framework/graphics/Texture2D.h"
+#include "runtime/ArgumentException.h"
+#include "runtime/ArgumentNullException.h"
+#include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/NotSupportedException.h"
+
+namespace Microsoft::Xna::Framework::Graphics {
+
+namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
+namespace Record = VRA::Internal::Graphics::StockDrawRecord;
+
+SkinnedEffect::SkinnedEffect(GraphicsDevice& device) : Effect(device, "SkinnedEffect"), dirtyFlags_(Dirty::All)
+{
+    addStockParameters();
+    cacheEffectParameters(nullptr);
+    light0_.setEnabledProperty(true);
+    setSpecularColorProperty(specularColor_);
+    setSpecularPowerProperty(specularPower_);
+    SetBoneTransforms(std::vector<Matrix>(MaxBones, Matrix::getIdentityProperty()));
+}
+
+SkinnedEffect::SkinnedEffect(const SkinnedEffect& source)
+    : Effect(source),
+      IEffectMatrices(),
+      IEffectLights(),
+      IEffectFog(),
+      IShadowReceiverEXT(),
+      ownedTexture_(source.ownedTexture_),
+      preferPerPixelLighting_(source.preferPerPixelLighting_),
+      fogEnabled_(source.fogEnabled_),
+      world_(source.world_),
+      view_(source.view_),
+      projection_(source.projection_),
+      diffuseColor_(source.diffuseColor_),
+      emissiveColor_(source.emissiveColor_),
+      ambientLightColor_(source.ambientLightColor_),
+      alpha_(source.alpha_),
+      specularColor_(source.specularColor_),
+      specularPower_(source.specularPower_),
+      fogStart_(source.fogStart_),
+      fogEnd_(source.fogEnd_),
+      weightsPerVertex_(source.weightsPerVertex_),
+      dirtyFlags_(Dirty::All)
+{
+    cacheEffectParameters(&source);
+}
+
+SkinnedEffect::~SkinnedEffect() = default;
+
+const std::string& SkinnedEffect::GetTypeName() const
+{
+    static const std::string name = "Microsoft.Xna.Framework.Graphics.SkinnedEffect";
+    return name;
+}
+
+std::unique_ptr<Effect> SkinnedEffect::Clone() const
+{
+    ThrowIfDisposedForCloneInternal();
+    return std::make_unique<SkinnedEffect>(*this);
+}
+
+void SkinnedEffect::addStockParameters()
+{
+    using C = EffectParameterClass;
+    using T = EffectParameterType;
+    EffectParameterCollection& target = getParametersProperty();
+    AddStockParameterInternal(target, "Texture", 0, 0, C::Object, T::Texture2D);
+    AddStockParameterInternal(target, "DiffuseColor", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "EmissiveColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "SpecularColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "SpecularPower", 1, 1, C::Scalar, T::Single);
+    for (const char* light : {"DirLight0", "DirLight1", "DirLight2"}) {
+        for (const char* field : {"Direction", "DiffuseColor", "SpecularColor"}) {
+            AddStockParameterInternal(target, std::string(light) + field, 1, 3, C::Vector, T::Single);
+        }
+    }
+    AddStockParameterInternal(target, "EyePosition", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogColor", 1, 3, C::Vector, T::Single);
+    AddStockParameterInternal(target, "FogVector", 1, 4, C::Vector, T::Single);
+    AddStockParameterInternal(target, "World", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "WorldInverseTranspose", 3, 3, C::Matrix, T::Single);
+    AddStockMatrixArrayInternal("Bones", 4, 3, MaxBones);
+    AddStockParameterInternal(target, "WorldViewProj", 4, 4, C::Matrix, T::Single);
+    AddStockParameterInternal(target, "ShaderIndex", 1, 1, C::Scalar, T::Int32);
+}
+
+void SkinnedEffect::cacheEffectParameters(const SkinnedEffect* source)
+{
+    EffectParameterCollection& parameters = getParametersProperty();
+    textureParam_ = parameters["Texture"];
+    diffuseColorParam_ = parameters["DiffuseColor"];
+    emissiveColorParam_ = parameters["EmissiveColor"];
+    specularColorParam_ = parameters["SpecularColor"];
+    specularPowerParam_ = parameters["SpecularPower"];
+    eyePositionParam_ = parameters["EyePosition"];
+    fogColorParam_ = parameters["FogColor"];
+    fogVectorParam_ = parameters["FogVector"];
+    worldParam_ = parameters["World"];
+    worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
+    worldViewProjParam_ = parameters["WorldViewProj"];
+    bonesParam_ = parameters["Bones"];
+    shaderIndexParam_ = parameters["ShaderIndex"];
+    light0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"],
+                               parameters["DirLight0SpecularColor"], source != nullptr ? &source->light0_ : nullptr);
+    light1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"],
+                               parameters["DirLight1SpecularColor"], source != nullptr ? &source->light1_ : nullptr);
+    light2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"],
+                               parameters["DirLight2SpecularColor"], source != nullptr ? &source->light2_ : nullptr);
+}
+
+// ---- Properties
+
+void SkinnedEffect::setWorldProperty(const Matrix& value)
+{
+    world_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+}
+
+void SkinnedEffect::setViewProperty(const Matrix& value)
+{
+    view_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+}
+
+void SkinnedEffect::setProjectionProperty(const Matrix& value)
+{
+    projection_ = value;
+    dirtyFlags_ |= Dirty::WorldViewProj;
+}
+
+void SkinnedEffect::setAmbientLightColorProperty(const Vector3& value)
+{
+    ambientLightColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void SkinnedEffect::setLightingEnabledProperty(bool value)
+{
+    if (!value) {
+        throw System::NotSupportedException("SkinnedEffect does not support setting LightingEnabled to false.");
+    }
+}
+
+void SkinnedEffect::EnableDefaultLighting()
+{
+    VRA::Internal::Graphics::ApplyStockDefaultLights(light0_, light1_, light2_);
+    setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
+}
+
+Vector3 SkinnedEffect::getFogColorProperty() const
+{
+    return fogColorParam_ != nullptr ? fogColorParam_->GetValueVector3() : Vector3();
+}
+
+void SkinnedEffect::setFogColorProperty(const Vector3& value)
+{
+    if (fogColorParam_ != nullptr) {
+        fogColorParam_->SetValue(value);
+    }
+}
+
+void SkinnedEffect::setFogEnabledProperty(bool value)
+{
+    if (fogEnabled_ != value) {
+        fogEnabled_ = value;
+        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
+    }
+}
+
+void SkinnedEffect::setFogStartProperty(float value)
+{
+    fogStart_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void SkinnedEffect::setFogEndProperty(float value)
+{
+    fogEnd_ = value;
+    dirtyFlags_ |= Dirty::Fog;
+}
+
+void SkinnedEffect::setDiffuseColorProperty(const Vector3& value)
+{
+    diffuseColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+void SkinnedEffect::setEmissiveColorProperty(const Vector3& value)
+{
+    emissiveColor_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+Vector3 SkinnedEffect::getSpecularColorProperty() const
+{
+    return specularColorParam_ != nullptr ? specularColorParam_->GetValueVector3() : specularColor_;
+}
+
+void SkinnedEffect::setSpecularColorProperty(const Vector3& value)
+{
+    specularColor_ = value;
+    if (specularColorParam_ != nullptr) {
+        specularColorParam_->SetValue(value);
+    }
+}
+
+float SkinnedEffect::getSpecularPowerProperty() const
+{
+    return specularPowerParam_ != nullptr ? specularPowerParam_->GetValueSingle() : specularPower_;
+}
+
+void SkinnedEffect::setSpecularPowerProperty(float value)
+{
+    specularPower_ = value;
+    if (specularPowerParam_ != nullptr) {
+        specularPowerParam_->SetValue(value);
+    }
+}
+
+void SkinnedEffect::setAlphaProperty(float value)
+{
+    alpha_ = value;
+    dirtyFlags_ |= Dirty::MaterialColor;
+}
+
+Texture2D* SkinnedEffect::getTextureProperty() const
+{
+    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : nullptr;
+}
+
+void SkinnedEffect::setTextureProperty(Texture2D* value)
+{
+    if (textureParam_ != nullptr) {
+        textureParam_->SetValue(value);
+    }
+}
+
+void SkinnedEffect::setPreferPerPixelLightingProperty(bool value)
+{
+    if (preferPerPixelLighting_ != value) {
+        preferPerPixelLighting_ = value;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+}
+
+void SkinnedEffect::setWeightsPerVertexProperty(int value)
+{
+    if (value != 1 && value != 2 && value != 4) {
+        throw System::ArgumentOutOfRangeException("value");
+    }
+    weightsPerVertex_ = value;
+    dirtyFlags_ |= Dirty::ShaderIndex;
+}
+
+void SkinnedEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
+{
+    // The parameter may refuse the texture; keep the old owner then.
+    setTextureProperty(texture.get());
+    ownedTexture_ = std::move(texture);
+}
+
+void SkinnedEffect::SetBoneTransforms(const std::vector<Matrix>& boneTransforms)
+{
+    if (boneTransforms.empty()) {
+        throw System::ArgumentNullException("boneTransforms");
+    }
+    if (boneTransforms.size() > static_cast<std::size_t>(MaxBones)) {
+        throw System::ArgumentException();
+    }
+    if (bonesParam_ != nullptr) {
+        bonesParam_->SetValue(boneTransforms);
+    }
+}
+
+std::vector<Matrix> SkinnedEffect::GetBoneTransforms(int count) const
+{
+    if (count < 1 || count > MaxBones) {
+        throw System::ArgumentOutOfRangeException("count");
+    }
+    std::vector<Matrix> bones = bonesParam_ != nullptr
+                                    ? bonesParam_->GetValueMatrixArray(count)
+                                    : std::vector<Matrix>(static_cast<std::size_t>(count), Matrix::getIdentityProperty());
+    for (Matrix& bone : bones) {
+        bone.M44 = 1;
+    }
+    return bones;
+}
+
+// ---- Apply
+
+void SkinnedEffect::OnApply()
+{
+    BindStockTextureInternal(0, getTextureProperty());
+    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
+        worldView_ = world_ * view_;
+        if (worldViewProjParam_ != nullptr) {
+            worldViewProjParam_->SetValue(worldView_ * projection_);
+        }
+        dirtyFlags_ &= ~Dirty::WorldViewProj;
+    }
+    applyFog();
+    applyLitValues();
+    const bool oneLight = !light1_.getEnabledProperty() && !light2_.getEnabledProperty();
+    if (oneLight != oneLight_) {
+        oneLight_ = oneLight;
+        dirtyFlags_ |= Dirty::ShaderIndex;
+    }
+    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+        const int weights = weightsPerVertex_ == 2 ? 2 : weightsPerVertex_ == 4 ? 4 : 0;
+        const int lighting = preferPerPixelLighting_ ? 12 : oneLight_ ? 6 : 0;
+        if (shaderIndexParam_ != nullptr) {
+            shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + weights + lighting);
+        }
+        dirtyFlags_ &= ~Dirty::ShaderIndex;
+    }
+}
+
+void SkinnedEffect::applyFog()
+{
+    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
+        if (fogVectorParam_ != nullptr) {
+            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
+        }
+        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
+    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
+        if (fogVectorParam_ != nullptr) {
+            fogVectorParam_->SetValue(Vector4());
+        }
+        dirtyFlags_ &= ~Dirty::FogEnable;
+    }
+}
+
+void SkinnedEffect::applyLitValues()
+{
+    if ((dirtyFlags_ & Dirty::World) != 0) {
+        if (worldParam_ != nullptr) {
+            worldParam_->SetValue(world_);
+        }
+        if (worldInverseTransposeParam_ != nullptr) {
+            worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(world_)));
+        }
+        dirtyFlags_ &= ~Dirty::World;
+    }
+    if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
+        if (eyePositionParam_ != nullptr) {
+            eyePositionParam_->SetValue(Record::EyePosition(view_));
+        }
+        dirtyFlags_ &= ~Dirty::EyePosition;
+    }
+    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+        if (diffuseColorParam_ != nullptr) {
+            diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
+        }
+        if (emissiveColorParam_ != nullptr) {
+            emissiveColorParam_->SetValue(
+                Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
+        }
+        dirtyFlags_ &= ~Dirty::MaterialColor;
+    }
+}
+
+// ---- Draw record
+
+void SkinnedEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    if (FillLatchedStockDrawParamsInternal(params)) {
+        return;
+    }
+    shadows_.Fill(params);
+    params.skinningEnabled = true;
+    params.textureEnabled = true;
+    params.lightingEnabled = true;
+    params.vertexColorEnabled = false;
+    params.preferPerPixelLighting = preferPerPixelLighting_;
+    if (auto* texture = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()))) {
+        params.texture0 = texture;
+    }
+    fillColorsAndLights(params);
+    Record::CopyVector3(params.eyePosition, Record::EyePosition(view_));
+    world_.ToColumnMajor(params.world);
+    const std::vector<Matrix> bones = GetBoneTransforms(MaxBones);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        bones[i].ToColumnMajor(params.bones[i]);
+    }
+    params.boneCount = static_cast<std::int32_t>(bones.size());
+    params.weightsPerVertex = weightsPerVertex_;
+    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+}
+
+void SkinnedEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
+{
+    Record::FillDiffuse(params, diffuseColor_, alpha_);
+    Record::CopyVector3(params.emissiveColor,
+                        Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
+    Record::FillLight(light0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
+    Record::FillLight(light1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
+    Record::FillLight(light2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    Record::CopyVector3(params.specularColor, getSpecularColorProperty());
+    params.specularPower = getSpecularPowerProperty();
+}
+
+}  // namespace Microsoft::Xna::Framework::Graphics
