@@ -100,9 +100,9 @@ vec3 PointLights(vec3 n, bool hasNormal)
         if (i >= uPointCount)
             break;
         vec3 toLight = uPointPos[i] - vWorld;
-        float distance = length(toLight);
-        float reach = clamp(1.0 - distance / uPointRadius[i], 0.0, 1.0);
-        float facing = hasNormal ? max(0.0, dot(n, toLight / max(distance, 0.001))) : 0.6;
+        float lightDistance = length(toLight);
+        float reach = clamp(1.0 - lightDistance / uPointRadius[i], 0.0, 1.0);
+        float facing = hasNormal ? max(0.0, dot(n, toLight / max(lightDistance, 0.001))) : 0.6;
         sum += uPointColor[i] * reach * reach * facing;
     }
     return min(sum, vec3(0.9));
