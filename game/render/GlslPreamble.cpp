@@ -1,0 +1,17 @@
+#include "game/render/GlslPreamble.h"
+
+namespace OmbrixDravlin::Game {
+
+std::string GlslPreamble(int dialect)
+{
+    switch (dialect) {
+    case 1:
+        return "#version 330 core\n";
+    case 2:
+        return "#version 300 es\nprecision highp float;\n";
+    default:
+        return {};
+    }
+}
+
+} // namespace OmbrixDravlin::Game
