@@ -2,6 +2,7 @@
 
 #include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/Effect.h"
+#include "framework/graphics/IEffectBonesEXT.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
@@ -24,7 +25,8 @@ class SkinnedEffect : public Effect,
                       public IEffectMatrices,
                       public IEffectLights,
                       public IEffectFog,
-                      public IShadowReceiverEXT {
+                      public IShadowReceiverEXT,
+                      public IEffectBonesEXT {
 public:
     static constexpr int MaxBones = 72;
 
@@ -102,9 +104,9 @@ public:
 
     // Bones past the given ones keep their matrices; each bone keeps only
     // its first three columns.
-    void SetBoneTransforms(const std::vector<Matrix>& boneTransforms);
+    void SetBoneTransforms(const std::vector<Matrix>& boneTransforms) override;
     // The first `count` bones (1..MaxBones), each with a fourth column of (0, 0, 0, 1).
-    std::vector<Matrix> GetBoneTransforms(int count) const;
+    std::vector<Matrix> GetBoneTransforms(int count) const override;
 
 protected:
     void OnApply() override;

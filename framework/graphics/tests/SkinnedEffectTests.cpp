@@ -62,6 +62,14 @@ TEST_F(SkinnedEffectFixture, SetBonesKeepsTheRestAndDropsTheFourthColumn)
     EXPECT_TRUE(MatrixHasBits(effect->GetBoneTransforms(72)[71], Matrix::getIdentityProperty()));
 }
 
+TEST_F(SkinnedEffectFixture, ModelsReachThePaletteThroughTheBonesInterface)
+{
+    IEffectBonesEXT* bones = dynamic_cast<IEffectBonesEXT*>(static_cast<Effect*>(effect.get()));
+    ASSERT_NE(bones, nullptr) << "models pose skinned parts through this interface";
+    bones->SetBoneTransforms({Matrix::CreateTranslation(1, 2, 3)});
+    EXPECT_TRUE(MatrixHasBits(effect->GetBoneTransforms(1)[0], Matrix::CreateTranslation(1, 2, 3)));
+}
+
 TEST_F(SkinnedEffectFixture, BoneArgumentsAreChecked)
 {
     EXPECT_NO_THROW(effect->SetBoneTransforms(std::vector<Matrix>(72, Matrix::CreateScale(2))));
