@@ -2,11 +2,13 @@
 #include "framework/renderers/opengl/SpriteEffectFxb.h"
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
+#include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 
 #include "framework/graphics/CompiledEffectDeviceState.h"
 #include "framework/graphics/CompiledEffectPassStateChanges.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/ImageData.h"
+#include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/graphics/VertexPositionColorTexture.h"
@@ -14,6 +16,7 @@
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
+#include "runtime/NotSupportedException.h"
 #include "tools/d3d9asm/CtabBuilder.h"
 #include "tools/d3d9asm/EffectWriter.h"
 #include "tools/d3d9asm/ShaderAssembler.h"
@@ -40,6 +43,7 @@ using VRA::Internal::Renderers::ICompiledEffectRuntime;
 using VRA::Internal::Renderers::IGraphicsRenderer;
 using VRA::Internal::Renderers::VudoZI::GlProfile;
 using VRA::Internal::Renderers::VudoZI::VudoZICompiledEffect;
+using VRA::Internal::Renderers::VudoZI::VudoZIRenderTargetRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
 using VRA::Tools::CtabBuilder;
@@ -166,6 +170,40 @@ protected:
     static void SetTint(ICompiledEffectRuntime& effect, const std::array<float, 4>& tint)
     {
         effect.SetParameterValue(0, tint.data(), sizeof tint);
+    }
+
+    std::shared_ptr<VudoZIRenderTargetRenderer> Target(int format = 0, bool mipMap = false)
+    {
+        auto made = renderer->CreateRenderTarget2DEXT(kCompiledTargetSize, kCompiledTargetSize, 0, false, mipMap, 0,
+            format);
+        return std::shared_ptr<VudoZIRenderTargetRenderer>(static_cast<VudoZIRenderTargetRenderer*>(made.release()));
+    }
+
+    // The bottom half of whatever is bound, in the tint's colour.
+    void DrawBottomHalf(ICompiledEffectRuntime& tintEffect, const std::array<float, 4>& tint)
+    {
+        const EffectRgba white{255, 255, 255, 255};
+        auto half = Vertices<EffectColoredVertex>({{-1, -1, 0, white}, {1, -1, 0, white}, {-1, 0, 0, white},
+                                                      {1, -1, 0, white}, {1, 0, 0, white}, {-1, 0, 0, white}},
+            VertexPositionColor::getVertexDeclarationStatic());
+        SetTint(tintEffect, tint);
+        DrawWith(tintEffect, 0, *half, 2);
+    }
+
+    // The sprite effect drawing its texture over the whole of what is bound,
+    // texel row 0 at the top.
+    void DrawSpriteQuad(VudoZICompiledEffect& sprite, Texture2D& texture)
+    {
+        sprite.SetParameterTexture(0, &texture);
+        const std::array<float, 16> matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        sprite.SetParameterValue(2, matrix.data(), sizeof matrix);
+        const EffectRgba white{255, 255, 255, 255};
+        auto quad = Vertices<EffectTexturedVertex>(
+            {{-1, 1, 0, white, 0, 0}, {1, 1, 0, white, 1, 0}, {-1, -1, 0, white, 0, 1},
+             {1, 1, 0, white, 1, 0}, {1, -1, 0, white, 1, 1}, {-1, -1, 0, white, 0, 1}},
+            VertexPositionColorTexture::getVertexDeclarationStatic());
+        renderer->ApplySamplerState(0, 1, 1, 1, 0);
+        DrawWith(sprite, 0, *quad, 2);
     }
 
     const Matrix identity = Matrix::getIdentityProperty();
@@ -325,6 +363,118 @@ TEST_P(CompiledEffectRealGlTest, SpriteEffectDrawsATexturedQuad)
     EXPECT_EQ(PixelAt(12, 3), (EffectRgba{0, 255, 0, 255}));
     EXPECT_EQ(PixelAt(3, 12), (EffectRgba{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt(12, 12), white);
+}
+
+TEST_P(CompiledEffectRealGlTest, SampledRenderTargetReachesTheBackBufferUpright)
+{
+    Make();
+    auto tint = Load(TintEffectBytes());
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect sprite(*renderer, blob.data(), blob.size());
+    struct Case {
+        const char* name;
+        int format;
+        bool mipMap;
+    };
+    // Bgr565 targets hold Color; a mipmapped copy regenerates its levels.
+    const Case cases[] = {{"Color", 0, false}, {"Bgr565", 1, false}, {"Color with mips", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto target = Target(c.format, c.mipMap);
+        Texture2D texture = Texture2D::CreateWithRendererForTests(kCompiledTargetSize, kCompiledTargetSize, target);
+        renderer->SetRenderTarget2D(target.get());
+        ClearTarget();
+        DrawBottomHalf(*tint, {1, 0, 0, 1});
+        renderer->SetRenderTarget2D(nullptr);
+
+        for (const std::array<float, 4> second : {std::array<float, 4>{0, 1, 0, 1}, std::array<float, 4>{0, 0, 1, 1}}) {
+            ClearTarget();
+            DrawSpriteQuad(sprite, texture);
+            EXPECT_EQ(PixelAt(8, 12), (EffectRgba{255, 0, 0, 255})) << "bottom rows stay at the bottom";
+            EXPECT_EQ(PixelAt(8, 3), kEffectClear);
+            // Every draw copies the target again: the next pass sees the new contents.
+            renderer->SetRenderTarget2D(target.get());
+            ClearTarget();
+            DrawBottomHalf(*tint, {1, 0, 0, 1});
+            DrawBottomHalf(*tint, second);
+            renderer->SetRenderTarget2D(nullptr);
+            ClearTarget();
+            DrawSpriteQuad(sprite, texture);
+            EXPECT_EQ(PixelAt(8, 12), (EffectRgba{static_cast<std::uint8_t>(second[0] * 255),
+                                          static_cast<std::uint8_t>(second[1] * 255),
+                                          static_cast<std::uint8_t>(second[2] * 255), 255}));
+            renderer->SetRenderTarget2D(target.get());
+            ClearTarget();
+            DrawBottomHalf(*tint, {1, 0, 0, 1});
+            renderer->SetRenderTarget2D(nullptr);
+        }
+    }
+}
+
+TEST_P(CompiledEffectRealGlTest, SamplingTheTargetBeingDrawnIntoIsRefused)
+{
+    Make();
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect sprite(*renderer, blob.data(), blob.size());
+    const auto target = Target();
+    Texture2D texture = Texture2D::CreateWithRendererForTests(kCompiledTargetSize, kCompiledTargetSize, target);
+    renderer->SetRenderTarget2D(target.get());
+    try {
+        DrawSpriteQuad(sprite, texture);
+        ADD_FAILURE() << "the draw went ahead";
+    } catch (const System::NotSupportedException& refusal) {
+        EXPECT_STREQ(refusal.what(),
+            "VRA VudoZI: a compiled Effect cannot sample the RenderTarget2D it is drawing into.");
+    }
+    renderer->SetRenderTarget2D(nullptr);
+    ClearTarget();
+    EXPECT_NO_THROW(DrawSpriteQuad(sprite, texture));
+}
+
+TEST_P(CompiledEffectRealGlTest, FlippedCopyRefusesSlotsOutsideTheRangeAndTargetsBeingDrawnInto)
+{
+    Make();
+    const auto target = Target();
+    const auto other = Target();
+    const std::string slotRefusal = "VRA VudoZI: a compiled Effect's sampler slot is outside this renderer's range.";
+    const std::string boundRefusal
+        = "VRA VudoZI: a compiled Effect cannot sample the RenderTarget2D it is drawing into.";
+    struct Case {
+        const char* name;
+        int slot;
+        bool drawIntoTargetAsSecondOutput;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"slot 20", 20, false, slotRefusal},
+        {"negative slot", -1, false, slotRefusal},
+        {"target is an output of the bound set", 3, true, boundRefusal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.drawIntoTargetAsSecondOutput) {
+            VRA::Internal::Renderers::RenderTargetBindingDescriptor bindings[2];
+            bindings[0].renderTarget = other.get();
+            bindings[1].renderTarget = target.get();
+            for (auto& binding : bindings) {
+                binding.width = kCompiledTargetSize;
+                binding.height = kCompiledTargetSize;
+            }
+            renderer->SetRenderTargets(bindings, 2);
+        }
+        try {
+            (void)renderer->AcquireCompiledEffectFlippedSourceEXT(c.slot, *target);
+            ADD_FAILURE() << "acquired";
+        } catch (const System::NotSupportedException& refusal) {
+            EXPECT_EQ(refusal.what(), c.expected);
+        }
+        renderer->SetRenderTarget2D(nullptr);
+    }
+    const unsigned first = renderer->AcquireCompiledEffectFlippedSourceEXT(19, *target).native_handle();
+    EXPECT_NE(first, 0u) << "slot 19 is the last one";
+    EXPECT_EQ(renderer->AcquireCompiledEffectFlippedSourceEXT(19, *other).native_handle(), first)
+        << "a target of the same shape reuses the copy";
+    EXPECT_EQ(metagl::glGetError(), 0u);
 }
 
 TEST_P(CompiledEffectRealGlTest, ValuesAreRefusedForObjectParametersAndOversizedWrites)
