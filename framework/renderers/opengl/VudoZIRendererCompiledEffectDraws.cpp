@@ -5,6 +5,7 @@
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
+#include "framework/renderers/opengl/metagl/TextureUnitToken.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
 #include "framework/shader_translator/vrashader_gl.h"
 #include "runtime/NotSupportedException.h"

@@ -94,6 +94,21 @@ std::vector<unsigned char> TintEffectBytes()
     return writer.bytes();
 }
 
+// One technique, one pass: positions pass through, the pixel shader is given.
+std::vector<unsigned char> PixelShaderEffectBytes(const char* pixelSource)
+{
+    EffectWriter writer;
+    writer.setObjectCount(2);
+    const int technique = writer.addTechnique("Only");
+    const int pass = writer.addPass(technique, "P0");
+    writer.addState(technique, pass, 146, 0, EffectWriter::objects("", 16, {0}));
+    writer.addState(technique, pass, 147, 0, EffectWriter::objects("", 15, {1}));
+    writer.addLargeObject(0, 0, 0, 0,
+        ShaderAssembler::bytes(ShaderAssembler::assemble("vs_2_0\ndcl_position0 v0\nmov oPos, v0")));
+    writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble(pixelSource)));
+    return writer.bytes();
+}
+
 class CompiledEffectRealGlTest : public ::testing::TestWithParam<GlProfile> {
 protected:
     ~CompiledEffectRealGlTest() override
@@ -475,6 +490,53 @@ TEST_P(CompiledEffectRealGlTest, FlippedCopyRefusesSlotsOutsideTheRangeAndTarget
     EXPECT_EQ(renderer->AcquireCompiledEffectFlippedSourceEXT(19, *other).native_handle(), first)
         << "a target of the same shape reuses the copy";
     EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+TEST_P(CompiledEffectRealGlTest, TwoTargetDrawLeavesTheOutputThePixelShaderDoesNotWrite)
+{
+    Make();
+    struct Case {
+        const char* name;
+        const char* pixelShader;
+        EffectRgba second;
+    };
+    const Case cases[] = {
+        {"writes output 0 only", "ps_2_0\ndef c0, 1, 0, 0, 1\nmov oC0, c0", {0, 0, 255, 255}},
+        {"writes both outputs", "ps_2_0\ndef c0, 1, 0, 0, 1\ndef c1, 0, 1, 0, 1\nmov oC0, c0\nmov oC1, c1",
+            {0, 255, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto effect = Load(PixelShaderEffectBytes(c.pixelShader));
+        const auto first = Target();
+        const auto second = Target();
+        // Each target starts blue.
+        for (const auto& target : {first, second}) {
+            renderer->SetRenderTarget2D(target.get());
+            renderer->ClearColorDepthAndStencil(0, 0, 1, 1, 1.0f, 0);
+        }
+        VRA::Internal::Renderers::RenderTargetBindingDescriptor bindings[2];
+        bindings[0].renderTarget = first.get();
+        bindings[1].renderTarget = second.get();
+        for (auto& binding : bindings) {
+            binding.width = kCompiledTargetSize;
+            binding.height = kCompiledTargetSize;
+        }
+        renderer->SetRenderTargets(bindings, 2);
+        auto vertices = LowerLeftTriangle();
+        DrawWith(*effect, 0, *vertices);
+        metagl::GLint drawBuffer1 = 0;
+        metagl::glGetIntegerv(static_cast<metagl::GetParameter>(0x8826), &drawBuffer1);
+        EXPECT_EQ(drawBuffer1, 0x8CE1) << "the second output is written again after the draw";
+        renderer->SetRenderTarget2D(nullptr);
+
+        std::vector<std::uint8_t> pixel(4);
+        ASSERT_TRUE(first->GetData(0, 2, kCompiledTargetSize - 3, 1, 1, pixel.data(), 4));
+        EXPECT_EQ(pixel, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+        ASSERT_TRUE(second->GetData(0, 2, kCompiledTargetSize - 3, 1, 1, pixel.data(), 4));
+        EXPECT_EQ(pixel, std::vector<std::uint8_t>(c.second.begin(), c.second.end()));
+        EXPECT_EQ(renderer->CompiledEffectColorOutputMaskEXT(), c.second[1] == 255 ? 3u : 1u);
+    }
 }
 
 TEST_P(CompiledEffectRealGlTest, ValuesAreRefusedForObjectParametersAndOversizedWrites)
