@@ -10,8 +10,11 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/Texture2D.h"
+#include "framework/graphics/TextureCollection.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/graphics/VertexPositionColorTexture.h"
+#include "framework/renderers/opengl/metagl/ContextTracking.h"
+#include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
@@ -536,6 +539,119 @@ TEST_P(CompiledEffectRealGlTest, TwoTargetDrawLeavesTheOutputThePixelShaderDoesN
         ASSERT_TRUE(second->GetData(0, 2, kCompiledTargetSize - 3, 1, 1, pixel.data(), 4));
         EXPECT_EQ(pixel, std::vector<std::uint8_t>(c.second.begin(), c.second.end()));
         EXPECT_EQ(renderer->CompiledEffectColorOutputMaskEXT(), c.second[1] == 255 ? 3u : 1u);
+    }
+}
+
+TEST_P(CompiledEffectRealGlTest, WorkOnAContextWhoseTranslatorStateWasNotRestoredIsRefused)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    auto vertices = LowerLeftTriangle();
+    SetTint(*effect, {1, 0, 0, 1});
+    // A new context generation that the renderer was not told about.
+    ASSERT_TRUE(metagl::Initialize(platform.GetProcAddressLoader()));
+    const std::string tail
+        = " cannot run after the GL context was recreated because its VraShader state was not restored for the "
+          "active context.";
+    try {
+        DrawWith(*effect, 0, *vertices);
+        ADD_FAILURE() << "the draw went ahead";
+    } catch (const System::NotSupportedException& refusal) {
+        EXPECT_EQ(refusal.what(), "VRA VudoZI: a compiled-effect draw" + tail);
+    }
+    try {
+        (void)Load(TintEffectBytes());
+        ADD_FAILURE() << "an effect was created";
+    } catch (const System::NotSupportedException& refusal) {
+        EXPECT_EQ(refusal.what(), "VRA VudoZI: creating a compiled Effect" + tail);
+    }
+
+    renderer->ReleaseCompiledEffectsForContextLossEXT();
+    EXPECT_NO_THROW(renderer->RequireCompiledEffectContextEXT("a compiled-effect draw"))
+        << "without a translator context there is nothing stale";
+    renderer->RecreateCompiledEffectsAfterContextLossEXT();
+    ClearTarget();
+    DrawWith(*effect, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{255, 0, 0, 255}));
+}
+
+TEST_P(CompiledEffectRealGlTest, DrawBindingRefusalsNameWhatIsMissingOrWrong)
+{
+    Make();
+    using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
+    using Microsoft::Xna::Framework::Graphics::TextureCollection;
+    Texture2D foreign = Texture2D::CreateCpuOnlyForTests(1, 1, SurfaceFormat::Color, {{255, 255, 255, 255}});
+    VRA::Internal::Graphics::ImageData image;
+    image.width = 1;
+    image.height = 1;
+    image.pixels = {255, 255, 255, 255};
+    std::shared_ptr<VRA::Internal::Renderers::ITextureRenderer> texels = renderer->CreateTexture(image);
+    Texture2D owned = Texture2D::CreateWithRendererForTests(1, 1, texels);
+
+    const char* const passThrough = "vs_2_0\ndcl_position0 v0\nmov oPos, v0";
+    const char* const white = "ps_2_0\ndef c0, 1, 1, 1, 1\nmov oC0, c0";
+    struct Case {
+        const char* name;
+        const char* vertexShader;
+        const char* pixelShader;
+        Texture2D* pixelTexture;
+        Texture2D* vertexTexture;
+        std::string expected;
+        std::string expectedEnd;
+    };
+    const Case cases[] = {
+        {"attribute no stream declares", "vs_2_0\ndcl_position0 v0\ndcl_texcoord2 v1\nmov oPos, v0\nmov oT0, v1",
+            white, nullptr, nullptr,
+            "VRA VudoZI: this compiled effect's vertex shader requires attribute '",
+            "' (usage 5, index 2), but none of the 1 vertex stream(s) supplied to this draw declares an element "
+            "with that usage and usage index."},
+        {"pixel texture of another device", passThrough,
+            "ps_2_0\ndcl t0.xy\ndcl_2d s0\ntexld r0, t0, s0\nmov oC0, r0", &foreign, nullptr,
+            "VRA VudoZI: this compiled effect's pixel shader samples slot 0 (",
+            "), but the texture bound there is not owned by this VudoZI graphics device."},
+        {"2D texture on a cube sampler", passThrough,
+            "ps_2_0\ndcl t0.xyz\ndcl_cube s0\ntexld r0, t0, s0\nmov oC0, r0", &owned, nullptr,
+            "VRA VudoZI: this compiled effect's pixel shader declares samplerCUBE (TextureCube) at slot 0 (",
+            "), but the texture bound there is a sampler2D (Texture2D). The dimensions must match."},
+        {"vertex texture of another device",
+            "vs_3_0\ndcl_position0 v0\ndcl_position0 o0\ndcl_2d s0\ntexldl r0, v0, s0\nadd o0, v0, r0", white,
+            nullptr, &foreign,
+            "VRA VudoZI: this compiled effect's vertex shader samples slot 0 (",
+            "), but the texture bound there is not owned by this VudoZI graphics device."},
+    };
+    auto vertices = LowerLeftTriangle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectWriter writer;
+        writer.setObjectCount(2);
+        const int technique = writer.addTechnique("Only");
+        const int pass = writer.addPass(technique, "P0");
+        writer.addState(technique, pass, 146, 0, EffectWriter::objects("", 16, {0}));
+        writer.addState(technique, pass, 147, 0, EffectWriter::objects("", 15, {1}));
+        writer.addLargeObject(0, 0, 0, 0, ShaderAssembler::bytes(ShaderAssembler::assemble(c.vertexShader)));
+        writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble(c.pixelShader)));
+        auto effect = Load(writer.bytes());
+
+        TextureCollection pixelTextures;
+        TextureCollection vertexTextures;
+        pixelTextures(0, c.pixelTexture);
+        vertexTextures(0, c.vertexTexture);
+        CompiledEffectPassStateChanges changes;
+        effect->ApplyPass(0, CompiledEffectDeviceState{}, changes);
+        GpuDrawParams params = GpuDrawParams::Defaults();
+        params.compiledEffect = effect.get();
+        params.textures = &pixelTextures;
+        params.vertexTextures = &vertexTextures;
+        try {
+            renderer->DrawPrimitivesEx(*vertices, identity, identity, identity, PrimitiveType::TriangleList, 1, params);
+            ADD_FAILURE() << "the draw went ahead";
+        } catch (const System::NotSupportedException& refusal) {
+            const std::string message = refusal.what();
+            EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+            EXPECT_TRUE(message.size() >= c.expectedEnd.size()
+                && message.compare(message.size() - c.expectedEnd.size(), c.expectedEnd.size(), c.expectedEnd) == 0)
+                << message;
+        }
     }
 }
 
