@@ -102,6 +102,7 @@ VudoZIRenderer::VudoZIRenderer(const RendererSurfaceInfo& surface, Platform::IPl
     , multiSampleCount_(std::max(multiSampleCount, 1))
     , depthStencilFormat_(depthStencilFormat)
     , defaultTextures_(bindingState_)
+    , compiledEffectFlippedSources_(bindingState_)
 {
     surface_.SetSurface(surface);
     surface_.SetVirtualResolution(virtualWidth, virtualHeight);

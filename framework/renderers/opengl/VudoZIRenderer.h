@@ -5,6 +5,7 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/platform/IPlatformGlContext.h"
+#include "framework/renderers/opengl/CompiledEffectFlippedSources.h"
 #include "framework/renderers/opengl/GlProfile.h"
 #include "framework/renderers/opengl/VudoZIBoundTargetEXT.h"
 #include "framework/renderers/opengl/VudoZIFixedFunctionState.h"
@@ -309,6 +310,9 @@ public:
     {
         return compiledEffectColorOutputMask_;
     }
+    // The slot's upright copy of a render target that a compiled effect samples.
+    const VudoZITrackedTexture& AcquireCompiledEffectFlippedSourceEXT(
+        int slot, const VudoZIRenderTargetRenderer& target);
 
     // Not yet provided by this renderer: they throw NotSupportedException.
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
@@ -435,6 +439,7 @@ private:
     vudozi::VertexArray compiledEffectVao_;
     bool compiledEffectVaoCreated_ = false;
     std::uint32_t compiledEffectColorOutputMask_ = 1;
+    CompiledEffectFlippedSources compiledEffectFlippedSources_;
 };
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -3,11 +3,14 @@
 #include "framework/graphics/SamplerStateCollection.h"
 #include "framework/graphics/TextureCollection.h"
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
+#include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
+#include "framework/renderers/opengl/metagl/TextureUnitToken.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
 #include "framework/shader_translator/vrashader_gl.h"
 #include "runtime/NotSupportedException.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -223,6 +226,24 @@ void VudoZIRenderer::BindCompiledEffectForDrawEXT(const CompiledEffectStreamEXT*
     VRASHADER_glProgramVFaceFlipInfo(1);
 }
 
+const VudoZITrackedTexture& VudoZIRenderer::AcquireCompiledEffectFlippedSourceEXT(
+    int slot, const VudoZIRenderTargetRenderer& target)
+{
+    if (slot < 0 || slot >= CompiledEffectFlippedSources::kSlotCount) {
+        throw System::NotSupportedException(
+            "VRA VudoZI: a compiled Effect's sampler slot is outside this renderer's range.");
+    }
+    const VudoZIBoundTargetEXT& bound = *boundTarget_;
+    const bool drawingIntoTarget = bound.current2D == &target
+        || std::any_of(bound.slots.begin(), bound.slots.end(),
+            [&target](const VudoZIBoundTargetEXT::Slot& attached) { return attached.target2D == &target; });
+    if (drawingIntoTarget) {
+        throw System::NotSupportedException(
+            "VRA VudoZI: a compiled Effect cannot sample the RenderTarget2D it is drawing into.");
+    }
+    return compiledEffectFlippedSources_.Acquire(slot, target);
+}
+
 void VudoZIRenderer::BindCompiledEffectSamplers(const VRASHADER_parseData& shader, bool vertex,
     VudoZICompiledEffect& effect, const ITextureRenderer* spriteTexture,
     const Microsoft::Xna::Framework::Graphics::TextureCollection* textures,
@@ -272,13 +293,20 @@ void VudoZIRenderer::BindCompiledEffectSamplers(const VRASHADER_parseData& shade
                 + ", but the texture bound there is a " + SamplerTypeName(BoundKind(resolved))
                 + ". The dimensions must match.");
         }
-        if (resolved.texture2D != nullptr && VudoZITextureRenderer::SampledRowOrderIsBottomUp(resolved.texture2D)) {
-            // Rendered textures keep their rows bottom-up; the upright copy is not built yet.
-            throw System::NotSupportedException(
-                "VRA VudoZI: this compiled effect samples a rendered texture whose row order this renderer cannot "
-                "correct (slot " + std::to_string(unit) + ").");
-        }
-        if (resolved.textureCube != nullptr) {
+        const bool bottomUp
+            = resolved.texture2D != nullptr && VudoZITextureRenderer::SampledRowOrderIsBottomUp(resolved.texture2D);
+        if (bottomUp) {
+            const auto* target = dynamic_cast<const VudoZIRenderTargetRenderer*>(resolved.texture2D);
+            if (target == nullptr) {
+                throw System::NotSupportedException(vertex
+                        ? "VRA VudoZI: this compiled effect samples a rendered vertex texture whose row order cannot "
+                          "be corrected (slot " + std::to_string(slot) + ")."
+                        : "VRA VudoZI: this compiled effect samples a rendered texture whose row order this renderer "
+                          "cannot correct (slot " + std::to_string(slot) + ").");
+            }
+            AcquireCompiledEffectFlippedSourceEXT(unit, *target)
+                .active_bind(metagl::texture_unit(static_cast<unsigned>(unit)));
+        } else if (resolved.textureCube != nullptr) {
             resolved.textureCube->BindGL(unit);
         } else if (resolved.texture3D != nullptr) {
             resolved.texture3D->BindGL(unit);

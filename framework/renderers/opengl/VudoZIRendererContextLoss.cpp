@@ -33,6 +33,7 @@ void VudoZIRenderer::release_gl_handle_only()
     ReleaseCompiledEffectsForContextLossEXT();
     compiledEffectVao_.reset_handle_no_gl();
     compiledEffectVaoCreated_ = false;
+    compiledEffectFlippedSources_.ForgetWithoutGl();
 }
 
 void VudoZIRenderer::recreate_gl_resource()

@@ -2,6 +2,7 @@
 
 #include "framework/renderers/opengl/BindCustomEffectMatrices.h"
 #include "framework/renderers/opengl/CompiledEffectStreams.h"
+#include "framework/renderers/opengl/ColorOutputMaskScope.h"
 #include "framework/renderers/opengl/FirstColorOutputScope.h"
 #include "framework/renderers/opengl/PrimitiveCounts.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
@@ -329,6 +330,7 @@ void VudoZIRenderer::DrawCompiledEffectPrimitives(VudoZIVertexBufferRenderer& ve
     EnsureCompiledEffectVaoEXT().bind();
     BindCompiledEffectForDrawEXT(streams.data(), streams.size(), *params.compiledEffect, nullptr, params.textures,
         params.samplerStates, params.vertexTextures, params.vertexSamplerStates);
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, compiledEffectColorOutputMask_);
     const metagl::PrimitiveType mode = ToVudoZi(type);
     const int count = VertexCountForPrimitives(type, primitiveCount);
     if (indices == nullptr) {

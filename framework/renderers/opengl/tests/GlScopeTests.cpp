@@ -1,3 +1,4 @@
+#include "framework/renderers/opengl/ColorOutputMaskScope.h"
 #include "framework/renderers/opengl/ContextHasS3tcEXT.h"
 #include "framework/renderers/opengl/MrtOutputScope.h"
 #include "framework/renderers/opengl/TextureBindingPreserved.h"
@@ -31,6 +32,40 @@ TEST_F(GlScopeTest, MrtOutputScopeRestoresEveryOutputItHolds)
     const std::vector<GlCall> calls = CallsNamed({"glDrawBuffers"});
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args, (std::vector<double>{3, 0x8CE0, 0x8CE1, 0x8CE2}));
+}
+
+TEST_F(GlScopeTest, ColorOutputMaskScopeNarrowsToTheWrittenOutputsAndRestoresAll)
+{
+    constexpr double kNone = 0;
+    struct Case {
+        const char* name;
+        int boundTargets;
+        std::uint32_t mask;
+        std::vector<std::vector<double>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"one target", 1, 1, {}},
+        {"mask covers both targets", 2, 3, {}},
+        {"mask covers more than is bound", 2, 15, {}},
+        {"output 0 of two", 2, 1, {{2, 0x8CE0, kNone}, {2, 0x8CE0, 0x8CE1}}},
+        {"outputs 0 and 2 of three", 3, 5, {{3, 0x8CE0, kNone, 0x8CE2}, {3, 0x8CE0, 0x8CE1, 0x8CE2}}},
+        {"only output 1 of four", 4, 2,
+            {{4, kNone, 0x8CE1, kNone, kNone}, {4, 0x8CE0, 0x8CE1, 0x8CE2, 0x8CE3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearCalls();
+        try {
+            const ColorOutputMaskScope outputs(c.boundTargets, c.mask);
+            throw std::runtime_error("draw failed");
+        } catch (const std::runtime_error&) {
+        }
+        const std::vector<GlCall> calls = CallsNamed({"glDrawBuffers"});
+        ASSERT_EQ(calls.size(), c.expected.size());
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].args, c.expected[i]);
+        }
+    }
 }
 
 TEST_F(GlScopeTest, TextureBindingPreservedInvalidatesAndRebindsWhatWasActive)

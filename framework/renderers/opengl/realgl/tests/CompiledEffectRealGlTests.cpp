@@ -2,18 +2,24 @@
 #include "framework/renderers/opengl/SpriteEffectFxb.h"
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
+#include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 
 #include "framework/graphics/CompiledEffectDeviceState.h"
 #include "framework/graphics/CompiledEffectPassStateChanges.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/ImageData.h"
+#include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/Texture2D.h"
+#include "framework/graphics/TextureCollection.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/graphics/VertexPositionColorTexture.h"
+#include "framework/renderers/opengl/metagl/ContextTracking.h"
+#include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
+#include "runtime/NotSupportedException.h"
 #include "tools/d3d9asm/CtabBuilder.h"
 #include "tools/d3d9asm/EffectWriter.h"
 #include "tools/d3d9asm/ShaderAssembler.h"
@@ -40,6 +46,7 @@ using VRA::Internal::Renderers::ICompiledEffectRuntime;
 using VRA::Internal::Renderers::IGraphicsRenderer;
 using VRA::Internal::Renderers::VudoZI::GlProfile;
 using VRA::Internal::Renderers::VudoZI::VudoZICompiledEffect;
+using VRA::Internal::Renderers::VudoZI::VudoZIRenderTargetRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
 using VRA::Tools::CtabBuilder;
@@ -87,6 +94,21 @@ std::vector<unsigned char> TintEffectBytes()
     writer.addLargeObject(1, 0, 0, 0, passThrough);
     writer.addLargeObject(1, 0, 1, 0,
         ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\ndef c1, 0, 0, 1, 1\nmov oC0, c1")));
+    return writer.bytes();
+}
+
+// One technique, one pass: positions pass through, the pixel shader is given.
+std::vector<unsigned char> PixelShaderEffectBytes(const char* pixelSource)
+{
+    EffectWriter writer;
+    writer.setObjectCount(2);
+    const int technique = writer.addTechnique("Only");
+    const int pass = writer.addPass(technique, "P0");
+    writer.addState(technique, pass, 146, 0, EffectWriter::objects("", 16, {0}));
+    writer.addState(technique, pass, 147, 0, EffectWriter::objects("", 15, {1}));
+    writer.addLargeObject(0, 0, 0, 0,
+        ShaderAssembler::bytes(ShaderAssembler::assemble("vs_2_0\ndcl_position0 v0\nmov oPos, v0")));
+    writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble(pixelSource)));
     return writer.bytes();
 }
 
@@ -166,6 +188,40 @@ protected:
     static void SetTint(ICompiledEffectRuntime& effect, const std::array<float, 4>& tint)
     {
         effect.SetParameterValue(0, tint.data(), sizeof tint);
+    }
+
+    std::shared_ptr<VudoZIRenderTargetRenderer> Target(int format = 0, bool mipMap = false)
+    {
+        auto made = renderer->CreateRenderTarget2DEXT(kCompiledTargetSize, kCompiledTargetSize, 0, false, mipMap, 0,
+            format);
+        return std::shared_ptr<VudoZIRenderTargetRenderer>(static_cast<VudoZIRenderTargetRenderer*>(made.release()));
+    }
+
+    // The bottom half of whatever is bound, in the tint's colour.
+    void DrawBottomHalf(ICompiledEffectRuntime& tintEffect, const std::array<float, 4>& tint)
+    {
+        const EffectRgba white{255, 255, 255, 255};
+        auto half = Vertices<EffectColoredVertex>({{-1, -1, 0, white}, {1, -1, 0, white}, {-1, 0, 0, white},
+                                                      {1, -1, 0, white}, {1, 0, 0, white}, {-1, 0, 0, white}},
+            VertexPositionColor::getVertexDeclarationStatic());
+        SetTint(tintEffect, tint);
+        DrawWith(tintEffect, 0, *half, 2);
+    }
+
+    // The sprite effect drawing its texture over the whole of what is bound,
+    // texel row 0 at the top.
+    void DrawSpriteQuad(VudoZICompiledEffect& sprite, Texture2D& texture)
+    {
+        sprite.SetParameterTexture(0, &texture);
+        const std::array<float, 16> matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        sprite.SetParameterValue(2, matrix.data(), sizeof matrix);
+        const EffectRgba white{255, 255, 255, 255};
+        auto quad = Vertices<EffectTexturedVertex>(
+            {{-1, 1, 0, white, 0, 0}, {1, 1, 0, white, 1, 0}, {-1, -1, 0, white, 0, 1},
+             {1, 1, 0, white, 1, 0}, {1, -1, 0, white, 1, 1}, {-1, -1, 0, white, 0, 1}},
+            VertexPositionColorTexture::getVertexDeclarationStatic());
+        renderer->ApplySamplerState(0, 1, 1, 1, 0);
+        DrawWith(sprite, 0, *quad, 2);
     }
 
     const Matrix identity = Matrix::getIdentityProperty();
@@ -325,6 +381,278 @@ TEST_P(CompiledEffectRealGlTest, SpriteEffectDrawsATexturedQuad)
     EXPECT_EQ(PixelAt(12, 3), (EffectRgba{0, 255, 0, 255}));
     EXPECT_EQ(PixelAt(3, 12), (EffectRgba{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt(12, 12), white);
+}
+
+TEST_P(CompiledEffectRealGlTest, SampledRenderTargetReachesTheBackBufferUpright)
+{
+    Make();
+    auto tint = Load(TintEffectBytes());
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect sprite(*renderer, blob.data(), blob.size());
+    struct Case {
+        const char* name;
+        int format;
+        bool mipMap;
+    };
+    // Bgr565 targets hold Color; a mipmapped copy regenerates its levels.
+    const Case cases[] = {{"Color", 0, false}, {"Bgr565", 1, false}, {"Color with mips", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto target = Target(c.format, c.mipMap);
+        Texture2D texture = Texture2D::CreateWithRendererForTests(kCompiledTargetSize, kCompiledTargetSize, target);
+        renderer->SetRenderTarget2D(target.get());
+        ClearTarget();
+        DrawBottomHalf(*tint, {1, 0, 0, 1});
+        renderer->SetRenderTarget2D(nullptr);
+
+        for (const std::array<float, 4> second : {std::array<float, 4>{0, 1, 0, 1}, std::array<float, 4>{0, 0, 1, 1}}) {
+            ClearTarget();
+            DrawSpriteQuad(sprite, texture);
+            EXPECT_EQ(PixelAt(8, 12), (EffectRgba{255, 0, 0, 255})) << "bottom rows stay at the bottom";
+            EXPECT_EQ(PixelAt(8, 3), kEffectClear);
+            // Every draw copies the target again: the next pass sees the new contents.
+            renderer->SetRenderTarget2D(target.get());
+            ClearTarget();
+            DrawBottomHalf(*tint, {1, 0, 0, 1});
+            DrawBottomHalf(*tint, second);
+            renderer->SetRenderTarget2D(nullptr);
+            ClearTarget();
+            DrawSpriteQuad(sprite, texture);
+            EXPECT_EQ(PixelAt(8, 12), (EffectRgba{static_cast<std::uint8_t>(second[0] * 255),
+                                          static_cast<std::uint8_t>(second[1] * 255),
+                                          static_cast<std::uint8_t>(second[2] * 255), 255}));
+            renderer->SetRenderTarget2D(target.get());
+            ClearTarget();
+            DrawBottomHalf(*tint, {1, 0, 0, 1});
+            renderer->SetRenderTarget2D(nullptr);
+        }
+    }
+}
+
+TEST_P(CompiledEffectRealGlTest, SamplingTheTargetBeingDrawnIntoIsRefused)
+{
+    Make();
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect sprite(*renderer, blob.data(), blob.size());
+    const auto target = Target();
+    Texture2D texture = Texture2D::CreateWithRendererForTests(kCompiledTargetSize, kCompiledTargetSize, target);
+    renderer->SetRenderTarget2D(target.get());
+    try {
+        DrawSpriteQuad(sprite, texture);
+        ADD_FAILURE() << "the draw went ahead";
+    } catch (const System::NotSupportedException& refusal) {
+        EXPECT_STREQ(refusal.what(),
+            "VRA VudoZI: a compiled Effect cannot sample the RenderTarget2D it is drawing into.");
+    }
+    renderer->SetRenderTarget2D(nullptr);
+    ClearTarget();
+    EXPECT_NO_THROW(DrawSpriteQuad(sprite, texture));
+}
+
+TEST_P(CompiledEffectRealGlTest, FlippedCopyRefusesSlotsOutsideTheRangeAndTargetsBeingDrawnInto)
+{
+    Make();
+    const auto target = Target();
+    const auto other = Target();
+    const std::string slotRefusal = "VRA VudoZI: a compiled Effect's sampler slot is outside this renderer's range.";
+    const std::string boundRefusal
+        = "VRA VudoZI: a compiled Effect cannot sample the RenderTarget2D it is drawing into.";
+    struct Case {
+        const char* name;
+        int slot;
+        bool drawIntoTargetAsSecondOutput;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"slot 20", 20, false, slotRefusal},
+        {"negative slot", -1, false, slotRefusal},
+        {"target is an output of the bound set", 3, true, boundRefusal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.drawIntoTargetAsSecondOutput) {
+            VRA::Internal::Renderers::RenderTargetBindingDescriptor bindings[2];
+            bindings[0].renderTarget = other.get();
+            bindings[1].renderTarget = target.get();
+            for (auto& binding : bindings) {
+                binding.width = kCompiledTargetSize;
+                binding.height = kCompiledTargetSize;
+            }
+            renderer->SetRenderTargets(bindings, 2);
+        }
+        try {
+            (void)renderer->AcquireCompiledEffectFlippedSourceEXT(c.slot, *target);
+            ADD_FAILURE() << "acquired";
+        } catch (const System::NotSupportedException& refusal) {
+            EXPECT_EQ(refusal.what(), c.expected);
+        }
+        renderer->SetRenderTarget2D(nullptr);
+    }
+    const unsigned first = renderer->AcquireCompiledEffectFlippedSourceEXT(19, *target).native_handle();
+    EXPECT_NE(first, 0u) << "slot 19 is the last one";
+    EXPECT_EQ(renderer->AcquireCompiledEffectFlippedSourceEXT(19, *other).native_handle(), first)
+        << "a target of the same shape reuses the copy";
+    EXPECT_EQ(metagl::glGetError(), 0u);
+}
+
+TEST_P(CompiledEffectRealGlTest, TwoTargetDrawLeavesTheOutputThePixelShaderDoesNotWrite)
+{
+    Make();
+    struct Case {
+        const char* name;
+        const char* pixelShader;
+        EffectRgba second;
+    };
+    const Case cases[] = {
+        {"writes output 0 only", "ps_2_0\ndef c0, 1, 0, 0, 1\nmov oC0, c0", {0, 0, 255, 255}},
+        {"writes both outputs", "ps_2_0\ndef c0, 1, 0, 0, 1\ndef c1, 0, 1, 0, 1\nmov oC0, c0\nmov oC1, c1",
+            {0, 255, 0, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto effect = Load(PixelShaderEffectBytes(c.pixelShader));
+        const auto first = Target();
+        const auto second = Target();
+        // Each target starts blue.
+        for (const auto& target : {first, second}) {
+            renderer->SetRenderTarget2D(target.get());
+            renderer->ClearColorDepthAndStencil(0, 0, 1, 1, 1.0f, 0);
+        }
+        VRA::Internal::Renderers::RenderTargetBindingDescriptor bindings[2];
+        bindings[0].renderTarget = first.get();
+        bindings[1].renderTarget = second.get();
+        for (auto& binding : bindings) {
+            binding.width = kCompiledTargetSize;
+            binding.height = kCompiledTargetSize;
+        }
+        renderer->SetRenderTargets(bindings, 2);
+        auto vertices = LowerLeftTriangle();
+        DrawWith(*effect, 0, *vertices);
+        metagl::GLint drawBuffer1 = 0;
+        metagl::glGetIntegerv(static_cast<metagl::GetParameter>(0x8826), &drawBuffer1);
+        EXPECT_EQ(drawBuffer1, 0x8CE1) << "the second output is written again after the draw";
+        renderer->SetRenderTarget2D(nullptr);
+
+        std::vector<std::uint8_t> pixel(4);
+        ASSERT_TRUE(first->GetData(0, 2, kCompiledTargetSize - 3, 1, 1, pixel.data(), 4));
+        EXPECT_EQ(pixel, (std::vector<std::uint8_t>{255, 0, 0, 255}));
+        ASSERT_TRUE(second->GetData(0, 2, kCompiledTargetSize - 3, 1, 1, pixel.data(), 4));
+        EXPECT_EQ(pixel, std::vector<std::uint8_t>(c.second.begin(), c.second.end()));
+        EXPECT_EQ(renderer->CompiledEffectColorOutputMaskEXT(), c.second[1] == 255 ? 3u : 1u);
+    }
+}
+
+TEST_P(CompiledEffectRealGlTest, WorkOnAContextWhoseTranslatorStateWasNotRestoredIsRefused)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    auto vertices = LowerLeftTriangle();
+    SetTint(*effect, {1, 0, 0, 1});
+    // A new context generation that the renderer was not told about.
+    ASSERT_TRUE(metagl::Initialize(platform.GetProcAddressLoader()));
+    const std::string tail
+        = " cannot run after the GL context was recreated because its VraShader state was not restored for the "
+          "active context.";
+    try {
+        DrawWith(*effect, 0, *vertices);
+        ADD_FAILURE() << "the draw went ahead";
+    } catch (const System::NotSupportedException& refusal) {
+        EXPECT_EQ(refusal.what(), "VRA VudoZI: a compiled-effect draw" + tail);
+    }
+    try {
+        (void)Load(TintEffectBytes());
+        ADD_FAILURE() << "an effect was created";
+    } catch (const System::NotSupportedException& refusal) {
+        EXPECT_EQ(refusal.what(), "VRA VudoZI: creating a compiled Effect" + tail);
+    }
+
+    renderer->ReleaseCompiledEffectsForContextLossEXT();
+    EXPECT_NO_THROW(renderer->RequireCompiledEffectContextEXT("a compiled-effect draw"))
+        << "without a translator context there is nothing stale";
+    renderer->RecreateCompiledEffectsAfterContextLossEXT();
+    ClearTarget();
+    DrawWith(*effect, 0, *vertices);
+    EXPECT_EQ(Inside(), (EffectRgba{255, 0, 0, 255}));
+}
+
+TEST_P(CompiledEffectRealGlTest, DrawBindingRefusalsNameWhatIsMissingOrWrong)
+{
+    Make();
+    using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
+    using Microsoft::Xna::Framework::Graphics::TextureCollection;
+    Texture2D foreign = Texture2D::CreateCpuOnlyForTests(1, 1, SurfaceFormat::Color, {{255, 255, 255, 255}});
+    VRA::Internal::Graphics::ImageData image;
+    image.width = 1;
+    image.height = 1;
+    image.pixels = {255, 255, 255, 255};
+    std::shared_ptr<VRA::Internal::Renderers::ITextureRenderer> texels = renderer->CreateTexture(image);
+    Texture2D owned = Texture2D::CreateWithRendererForTests(1, 1, texels);
+
+    const char* const passThrough = "vs_2_0\ndcl_position0 v0\nmov oPos, v0";
+    const char* const white = "ps_2_0\ndef c0, 1, 1, 1, 1\nmov oC0, c0";
+    struct Case {
+        const char* name;
+        const char* vertexShader;
+        const char* pixelShader;
+        Texture2D* pixelTexture;
+        Texture2D* vertexTexture;
+        std::string expected;
+        std::string expectedEnd;
+    };
+    const Case cases[] = {
+        {"attribute no stream declares", "vs_2_0\ndcl_position0 v0\ndcl_texcoord2 v1\nmov oPos, v0\nmov oT0, v1",
+            white, nullptr, nullptr,
+            "VRA VudoZI: this compiled effect's vertex shader requires attribute '",
+            "' (usage 5, index 2), but none of the 1 vertex stream(s) supplied to this draw declares an element "
+            "with that usage and usage index."},
+        {"pixel texture of another device", passThrough,
+            "ps_2_0\ndcl t0.xy\ndcl_2d s0\ntexld r0, t0, s0\nmov oC0, r0", &foreign, nullptr,
+            "VRA VudoZI: this compiled effect's pixel shader samples slot 0 (",
+            "), but the texture bound there is not owned by this VudoZI graphics device."},
+        {"2D texture on a cube sampler", passThrough,
+            "ps_2_0\ndcl t0.xyz\ndcl_cube s0\ntexld r0, t0, s0\nmov oC0, r0", &owned, nullptr,
+            "VRA VudoZI: this compiled effect's pixel shader declares samplerCUBE (TextureCube) at slot 0 (",
+            "), but the texture bound there is a sampler2D (Texture2D). The dimensions must match."},
+        {"vertex texture of another device",
+            "vs_3_0\ndcl_position0 v0\ndcl_position0 o0\ndcl_2d s0\ntexldl r0, v0, s0\nadd o0, v0, r0", white,
+            nullptr, &foreign,
+            "VRA VudoZI: this compiled effect's vertex shader samples slot 0 (",
+            "), but the texture bound there is not owned by this VudoZI graphics device."},
+    };
+    auto vertices = LowerLeftTriangle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectWriter writer;
+        writer.setObjectCount(2);
+        const int technique = writer.addTechnique("Only");
+        const int pass = writer.addPass(technique, "P0");
+        writer.addState(technique, pass, 146, 0, EffectWriter::objects("", 16, {0}));
+        writer.addState(technique, pass, 147, 0, EffectWriter::objects("", 15, {1}));
+        writer.addLargeObject(0, 0, 0, 0, ShaderAssembler::bytes(ShaderAssembler::assemble(c.vertexShader)));
+        writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble(c.pixelShader)));
+        auto effect = Load(writer.bytes());
+
+        TextureCollection pixelTextures;
+        TextureCollection vertexTextures;
+        pixelTextures(0, c.pixelTexture);
+        vertexTextures(0, c.vertexTexture);
+        CompiledEffectPassStateChanges changes;
+        effect->ApplyPass(0, CompiledEffectDeviceState{}, changes);
+        GpuDrawParams params = GpuDrawParams::Defaults();
+        params.compiledEffect = effect.get();
+        params.textures = &pixelTextures;
+        params.vertexTextures = &vertexTextures;
+        try {
+            renderer->DrawPrimitivesEx(*vertices, identity, identity, identity, PrimitiveType::TriangleList, 1, params);
+            ADD_FAILURE() << "the draw went ahead";
+        } catch (const System::NotSupportedException& refusal) {
+            const std::string message = refusal.what();
+            EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+            EXPECT_TRUE(message.size() >= c.expectedEnd.size()
+                && message.compare(message.size() - c.expectedEnd.size(), c.expectedEnd.size(), c.expectedEnd) == 0)
+                << message;
+        }
+    }
 }
 
 TEST_P(CompiledEffectRealGlTest, ValuesAreRefusedForObjectParametersAndOversizedWrites)
