@@ -6,6 +6,7 @@
 #include "game/terrain/ChunkBuildInputs.h"
 #include "game/terrain/ChunkSlot.h"
 #include "game/terrain/DiagnosticChunk.h"
+#include "game/terrain/ReliefNearCamera.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
 #include "game/terrain/TerrainGiSettings.h"
@@ -59,6 +60,9 @@ public:
     std::int32_t AnimTick() const { return animTick_; }
     const std::vector<std::uint16_t>& StillModelIcons() const { return stillModelIcons_; }
 
+    ReliefNearCamera& Relief() { return relief_; }
+    const ReliefNearCamera& Relief() const { return relief_; }
+
     std::vector<DiagnosticChunk> DiagnosticChunks() const;
     std::vector<DiagnosticChunk> DiagnosticChunksAt(std::chrono::steady_clock::time_point now) const;
 
@@ -89,6 +93,7 @@ private:
     std::int32_t animTick_ = -1;
     std::vector<std::uint16_t> stillModelIcons_;
     std::array<double, 3> positionSum_{};
+    ReliefNearCamera relief_;
 };
 
 } // namespace OmbrixDravlin::Game
