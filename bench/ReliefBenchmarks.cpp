@@ -4,6 +4,7 @@
 #include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
 #include "framework/platform/CurrentPlatform.h"
+#include "framework/platform/IPlatformSurfacePresenter.h"
 #include "framework/platform/tests/FakePlatform.h"
 #include "game/terrain/ReliefNearCamera.h"
 
