@@ -136,4 +136,9 @@ void AppendReliefFace(MeshBuilder& builder, const TerrainRelief& relief, const V
     }
 }
 
+Microsoft::Xna::Framework::Vector3 ReliefFaceNormal(int face)
+{
+    return kReliefFaceFrames[static_cast<std::size_t>(face)].normal;
+}
+
 } // namespace OmbrixDravlin::Game

@@ -27,4 +27,7 @@ void AppendReliefFace(VraEngine::Graphics::MeshBuilder& builder, const TerrainRe
     const Microsoft::Xna::Framework::Vector3& origin, int face, const VraEngine::Graphics::UvRect& uv,
     std::uint8_t airSides, bool underlay);
 
+// The outward normal of face `face` (0..5).
+Microsoft::Xna::Framework::Vector3 ReliefFaceNormal(int face);
+
 } // namespace OmbrixDravlin::Game

@@ -6,6 +6,7 @@
 #include "game/terrain/ChunkBuildInputs.h"
 #include "game/terrain/ChunkSlot.h"
 #include "game/terrain/DiagnosticChunk.h"
+#include "game/terrain/ReliefNearCamera.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
 #include "game/terrain/TerrainGiSettings.h"
@@ -61,6 +62,9 @@ public:
     // -1: the animated meshes are made again at the next update.
     std::int32_t AnimTick() const { return animTick_; }
     const std::vector<std::uint16_t>& StillModelIcons() const { return stillModelIcons_; }
+
+    ReliefNearCamera& Relief() { return relief_; }
+    const ReliefNearCamera& Relief() const { return relief_; }
 
     std::vector<DiagnosticChunk> DiagnosticChunks() const;
     std::vector<DiagnosticChunk> DiagnosticChunksAt(std::chrono::steady_clock::time_point now) const;
@@ -166,6 +170,7 @@ private:
     std::vector<TerrainModelCell> modelCells_;
     std::vector<std::uint16_t> stillModelIcons_;
     std::array<double, 3> positionSum_{};
+    ReliefNearCamera relief_;
 };
 
 } // namespace OmbrixDravlin::Game
