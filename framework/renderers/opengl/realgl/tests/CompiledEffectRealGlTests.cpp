@@ -383,6 +383,36 @@ TEST_P(CompiledEffectRealGlTest, SpriteEffectDrawsATexturedQuad)
     EXPECT_EQ(PixelAt(12, 12), white);
 }
 
+// The sprite batch hands the matrix over transposed: a translation then sits in
+// the fourth entry of each of the first three registers.
+TEST_P(CompiledEffectRealGlTest, SpriteEffectTakesTheTransposedMatrixAndTintsByVertexColour)
+{
+    Make();
+    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
+    VudoZICompiledEffect effect(*renderer, blob.data(), blob.size());
+    VRA::Internal::Graphics::ImageData image;
+    image.width = 2;
+    image.height = 2;
+    image.pixels = std::vector<std::uint8_t>(16, 255);
+    std::shared_ptr<VRA::Internal::Renderers::ITextureRenderer> texels = renderer->CreateTexture(image);
+    Texture2D texture = Texture2D::CreateWithRendererForTests(2, 2, texels);
+    effect.SetParameterTexture(0, &texture);
+    // Transpose of a translation by +1 in x.
+    const std::array<float, 16> matrix{1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    effect.SetParameterValue(2, matrix.data(), sizeof matrix);
+
+    const EffectRgba red{255, 0, 0, 255};
+    auto leftHalf = Vertices<EffectTexturedVertex>(
+        {{-1, 1, 0, red, 0, 0}, {0, 1, 0, red, 1, 0}, {-1, -1, 0, red, 0, 1},
+         {0, 1, 0, red, 1, 0}, {0, -1, 0, red, 1, 1}, {-1, -1, 0, red, 0, 1}},
+        VertexPositionColorTexture::getVertexDeclarationStatic());
+    renderer->ApplySamplerState(0, 1, 1, 1, 0);
+    ClearTarget();
+    DrawWith(effect, 0, *leftHalf, 2);
+    EXPECT_EQ(PixelAt(12, 8), red) << "moved into the right half and tinted";
+    EXPECT_EQ(PixelAt(3, 8), (EffectRgba{0, 0, 0, 255})) << "nothing left where the quad was given";
+}
+
 TEST_P(CompiledEffectRealGlTest, SampledRenderTargetReachesTheBackBufferUpright)
 {
     Make();
