@@ -175,7 +175,11 @@ TEST_P(EffectRendererRealGlTest, UniformsComeBackAfterAContextLoss)
     (void)testing::internal::GetCapturedStderr();
 
     ASSERT_TRUE(effect->IsValid()) << effect->GetCompileError();
-    EXPECT_EQ(Draw(*effect, *vertices).first, before.first);
+    // The new context starts with its own viewport; the device sets it again after a reset.
+    renderer->SetViewport(0, 0, kEffectTargetSize, kEffectTargetSize, 0.0f, 1.0f);
+    const auto after = Draw(*effect, *vertices);
+    EXPECT_EQ(after.first, before.first);
+    EXPECT_EQ(after.second, before.second);
     EXPECT_GT(effect->LocationQueryCount(), queriesBefore) << "locations are looked up again in the new program";
     EXPECT_EQ(metagl::glGetError(), 0u);
 }
