@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -36,13 +38,31 @@ void BM_InteractionTick500(benchmark::State& state)
     InteractionTickInput input;
     input.heroX = 40.0f;
     input.heroY = 1.0f;
+    const float dt = 1.0f / 60.0f;
+    const std::vector<MobileObjSpec> level500 = runtime.moveObjects;
+    // The first tick scans the world for emitters and counts the treasures;
+    // every measured tick starts after it.
+    system.Update(dt, runtime, sound, input);
+    const InteractionSystem settled = system;
+    const auto countActive = [&runtime] {
+        return std::count_if(runtime.moveObjects.begin(), runtime.moveObjects.end(),
+            [](const MobileObjSpec& object) { return object.active; });
+    };
+    std::ptrdiff_t walked = 0;
     for (auto _ : state) {
-        runtime.Update(1.0f / 60.0f, false);
-        system.Update(1.0f / 60.0f, runtime, sound, input);
+        // The tick spawns shots and flashes; each measured tick starts again
+        // from the 500 objects so the list does not grow from run to run.
+        state.PauseTiming();
+        runtime.moveObjects = level500;
+        system = settled;
+        runtime.Update(dt, false);
+        walked = countActive();
+        state.ResumeTiming();
+        system.Update(dt, runtime, sound, input);
         benchmark::DoNotOptimize(system.events.data());
     }
-    state.counters["active"] = static_cast<double>(std::count_if(runtime.moveObjects.begin(),
-        runtime.moveObjects.end(), [](const MobileObjSpec& object) { return object.active; }));
+    state.counters["active"] = static_cast<double>(walked);
+    state.counters["active_after"] = static_cast<double>(countActive());
 }
 BENCHMARK(BM_InteractionTick500);
 

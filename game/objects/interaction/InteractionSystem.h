@@ -282,6 +282,7 @@ private:
     void BreakCrateGroup(InteractionTickContext& tick, std::size_t crate);
 
     bool CloudStrikes(InteractionTickContext& tick, MobileObjSpec& object);
+    static void ListPersonalObjects(InteractionTickContext& tick);
     bool SmashPersonalObject(InteractionTickContext& tick, MobileObjSpec& object);
     void ApplyContactRules(InteractionTickContext& tick, std::size_t index);
     void HitByHostile(InteractionTickContext& tick, MobileObjSpec& object);

@@ -33,6 +33,11 @@ bool TouchesHero(const MobileObjSpec& object, const InteractionTickInput& in)
         object.position.Z - in.heroZ);
 }
 
+bool IsActivePersonalObject(const MobileObjSpec& object)
+{
+    return object.active && PlayRules::DefinitionOf(object).category == kPersonalCategory;
+}
+
 } // namespace
 
 bool InteractionSystem::CloudStrikes(InteractionTickContext& tick, MobileObjSpec& object)
@@ -53,10 +58,21 @@ bool InteractionSystem::CloudStrikes(InteractionTickContext& tick, MobileObjSpec
     return true;
 }
 
+void InteractionSystem::ListPersonalObjects(InteractionTickContext& tick)
+{
+    const std::vector<MobileObjSpec>& objects = tick.world.moveObjects;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (IsActivePersonalObject(objects[index]))
+            tick.personalObjects.push_back(index);
+    }
+}
+
 bool InteractionSystem::SmashPersonalObject(InteractionTickContext& tick, MobileObjSpec& object)
 {
-    for (MobileObjSpec& personal : tick.world.moveObjects) {
-        if (!personal.active || PlayRules::DefinitionOf(personal).category != kPersonalCategory)
+    for (const std::size_t index : tick.personalObjects) {
+        // Smashed or retired earlier in the walk, or its slot reused.
+        MobileObjSpec& personal = tick.world.moveObjects[index];
+        if (!IsActivePersonalObject(personal))
             continue;
         const Vector3 d = personal.position - object.position;
         if (!MirvoTouches(personal.type, d.X, d.Y, d.Z))

@@ -37,7 +37,7 @@ int InteractionSystem::AirDistanceDownFrom(const Worlds::World& world, float x, 
 
 void InteractionSystem::Update(float dt, WorldRuntime& world, Sound& sound, const InteractionTickInput& input)
 {
-    InteractionTickContext tick{dt, dt * 20.0f, world, sound, input, {}, std::nullopt, 0.0f, 0.0f, false,
+    InteractionTickContext tick{dt, dt * 20.0f, world, sound, input, {}, {}, std::nullopt, 0.0f, 0.0f, false,
         input.actionPressed};
 
     BeginTickEvents();
@@ -63,6 +63,8 @@ void InteractionSystem::Update(float dt, WorldRuntime& world, Sound& sound, cons
         ScanBlitzEmitters(*world.world);
     PlayBlitz(tick);
 
+    if (input.heroPresent)
+        ListPersonalObjects(tick);
     const std::size_t count = world.moveObjects.size();
     for (std::size_t index = 0; index < count; ++index) {
         if (world.moveObjects[index].active)

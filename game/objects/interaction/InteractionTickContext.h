@@ -21,6 +21,9 @@ struct InteractionTickContext {
     const InteractionTickInput& input;
     // Objects made during the walk; merged once the walk is over.
     std::vector<MobileObjSpec> spawned;
+    // Indices of the personal objects active when the walk began, first to
+    // last; none is put down during a walk, so enemies scan these alone.
+    std::vector<std::size_t> personalObjects;
     std::optional<std::size_t> carrier;
     float carrierStartX = 0.0f;
     float carrierStartZ = 0.0f;

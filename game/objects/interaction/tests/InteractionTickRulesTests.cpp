@@ -406,6 +406,44 @@ TEST_F(TickRulesTest, PersonalObjectsOfTheOwnColourAreLeftAlone)
     EXPECT_EQ(Count(EventKind::SmallBlast), 1);
 }
 
+// Away from the hero: bulldozers (4) and enemy heroes (33) crush the personal
+// objects (200-203) they touch, each crushed object taking one smasher along.
+TEST_F(TickRulesTest, EachPersonalObjectStopsTheFirstSmasherToReachIt)
+{
+    struct SmashCase {
+        const char* name;
+        std::vector<Def::ObjectType> types; // in list order, all at one spot
+        std::vector<bool> activeAfter;
+        int blasts;
+    };
+    const SmashCase cases[] = {
+        {"personal object before the bulldozer", {201, 4}, {false, false}, 1},
+        {"personal object after the bulldozer", {4, 201}, {false, false}, 1},
+        {"second smasher finds it already gone", {201, 4, 33}, {false, false, true}, 1},
+        {"two objects, two smashers, first to first", {200, 4, 203, 33}, {false, false, false, false}, 2},
+        {"one smasher takes the first object only", {4, 200, 203}, {false, false, true}, 1},
+    };
+    for (const SmashCase& c : cases) {
+        runtime.moveObjects.clear();
+        for (const Def::ObjectType type : c.types)
+            Add(type, {10.0f, 1.0f, 0.0f});
+        Tick();
+        for (std::size_t i = 0; i < c.types.size(); ++i)
+            EXPECT_EQ(!Gone(i, c.types[i]), c.activeAfter[i]) << c.name << ", object " << i;
+        EXPECT_EQ(Count(EventKind::SmallBlast), c.blasts) << c.name;
+    }
+}
+
+TEST_F(TickRulesTest, PersonalObjectsAreLeftWhileTheHeroIsOutOfTheWorld)
+{
+    input.heroPresent = false;
+    Add(201, {10.0f, 1.0f, 0.0f});
+    Add(4, {10.0f, 1.0f, 0.0f});
+    Tick();
+    EXPECT_TRUE(runtime.moveObjects[0].active);
+    EXPECT_EQ(Count(EventKind::SmallBlast), 0);
+}
+
 TEST_F(TickRulesTest, CloudFlattensAnEnemyHeroAndTheArcFallsToTheGround)
 {
     SetBlock(52, 0, 50, 1);
