@@ -27,7 +27,7 @@ BasicEffect::BasicEffect(GraphicsDevice& device) : Effect(device, "BasicEffect")
 {
     addStockParameters();
     cacheEffectParameters(nullptr);
-    directionalLight0_.setEnabledProperty(true);
+    lights_.Light0()->setEnabledProperty(true);
     setSpecularColorProperty(Vector3(1, 1, 1));
     setSpecularPowerProperty(16);
     setFogColorProperty(Vector3());
@@ -111,15 +111,7 @@ void BasicEffect::cacheEffectParameters(const BasicEffect* source)
     worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
     worldViewProjParam_ = parameters["WorldViewProj"];
     shaderIndexParam_ = parameters["ShaderIndex"];
-    directionalLight0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"],
-                                          parameters["DirLight0SpecularColor"],
-                                          source != nullptr ? &source->directionalLight0_ : nullptr);
-    directionalLight1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"],
-                                          parameters["DirLight1SpecularColor"],
-                                          source != nullptr ? &source->directionalLight1_ : nullptr);
-    directionalLight2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"],
-                                          parameters["DirLight2SpecularColor"],
-                                          source != nullptr ? &source->directionalLight2_ : nullptr);
+    lights_.Bind(parameters, true, source != nullptr ? &source->lights_ : nullptr);
 }
 
 // ---- Properties
@@ -156,7 +148,7 @@ void BasicEffect::setLightingEnabledProperty(bool value)
 void BasicEffect::EnableDefaultLighting()
 {
     setLightingEnabledProperty(true);
-    VRA::Internal::Graphics::ApplyStockDefaultLights(directionalLight0_, directionalLight1_, directionalLight2_);
+    lights_.EnableDefaults();
     setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
@@ -344,7 +336,7 @@ void BasicEffect::applyLitValues()
         eyePositionParam_->SetValue(Record::EyePosition(state_.View()));
         state_.Clear(Dirty::EyePosition);
     }
-    const bool oneLight = !directionalLight1_.getEnabledProperty() && !directionalLight2_.getEnabledProperty();
+    const bool oneLight = lights_.OnlyFirstMayShine();
     if (oneLight != oneLight_) {
         oneLight_ = oneLight;
         state_.Mark(Dirty::ShaderIndex);
@@ -393,9 +385,7 @@ void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& p
     params.diffuseColor[2] = base.Z * a;
     params.diffuseColor[3] = a;
     Record::CopyVector3(params.ambientColor, ambientLightColor_);
-    Record::FillLight(directionalLight0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
-    Record::FillLight(directionalLight1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
-    Record::FillLight(directionalLight2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    lights_.Fill(params, true);
     if (!lightingEnabled_) {
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
 #include "framework/graphics/IShadowReceiverEXT.h"
 #include "framework/graphics/StockShadowReceiverState.h"
@@ -51,9 +51,9 @@ public:
     void setAmbientLightColorProperty(const Vector3& value) override;
     bool getLightingEnabledProperty() const override { return lightingEnabled_; }
     void setLightingEnabledProperty(bool value) override;
-    DirectionalLight* getDirectionalLight0Property() override { return &directionalLight0_; }
-    DirectionalLight* getDirectionalLight1Property() override { return &directionalLight1_; }
-    DirectionalLight* getDirectionalLight2Property() override { return &directionalLight2_; }
+    DirectionalLight* getDirectionalLight0Property() override { return lights_.Light0(); }
+    DirectionalLight* getDirectionalLight1Property() override { return lights_.Light1(); }
+    DirectionalLight* getDirectionalLight2Property() override { return lights_.Light2(); }
     void EnableDefaultLighting() override;
 
     Vector3 getFogColorProperty() const override;
@@ -115,9 +115,7 @@ private:
     void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
 
     bool vertexColorEnabled_ = false;
-    DirectionalLight directionalLight0_;
-    DirectionalLight directionalLight1_;
-    DirectionalLight directionalLight2_;
+    VRA::Internal::Graphics::StockLightRig lights_;
 
     EffectParameter* textureParam_ = nullptr;
     EffectParameter* diffuseColorParam_ = nullptr;

@@ -48,7 +48,7 @@ EnvironmentMapEffect::EnvironmentMapEffect(GraphicsDevice& device)
 {
     addStockParameters();
     cacheEffectParameters(nullptr);
-    light0_.setEnabledProperty(true);
+    lights_.Light0()->setEnabledProperty(true);
     setEnvironmentMapAmountProperty(1);
     setEnvironmentMapSpecularProperty(Vector3());
     setFresnelFactorProperty(1);
@@ -133,12 +133,7 @@ void EnvironmentMapEffect::cacheEffectParameters(const EnvironmentMapEffect* sou
     worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
     worldViewProjParam_ = parameters["WorldViewProj"];
     shaderIndexParam_ = parameters["ShaderIndex"];
-    light0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"], nullptr,
-                               source != nullptr ? &source->light0_ : nullptr);
-    light1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"], nullptr,
-                               source != nullptr ? &source->light1_ : nullptr);
-    light2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"], nullptr,
-                               source != nullptr ? &source->light2_ : nullptr);
+    lights_.Bind(parameters, false, source != nullptr ? &source->lights_ : nullptr);
 }
 
 // ---- Properties
@@ -173,7 +168,7 @@ void EnvironmentMapEffect::setLightingEnabledProperty(bool value)
 
 void EnvironmentMapEffect::EnableDefaultLighting()
 {
-    VRA::Internal::Graphics::ApplyStockDefaultLights(light0_, light1_, light2_);
+    lights_.EnableDefaults();
     setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
@@ -327,7 +322,7 @@ void EnvironmentMapEffect::OnApply()
         }
         state_.Clear(Dirty::MaterialColor);
     }
-    const bool oneLight = !light1_.getEnabledProperty() && !light2_.getEnabledProperty();
+    const bool oneLight = lights_.OnlyFirstMayShine();
     if (oneLight != oneLight_) {
         oneLight_ = oneLight;
         state_.Mark(Dirty::ShaderIndex);
@@ -373,9 +368,7 @@ void EnvironmentMapEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawPa
     Record::FillDiffuse(params, diffuseColor_, alpha_);
     Record::CopyVector3(params.emissiveColor,
                         Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
-    Record::FillLight(light0_, params.light0Direction, params.light0Diffuse, nullptr);
-    Record::FillLight(light1_, params.light1Direction, params.light1Diffuse, nullptr);
-    Record::FillLight(light2_, params.light2Direction, params.light2Diffuse, nullptr);
+    lights_.Fill(params, false);
     Record::CopyVector3(params.eyePosition, Record::EyePosition(state_.View()));
     state_.World().ToColumnMajor(params.world);
     state_.FillFog(params, getFogColorProperty());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
@@ -45,9 +45,9 @@ public:
     bool getLightingEnabledProperty() const override { return true; }
     // Lighting cannot be switched off: false throws NotSupportedException.
     void setLightingEnabledProperty(bool value) override;
-    DirectionalLight* getDirectionalLight0Property() override { return &light0_; }
-    DirectionalLight* getDirectionalLight1Property() override { return &light1_; }
-    DirectionalLight* getDirectionalLight2Property() override { return &light2_; }
+    DirectionalLight* getDirectionalLight0Property() override { return lights_.Light0(); }
+    DirectionalLight* getDirectionalLight1Property() override { return lights_.Light1(); }
+    DirectionalLight* getDirectionalLight2Property() override { return lights_.Light2(); }
     void EnableDefaultLighting() override;
 
     Vector3 getFogColorProperty() const override;
@@ -86,9 +86,7 @@ private:
     void cacheEffectParameters(const EnvironmentMapEffect* source);
     void applyShaderIndex();
 
-    DirectionalLight light0_;
-    DirectionalLight light1_;
-    DirectionalLight light2_;
+    VRA::Internal::Graphics::StockLightRig lights_;
     std::shared_ptr<Texture2D> ownedTexture_;
     std::shared_ptr<TextureCube> ownedEnvironmentMap_;
     EffectParameter* textureParam_ = nullptr;

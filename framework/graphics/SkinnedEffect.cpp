@@ -20,7 +20,7 @@ SkinnedEffect::SkinnedEffect(GraphicsDevice& device) : Effect(device, "SkinnedEf
 {
     addStockParameters();
     cacheEffectParameters(nullptr);
-    light0_.setEnabledProperty(true);
+    lights_.Light0()->setEnabledProperty(true);
     setSpecularColorProperty(specularColor_);
     setSpecularPowerProperty(specularPower_);
     SetBoneTransforms(std::vector<Matrix>(MaxBones, Matrix::getIdentityProperty()));
@@ -101,12 +101,7 @@ void SkinnedEffect::cacheEffectParameters(const SkinnedEffect* source)
     worldViewProjParam_ = parameters["WorldViewProj"];
     bonesParam_ = parameters["Bones"];
     shaderIndexParam_ = parameters["ShaderIndex"];
-    light0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"],
-                               parameters["DirLight0SpecularColor"], source != nullptr ? &source->light0_ : nullptr);
-    light1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"],
-                               parameters["DirLight1SpecularColor"], source != nullptr ? &source->light1_ : nullptr);
-    light2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"],
-                               parameters["DirLight2SpecularColor"], source != nullptr ? &source->light2_ : nullptr);
+    lights_.Bind(parameters, true, source != nullptr ? &source->lights_ : nullptr);
 }
 
 // ---- Properties
@@ -141,7 +136,7 @@ void SkinnedEffect::setLightingEnabledProperty(bool value)
 
 void SkinnedEffect::EnableDefaultLighting()
 {
-    VRA::Internal::Graphics::ApplyStockDefaultLights(light0_, light1_, light2_);
+    lights_.EnableDefaults();
     setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
@@ -286,7 +281,7 @@ void SkinnedEffect::OnApply()
     BindStockTextureInternal(0, getTextureProperty());
     state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
     applyLitValues();
-    const bool oneLight = !light1_.getEnabledProperty() && !light2_.getEnabledProperty();
+    const bool oneLight = lights_.OnlyFirstMayShine();
     if (oneLight != oneLight_) {
         oneLight_ = oneLight;
         state_.Mark(Dirty::ShaderIndex);
@@ -363,9 +358,7 @@ void SkinnedEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams&
     Record::FillDiffuse(params, diffuseColor_, alpha_);
     Record::CopyVector3(params.emissiveColor,
                         Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
-    Record::FillLight(light0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
-    Record::FillLight(light1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
-    Record::FillLight(light2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    lights_.Fill(params, true);
     Record::CopyVector3(params.specularColor, getSpecularColorProperty());
     params.specularPower = getSpecularPowerProperty();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/IEffectBonesEXT.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
 #include "framework/graphics/IShadowReceiverEXT.h"
 #include "framework/graphics/StockShadowReceiverState.h"
@@ -55,9 +55,9 @@ public:
     bool getLightingEnabledProperty() const override { return true; }
     // Lighting cannot be switched off: false throws NotSupportedException.
     void setLightingEnabledProperty(bool value) override;
-    DirectionalLight* getDirectionalLight0Property() override { return &light0_; }
-    DirectionalLight* getDirectionalLight1Property() override { return &light1_; }
-    DirectionalLight* getDirectionalLight2Property() override { return &light2_; }
+    DirectionalLight* getDirectionalLight0Property() override { return lights_.Light0(); }
+    DirectionalLight* getDirectionalLight1Property() override { return lights_.Light1(); }
+    DirectionalLight* getDirectionalLight2Property() override { return lights_.Light2(); }
     void EnableDefaultLighting() override;
 
     Vector3 getFogColorProperty() const override;
@@ -118,9 +118,7 @@ private:
     void applyLitValues();
     void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
 
-    DirectionalLight light0_;
-    DirectionalLight light1_;
-    DirectionalLight light2_;
+    VRA::Internal::Graphics::StockLightRig lights_;
     VRA::Internal::Graphics::StockShadowReceiverState shadows_;
     std::shared_ptr<Texture2D> ownedTexture_;
     EffectParameter* textureParam_ = nullptr;
