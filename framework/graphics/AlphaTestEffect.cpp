@@ -4,7 +4,6 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
-#include "framework/graphics/StockFogVector.h"
 #include "framework/graphics/Texture2D.h"
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -12,7 +11,7 @@ namespace Microsoft::Xna::Framework::Graphics {
 namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
-AlphaTestEffect::AlphaTestEffect(GraphicsDevice& device) : Effect(device, "AlphaTestEffect"), dirtyFlags_(Dirty::All)
+AlphaTestEffect::AlphaTestEffect(GraphicsDevice& device) : Effect(device, "AlphaTestEffect")
 {
     addStockParameters();
     cacheEffectParameters();
@@ -23,18 +22,12 @@ AlphaTestEffect::AlphaTestEffect(const AlphaTestEffect& source)
       IEffectMatrices(),
       IEffectFog(),
       ownedTexture_(source.ownedTexture_),
-      fogEnabled_(source.fogEnabled_),
       vertexColorEnabled_(source.vertexColorEnabled_),
-      world_(source.world_),
-      view_(source.view_),
-      projection_(source.projection_),
       diffuseColor_(source.diffuseColor_),
       alpha_(source.alpha_),
-      fogStart_(source.fogStart_),
-      fogEnd_(source.fogEnd_),
       alphaFunction_(source.alphaFunction_),
       referenceAlpha_(source.referenceAlpha_),
-      dirtyFlags_(Dirty::All)
+      state_(source.state_.CopyForClone())
 {
     cacheEffectParameters();
 }
@@ -109,20 +102,17 @@ Vector4 AlphaTestEffect::AlphaTestVector(CompareFunction function, int reference
 
 void AlphaTestEffect::setWorldProperty(const Matrix& value)
 {
-    world_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::Fog;
+    state_.SetWorld(value);
 }
 
 void AlphaTestEffect::setViewProperty(const Matrix& value)
 {
-    view_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::Fog;
+    state_.SetView(value);
 }
 
 void AlphaTestEffect::setProjectionProperty(const Matrix& value)
 {
-    projection_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj;
+    state_.SetProjection(value);
 }
 
 Vector3 AlphaTestEffect::getFogColorProperty() const
@@ -139,54 +129,49 @@ void AlphaTestEffect::setFogColorProperty(const Vector3& value)
 
 void AlphaTestEffect::setFogEnabledProperty(bool value)
 {
-    if (fogEnabled_ != value) {
-        fogEnabled_ = value;
-        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
-    }
+    state_.SetFogEnabled(value);
 }
 
 void AlphaTestEffect::setFogStartProperty(float value)
 {
-    fogStart_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogStart(value);
 }
 
 void AlphaTestEffect::setFogEndProperty(float value)
 {
-    fogEnd_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogEnd(value);
 }
 
 void AlphaTestEffect::setDiffuseColorProperty(const Vector3& value)
 {
     diffuseColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void AlphaTestEffect::setAlphaProperty(float value)
 {
     alpha_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void AlphaTestEffect::setVertexColorEnabledProperty(bool value)
 {
     if (vertexColorEnabled_ != value) {
         vertexColorEnabled_ = value;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
 void AlphaTestEffect::setAlphaFunctionProperty(CompareFunction value)
 {
     alphaFunction_ = value;
-    dirtyFlags_ |= Dirty::AlphaTest;
+    state_.Mark(Dirty::AlphaTest);
 }
 
 void AlphaTestEffect::setReferenceAlphaProperty(int value)
 {
     referenceAlpha_ = value;
-    dirtyFlags_ |= Dirty::AlphaTest;
+    state_.Mark(Dirty::AlphaTest);
 }
 
 Texture2D* AlphaTestEffect::getTextureProperty() const
@@ -214,47 +199,31 @@ void AlphaTestEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 void AlphaTestEffect::OnApply()
 {
     BindStockTextureInternal(0, getTextureProperty());
-    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
-        worldView_ = world_ * view_;
-        if (worldViewProjParam_ != nullptr) {
-            worldViewProjParam_->SetValue(worldView_ * projection_);
-        }
-        dirtyFlags_ &= ~Dirty::WorldViewProj;
-    }
-    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
-        }
-        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
-    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(Vector4());
-        }
-        dirtyFlags_ &= ~Dirty::FogEnable;
-    }
-    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+    state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
+    if (state_.IsDirty(Dirty::MaterialColor)) {
         if (diffuseColorParam_ != nullptr) {
             diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
         }
-        dirtyFlags_ &= ~Dirty::MaterialColor;
+        state_.Clear(Dirty::MaterialColor);
     }
-    if ((dirtyFlags_ & Dirty::AlphaTest) != 0) {
+    if (state_.IsDirty(Dirty::AlphaTest)) {
         if (alphaTestParam_ != nullptr) {
             alphaTestParam_->SetValue(AlphaTestVector(alphaFunction_, referenceAlpha_));
         }
-        dirtyFlags_ &= ~Dirty::AlphaTest;
+        state_.Clear(Dirty::AlphaTest);
         const bool equality =
             alphaFunction_ == CompareFunction::Equal || alphaFunction_ == CompareFunction::NotEqual;
         if (equality != equalityTest_) {
             equalityTest_ = equality;
-            dirtyFlags_ |= Dirty::ShaderIndex;
+            state_.Mark(Dirty::ShaderIndex);
         }
     }
-    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+    if (state_.IsDirty(Dirty::ShaderIndex)) {
         if (shaderIndexParam_ != nullptr) {
-            shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0) + (equalityTest_ ? 4 : 0));
+            shaderIndexParam_->SetValue((state_.FogEnabled() ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0) +
+                                        (equalityTest_ ? 4 : 0));
         }
-        dirtyFlags_ &= ~Dirty::ShaderIndex;
+        state_.Clear(Dirty::ShaderIndex);
     }
 }
 
@@ -271,8 +240,8 @@ void AlphaTestEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams&
     params.vertexColorEnabled = vertexColorEnabled_;
     params.texture0 = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()));
     Record::FillDiffuse(params, diffuseColor_, alpha_);
-    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
-    world_.ToColumnMajor(params.world);
+    state_.FillFog(params, getFogColorProperty());
+    state_.World().ToColumnMajor(params.world);
     const Vector4 test = AlphaTestVector(alphaFunction_, referenceAlpha_);
     params.alphaTest[0] = test.X;
     params.alphaTest[1] = test.Y;

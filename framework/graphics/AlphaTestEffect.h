@@ -4,6 +4,7 @@
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/StockMatrixFogState.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 #include "framework/math/Vector4.h"
@@ -30,20 +31,20 @@ public:
     std::uint8_t GetStockEffectKindInternal() const override { return 2; }
     void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const override;
 
-    Matrix getWorldProperty() const override { return world_; }
+    Matrix getWorldProperty() const override { return state_.World(); }
     void setWorldProperty(const Matrix& value) override;
-    Matrix getViewProperty() const override { return view_; }
+    Matrix getViewProperty() const override { return state_.View(); }
     void setViewProperty(const Matrix& value) override;
-    Matrix getProjectionProperty() const override { return projection_; }
+    Matrix getProjectionProperty() const override { return state_.Projection(); }
     void setProjectionProperty(const Matrix& value) override;
 
     Vector3 getFogColorProperty() const override;
     void setFogColorProperty(const Vector3& value) override;
-    bool getFogEnabledProperty() const override { return fogEnabled_; }
+    bool getFogEnabledProperty() const override { return state_.FogEnabled(); }
     void setFogEnabledProperty(bool value) override;
-    float getFogStartProperty() const override { return fogStart_; }
+    float getFogStartProperty() const override { return state_.FogStart(); }
     void setFogStartProperty(float value) override;
-    float getFogEndProperty() const override { return fogEnd_; }
+    float getFogEndProperty() const override { return state_.FogEnd(); }
     void setFogEndProperty(float value) override;
 
     Vector3 getDiffuseColorProperty() const { return diffuseColor_; }
@@ -80,20 +81,13 @@ private:
     EffectParameter* fogVectorParam_ = nullptr;
     EffectParameter* worldViewProjParam_ = nullptr;
     EffectParameter* shaderIndexParam_ = nullptr;
-    bool fogEnabled_ = false;
     bool vertexColorEnabled_ = false;
-    Matrix world_ = Matrix::getIdentityProperty();
-    Matrix view_ = Matrix::getIdentityProperty();
-    Matrix projection_ = Matrix::getIdentityProperty();
-    Matrix worldView_;
     Vector3 diffuseColor_{1, 1, 1};
     float alpha_ = 1;
-    float fogStart_ = 0;
-    float fogEnd_ = 1;
     CompareFunction alphaFunction_ = CompareFunction::Greater;
     int referenceAlpha_ = 0;
     bool equalityTest_ = false;
-    std::uint32_t dirtyFlags_;
+    VRA::Internal::Graphics::StockMatrixFogState state_;
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -5,7 +5,6 @@
 #include "framework/graphics/StockDefaultLighting.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
-#include "framework/graphics/StockFogVector.h"
 #include "framework/graphics/Texture2D.h"
 
 #include <cstring>
@@ -24,11 +23,11 @@ bool sameBits(const Matrix& a, const Matrix& b)
 
 }  // namespace
 
-BasicEffect::BasicEffect(GraphicsDevice& device) : Effect(device, "BasicEffect"), dirtyFlags_(Dirty::All)
+BasicEffect::BasicEffect(GraphicsDevice& device) : Effect(device, "BasicEffect")
 {
     addStockParameters();
     cacheEffectParameters(nullptr);
-    directionalLight0_.setEnabledProperty(true);
+    lights_.Light0()->setEnabledProperty(true);
     setSpecularColorProperty(Vector3(1, 1, 1));
     setSpecularPowerProperty(16);
     setFogColorProperty(Vector3());
@@ -41,9 +40,6 @@ BasicEffect::BasicEffect(const BasicEffect& source)
       IEffectFog(),
       IEffectLights(),
       IShadowReceiverEXT(),
-      world_(source.world_),
-      view_(source.view_),
-      projection_(source.projection_),
       vertexColorEnabled_(source.vertexColorEnabled_),
       diffuseColor_(source.diffuseColor_),
       emissiveColor_(source.emissiveColor_),
@@ -56,11 +52,8 @@ BasicEffect::BasicEffect(const BasicEffect& source)
       textureEnabled_(source.textureEnabled_),
       texture_(source.texture_),
       ownedTexture_(source.ownedTexture_),
-      fogEnabled_(source.fogEnabled_),
       fogColor_(source.fogColor_),
-      fogStart_(source.fogStart_),
-      fogEnd_(source.fogEnd_),
-      dirtyFlags_(Dirty::All)
+      state_(source.state_.CopyForClone())
 {
     cacheEffectParameters(&source);
 }
@@ -118,55 +111,44 @@ void BasicEffect::cacheEffectParameters(const BasicEffect* source)
     worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
     worldViewProjParam_ = parameters["WorldViewProj"];
     shaderIndexParam_ = parameters["ShaderIndex"];
-    directionalLight0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"],
-                                          parameters["DirLight0SpecularColor"],
-                                          source != nullptr ? &source->directionalLight0_ : nullptr);
-    directionalLight1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"],
-                                          parameters["DirLight1SpecularColor"],
-                                          source != nullptr ? &source->directionalLight1_ : nullptr);
-    directionalLight2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"],
-                                          parameters["DirLight2SpecularColor"],
-                                          source != nullptr ? &source->directionalLight2_ : nullptr);
+    lights_.Bind(parameters, true, source != nullptr ? &source->lights_ : nullptr);
 }
 
 // ---- Properties
 
 void BasicEffect::setWorldProperty(const Matrix& value)
 {
-    world_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+    state_.SetWorld(value);
 }
 
 void BasicEffect::setViewProperty(const Matrix& value)
 {
-    view_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+    state_.SetView(value);
 }
 
 void BasicEffect::setProjectionProperty(const Matrix& value)
 {
-    projection_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj;
+    state_.SetProjection(value);
 }
 
 void BasicEffect::setAmbientLightColorProperty(const Vector3& value)
 {
     ambientLightColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void BasicEffect::setLightingEnabledProperty(bool value)
 {
     if (lightingEnabled_ != value) {
         lightingEnabled_ = value;
-        dirtyFlags_ |= Dirty::MaterialColor | Dirty::ShaderIndex;
+        state_.Mark(Dirty::MaterialColor | Dirty::ShaderIndex);
     }
 }
 
 void BasicEffect::EnableDefaultLighting()
 {
     setLightingEnabledProperty(true);
-    VRA::Internal::Graphics::ApplyStockDefaultLights(directionalLight0_, directionalLight1_, directionalLight2_);
+    lights_.EnableDefaults();
     setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
@@ -185,34 +167,29 @@ void BasicEffect::setFogColorProperty(const Vector3& value)
 
 void BasicEffect::setFogEnabledProperty(bool value)
 {
-    if (fogEnabled_ != value) {
-        fogEnabled_ = value;
-        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
-    }
+    state_.SetFogEnabled(value);
 }
 
 void BasicEffect::setFogStartProperty(float value)
 {
-    fogStart_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogStart(value);
 }
 
 void BasicEffect::setFogEndProperty(float value)
 {
-    fogEnd_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogEnd(value);
 }
 
 void BasicEffect::setDiffuseColorProperty(const Vector3& value)
 {
     diffuseColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void BasicEffect::setEmissiveColorProperty(const Vector3& value)
 {
     emissiveColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 Vector3 BasicEffect::getSpecularColorProperty() const
@@ -244,7 +221,7 @@ void BasicEffect::setSpecularPowerProperty(float value)
 void BasicEffect::setAlphaProperty(float value)
 {
     alpha_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 Texture2D* BasicEffect::getTextureProperty() const
@@ -266,7 +243,7 @@ void BasicEffect::setTextureEnabledProperty(bool value)
 {
     if (textureEnabled_ != value) {
         textureEnabled_ = value;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -274,7 +251,7 @@ void BasicEffect::setVertexColorEnabledProperty(bool value)
 {
     if (vertexColorEnabled_ != value) {
         vertexColorEnabled_ = value;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -282,7 +259,7 @@ void BasicEffect::setPreferPerPixelLightingProperty(bool value)
 {
     if (preferPerPixelLighting_ != value) {
         preferPerPixelLighting_ = value;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -301,46 +278,35 @@ void BasicEffect::OnApply()
         BindStockTextureInternal(0, getTextureProperty());
     }
     detectMatrixAndVertexColorChanges();
-    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
-        worldView_ = world_ * view_;
-        worldViewProjParam_->SetValue(worldView_ * projection_);
-        dirtyFlags_ &= ~Dirty::WorldViewProj;
-    }
-    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
-        fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
-        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
-    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
-        fogVectorParam_->SetValue(Vector4());
-        dirtyFlags_ &= ~Dirty::FogEnable;
-    }
-    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+    state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
+    if (state_.IsDirty(Dirty::MaterialColor)) {
         applyMaterialColors();
-        dirtyFlags_ &= ~Dirty::MaterialColor;
+        state_.Clear(Dirty::MaterialColor);
     }
     if (lightingEnabled_) {
         applyLitValues();
-    } else if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+    } else if (state_.IsDirty(Dirty::ShaderIndex)) {
         applyShaderIndex(0);
     }
 }
 
 void BasicEffect::detectMatrixAndVertexColorChanges()
 {
-    if (!sameBits(world_, appliedWorld_)) {
-        dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+    if (!sameBits(state_.World(), appliedWorld_)) {
+        state_.Mark(Dirty::WorldViewProj | Dirty::World | Dirty::Fog);
     }
-    if (!sameBits(view_, appliedView_)) {
-        dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+    if (!sameBits(state_.View(), appliedView_)) {
+        state_.Mark(Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog);
     }
-    if (!sameBits(projection_, appliedProjection_)) {
-        dirtyFlags_ |= Dirty::WorldViewProj;
+    if (!sameBits(state_.Projection(), appliedProjection_)) {
+        state_.Mark(Dirty::WorldViewProj);
     }
     if (vertexColorEnabled_ != appliedVertexColorEnabled_) {
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
-    appliedWorld_ = world_;
-    appliedView_ = view_;
-    appliedProjection_ = projection_;
+    appliedWorld_ = state_.World();
+    appliedView_ = state_.View();
+    appliedProjection_ = state_.Projection();
     appliedVertexColorEnabled_ = vertexColorEnabled_;
 }
 
@@ -361,30 +327,31 @@ void BasicEffect::applyMaterialColors()
 
 void BasicEffect::applyLitValues()
 {
-    if ((dirtyFlags_ & Dirty::World) != 0) {
-        worldParam_->SetValue(world_);
-        worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(world_)));
-        dirtyFlags_ &= ~Dirty::World;
+    if (state_.IsDirty(Dirty::World)) {
+        worldParam_->SetValue(state_.World());
+        worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(state_.World())));
+        state_.Clear(Dirty::World);
     }
-    if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
-        eyePositionParam_->SetValue(Record::EyePosition(view_));
-        dirtyFlags_ &= ~Dirty::EyePosition;
+    if (state_.IsDirty(Dirty::EyePosition)) {
+        eyePositionParam_->SetValue(Record::EyePosition(state_.View()));
+        state_.Clear(Dirty::EyePosition);
     }
-    const bool oneLight = !directionalLight1_.getEnabledProperty() && !directionalLight2_.getEnabledProperty();
+    const bool oneLight = lights_.OnlyFirstMayShine();
     if (oneLight != oneLight_) {
         oneLight_ = oneLight;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
-    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+    if (state_.IsDirty(Dirty::ShaderIndex)) {
         applyShaderIndex(preferPerPixelLighting_ ? 24 : oneLight_ ? 16 : 8);
     }
 }
 
 void BasicEffect::applyShaderIndex(int lightingIndex)
 {
-    const int index = (fogEnabled_ ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0) + (textureEnabled_ ? 4 : 0) + lightingIndex;
+    const int index =
+        (state_.FogEnabled() ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0) + (textureEnabled_ ? 4 : 0) + lightingIndex;
     shaderIndexParam_->SetValue(index);
-    dirtyFlags_ &= ~Dirty::ShaderIndex;
+    state_.Clear(Dirty::ShaderIndex);
 }
 
 // ---- Draw record
@@ -403,8 +370,8 @@ void BasicEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& par
         params.texture0 = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()));
     }
     fillColorsAndLights(params);
-    world_.ToColumnMajor(params.world);
-    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+    state_.World().ToColumnMajor(params.world);
+    state_.FillFog(params, getFogColorProperty());
 }
 
 void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
@@ -418,16 +385,14 @@ void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& p
     params.diffuseColor[2] = base.Z * a;
     params.diffuseColor[3] = a;
     Record::CopyVector3(params.ambientColor, ambientLightColor_);
-    Record::FillLight(directionalLight0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
-    Record::FillLight(directionalLight1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
-    Record::FillLight(directionalLight2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    lights_.Fill(params, true);
     if (!lightingEnabled_) {
         return;
     }
     Record::CopyVector3(params.emissiveColor, Vector3(emissiveColor_.X * a, emissiveColor_.Y * a, emissiveColor_.Z * a));
     Record::CopyVector3(params.specularColor, getSpecularColorProperty());
     params.specularPower = getSpecularPowerProperty();
-    Record::CopyVector3(params.eyePosition, Record::EyePosition(view_));
+    Record::CopyVector3(params.eyePosition, Record::EyePosition(state_.View()));
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/StockLightRig.h"
+#include "framework/graphics/StockMatrixFogState.h"
 #include "framework/graphics/IShadowReceiverEXT.h"
 #include "framework/graphics/StockShadowReceiverState.h"
 #include "framework/math/Matrix.h"
@@ -39,29 +40,29 @@ public:
     std::uint8_t GetStockEffectKindInternal() const override { return 1; }
     void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const override;
 
-    Matrix getWorldProperty() const override { return world_; }
+    Matrix getWorldProperty() const override { return state_.World(); }
     void setWorldProperty(const Matrix& value) override;
-    Matrix getViewProperty() const override { return view_; }
+    Matrix getViewProperty() const override { return state_.View(); }
     void setViewProperty(const Matrix& value) override;
-    Matrix getProjectionProperty() const override { return projection_; }
+    Matrix getProjectionProperty() const override { return state_.Projection(); }
     void setProjectionProperty(const Matrix& value) override;
 
     Vector3 getAmbientLightColorProperty() const override { return ambientLightColor_; }
     void setAmbientLightColorProperty(const Vector3& value) override;
     bool getLightingEnabledProperty() const override { return lightingEnabled_; }
     void setLightingEnabledProperty(bool value) override;
-    DirectionalLight* getDirectionalLight0Property() override { return &directionalLight0_; }
-    DirectionalLight* getDirectionalLight1Property() override { return &directionalLight1_; }
-    DirectionalLight* getDirectionalLight2Property() override { return &directionalLight2_; }
+    DirectionalLight* getDirectionalLight0Property() override { return lights_.Light0(); }
+    DirectionalLight* getDirectionalLight1Property() override { return lights_.Light1(); }
+    DirectionalLight* getDirectionalLight2Property() override { return lights_.Light2(); }
     void EnableDefaultLighting() override;
 
     Vector3 getFogColorProperty() const override;
     void setFogColorProperty(const Vector3& value) override;
-    bool getFogEnabledProperty() const override { return fogEnabled_; }
+    bool getFogEnabledProperty() const override { return state_.FogEnabled(); }
     void setFogEnabledProperty(bool value) override;
-    float getFogStartProperty() const override { return fogStart_; }
+    float getFogStartProperty() const override { return state_.FogStart(); }
     void setFogStartProperty(float value) override;
-    float getFogEndProperty() const override { return fogEnd_; }
+    float getFogEndProperty() const override { return state_.FogEnd(); }
     void setFogEndProperty(float value) override;
 
     void setShadowMapEXT(Texture2D* value) override { shadows_.shadowMap = value; }
@@ -113,13 +114,8 @@ private:
     void applyShaderIndex(int lightingIndex);
     void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
 
-    Matrix world_ = Matrix::getIdentityProperty();
-    Matrix view_ = Matrix::getIdentityProperty();
-    Matrix projection_ = Matrix::getIdentityProperty();
     bool vertexColorEnabled_ = false;
-    DirectionalLight directionalLight0_;
-    DirectionalLight directionalLight1_;
-    DirectionalLight directionalLight2_;
+    VRA::Internal::Graphics::StockLightRig lights_;
 
     EffectParameter* textureParam_ = nullptr;
     EffectParameter* diffuseColorParam_ = nullptr;
@@ -147,13 +143,9 @@ private:
     bool textureEnabled_ = false;
     Texture2D* texture_ = nullptr;
     std::shared_ptr<Texture2D> ownedTexture_;
-    bool fogEnabled_ = false;
     Vector3 fogColor_{};
-    float fogStart_ = 0;
-    float fogEnd_ = 1;
-    std::uint32_t dirtyFlags_;
+    VRA::Internal::Graphics::StockMatrixFogState state_;
     bool oneLight_ = false;
-    Matrix worldView_;
     Matrix appliedWorld_ = Matrix::getIdentityProperty();
     Matrix appliedView_ = Matrix::getIdentityProperty();
     Matrix appliedProjection_ = Matrix::getIdentityProperty();

@@ -4,7 +4,6 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
-#include "framework/graphics/StockFogVector.h"
 #include "framework/graphics/Texture2D.h"
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -13,7 +12,7 @@ namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
 DualTextureEffect::DualTextureEffect(GraphicsDevice& device)
-    : Effect(device, "DualTextureEffect"), dirtyFlags_(Dirty::All)
+    : Effect(device, "DualTextureEffect")
 {
     addStockParameters();
     cacheEffectParameters();
@@ -25,16 +24,10 @@ DualTextureEffect::DualTextureEffect(const DualTextureEffect& source)
       IEffectFog(),
       ownedTexture_(source.ownedTexture_),
       ownedTexture2_(source.ownedTexture2_),
-      fogEnabled_(source.fogEnabled_),
       vertexColorEnabled_(source.vertexColorEnabled_),
-      world_(source.world_),
-      view_(source.view_),
-      projection_(source.projection_),
       diffuseColor_(source.diffuseColor_),
       alpha_(source.alpha_),
-      fogStart_(source.fogStart_),
-      fogEnd_(source.fogEnd_),
-      dirtyFlags_(Dirty::All)
+      state_(source.state_.CopyForClone())
 {
     cacheEffectParameters();
 }
@@ -83,20 +76,17 @@ void DualTextureEffect::cacheEffectParameters()
 
 void DualTextureEffect::setWorldProperty(const Matrix& value)
 {
-    world_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::Fog;
+    state_.SetWorld(value);
 }
 
 void DualTextureEffect::setViewProperty(const Matrix& value)
 {
-    view_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::Fog;
+    state_.SetView(value);
 }
 
 void DualTextureEffect::setProjectionProperty(const Matrix& value)
 {
-    projection_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj;
+    state_.SetProjection(value);
 }
 
 Vector3 DualTextureEffect::getFogColorProperty() const
@@ -113,41 +103,36 @@ void DualTextureEffect::setFogColorProperty(const Vector3& value)
 
 void DualTextureEffect::setFogEnabledProperty(bool value)
 {
-    if (fogEnabled_ != value) {
-        fogEnabled_ = value;
-        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
-    }
+    state_.SetFogEnabled(value);
 }
 
 void DualTextureEffect::setFogStartProperty(float value)
 {
-    fogStart_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogStart(value);
 }
 
 void DualTextureEffect::setFogEndProperty(float value)
 {
-    fogEnd_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogEnd(value);
 }
 
 void DualTextureEffect::setDiffuseColorProperty(const Vector3& value)
 {
     diffuseColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void DualTextureEffect::setAlphaProperty(float value)
 {
     alpha_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void DualTextureEffect::setVertexColorEnabledProperty(bool value)
 {
     if (vertexColorEnabled_ != value) {
         vertexColorEnabled_ = value;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -194,35 +179,18 @@ void DualTextureEffect::OnApply()
 {
     BindStockTextureInternal(0, getTextureProperty());
     BindStockTextureInternal(1, getTexture2Property());
-    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
-        worldView_ = world_ * view_;
-        if (worldViewProjParam_ != nullptr) {
-            worldViewProjParam_->SetValue(worldView_ * projection_);
-        }
-        dirtyFlags_ &= ~Dirty::WorldViewProj;
-    }
-    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
-        }
-        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
-    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(Vector4());
-        }
-        dirtyFlags_ &= ~Dirty::FogEnable;
-    }
-    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+    state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
+    if (state_.IsDirty(Dirty::MaterialColor)) {
         if (diffuseColorParam_ != nullptr) {
             diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
         }
-        dirtyFlags_ &= ~Dirty::MaterialColor;
+        state_.Clear(Dirty::MaterialColor);
     }
-    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+    if (state_.IsDirty(Dirty::ShaderIndex)) {
         if (shaderIndexParam_ != nullptr) {
-            shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0));
+            shaderIndexParam_->SetValue((state_.FogEnabled() ? 0 : 1) + (vertexColorEnabled_ ? 2 : 0));
         }
-        dirtyFlags_ &= ~Dirty::ShaderIndex;
+        state_.Clear(Dirty::ShaderIndex);
     }
 }
 
@@ -240,8 +208,8 @@ void DualTextureEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParam
     params.texture0 = Record::Texture2DRenderer(SampledStockTextureInternal(0, getTextureProperty()));
     params.texture1 = Record::Texture2DRenderer(SampledStockTextureInternal(1, getTexture2Property()));
     Record::FillDiffuse(params, diffuseColor_, alpha_);
-    world_.ToColumnMajor(params.world);
-    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+    state_.World().ToColumnMajor(params.world);
+    state_.FillFog(params, getFogColorProperty());
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -6,7 +6,6 @@
 #include "framework/graphics/StockDefaultLighting.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
-#include "framework/graphics/StockFogVector.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/TextureCube.h"
 #include "runtime/NotSupportedException.h"
@@ -45,11 +44,11 @@ bool anyNonZero(const Vector3& value)
 }  // namespace
 
 EnvironmentMapEffect::EnvironmentMapEffect(GraphicsDevice& device)
-    : Effect(device, "EnvironmentMapEffect"), dirtyFlags_(Dirty::All)
+    : Effect(device, "EnvironmentMapEffect")
 {
     addStockParameters();
     cacheEffectParameters(nullptr);
-    light0_.setEnabledProperty(true);
+    lights_.Light0()->setEnabledProperty(true);
     setEnvironmentMapAmountProperty(1);
     setEnvironmentMapSpecularProperty(Vector3());
     setFresnelFactorProperty(1);
@@ -62,19 +61,13 @@ EnvironmentMapEffect::EnvironmentMapEffect(const EnvironmentMapEffect& source)
       IEffectFog(),
       ownedTexture_(source.ownedTexture_),
       ownedEnvironmentMap_(source.ownedEnvironmentMap_),
-      fogEnabled_(source.fogEnabled_),
       fresnelEnabled_(source.fresnelEnabled_),
       environmentMapSpecularEnabled_(source.environmentMapSpecularEnabled_),
-      world_(source.world_),
-      view_(source.view_),
-      projection_(source.projection_),
       diffuseColor_(source.diffuseColor_),
       emissiveColor_(source.emissiveColor_),
       ambientLightColor_(source.ambientLightColor_),
       alpha_(source.alpha_),
-      fogStart_(source.fogStart_),
-      fogEnd_(source.fogEnd_),
-      dirtyFlags_(Dirty::All)
+      state_(source.state_.CopyForClone())
 {
     cacheEffectParameters(&source);
 }
@@ -140,38 +133,30 @@ void EnvironmentMapEffect::cacheEffectParameters(const EnvironmentMapEffect* sou
     worldInverseTransposeParam_ = parameters["WorldInverseTranspose"];
     worldViewProjParam_ = parameters["WorldViewProj"];
     shaderIndexParam_ = parameters["ShaderIndex"];
-    light0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"], nullptr,
-                               source != nullptr ? &source->light0_ : nullptr);
-    light1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"], nullptr,
-                               source != nullptr ? &source->light1_ : nullptr);
-    light2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"], nullptr,
-                               source != nullptr ? &source->light2_ : nullptr);
+    lights_.Bind(parameters, false, source != nullptr ? &source->lights_ : nullptr);
 }
 
 // ---- Properties
 
 void EnvironmentMapEffect::setWorldProperty(const Matrix& value)
 {
-    world_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+    state_.SetWorld(value);
 }
 
 void EnvironmentMapEffect::setViewProperty(const Matrix& value)
 {
-    view_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+    state_.SetView(value);
 }
 
 void EnvironmentMapEffect::setProjectionProperty(const Matrix& value)
 {
-    projection_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj;
+    state_.SetProjection(value);
 }
 
 void EnvironmentMapEffect::setAmbientLightColorProperty(const Vector3& value)
 {
     ambientLightColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void EnvironmentMapEffect::setLightingEnabledProperty(bool value)
@@ -183,7 +168,7 @@ void EnvironmentMapEffect::setLightingEnabledProperty(bool value)
 
 void EnvironmentMapEffect::EnableDefaultLighting()
 {
-    VRA::Internal::Graphics::ApplyStockDefaultLights(light0_, light1_, light2_);
+    lights_.EnableDefaults();
     setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
@@ -201,40 +186,35 @@ void EnvironmentMapEffect::setFogColorProperty(const Vector3& value)
 
 void EnvironmentMapEffect::setFogEnabledProperty(bool value)
 {
-    if (fogEnabled_ != value) {
-        fogEnabled_ = value;
-        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
-    }
+    state_.SetFogEnabled(value);
 }
 
 void EnvironmentMapEffect::setFogStartProperty(float value)
 {
-    fogStart_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogStart(value);
 }
 
 void EnvironmentMapEffect::setFogEndProperty(float value)
 {
-    fogEnd_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogEnd(value);
 }
 
 void EnvironmentMapEffect::setDiffuseColorProperty(const Vector3& value)
 {
     diffuseColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void EnvironmentMapEffect::setEmissiveColorProperty(const Vector3& value)
 {
     emissiveColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void EnvironmentMapEffect::setAlphaProperty(float value)
 {
     alpha_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 Texture2D* EnvironmentMapEffect::getTextureProperty() const
@@ -278,7 +258,7 @@ void EnvironmentMapEffect::setEnvironmentMapSpecularProperty(const Vector3& valu
     const bool enabled = anyNonZero(value);
     if (enabled != environmentMapSpecularEnabled_) {
         environmentMapSpecularEnabled_ = enabled;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -293,7 +273,7 @@ void EnvironmentMapEffect::setFresnelFactorProperty(float value)
     const bool enabled = !(value == 0);
     if (enabled != fresnelEnabled_) {
         fresnelEnabled_ = enabled;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -316,30 +296,23 @@ void EnvironmentMapEffect::OnApply()
 {
     BindStockTextureInternal(0, getTextureProperty());
     BindStockTextureInternal(1, getEnvironmentMapProperty());
-    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
-        worldView_ = world_ * view_;
-        if (worldViewProjParam_ != nullptr) {
-            worldViewProjParam_->SetValue(worldView_ * projection_);
-        }
-        dirtyFlags_ &= ~Dirty::WorldViewProj;
-    }
-    applyFog();
-    if ((dirtyFlags_ & Dirty::World) != 0) {
+    state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
+    if (state_.IsDirty(Dirty::World)) {
         if (worldParam_ != nullptr) {
-            worldParam_->SetValue(world_);
+            worldParam_->SetValue(state_.World());
         }
         if (worldInverseTransposeParam_ != nullptr) {
-            worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(world_)));
+            worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(state_.World())));
         }
-        dirtyFlags_ &= ~Dirty::World;
+        state_.Clear(Dirty::World);
     }
-    if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
+    if (state_.IsDirty(Dirty::EyePosition)) {
         if (eyePositionParam_ != nullptr) {
-            eyePositionParam_->SetValue(Record::EyePosition(view_));
+            eyePositionParam_->SetValue(Record::EyePosition(state_.View()));
         }
-        dirtyFlags_ &= ~Dirty::EyePosition;
+        state_.Clear(Dirty::EyePosition);
     }
-    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+    if (state_.IsDirty(Dirty::MaterialColor)) {
         if (diffuseColorParam_ != nullptr) {
             diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
         }
@@ -347,41 +320,26 @@ void EnvironmentMapEffect::OnApply()
             emissiveColorParam_->SetValue(
                 Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
         }
-        dirtyFlags_ &= ~Dirty::MaterialColor;
+        state_.Clear(Dirty::MaterialColor);
     }
-    const bool oneLight = !light1_.getEnabledProperty() && !light2_.getEnabledProperty();
+    const bool oneLight = lights_.OnlyFirstMayShine();
     if (oneLight != oneLight_) {
         oneLight_ = oneLight;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
     applyShaderIndex();
 }
 
-void EnvironmentMapEffect::applyFog()
-{
-    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
-        }
-        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
-    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(Vector4());
-        }
-        dirtyFlags_ &= ~Dirty::FogEnable;
-    }
-}
-
 void EnvironmentMapEffect::applyShaderIndex()
 {
-    if ((dirtyFlags_ & Dirty::ShaderIndex) == 0) {
+    if (!state_.IsDirty(Dirty::ShaderIndex)) {
         return;
     }
     if (shaderIndexParam_ != nullptr) {
-        shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + (fresnelEnabled_ ? 2 : 0) +
+        shaderIndexParam_->SetValue((state_.FogEnabled() ? 0 : 1) + (fresnelEnabled_ ? 2 : 0) +
                                     (environmentMapSpecularEnabled_ ? 4 : 0) + (oneLight_ ? 8 : 0));
     }
-    dirtyFlags_ &= ~Dirty::ShaderIndex;
+    state_.Clear(Dirty::ShaderIndex);
 }
 
 // ---- Draw record
@@ -410,12 +368,10 @@ void EnvironmentMapEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawPa
     Record::FillDiffuse(params, diffuseColor_, alpha_);
     Record::CopyVector3(params.emissiveColor,
                         Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
-    Record::FillLight(light0_, params.light0Direction, params.light0Diffuse, nullptr);
-    Record::FillLight(light1_, params.light1Direction, params.light1Diffuse, nullptr);
-    Record::FillLight(light2_, params.light2Direction, params.light2Diffuse, nullptr);
-    Record::CopyVector3(params.eyePosition, Record::EyePosition(view_));
-    world_.ToColumnMajor(params.world);
-    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+    lights_.Fill(params, false);
+    Record::CopyVector3(params.eyePosition, Record::EyePosition(state_.View()));
+    state_.World().ToColumnMajor(params.world);
+    state_.FillFog(params, getFogColorProperty());
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectLights.h"
 #include "framework/graphics/IEffectMatrices.h"
+#include "framework/graphics/StockLightRig.h"
+#include "framework/graphics/StockMatrixFogState.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -32,11 +33,11 @@ public:
     std::uint8_t GetStockEffectKindInternal() const override { return 4; }
     void FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) const override;
 
-    Matrix getWorldProperty() const override { return world_; }
+    Matrix getWorldProperty() const override { return state_.World(); }
     void setWorldProperty(const Matrix& value) override;
-    Matrix getViewProperty() const override { return view_; }
+    Matrix getViewProperty() const override { return state_.View(); }
     void setViewProperty(const Matrix& value) override;
-    Matrix getProjectionProperty() const override { return projection_; }
+    Matrix getProjectionProperty() const override { return state_.Projection(); }
     void setProjectionProperty(const Matrix& value) override;
 
     Vector3 getAmbientLightColorProperty() const override { return ambientLightColor_; }
@@ -44,18 +45,18 @@ public:
     bool getLightingEnabledProperty() const override { return true; }
     // Lighting cannot be switched off: false throws NotSupportedException.
     void setLightingEnabledProperty(bool value) override;
-    DirectionalLight* getDirectionalLight0Property() override { return &light0_; }
-    DirectionalLight* getDirectionalLight1Property() override { return &light1_; }
-    DirectionalLight* getDirectionalLight2Property() override { return &light2_; }
+    DirectionalLight* getDirectionalLight0Property() override { return lights_.Light0(); }
+    DirectionalLight* getDirectionalLight1Property() override { return lights_.Light1(); }
+    DirectionalLight* getDirectionalLight2Property() override { return lights_.Light2(); }
     void EnableDefaultLighting() override;
 
     Vector3 getFogColorProperty() const override;
     void setFogColorProperty(const Vector3& value) override;
-    bool getFogEnabledProperty() const override { return fogEnabled_; }
+    bool getFogEnabledProperty() const override { return state_.FogEnabled(); }
     void setFogEnabledProperty(bool value) override;
-    float getFogStartProperty() const override { return fogStart_; }
+    float getFogStartProperty() const override { return state_.FogStart(); }
     void setFogStartProperty(float value) override;
-    float getFogEndProperty() const override { return fogEnd_; }
+    float getFogEndProperty() const override { return state_.FogEnd(); }
     void setFogEndProperty(float value) override;
 
     Vector3 getDiffuseColorProperty() const { return diffuseColor_; }
@@ -83,12 +84,9 @@ protected:
 private:
     void addStockParameters();
     void cacheEffectParameters(const EnvironmentMapEffect* source);
-    void applyFog();
     void applyShaderIndex();
 
-    DirectionalLight light0_;
-    DirectionalLight light1_;
-    DirectionalLight light2_;
+    VRA::Internal::Graphics::StockLightRig lights_;
     std::shared_ptr<Texture2D> ownedTexture_;
     std::shared_ptr<TextureCube> ownedEnvironmentMap_;
     EffectParameter* textureParam_ = nullptr;
@@ -106,20 +104,13 @@ private:
     EffectParameter* worldViewProjParam_ = nullptr;
     EffectParameter* shaderIndexParam_ = nullptr;
     bool oneLight_ = false;
-    bool fogEnabled_ = false;
     bool fresnelEnabled_ = true;
     bool environmentMapSpecularEnabled_ = false;
-    Matrix world_ = Matrix::getIdentityProperty();
-    Matrix view_ = Matrix::getIdentityProperty();
-    Matrix projection_ = Matrix::getIdentityProperty();
-    Matrix worldView_;
     Vector3 diffuseColor_{1, 1, 1};
     Vector3 emissiveColor_{};
     Vector3 ambientLightColor_{};
     float alpha_ = 1;
-    float fogStart_ = 0;
-    float fogEnd_ = 1;
-    std::uint32_t dirtyFlags_;
+    VRA::Internal::Graphics::StockMatrixFogState state_;
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

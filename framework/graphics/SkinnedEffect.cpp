@@ -5,7 +5,6 @@
 #include "framework/graphics/StockDefaultLighting.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
-#include "framework/graphics/StockFogVector.h"
 #include "framework/graphics/Texture2D.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
@@ -17,11 +16,11 @@ namespace Microsoft::Xna::Framework::Graphics {
 namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
-SkinnedEffect::SkinnedEffect(GraphicsDevice& device) : Effect(device, "SkinnedEffect"), dirtyFlags_(Dirty::All)
+SkinnedEffect::SkinnedEffect(GraphicsDevice& device) : Effect(device, "SkinnedEffect")
 {
     addStockParameters();
     cacheEffectParameters(nullptr);
-    light0_.setEnabledProperty(true);
+    lights_.Light0()->setEnabledProperty(true);
     setSpecularColorProperty(specularColor_);
     setSpecularPowerProperty(specularPower_);
     SetBoneTransforms(std::vector<Matrix>(MaxBones, Matrix::getIdentityProperty()));
@@ -35,20 +34,14 @@ SkinnedEffect::SkinnedEffect(const SkinnedEffect& source)
       IShadowReceiverEXT(),
       ownedTexture_(source.ownedTexture_),
       preferPerPixelLighting_(source.preferPerPixelLighting_),
-      fogEnabled_(source.fogEnabled_),
-      world_(source.world_),
-      view_(source.view_),
-      projection_(source.projection_),
       diffuseColor_(source.diffuseColor_),
       emissiveColor_(source.emissiveColor_),
       ambientLightColor_(source.ambientLightColor_),
       alpha_(source.alpha_),
       specularColor_(source.specularColor_),
       specularPower_(source.specularPower_),
-      fogStart_(source.fogStart_),
-      fogEnd_(source.fogEnd_),
       weightsPerVertex_(source.weightsPerVertex_),
-      dirtyFlags_(Dirty::All)
+      state_(source.state_.CopyForClone())
 {
     cacheEffectParameters(&source);
 }
@@ -108,38 +101,30 @@ void SkinnedEffect::cacheEffectParameters(const SkinnedEffect* source)
     worldViewProjParam_ = parameters["WorldViewProj"];
     bonesParam_ = parameters["Bones"];
     shaderIndexParam_ = parameters["ShaderIndex"];
-    light0_ = DirectionalLight(parameters["DirLight0Direction"], parameters["DirLight0DiffuseColor"],
-                               parameters["DirLight0SpecularColor"], source != nullptr ? &source->light0_ : nullptr);
-    light1_ = DirectionalLight(parameters["DirLight1Direction"], parameters["DirLight1DiffuseColor"],
-                               parameters["DirLight1SpecularColor"], source != nullptr ? &source->light1_ : nullptr);
-    light2_ = DirectionalLight(parameters["DirLight2Direction"], parameters["DirLight2DiffuseColor"],
-                               parameters["DirLight2SpecularColor"], source != nullptr ? &source->light2_ : nullptr);
+    lights_.Bind(parameters, true, source != nullptr ? &source->lights_ : nullptr);
 }
 
 // ---- Properties
 
 void SkinnedEffect::setWorldProperty(const Matrix& value)
 {
-    world_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::World | Dirty::Fog;
+    state_.SetWorld(value);
 }
 
 void SkinnedEffect::setViewProperty(const Matrix& value)
 {
-    view_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog;
+    state_.SetView(value);
 }
 
 void SkinnedEffect::setProjectionProperty(const Matrix& value)
 {
-    projection_ = value;
-    dirtyFlags_ |= Dirty::WorldViewProj;
+    state_.SetProjection(value);
 }
 
 void SkinnedEffect::setAmbientLightColorProperty(const Vector3& value)
 {
     ambientLightColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void SkinnedEffect::setLightingEnabledProperty(bool value)
@@ -151,7 +136,7 @@ void SkinnedEffect::setLightingEnabledProperty(bool value)
 
 void SkinnedEffect::EnableDefaultLighting()
 {
-    VRA::Internal::Graphics::ApplyStockDefaultLights(light0_, light1_, light2_);
+    lights_.EnableDefaults();
     setAmbientLightColorProperty(VRA::Internal::Graphics::StockDefaultAmbientLightColor());
 }
 
@@ -169,34 +154,29 @@ void SkinnedEffect::setFogColorProperty(const Vector3& value)
 
 void SkinnedEffect::setFogEnabledProperty(bool value)
 {
-    if (fogEnabled_ != value) {
-        fogEnabled_ = value;
-        dirtyFlags_ |= Dirty::FogEnable | Dirty::ShaderIndex;
-    }
+    state_.SetFogEnabled(value);
 }
 
 void SkinnedEffect::setFogStartProperty(float value)
 {
-    fogStart_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogStart(value);
 }
 
 void SkinnedEffect::setFogEndProperty(float value)
 {
-    fogEnd_ = value;
-    dirtyFlags_ |= Dirty::Fog;
+    state_.SetFogEnd(value);
 }
 
 void SkinnedEffect::setDiffuseColorProperty(const Vector3& value)
 {
     diffuseColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 void SkinnedEffect::setEmissiveColorProperty(const Vector3& value)
 {
     emissiveColor_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 Vector3 SkinnedEffect::getSpecularColorProperty() const
@@ -228,7 +208,7 @@ void SkinnedEffect::setSpecularPowerProperty(float value)
 void SkinnedEffect::setAlphaProperty(float value)
 {
     alpha_ = value;
-    dirtyFlags_ |= Dirty::MaterialColor;
+    state_.Mark(Dirty::MaterialColor);
 }
 
 Texture2D* SkinnedEffect::getTextureProperty() const
@@ -247,7 +227,7 @@ void SkinnedEffect::setPreferPerPixelLightingProperty(bool value)
 {
     if (preferPerPixelLighting_ != value) {
         preferPerPixelLighting_ = value;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
 }
 
@@ -257,7 +237,7 @@ void SkinnedEffect::setWeightsPerVertexProperty(int value)
         throw System::ArgumentOutOfRangeException("value");
     }
     weightsPerVertex_ = value;
-    dirtyFlags_ |= Dirty::ShaderIndex;
+    state_.Mark(Dirty::ShaderIndex);
 }
 
 void SkinnedEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
@@ -299,63 +279,41 @@ std::vector<Matrix> SkinnedEffect::GetBoneTransforms(int count) const
 void SkinnedEffect::OnApply()
 {
     BindStockTextureInternal(0, getTextureProperty());
-    if ((dirtyFlags_ & Dirty::WorldViewProj) != 0) {
-        worldView_ = world_ * view_;
-        if (worldViewProjParam_ != nullptr) {
-            worldViewProjParam_->SetValue(worldView_ * projection_);
-        }
-        dirtyFlags_ &= ~Dirty::WorldViewProj;
-    }
-    applyFog();
+    state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
     applyLitValues();
-    const bool oneLight = !light1_.getEnabledProperty() && !light2_.getEnabledProperty();
+    const bool oneLight = lights_.OnlyFirstMayShine();
     if (oneLight != oneLight_) {
         oneLight_ = oneLight;
-        dirtyFlags_ |= Dirty::ShaderIndex;
+        state_.Mark(Dirty::ShaderIndex);
     }
-    if ((dirtyFlags_ & Dirty::ShaderIndex) != 0) {
+    if (state_.IsDirty(Dirty::ShaderIndex)) {
         const int weights = weightsPerVertex_ == 2 ? 2 : weightsPerVertex_ == 4 ? 4 : 0;
         const int lighting = preferPerPixelLighting_ ? 12 : oneLight_ ? 6 : 0;
         if (shaderIndexParam_ != nullptr) {
-            shaderIndexParam_->SetValue((fogEnabled_ ? 0 : 1) + weights + lighting);
+            shaderIndexParam_->SetValue((state_.FogEnabled() ? 0 : 1) + weights + lighting);
         }
-        dirtyFlags_ &= ~Dirty::ShaderIndex;
-    }
-}
-
-void SkinnedEffect::applyFog()
-{
-    if (fogEnabled_ && (dirtyFlags_ & (Dirty::Fog | Dirty::FogEnable)) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(VRA::Internal::Graphics::StockFogVector(true, fogStart_, fogEnd_, worldView_));
-        }
-        dirtyFlags_ &= ~(Dirty::Fog | Dirty::FogEnable);
-    } else if (!fogEnabled_ && (dirtyFlags_ & Dirty::FogEnable) != 0) {
-        if (fogVectorParam_ != nullptr) {
-            fogVectorParam_->SetValue(Vector4());
-        }
-        dirtyFlags_ &= ~Dirty::FogEnable;
+        state_.Clear(Dirty::ShaderIndex);
     }
 }
 
 void SkinnedEffect::applyLitValues()
 {
-    if ((dirtyFlags_ & Dirty::World) != 0) {
+    if (state_.IsDirty(Dirty::World)) {
         if (worldParam_ != nullptr) {
-            worldParam_->SetValue(world_);
+            worldParam_->SetValue(state_.World());
         }
         if (worldInverseTransposeParam_ != nullptr) {
-            worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(world_)));
+            worldInverseTransposeParam_->SetValue(Matrix::Transpose(Matrix::Invert(state_.World())));
         }
-        dirtyFlags_ &= ~Dirty::World;
+        state_.Clear(Dirty::World);
     }
-    if ((dirtyFlags_ & Dirty::EyePosition) != 0) {
+    if (state_.IsDirty(Dirty::EyePosition)) {
         if (eyePositionParam_ != nullptr) {
-            eyePositionParam_->SetValue(Record::EyePosition(view_));
+            eyePositionParam_->SetValue(Record::EyePosition(state_.View()));
         }
-        dirtyFlags_ &= ~Dirty::EyePosition;
+        state_.Clear(Dirty::EyePosition);
     }
-    if ((dirtyFlags_ & Dirty::MaterialColor) != 0) {
+    if (state_.IsDirty(Dirty::MaterialColor)) {
         if (diffuseColorParam_ != nullptr) {
             diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
         }
@@ -363,7 +321,7 @@ void SkinnedEffect::applyLitValues()
             emissiveColorParam_->SetValue(
                 Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
         }
-        dirtyFlags_ &= ~Dirty::MaterialColor;
+        state_.Clear(Dirty::MaterialColor);
     }
 }
 
@@ -384,15 +342,15 @@ void SkinnedEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& p
         params.texture0 = texture;
     }
     fillColorsAndLights(params);
-    Record::CopyVector3(params.eyePosition, Record::EyePosition(view_));
-    world_.ToColumnMajor(params.world);
+    Record::CopyVector3(params.eyePosition, Record::EyePosition(state_.View()));
+    state_.World().ToColumnMajor(params.world);
     const std::vector<Matrix> bones = GetBoneTransforms(MaxBones);
     for (std::size_t i = 0; i < bones.size(); ++i) {
         bones[i].ToColumnMajor(params.bones[i]);
     }
     params.boneCount = static_cast<std::int32_t>(bones.size());
     params.weightsPerVertex = weightsPerVertex_;
-    Record::FillFog(params, fogEnabled_, getFogColorProperty(), fogStart_, fogEnd_, world_ * view_);
+    state_.FillFog(params, getFogColorProperty());
 }
 
 void SkinnedEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
@@ -400,9 +358,7 @@ void SkinnedEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams&
     Record::FillDiffuse(params, diffuseColor_, alpha_);
     Record::CopyVector3(params.emissiveColor,
                         Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
-    Record::FillLight(light0_, params.light0Direction, params.light0Diffuse, params.light0Specular);
-    Record::FillLight(light1_, params.light1Direction, params.light1Diffuse, params.light1Specular);
-    Record::FillLight(light2_, params.light2Direction, params.light2Diffuse, params.light2Specular);
+    lights_.Fill(params, true);
     Record::CopyVector3(params.specularColor, getSpecularColorProperty());
     params.specularPower = getSpecularPowerProperty();
 }
