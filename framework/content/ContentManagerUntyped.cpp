@@ -1,5 +1,6 @@
 #include "framework/content/ContentManager.h"
 
+#include "framework/content/xnb/XnbBuiltInReaders.h"
 #include "runtime/ObjectDisposedException.h"
 
 namespace Microsoft::Xna::Framework::Content {
@@ -48,6 +49,8 @@ std::any ContentManager::LoadUntypedXnbReference(const std::string& assetName)
     const std::unique_ptr<System::IO::Stream> stream = OpenStream(cleaned);
     RequireOpenedStream(stream.get());
     std::any value = ReadThenCloseStream(*stream, cleaned, [&](std::vector<unsigned char> bytes, StreamReadState& state) {
+        // With no type asked for, any built-in reader may be named.
+        detail::RegisterEveryBuiltinXnbReader();
         return LoadXnbAssetUntyped(bytes, state, cleaned);
     });
     assetCache_.insert_or_assign(key, value);
