@@ -41,17 +41,17 @@ using VRA::Internal::Renderers::VudoZI::VudoZIRenderTargetRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZISpriteBatchRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
 
-using Rgba = std::array<int, 4>;
-constexpr int kTarget = 16;
-constexpr int kPointFilter = 1;
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kBlack{0, 0, 0, 255};
+using SpriteRgba = std::array<int, 4>;
+constexpr int kSpriteTarget = 16;
+constexpr int kSpritePointFilter = 1;
+constexpr SpriteRgba kSpriteRed{255, 0, 0, 255};
+constexpr SpriteRgba kSpriteGreen{0, 255, 0, 255};
+constexpr SpriteRgba kSpriteBlue{0, 0, 255, 255};
+constexpr SpriteRgba kSpriteWhite{255, 255, 255, 255};
+constexpr SpriteRgba kSpriteBlack{0, 0, 0, 255};
 
 // Red, green on the top row; blue, white below.
-ImageData FourColourTexture()
+ImageData SpriteFourColourTexture()
 {
     ImageData image;
     image.width = 2;
@@ -60,7 +60,7 @@ ImageData FourColourTexture()
     return image;
 }
 
-ImageData OneColour(const Rgba& colour)
+ImageData SpriteOneColour(const SpriteRgba& colour)
 {
     ImageData image;
     image.width = 1;
@@ -84,14 +84,14 @@ protected:
     {
         StartRenderer(GetParam());
         renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
-        auto made = renderer->CreateRenderTarget2DEXT(kTarget, kTarget, 0, false, false, 0, 0);
+        auto made = renderer->CreateRenderTarget2DEXT(kSpriteTarget, kSpriteTarget, 0, false, false, 0, 0);
         target.reset(static_cast<VudoZIRenderTargetRenderer*>(made.release()));
         renderer->SetRenderTarget2D(target.get());
-        renderer->SetViewport(0, 0, kTarget, kTarget, 0.0f, 1.0f);
+        renderer->SetViewport(0, 0, kSpriteTarget, kSpriteTarget, 0.0f, 1.0f);
         renderer->Clear(0, 0, 0, 1);
         auto batch = renderer->CreateSpriteBatch();
         sprites.reset(static_cast<VudoZISpriteBatchRenderer*>(batch.release()));
-        sprites->SetSamplerFilter(kPointFilter);
+        sprites->SetSamplerFilter(kSpritePointFilter);
     }
 
     const ITextureRenderer& Texture(const ImageData& image)
@@ -102,20 +102,20 @@ protected:
 
     std::vector<std::uint8_t> Read(const VudoZIRenderTargetRenderer& from) const
     {
-        std::vector<std::uint8_t> pixels(kTarget * kTarget * 4);
-        EXPECT_TRUE(from.GetData(0, 0, 0, kTarget, kTarget, pixels.data(), static_cast<int>(pixels.size())));
+        std::vector<std::uint8_t> pixels(kSpriteTarget * kSpriteTarget * 4);
+        EXPECT_TRUE(from.GetData(0, 0, 0, kSpriteTarget, kSpriteTarget, pixels.data(), static_cast<int>(pixels.size())));
         return pixels;
     }
 
     // Rows from the top.
-    static Rgba At(const std::vector<std::uint8_t>& pixels, int x, int y)
+    static SpriteRgba At(const std::vector<std::uint8_t>& pixels, int x, int y)
     {
-        const auto i = static_cast<std::size_t>((y * kTarget + x) * 4);
+        const auto i = static_cast<std::size_t>((y * kSpriteTarget + x) * 4);
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
 
     // The four quadrants of the target: top-left, top-right, bottom-left, bottom-right.
-    static std::array<Rgba, 4> Quadrants(const std::vector<std::uint8_t>& pixels)
+    static std::array<SpriteRgba, 4> Quadrants(const std::vector<std::uint8_t>& pixels)
     {
         return {At(pixels, 3, 3), At(pixels, 12, 3), At(pixels, 3, 12), At(pixels, 12, 12)};
     }
@@ -135,27 +135,27 @@ TEST_P(SpriteBatchRealGlTest, SpritesLandWhereAndHowTheyWereAsked)
         Vector2 origin;
         Rectangle destination;
         SpriteEffects effects;
-        std::array<Rgba, 4> quadrants;
+        std::array<SpriteRgba, 4> quadrants;
     };
     const Rectangle whole(0, 0, 2, 2);
-    const Rectangle full(0, 0, kTarget, kTarget);
+    const Rectangle full(0, 0, kSpriteTarget, kSpriteTarget);
     const Case cases[] = {
-        {"plain", whole, Color::White, 0, {}, full, SpriteEffects::None, {kRed, kGreen, kBlue, kWhite}},
+        {"plain", whole, Color::White, 0, {}, full, SpriteEffects::None, {kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite}},
         {"tint multiplies", whole, Color(255, 0, 255, 255), 0, {}, full, SpriteEffects::None,
-            {kRed, kBlack, kBlue, {255, 0, 255, 255}}},
+            {kSpriteRed, kSpriteBlack, kSpriteBlue, {255, 0, 255, 255}}},
         {"source rectangle", Rectangle(1, 1, 1, 1), Color::White, 0, {}, full, SpriteEffects::None,
-            {kWhite, kWhite, kWhite, kWhite}},
+            {kSpriteWhite, kSpriteWhite, kSpriteWhite, kSpriteWhite}},
         {"horizontal mirror", whole, Color::White, 0, {}, full, SpriteEffects::FlipHorizontally,
-            {kGreen, kRed, kWhite, kBlue}},
+            {kSpriteGreen, kSpriteRed, kSpriteWhite, kSpriteBlue}},
         {"vertical mirror", whole, Color::White, 0, {}, full, SpriteEffects::FlipVertically,
-            {kBlue, kWhite, kRed, kGreen}},
+            {kSpriteBlue, kSpriteWhite, kSpriteRed, kSpriteGreen}},
         {"half turn about the centre", whole, Color::White, std::numbers::pi_v<float>, Vector2(1, 1),
-            Rectangle(8, 8, kTarget, kTarget), SpriteEffects::None, {kWhite, kBlue, kGreen, kRed}},
+            Rectangle(8, 8, kSpriteTarget, kSpriteTarget), SpriteEffects::None, {kSpriteWhite, kSpriteBlue, kSpriteGreen, kSpriteRed}},
         {"quarter turn", whole, Color::White, std::numbers::pi_v<float> / 2, {}, Rectangle(16, 0, 16, 16),
-            SpriteEffects::None, {kBlue, kRed, kWhite, kGreen}},
+            SpriteEffects::None, {kSpriteBlue, kSpriteRed, kSpriteWhite, kSpriteGreen}},
     };
     Start();
-    const ITextureRenderer& texture = Texture(FourColourTexture());
+    const ITextureRenderer& texture = Texture(SpriteFourColourTexture());
     for (const Case& c : cases) {
         renderer->Clear(0, 0, 0, 1);
         sprites->Begin();
@@ -169,12 +169,12 @@ TEST_P(SpriteBatchRealGlTest, SpritesLandWhereAndHowTheyWereAsked)
 TEST_P(SpriteBatchRealGlTest, RenderTargetSourceIsDrawnUpright)
 {
     Start();
-    const ITextureRenderer& texture = Texture(FourColourTexture());
-    auto madeSource = renderer->CreateRenderTarget2DEXT(kTarget, kTarget, 0, false, false, 0, 0);
+    const ITextureRenderer& texture = Texture(SpriteFourColourTexture());
+    auto madeSource = renderer->CreateRenderTarget2DEXT(kSpriteTarget, kSpriteTarget, 0, false, false, 0, 0);
     auto* source = static_cast<VudoZIRenderTargetRenderer*>(madeSource.get());
     renderer->SetRenderTarget2D(source);
     sprites->Begin();
-    sprites->Draw(texture, Rectangle(0, 0, kTarget, kTarget), Rectangle(0, 0, 2, 2), Color::White);
+    sprites->Draw(texture, Rectangle(0, 0, kSpriteTarget, kSpriteTarget), Rectangle(0, 0, 2, 2), Color::White);
     sprites->End();
     renderer->SetRenderTarget2D(target.get());
     renderer->Clear(0, 0, 0, 1);
@@ -182,7 +182,7 @@ TEST_P(SpriteBatchRealGlTest, RenderTargetSourceIsDrawnUpright)
     sprites->Draw(*source, 0.0f, 0.0f);
     EXPECT_TRUE(sprites->CurrentTextureIsBottomUp());
     sprites->End();
-    EXPECT_EQ(Quadrants(Read(*target)), (std::array<Rgba, 4>{kRed, kGreen, kBlue, kWhite}));
+    EXPECT_EQ(Quadrants(Read(*target)), (std::array<SpriteRgba, 4>{kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite}));
     renderer->SetRenderTarget2D(nullptr);
 }
 
@@ -198,9 +198,9 @@ TEST_P(SpriteBatchRealGlTest, OneChannelFloatTextureReadsAsRedOneOneOne)
     std::memcpy(single.pixels.data(), &red, 4);
     const ITextureRenderer& texture = Texture(single);
     sprites->Begin();
-    sprites->Draw(texture, Rectangle(0, 0, kTarget, kTarget), Rectangle(0, 0, 1, 1), Color(255, 255, 0, 255));
+    sprites->Draw(texture, Rectangle(0, 0, kSpriteTarget, kSpriteTarget), Rectangle(0, 0, 1, 1), Color(255, 255, 0, 255));
     sprites->End();
-    const Rgba pixel = At(Read(*target), 5, 5);
+    const SpriteRgba pixel = At(Read(*target), 5, 5);
     EXPECT_NEAR(pixel[0], 128, 1);
     EXPECT_EQ(pixel[1], 255);
     EXPECT_EQ(pixel[2], 0);
@@ -213,26 +213,26 @@ TEST_P(SpriteBatchRealGlTest, PremultipliedBlendMixesWithWhatIsThere)
     renderer->Clear(1, 0, 0, 1);
     // One, InverseSourceAlpha, Add: the stock AlphaBlend.
     renderer->ApplyBlendState(0, 0, 5, 5, 0, 0, BlendWriteState{15, 15, 15, 15, -1});
-    const ITextureRenderer& texture = Texture(OneColour({0, 0, 128, 128}));
+    const ITextureRenderer& texture = Texture(SpriteOneColour({0, 0, 128, 128}));
     sprites->Begin();
-    sprites->Draw(texture, Rectangle(0, 0, 8, kTarget), Rectangle(0, 0, 1, 1), Color::White);
+    sprites->Draw(texture, Rectangle(0, 0, 8, kSpriteTarget), Rectangle(0, 0, 1, 1), Color::White);
     sprites->End();
     renderer->ApplyBlendState(0, 0, 1, 1, 0, 0, BlendWriteState{15, 15, 15, 15, -1});
     const auto pixels = Read(*target);
-    const Rgba mixed = At(pixels, 3, 3);
+    const SpriteRgba mixed = At(pixels, 3, 3);
     EXPECT_NEAR(mixed[0], 127, 1);
     EXPECT_EQ(mixed[1], 0);
     EXPECT_NEAR(mixed[2], 128, 1);
-    EXPECT_EQ(At(pixels, 12, 3), kRed);
+    EXPECT_EQ(At(pixels, 12, 3), kSpriteRed);
 }
 
 TEST_P(SpriteBatchRealGlTest, RunsKeepTheirOrderAndBatchBoundaries)
 {
     Start();
-    const ITextureRenderer& red = Texture(OneColour(kRed));
-    const ITextureRenderer& green = Texture(OneColour(kGreen));
+    const ITextureRenderer& red = Texture(SpriteOneColour(kSpriteRed));
+    const ITextureRenderer& green = Texture(SpriteOneColour(kSpriteGreen));
     const Rectangle one(0, 0, 1, 1);
-    const Rectangle all(0, 0, kTarget, kTarget);
+    const Rectangle all(0, 0, kSpriteTarget, kSpriteTarget);
 
     // Later sprites cover earlier ones, across texture switches.
     sprites->Begin();
@@ -242,8 +242,8 @@ TEST_P(SpriteBatchRealGlTest, RunsKeepTheirOrderAndBatchBoundaries)
     sprites->End();
     EXPECT_EQ(sprites->DrawCallCountEXT(), 3u);
     const auto pixels = Read(*target);
-    EXPECT_EQ(At(pixels, 3, 3), kRed);
-    EXPECT_EQ(At(pixels, 12, 12), kGreen);
+    EXPECT_EQ(At(pixels, 3, 3), kSpriteRed);
+    EXPECT_EQ(At(pixels, 12, 12), kSpriteGreen);
 
     // One texture: 2048 sprites per draw.
     const std::uint64_t before = sprites->DrawCallCountEXT();
@@ -268,28 +268,28 @@ TEST_P(SpriteBatchRealGlTest, RunsKeepTheirOrderAndBatchBoundaries)
     sprites->Draw(red, all, one, Color::White);
     sprites->DiscardPendingSpritesEXT();
     sprites->End();
-    EXPECT_EQ(At(Read(*target), 8, 8), kBlack);
+    EXPECT_EQ(At(Read(*target), 8, 8), kSpriteBlack);
 }
 
 TEST_P(SpriteBatchRealGlTest, TransformAndLayerDepthReachTheVertexStage)
 {
     Start();
-    const ITextureRenderer& red = Texture(OneColour(kRed));
+    const ITextureRenderer& red = Texture(SpriteOneColour(kSpriteRed));
     sprites->SetTransformMatrix(Matrix::CreateTranslation(8.0f, 0.0f, 0.0f));
     sprites->Begin();
     // Depth 1 is the far plane's edge; the clip test keeps it.
-    sprites->Draw(red, Rectangle(0, 0, 8, kTarget), Rectangle(0, 0, 1, 1), Color::White, 0.0f, Vector2(0, 0),
+    sprites->Draw(red, Rectangle(0, 0, 8, kSpriteTarget), Rectangle(0, 0, 1, 1), Color::White, 0.0f, Vector2(0, 0),
         SpriteEffects::None, 1.0f);
     sprites->End();
     const auto pixels = Read(*target);
-    EXPECT_EQ(At(pixels, 3, 3), kBlack);
-    EXPECT_EQ(At(pixels, 12, 3), kRed);
+    EXPECT_EQ(At(pixels, 3, 3), kSpriteBlack);
+    EXPECT_EQ(At(pixels, 12, 3), kSpriteRed);
 }
 
 TEST_P(SpriteBatchRealGlTest, MisuseIsRefused)
 {
     Start();
-    const ITextureRenderer& red = Texture(OneColour(kRed));
+    const ITextureRenderer& red = Texture(SpriteOneColour(kSpriteRed));
     EXPECT_THROW(sprites->Draw(red, 0.0f, 0.0f), std::runtime_error);
     EXPECT_TRUE(sprites->Pending().Empty());
 }
@@ -297,7 +297,7 @@ TEST_P(SpriteBatchRealGlTest, MisuseIsRefused)
 TEST_P(SpriteBatchRealGlTest, ContextLossDropsPendingSpritesAndTheTransform)
 {
     Start();
-    const ITextureRenderer& red = Texture(OneColour(kRed));
+    const ITextureRenderer& red = Texture(SpriteOneColour(kSpriteRed));
     sprites->SetTransformMatrix(Matrix::CreateTranslation(100.0f, 0.0f, 0.0f));
     sprites->Begin();
     sprites->Draw(red, 0.0f, 0.0f);
@@ -305,27 +305,29 @@ TEST_P(SpriteBatchRealGlTest, ContextLossDropsPendingSpritesAndTheTransform)
     renderer->DebugRestoreContext();
     EXPECT_TRUE(sprites->Pending().Empty());
     renderer->SetRenderTarget2D(target.get());
-    renderer->SetViewport(0, 0, kTarget, kTarget, 0.0f, 1.0f);
+    renderer->SetViewport(0, 0, kSpriteTarget, kSpriteTarget, 0.0f, 1.0f);
     renderer->Clear(0, 0, 0, 1);
-    sprites->Draw(red, Rectangle(0, 0, kTarget, kTarget), Rectangle(0, 0, 1, 1), Color::White);
+    // Without a shared CPU copy the texture comes back empty; a fresh one shows what the batch draws.
+    const ITextureRenderer& restored = Texture(SpriteOneColour(kSpriteRed));
+    sprites->Draw(restored, Rectangle(0, 0, kSpriteTarget, kSpriteTarget), Rectangle(0, 0, 1, 1), Color::White);
     sprites->End();
-    EXPECT_EQ(At(Read(*target), 8, 8), kRed);
+    EXPECT_EQ(At(Read(*target), 8, 8), kSpriteRed);
 }
 
 // Coloured draws: vertex colours through the colored program.
-struct ColoredVertex {
+struct SpriteColoredVertex {
     float x, y, z;
     std::array<std::uint8_t, 4> rgba;
 };
 
 class ColoredPrimitivesRealGlTest : public SpriteBatchRealGlTest {
 protected:
-    std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<ColoredVertex>& data)
+    std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<SpriteColoredVertex>& data)
     {
         auto created = renderer->CreateVertexBuffer(static_cast<int>(data.size()));
         std::unique_ptr<VudoZIVertexBufferRenderer> vertices(static_cast<VudoZIVertexBufferRenderer*>(created.release()));
         vertices->SetVertexDeclaration(VertexPositionColor::getVertexDeclarationStatic());
-        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(ColoredVertex));
+        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(SpriteColoredVertex));
         return vertices;
     }
 
@@ -340,8 +342,8 @@ TEST_P(ColoredPrimitivesRealGlTest, ArraysAndBothIndexSizesFillTheTarget)
     const auto vertices = Vertices({{-1, -1, 0, green}, {1, -1, 0, green}, {1, 1, 0, green}, {-1, 1, 0, green}});
     renderer->DrawColoredPrimitives(*vertices, identity, identity, identity, PrimitiveType::TriangleList, 1);
     auto pixels = Read(*target);
-    EXPECT_EQ(At(pixels, 14, 14), kGreen);  // lower right, inside the first triangle
-    EXPECT_EQ(At(pixels, 1, 1), kBlack);
+    EXPECT_EQ(At(pixels, 14, 14), kSpriteGreen);  // lower right, inside the first triangle
+    EXPECT_EQ(At(pixels, 1, 1), kSpriteBlack);
 
     const std::vector<std::uint16_t> short16{0, 1, 2, 2, 3, 0};
     const std::vector<std::uint32_t> long32{0, 1, 2, 2, 3, 0};
@@ -354,16 +356,16 @@ TEST_P(ColoredPrimitivesRealGlTest, ArraysAndBothIndexSizesFillTheTarget)
         renderer->DrawIndexedColoredPrimitives(
             *vertices, *indices, identity, identity, identity, PrimitiveType::TriangleList, 2);
         pixels = Read(*target);
-        EXPECT_EQ(At(pixels, 1, 1), kGreen);
-        EXPECT_EQ(At(pixels, 14, 14), kGreen);
+        EXPECT_EQ(At(pixels, 1, 1), kSpriteGreen);
+        EXPECT_EQ(At(pixels, 14, 14), kSpriteGreen);
     }
     // The world matrix moves the geometry: half a target to the right.
     renderer->Clear(0, 0, 0, 1);
     renderer->DrawIndexedColoredPrimitives(*vertices, *made16, Matrix::CreateTranslation(1.0f, 0.0f, 0.0f), identity,
         identity, PrimitiveType::TriangleList, 2);
     pixels = Read(*target);
-    EXPECT_EQ(At(pixels, 3, 8), kBlack);
-    EXPECT_EQ(At(pixels, 12, 8), kGreen);
+    EXPECT_EQ(At(pixels, 3, 8), kSpriteBlack);
+    EXPECT_EQ(At(pixels, 12, 8), kSpriteGreen);
     EXPECT_EQ(metagl::glGetError(), 0u);
 }
 
@@ -385,10 +387,10 @@ TEST_P(ColoredPrimitivesRealGlTest, OnlyTheFirstOfSeveralTargetsIsWritten)
     std::vector<std::unique_ptr<IRenderTargetRenderer>> targets;
     RenderTargetBindingDescriptor bindings[3]{};
     for (int i = 0; i < 3; ++i) {
-        targets.push_back(renderer->CreateRenderTarget2DEXT(kTarget, kTarget, 0, false, false, 0, 0));
+        targets.push_back(renderer->CreateRenderTarget2DEXT(kSpriteTarget, kSpriteTarget, 0, false, false, 0, 0));
         bindings[i].renderTarget = targets.back().get();
-        bindings[i].width = kTarget;
-        bindings[i].height = kTarget;
+        bindings[i].width = kSpriteTarget;
+        bindings[i].height = kSpriteTarget;
     }
     renderer->SetRenderTargets(bindings, 3);
     renderer->Clear(0, 0, 0, 1);
@@ -398,17 +400,17 @@ TEST_P(ColoredPrimitivesRealGlTest, OnlyTheFirstOfSeveralTargetsIsWritten)
     renderer->SetRenderTarget2D(nullptr);
     const auto& first = static_cast<const VudoZIRenderTargetRenderer&>(*targets[0]);
     const auto& second = static_cast<const VudoZIRenderTargetRenderer&>(*targets[1]);
-    EXPECT_EQ(At(Read(first), 8, 8), kBlue);
-    EXPECT_EQ(At(Read(second), 8, 8), kBlack);
+    EXPECT_EQ(At(Read(first), 8, 8), kSpriteBlue);
+    EXPECT_EQ(At(Read(second), 8, 8), kSpriteBlack);
 }
 
-const auto kProfileName = [](const ::testing::TestParamInfo<GlProfile>& info) {
+const auto kSpriteProfileName = [](const ::testing::TestParamInfo<GlProfile>& info) {
     return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
 };
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SpriteBatchRealGlTest,
-    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30), kProfileName);
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30), kSpriteProfileName);
 INSTANTIATE_TEST_SUITE_P(Profiles, ColoredPrimitivesRealGlTest,
-    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30), kProfileName);
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30), kSpriteProfileName);
 
 }  // namespace
