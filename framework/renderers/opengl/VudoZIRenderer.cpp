@@ -4,10 +4,16 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/BackBufferSampleCount.h"
+#include "framework/renderers/opengl/EnsureCallingThreadContext.h"
+#include "framework/renderers/opengl/FirstColorOutputScope.h"
+#include "framework/renderers/opengl/PrimitiveCounts.h"
+#include "framework/renderers/opengl/StockUniformSlot.h"
+#include "framework/renderers/opengl/VudoZIIndexBufferRenderer.h"
+#include "framework/renderers/opengl/VudoZISpriteBatchRenderer.h"
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
-#include "runtime/NotSupportedException.h"
+#include "runtime/InvalidOperationException.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -276,30 +282,65 @@ Platform::GlProcedureLoader VudoZIRenderer::GetProcAddressLoaderEXT() const
     return platformContext_->platform.GetProcAddressLoader();
 }
 
-namespace {
-
-[[noreturn]] void ThrowNotYetProvided(const char* operation)
-{
-    throw System::NotSupportedException(std::string("VudoZI: ") + operation + " is not available in this build yet.");
-}
-
-}  // namespace
-
 std::unique_ptr<ISpriteBatchRenderer> VudoZIRenderer::CreateSpriteBatch()
 {
-    ThrowNotYetProvided("CreateSpriteBatch");
+    EnsureCallingThreadContext(*platformContext_);
+    return std::make_unique<VudoZISpriteBatchRenderer>(device_, registry_, this);
 }
 
-void VudoZIRenderer::DrawColoredPrimitives(
-    const IVertexBufferRenderer&, const Matrix&, const Matrix&, const Matrix&, PrimitiveType, int)
+void VudoZIRenderer::DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world,
+    const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount)
 {
-    ThrowNotYetProvided("DrawColoredPrimitives");
+    DrawWithColoredProgram(vertices, nullptr, world, view, projection, type, primitiveCount);
 }
 
-void VudoZIRenderer::DrawIndexedColoredPrimitives(const IVertexBufferRenderer&, const IIndexBufferRenderer&,
-    const Matrix&, const Matrix&, const Matrix&, PrimitiveType, int)
+void VudoZIRenderer::DrawIndexedColoredPrimitives(const IVertexBufferRenderer& vertices,
+    const IIndexBufferRenderer& indices, const Matrix& world, const Matrix& view, const Matrix& projection,
+    PrimitiveType type, int primitiveCount)
 {
-    ThrowNotYetProvided("DrawIndexedColoredPrimitives");
+    DrawWithColoredProgram(vertices, &indices, world, view, projection, type, primitiveCount);
+}
+
+void VudoZIRenderer::DrawWithColoredProgram(const IVertexBufferRenderer& vertexRenderer,
+    const IIndexBufferRenderer* indexRenderer, const Matrix& world, const Matrix& view, const Matrix& projection,
+    PrimitiveType type, int primitiveCount)
+{
+    TakeContextIfElsewhere();
+    if (metagl::IsContextLost()) {
+        return;
+    }
+    // Only buffers this renderer made reach it; anything else is a caller's fault, not a GL one.
+    auto* vertices = const_cast<VudoZIVertexBufferRenderer*>(
+        dynamic_cast<const VudoZIVertexBufferRenderer*>(&vertexRenderer));
+    const auto* indices = dynamic_cast<const VudoZIIndexBufferRenderer*>(indexRenderer);
+    if (vertices == nullptr || (indexRenderer != nullptr && indices == nullptr)) {
+        throw System::InvalidOperationException("VudoZI: the buffers of a coloured draw were not created by this renderer.");
+    }
+    const metagl::PrimitiveType mode = ToVudoZi(type);
+    const int count = VertexCountForPrimitives(type, primitiveCount);
+    ApplyStencilPrimitiveTopology(type, false);
+    EnsureColored3DProgram();
+    Prog3D& program = stockPrograms_[static_cast<std::size_t>(StockProgram::Colored)];
+    float wvp[16];
+    ((world * view) * projection).ToColumnMajor(wvp);
+    program.program.use();
+    const FirstColorOutputScope outputs(boundTarget_->attachmentCount);
+    program.SetUniformMatrix4(program.Location(kSlotWvp), wvp);
+    program.SetUniform(program.Location(kSlotDiffuseColor), 1.0f, 1.0f, 1.0f, 1.0f);
+    program.SetUniform(program.Location(kSlotVertexColorEnabled), 1.0f);
+    if (vertices->GetLayoutState() != VudoZIVertexBufferRenderer::LayoutOwn) {
+        vertices->ApplyLayout(vertices->Stride());
+    }
+    vertices->BindForDraw();
+    if (indices == nullptr) {
+        metagl::glDrawArrays(mode, 0, count);
+    } else {
+        indices->GlBuffer().bind(metagl::BufferTarget::ELEMENT_ARRAY_BUFFER);
+        const metagl::DataType indexType
+            = indices->IsThirtyTwoBit() ? metagl::DataType::UNSIGNED_INT : metagl::DataType::UNSIGNED_SHORT;
+        metagl::glDrawElements(mode, count, indexType, nullptr);
+    }
+    VudoZIVertexBufferRenderer::UnbindAfterDraw();
 }
 
 }  // namespace VRA::Internal::Renderers::VudoZI

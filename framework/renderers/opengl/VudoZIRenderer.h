@@ -73,6 +73,7 @@ public:
     [[nodiscard]] bool HasSampleMask() const noexcept { return sampleMask_; }
     [[nodiscard]] int NativeWireframeApi() const noexcept { return nativeWireframeApi_; }
     [[nodiscard]] const VudoZIFixedFunctionState& FixedFunctionState() const noexcept { return state_; }
+    [[nodiscard]] const GlPresentationSurfaceState& SurfaceState() const noexcept { return surface_; }
     [[nodiscard]] bool ContextRecoveryEnabled() const noexcept { return contextRecovery_; }
     // Shared with every GL resource the renderer makes; the renderer is its first entry.
     [[nodiscard]] const std::shared_ptr<vudozi::ResourceRegistry>& Registry() const noexcept { return registry_; }
@@ -314,8 +315,9 @@ public:
     const VudoZITrackedTexture& AcquireCompiledEffectFlippedSourceEXT(
         int slot, const VudoZIRenderTargetRenderer& target);
 
-    // Not yet provided by this renderer: they throw NotSupportedException.
+    // Sprites queued per texture and drawn with the renderer's state of the moment.
     std::unique_ptr<ISpriteBatchRenderer> CreateSpriteBatch() override;
+    // Vertex colours only, through the colored stock program; the other uniforms keep their values.
     void DrawColoredPrimitives(const IVertexBufferRenderer& vertices, const Matrix& world, const Matrix& view,
         const Matrix& projection, PrimitiveType type, int primitiveCount) override;
     void DrawIndexedColoredPrimitives(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer& indices,
@@ -332,6 +334,8 @@ public:
     void DebugRestoreContext() override;
 
 private:
+    void DrawWithColoredProgram(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer* indices,
+        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount);
     void DrawStockPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
         const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
         const GpuDrawParams& params, bool emulated, const std::vector<int>& directTriangles);
