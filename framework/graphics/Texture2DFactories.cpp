@@ -115,18 +115,7 @@ Texture2D Texture2D::MakeCompressedTextureFromMipBlocks(GraphicsDevice& device, 
         const PixelBuffer& bytes = levels[level];
         const auto byteCount = static_cast<int>(std::min<std::size_t>(bytes.size(), 2147483647));
         const auto levelIndex = static_cast<int>(level);
-        texture.ValidateCopyArgumentsEXT(levelIndex, bytes.empty() ? nullptr : bytes.data(), 0, byteCount);
-        if (texture.rendererMovesBlocks()) {
-            texture.SetCompressedDataBytes(levelIndex, nullptr, bytes.data(), 0, byteCount);
-        } else {
-            const int texelSize = GetFormatSizeEXT(format);
-            const std::int64_t texels = static_cast<std::int64_t>(std::max(1, width >> levelIndex)) *
-                                        std::max(1, height >> levelIndex);
-            if (byteCount != texels * texelSize) {
-                throw System::ArgumentException("Texture2D::SetData: total data size does not match the requested region");
-            }
-            texture.SetDataBytes(levelIndex, nullptr, bytes.data(), 0, static_cast<int>(texels), texelSize);
-        }
+        texture.SetData(levelIndex, nullptr, bytes.empty() ? nullptr : bytes.data(), 0, byteCount);
     }
     return texture;
 }

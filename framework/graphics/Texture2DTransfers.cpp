@@ -155,16 +155,6 @@ void Texture2D::ValidateCopyArgumentsEXT(const std::string& name, bool writing, 
     ValidateCopyArguments(data, startIndex, elementCount);
 }
 
-void Texture2D::ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount)
-{
-    ValidateCopyArgumentsEXT(kWriteName, true, level, data, startIndex, elementCount);
-}
-
-void Texture2D::ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount) const
-{
-    ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
-}
-
 const Texture2D::PixelBuffer* Texture2D::getMipBufferConst(int level) const
 {
     validateMipLevel(kReadName, level, getLevelCountProperty());
