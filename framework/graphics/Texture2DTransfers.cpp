@@ -144,15 +144,7 @@ bool IsFullLevel(const TransferRegion& region, LevelSize size)
 void Texture2D::ValidateCopyArgumentsEXT(const std::string& name, bool writing, int level, const void* data,
                                          int startIndex, int elementCount) const
 {
-    if (getIsDisposedProperty()) {
-        throw System::ObjectDisposedException(DisposedObjectName(*this));
-    }
-    if (data == nullptr) {
-        throw System::ArgumentNullException("data");
-    }
-    ThrowIfDataTransferResourceInUseEXT(writing);
-    validateMipLevel(name, level, getLevelCountProperty());
-    ValidateCopyArguments(data, startIndex, elementCount);
+    ValidateTransferPrelude(name, writing, level, data, startIndex, elementCount);
 }
 
 const Texture2D::PixelBuffer* Texture2D::getMipBufferConst(int level) const

@@ -11,7 +11,6 @@
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
-#include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
 
@@ -154,24 +153,7 @@ int Texture3D::ValidateTypedTransferEXT(const char* name, bool isWrite, int leve
                                         int bottom, int front, int back, const void* data, int startIndex,
                                         int elementCount, int elementSize) const
 {
-    if (getIsDisposedProperty()) {
-        throw System::ObjectDisposedException(DisposedObjectName(*this));
-    }
-    if (data == nullptr) {
-        throw System::ArgumentNullException("data");
-    }
-    ThrowIfDataTransferResourceInUseEXT(isWrite);
-    if (level < 0 || level >= getLevelCountProperty()) {
-        throw System::InvalidOperationException(std::string(name) + ": level " + std::to_string(level) +
-                                                " must be in [0, LevelCount " +
-                                                std::to_string(getLevelCountProperty()) + ")");
-    }
-    if (startIndex < 0) {
-        throw System::ArgumentOutOfRangeException("dataIndex");
-    }
-    if (elementCount <= 0 || static_cast<std::int64_t>(startIndex) + elementCount > 2147483647LL) {
-        throw System::ArgumentOutOfRangeException("elementCount");
-    }
+    ValidateTransferPrelude(name, isWrite, level, data, startIndex, elementCount);
     const int texelSize = GetFormatSizeEXT(getFormatProperty());
     if (GetBlockSizeSquaredEXT(getFormatProperty()) != 1 || elementSize <= 0 || texelSize % elementSize != 0) {
         throw System::ArgumentException(std::string(name) +

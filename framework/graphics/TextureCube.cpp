@@ -9,12 +9,10 @@
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/TextureChecks.h"
 #include "runtime/ArgumentException.h"
-#include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/BinaryReader.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
-#include "runtime/ObjectDisposedException.h"
 #include "runtime/Stream.h"
 
 #include <algorithm>
@@ -86,13 +84,6 @@ void ValidateFace(const char* name, CubeMapFace face)
     const auto value = static_cast<int>(face);
     if (value < 0 || value > 5) {
         throw System::InvalidOperationException(std::string(name) + ": face is not a valid CubeMapFace value");
-    }
-}
-
-void ValidateWindowEnd(int startIndex, int elementCount)
-{
-    if (static_cast<std::int64_t>(startIndex) + elementCount > 2147483647LL) {
-        throw System::ArgumentOutOfRangeException("elementCount");
     }
 }
 
@@ -256,30 +247,6 @@ void TextureCube::DetachContentOwnership() const
     contentLink_.Detach();
 }
 
-void TextureCube::ValidateCopyPreludeEXT(const char* name, bool isWrite, int level, const void* data, int startIndex,
-                                         int elementCount) const
-{
-    if (getIsDisposedProperty()) {
-        throw System::ObjectDisposedException(DisposedObjectName(*this));
-    }
-    if (data == nullptr) {
-        throw System::ArgumentNullException("data");
-    }
-    ThrowIfDataTransferResourceInUseEXT(isWrite);
-    if (level < 0 || level >= getLevelCountProperty()) {
-        throw System::InvalidOperationException(std::string(name) + ": level " + std::to_string(level) +
-                                                " must be in [0, LevelCount " +
-                                                std::to_string(getLevelCountProperty()) + ")");
-    }
-    if (startIndex < 0) {
-        throw System::ArgumentOutOfRangeException("dataIndex");
-    }
-    if (elementCount <= 0) {
-        throw System::ArgumentOutOfRangeException("elementCount");
-    }
-    ValidateWindowEnd(startIndex, elementCount);
-}
-
 TextureCube::Region TextureCube::regionOf(int level, const Rectangle* rect) const
 {
     const int edge = std::max(1, size_ >> level);
@@ -290,7 +257,7 @@ int TextureCube::ValidateTypedTransferEXT(const char* name, bool isWrite, CubeMa
                                           const Rectangle* rect, const void* data, int startIndex, int elementCount,
                                           int elementSize) const
 {
-    ValidateCopyPreludeEXT(name, isWrite, level, data, startIndex, elementCount);
+    ValidateTransferPrelude(name, isWrite, level, data, startIndex, elementCount);
     const int texelSize = GetFormatSizeEXT(getFormatProperty());
     if (GetBlockSizeSquaredEXT(getFormatProperty()) != 1 || elementSize <= 0 || elementSize > texelSize ||
         texelSize % elementSize != 0) {
@@ -301,7 +268,6 @@ int TextureCube::ValidateTypedTransferEXT(const char* name, bool isWrite, CubeMa
         throw System::ArgumentException(std::string(name) + ": rectangle out of texture bounds", "rect");
     }
     const Region region = regionOf(level, rect);
-    ValidateWindowEnd(startIndex, elementCount);
     const std::int64_t required = static_cast<std::int64_t>(region.width) * region.height * texelSize / elementSize;
     if (elementCount != required) {
         throw System::ArgumentException(std::string(name) + ": total data size does not match the requested cube region");
@@ -314,7 +280,7 @@ int TextureCube::ValidateCompressedTransferEXT(const char* name, bool isWrite, C
                                                const Rectangle* rect, const void* data, int startIndex,
                                                int elementCount) const
 {
-    ValidateCopyPreludeEXT(name, isWrite, level, data, startIndex, elementCount);
+    ValidateTransferPrelude(name, isWrite, level, data, startIndex, elementCount);
     const int edge = std::max(1, size_ >> level);
     if (rect != nullptr) {
         if (!InsideLevel(*rect, edge)) {
@@ -328,7 +294,6 @@ int TextureCube::ValidateCompressedTransferEXT(const char* name, bool isWrite, C
     }
     const Region region = regionOf(level, rect);
     const int blockSize = GetFormatSizeEXT(getFormatProperty());
-    ValidateWindowEnd(startIndex, elementCount);
     const std::int64_t required =
         static_cast<std::int64_t>((region.height + 3) / 4) * ((region.width + 3) / 4) * blockSize;
     if (elementCount != required) {
