@@ -165,12 +165,7 @@ Texture2D Texture2D::CreateCpuOnlyForTests(int width, int height, SurfaceFormat 
                                            const std::vector<Color>& colors)
 {
     Texture2D texture(OnDevice{}, nullptr, width, height, format, 1);
-    texture.cpuPixels_ = std::make_shared<PixelBuffer>();
-    texture.cpuPixels_->reserve(colors.size() * 4);
-    for (const Color& color : colors) {
-        texture.cpuPixels_->insert(texture.cpuPixels_->end(), {color.getRProperty(), color.getGProperty(),
-                                                               color.getBProperty(), color.getAProperty()});
-    }
+    texture.cpuPixels_ = std::make_shared<PixelBuffer>(ColorsToRgba(colors.data(), colors.size()));
     return texture;
 }
 

@@ -522,25 +522,6 @@ namespace {
 
 using ColorBytes = VRA::Internal::Graphics::TextureElementBytes<Color>;
 
-void ColorsFromBytes(const std::uint8_t* bytes, std::size_t count, Color* colors)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        colors[i] = Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
-    }
-}
-
-Texture2D::PixelBuffer BytesFromColors(const Color* colors, std::size_t count)
-{
-    Texture2D::PixelBuffer bytes(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes[4 * i] = colors[i].getRProperty();
-        bytes[4 * i + 1] = colors[i].getGProperty();
-        bytes[4 * i + 2] = colors[i].getBProperty();
-        bytes[4 * i + 3] = colors[i].getAProperty();
-    }
-    return bytes;
-}
-
 TransferTrace ColorTrace(const char* overload, LevelSize size, int level, const TransferRegion& region, int startIndex,
                          int elementCount, const char* source)
 {
@@ -561,7 +542,7 @@ void Texture2D::GetData(Color* data, int startIndex, int elementCount) const
     ValidateCopyArgumentsEXT(kReadName, false, 0, data, startIndex, elementCount);
     if (GetFormatSizeEXT(getFormatProperty()) != 4) {
         const PixelBuffer bytes = readTypedBytes(0, nullptr, data, startIndex, elementCount, ColorBytes::Width);
-        ColorsFromBytes(bytes.data(), bytes.size() / 4, data + startIndex);
+        RgbaToColors(bytes.data(), bytes.size() / 4, data + startIndex);
         return;
     }
     readColorLevelZero(data, startIndex, elementCount);
@@ -578,7 +559,7 @@ void Texture2D::readColorLevelZero(Color* data, int startIndex, int elementCount
         traceTransfer(ColorTrace("whole-level(gpu)", size, 0, whole, startIndex, elementCount, "renderer"));
         PixelBuffer buffer(byteCount, 0);
         if (textureRenderer_->GetData(0, 0, 0, width_, height_, buffer.data(), static_cast<int>(byteCount))) {
-            ColorsFromBytes(buffer.data(), static_cast<std::size_t>(texels), data + startIndex);
+            RgbaToColors(buffer.data(), static_cast<std::size_t>(texels), data + startIndex);
             return;
         }
         if (!cpuPixels_ || cpuPixels_->empty()) {
@@ -590,7 +571,7 @@ void Texture2D::readColorLevelZero(Color* data, int startIndex, int elementCount
         throw System::NotSupportedException("Texture2D::GetData: no CPU-side pixel data available");
     }
     traceTransfer(ColorTrace("whole-level(cpu)", size, 0, whole, startIndex, elementCount, "cpuPixels_"));
-    ColorsFromBytes(cpuPixels_->data(), static_cast<std::size_t>(texels), data + startIndex);
+    RgbaToColors(cpuPixels_->data(), static_cast<std::size_t>(texels), data + startIndex);
 }
 
 void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int startIndex, int elementCount) const
@@ -599,7 +580,7 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
     ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
     if (GetFormatSizeEXT(getFormatProperty()) != 4) {
         const PixelBuffer bytes = readTypedBytes(level, rect, data, startIndex, elementCount, ColorBytes::Width);
-        ColorsFromBytes(bytes.data(), bytes.size() / 4, data + startIndex);
+        RgbaToColors(bytes.data(), bytes.size() / 4, data + startIndex);
         return;
     }
     if (level == 0 && rect == nullptr) {
@@ -623,8 +604,8 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
         traceTransfer(ColorTrace("rectangle(cpu)", size, level, region, startIndex, elementCount, "mipShadow"));
         for (int row = 0; row < region.height; ++row) {
             const std::size_t from = (static_cast<std::size_t>(region.y + row) * size.width + region.x) * 4;
-            ColorsFromBytes(cpu->data() + from, static_cast<std::size_t>(region.width),
-                            destination + static_cast<std::ptrdiff_t>(row) * region.width);
+            RgbaToColors(cpu->data() + from, static_cast<std::size_t>(region.width),
+                         destination + static_cast<std::ptrdiff_t>(row) * region.width);
         }
         return;
     }
@@ -637,7 +618,7 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
         throw System::NotSupportedException("Texture2D::GetData: this graphics renderer cannot read the requested "
                                             "renderer-owned mip pixels back to the CPU");
     }
-    ColorsFromBytes(buffer.data(), byteCount / 4, destination);
+    RgbaToColors(buffer.data(), byteCount / 4, destination);
 }
 
 void Texture2D::SetData(const Color* data, int elementCount)
@@ -650,7 +631,7 @@ void Texture2D::SetData(const Color* data, int elementCount)
     }
     const std::int64_t texels = static_cast<std::int64_t>(width_) * height_;
     validateTransferWindow(kWriteName, 0, elementCount, texels);
-    auto pixels = std::make_shared<PixelBuffer>(BytesFromColors(data, static_cast<std::size_t>(texels)));
+    auto pixels = std::make_shared<PixelBuffer>(ColorsToRgba(data, static_cast<std::size_t>(texels)));
     GraphicsDevice* device = getGraphicsDeviceProperty();
     if (device == nullptr) {
         // Without a device the CPU copy is the texture's only storage.
@@ -691,14 +672,14 @@ void Texture2D::SetData(int level, const Rectangle* rect, const Color* data, int
     ValidateCopyArgumentsEXT(kWriteName, true, level, data, startIndex, elementCount);
     if (GetFormatSizeEXT(getFormatProperty()) != 4) {
         const int count = validateTypedWrite(level, rect, data, startIndex, elementCount, ColorBytes::Width);
-        const PixelBuffer bytes = BytesFromColors(data + startIndex, static_cast<std::size_t>(count));
+        const PixelBuffer bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(count));
         SetDataBytes(level, rect, bytes.data(), 0, count, ColorBytes::Width);
         return;
     }
     const TransferRegion region = CheckedTextureRegion(kWriteName, rect, SizeOfLevel(width_, height_, level));
     const std::int64_t texels = static_cast<std::int64_t>(region.width) * region.height;
     validateTransferWindow(kWriteName, startIndex, elementCount, texels);
-    const PixelBuffer bytes = BytesFromColors(data + startIndex, static_cast<std::size_t>(texels));
+    const PixelBuffer bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(texels));
     writeLevelRegion(level, rect, bytes.data(),
                      {"Texture2D::SetData: this graphics renderer cannot preserve untouched render-target pixels for "
                       "a partial update",

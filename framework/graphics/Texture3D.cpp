@@ -7,6 +7,7 @@
 #include "framework/graphics/ITexture3DRenderer.h"
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/TextureChecks.h"
+#include "framework/graphics/TextureElementBytes.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
@@ -66,19 +67,6 @@ int VolumeLevelCount(bool mipMap, int width, int height, int depth)
 {
     const int largest = std::max({width, height, depth});
     return MipLevelCount(mipMap, largest, largest);
-}
-
-std::vector<std::uint8_t> ColorsToBytes(const Color* data, int startIndex, int count)
-{
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * 4);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const Color& color = data[static_cast<std::size_t>(startIndex) + i];
-        bytes[4 * i] = color.getRProperty();
-        bytes[4 * i + 1] = color.getGProperty();
-        bytes[4 * i + 2] = color.getBProperty();
-        bytes[4 * i + 3] = color.getAProperty();
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -179,7 +167,7 @@ void Texture3D::SetData(int level, int left, int top, int right, int bottom, int
 {
     const int count = ValidateTypedTransferEXT("Texture3D::SetData", true, level, left, top, right, bottom, front,
                                                back, data, startIndex, elementCount, 4);
-    const std::vector<std::uint8_t> bytes = ColorsToBytes(data, startIndex, count);
+    const std::vector<std::uint8_t> bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(count));
     if (getFormatProperty() == SurfaceFormat::Color) {
         SetDataPointerEXT(level, left, top, right, bottom, front, back, bytes.data(), static_cast<int>(bytes.size()));
     } else {
@@ -218,10 +206,7 @@ void Texture3D::GetData(int level, int left, int top, int right, int bottom, int
         throw System::NotSupportedException("Texture3D::GetData: this graphics renderer cannot read a volume texture "
                                             "back to the CPU at the requested mip level");
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        data[static_cast<std::size_t>(startIndex) + i] =
-            Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
-    }
+    RgbaToColors(bytes.data(), static_cast<std::size_t>(count), data + startIndex);
 }
 
 void Texture3D::GetData(Color* data, int startIndex, int elementCount) const

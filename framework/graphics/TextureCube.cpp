@@ -8,6 +8,7 @@
 #include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/TextureChecks.h"
+#include "framework/graphics/TextureElementBytes.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/BinaryReader.h"
@@ -85,19 +86,6 @@ void ValidateFace(const char* name, CubeMapFace face)
     if (value < 0 || value > 5) {
         throw System::InvalidOperationException(std::string(name) + ": face is not a valid CubeMapFace value");
     }
-}
-
-std::vector<std::uint8_t> ColorsToRgba(const Color* data, int startIndex, int count)
-{
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * 4);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const Color& color = data[static_cast<std::size_t>(startIndex) + i];
-        bytes[4 * i] = color.getRProperty();
-        bytes[4 * i + 1] = color.getGProperty();
-        bytes[4 * i + 2] = color.getBProperty();
-        bytes[4 * i + 3] = color.getAProperty();
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -380,7 +368,7 @@ void TextureCube::SetData(CubeMapFace face, int level, const Rectangle* rect, co
     const Lease lease = LeaseRendererContext();
     const int count =
         ValidateTypedTransferEXT(kCubeWrite, true, face, level, rect, data, startIndex, elementCount, 4);
-    const PixelBuffer bytes = ColorsToRgba(data, startIndex, count);
+    const PixelBuffer bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(count));
     if (getFormatProperty() != SurfaceFormat::Color) {
         SetTypedDataBytesEXT(face, level, rect, bytes.data());
         return;
@@ -434,10 +422,7 @@ void TextureCube::GetData(CubeMapFace face, int level, const Rectangle* rect, Co
                 "mip level");
         }
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        data[static_cast<std::size_t>(startIndex) + i] =
-            Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
-    }
+    RgbaToColors(bytes.data(), static_cast<std::size_t>(count), data + startIndex);
 }
 
 void TextureCube::GetData(CubeMapFace face, Color* data, int startIndex, int elementCount) const
@@ -529,9 +514,7 @@ TextureCube TextureCube::DDSFromStreamEXT(GraphicsDevice& device, System::IO::St
         for (int level = 0; level < decoded.levelCount; ++level) {
             const PixelBuffer& rgba = decoded.faces[static_cast<std::size_t>(face)][static_cast<std::size_t>(level)];
             std::vector<Color> colors(static_cast<std::size_t>(edge) * static_cast<std::size_t>(edge));
-            for (std::size_t k = 0; k < colors.size(); ++k) {
-                colors[k] = Color(rgba[4 * k], rgba[4 * k + 1], rgba[4 * k + 2], rgba[4 * k + 3]);
-            }
+            RgbaToColors(rgba.data(), colors.size(), colors.data());
             cube.SetData(static_cast<CubeMapFace>(face), level, nullptr, colors.data(), 0,
                          static_cast<int>(colors.size()));
             edge = edge > 3 ? edge >> 1 : 1;
