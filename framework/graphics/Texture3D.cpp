@@ -84,7 +84,10 @@ Texture3D::Texture3D(GraphicsDevice& device, int width, int height, int depth, b
         throw System::NotSupportedException(
             ProfileDiagnostic(profile, "does not support Texture3D format " + ProfileFormatName(format) + "."));
     }
-    ValidateVolumeSizeForProfileEXT(device, width, height, depth);
+    // Reach has checked the size before the format already.
+    if (profile != GraphicsProfile::Reach) {
+        ValidateVolumeSizeForProfileEXT(device, width, height, depth);
+    }
     ValidateVolumeFormat(device, format);
     setFormatInternal(format);
     setLevelCountInternal(VolumeLevelCount(mipMap, width, height, depth));

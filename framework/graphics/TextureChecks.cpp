@@ -102,6 +102,13 @@ int ValidateTextureDimensionEXT(const GraphicsDevice& device, int width, int hei
     return larger;
 }
 
+void ThrowIfNotPositive(int value, const std::string& name)
+{
+    if (value < 1) {
+        throw System::ArgumentOutOfRangeException(name, std::to_string(value), "'" + name + "' must be a positive value.");
+    }
+}
+
 void ValidateCopyArguments(const void* data, int startIndex, int elementCount)
 {
     if (data == nullptr) {
