@@ -157,7 +157,8 @@ void Texture::ThrowIfDataTransferResourceInUseEXT(bool writing) const
         return;
     }
     if (device->IsBoundAsRenderTargetInternal(this)) {
-        throw System::InvalidOperationException("The render target must be resolved before its data can be transferred.");
+        throw System::InvalidOperationException(
+            "The render target must be resolved before its data can be transferred.");
     }
     if (!writing) {
         return;
@@ -180,8 +181,8 @@ void Texture::ValidateTransferPrelude(const std::string& name, bool isWrite, int
     }
     ThrowIfDataTransferResourceInUseEXT(isWrite);
     if (level < 0 || level >= levelCount_) {
-        throw System::InvalidOperationException(name + ": level " + std::to_string(level) + " must be in [0, LevelCount " +
-                                                std::to_string(levelCount_) + ")");
+        throw System::InvalidOperationException(name + ": level " + std::to_string(level) +
+                                                " must be in [0, LevelCount " + std::to_string(levelCount_) + ")");
     }
     ValidateCopyArguments(data, startIndex, elementCount);
 }

@@ -24,15 +24,16 @@ int FullChainLength(int width, int height)
 
 std::size_t RgbaLevelBytes(int width, int height, int level)
 {
-    return static_cast<std::size_t>(std::max(1, width >> level)) * static_cast<std::size_t>(std::max(1, height >> level)) *
-           4;
+    return static_cast<std::size_t>(std::max(1, width >> level)) *
+           static_cast<std::size_t>(std::max(1, height >> level)) * 4;
 }
 
 void ValidateRgbaChain(int width, int height, const std::vector<Texture2D::PixelBuffer>& levels)
 {
     const auto count = static_cast<int>(levels.size());
     if (count != 1 && count != FullChainLength(width, height)) {
-        throw System::ArgumentException("Texture2D::FromStream: decoded mip chain must contain level zero or every level");
+        throw System::ArgumentException(
+            "Texture2D::FromStream: decoded mip chain must contain level zero or every level");
     }
     for (int level = 0; level < count; ++level) {
         if (levels[static_cast<std::size_t>(level)].size() != RgbaLevelBytes(width, height, level)) {

@@ -82,8 +82,8 @@ void validateTransferWindow(const std::string& name, int startIndex, int element
 void validateMipLevel(const std::string& name, int level, int levelCount)
 {
     if (level < 0 || level >= levelCount) {
-        throw System::InvalidOperationException(name + ": level " + std::to_string(level) + " must be in [0, LevelCount " +
-                                                std::to_string(levelCount) + ")");
+        throw System::InvalidOperationException(name + ": level " + std::to_string(level) +
+                                                " must be in [0, LevelCount " + std::to_string(levelCount) + ")");
     }
 }
 
@@ -242,7 +242,8 @@ void Texture2D::GetDataBytes(int level, const Rectangle* rect, std::uint8_t* dat
     const bool rendererHasLevel =
         textureRenderer_ && (rendererOwned_ || (level > 0 && textureRenderer_->HasDefinedMipLevel(level)));
     if (!rendererHasLevel) {
-        throw System::NotSupportedException("Texture2D::GetData: no CPU-side packed pixel data for requested mip level");
+        throw System::NotSupportedException(
+            "Texture2D::GetData: no CPU-side packed pixel data for requested mip level");
     }
     PixelBuffer buffer(static_cast<std::size_t>(rowBytes * region.height), 0);
     if (!textureRenderer_->GetData(level, region.x, region.y, region.width, region.height, buffer.data(),
@@ -377,7 +378,8 @@ void Texture2D::GetCompressedDataBytes(int level, const Rectangle* rect, std::ui
     validateTransferWindow(kReadName, startIndex, elementCount, bytes);
     if (!textureRenderer_->GetData(level, region.x, region.y, region.width, region.height, data + startIndex,
                                    static_cast<int>(bytes))) {
-        throw System::NotSupportedException("Texture2D::GetData: renderer cannot read the requested compressed block bytes");
+        throw System::NotSupportedException(
+            "Texture2D::GetData: renderer cannot read the requested compressed block bytes");
     }
 }
 
@@ -471,8 +473,8 @@ void Texture2D::GetTrivialDataEXT(int level, const Rectangle* rect, void* data, 
         GetCompressedDataBytes(level, rect, bytes, startIndex, elementCount);
         return;
     }
-    const std::int64_t count = ValidatedRequestedElementCount(kReadName, width_, height_, level, getLevelCountProperty(),
-                                                              rect, getFormatProperty(), elementWidth);
+    const std::int64_t count = ValidatedRequestedElementCount(
+        kReadName, width_, height_, level, getLevelCountProperty(), rect, getFormatProperty(), elementWidth);
     validateTransferWindow(kReadName, startIndex, elementCount, count);
     GetDataBytes(level, rect, bytes + static_cast<std::ptrdiff_t>(startIndex) * elementWidth, 0,
                  static_cast<int>(count), elementWidth);
@@ -499,8 +501,8 @@ Texture2D::PixelBuffer Texture2D::readTypedBytes(int level, const Rectangle* rec
                                                  int elementCount, int elementWidth) const
 {
     ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
-    const std::int64_t count = ValidatedRequestedElementCount(kReadName, width_, height_, level, getLevelCountProperty(),
-                                                              rect, getFormatProperty(), elementWidth);
+    const std::int64_t count = ValidatedRequestedElementCount(
+        kReadName, width_, height_, level, getLevelCountProperty(), rect, getFormatProperty(), elementWidth);
     validateTransferWindow(kReadName, startIndex, elementCount, count);
     PixelBuffer bytes(static_cast<std::size_t>(count * elementWidth), 0);
     GetDataBytes(level, rect, bytes.data(), 0, static_cast<int>(count), elementWidth);
@@ -594,7 +596,8 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
         throw System::NotSupportedException("Texture2D::GetData: no CPU-side pixel data for requested mip level");
     }
     const TransferRegion region = CheckedTextureRegion(kReadName, rect, size);
-    validateTransferWindow(kReadName, startIndex, elementCount, static_cast<std::int64_t>(region.width) * region.height);
+    validateTransferWindow(kReadName, startIndex, elementCount,
+                           static_cast<std::int64_t>(region.width) * region.height);
     Color* destination = data + startIndex;
     if (cpu != nullptr) {
         // A copy shorter than its level (stored by an older writer) is never read past its end.

@@ -53,7 +53,8 @@ void ValidateVolumeFormat(GraphicsDevice& device, SurfaceFormat format)
     auto& renderer = device.RequireRenderer();
     if (!renderer.SupportsCapability(VRA::GraphicsCapability::VolumeTextures) &&
         renderer.GetUnsupported3DGraphicsCallBehavior() != VRA::Unsupported3DGraphicsCallBehavior::WarnAndStub) {
-        throw System::NotSupportedException("Texture3D: this renderer does not support real volume (3D) texture storage");
+        throw System::NotSupportedException(
+            "Texture3D: this renderer does not support real volume (3D) texture storage");
     }
     const int classification = renderer.ClassifyTexture3DFormatEXT(static_cast<int>(format));
     if (classification == 0) {

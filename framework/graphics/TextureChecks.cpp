@@ -86,7 +86,8 @@ void ValidateTextureLimitsForProfile(const GraphicsDevice& device, int width, in
             ProfileDiagnostic(profile, "supports a maximum Texture2D size of " + std::to_string(maximum) + "."));
     }
     if (smaller * 2048 < larger) {
-        throw System::NotSupportedException(ProfileDiagnostic(profile, "supports a maximum Texture2D aspect ratio of 2048."));
+        throw System::NotSupportedException(
+            ProfileDiagnostic(profile, "supports a maximum Texture2D aspect ratio of 2048."));
     }
 }
 
@@ -105,7 +106,8 @@ int ValidateTextureDimensionEXT(const GraphicsDevice& device, int width, int hei
 void ThrowIfNotPositive(int value, const std::string& name)
 {
     if (value < 1) {
-        throw System::ArgumentOutOfRangeException(name, std::to_string(value), "'" + name + "' must be a positive value.");
+        throw System::ArgumentOutOfRangeException(name, std::to_string(value),
+                                                  "'" + name + "' must be a positive value.");
     }
 }
 

@@ -66,7 +66,8 @@ void ValidateCubeConstruction(const GraphicsDevice& device, int size, SurfaceFor
             ProfileDiagnostic(profile, "supports a maximum TextureCube size of " + std::to_string(maximum) + "."));
     }
     if (profile == GraphicsProfile::Reach && !IsPowerOfTwo(size)) {
-        throw System::NotSupportedException(ProfileDiagnostic(profile, "requires TextureCube sizes to be powers of two."));
+        throw System::NotSupportedException(
+            ProfileDiagnostic(profile, "requires TextureCube sizes to be powers of two."));
     }
     if (IsDxtCubeFormat(format) && size % 4 != 0) {
         throw System::ArgumentException("DXT compressed texture sizes must be multiples of four.");
@@ -118,7 +119,8 @@ TextureCube::TextureCube(GraphicsDevice& device, int size, SurfaceFormat format,
     if (classification == 0) {
         ValidateFormat(format);
     } else if (classification == 2) {
-        throw System::NotSupportedException("RenderTargetCube: this SurfaceFormat is not renderable on the active renderer.");
+        throw System::NotSupportedException(
+            "RenderTargetCube: this SurfaceFormat is not renderable on the active renderer.");
     }
     setFormatInternal(format);
     setLevelCountInternal(levelCount);
@@ -249,7 +251,8 @@ int TextureCube::ValidateTypedTransferEXT(const char* name, bool isWrite, CubeMa
     const int texelSize = GetFormatSizeEXT(getFormatProperty());
     if (GetBlockSizeSquaredEXT(getFormatProperty()) != 1 || elementSize <= 0 || elementSize > texelSize ||
         texelSize % elementSize != 0) {
-        throw System::ArgumentException(std::string(name) + ": element width does not divide the uncompressed cube format");
+        throw System::ArgumentException(std::string(name) +
+                                        ": element width does not divide the uncompressed cube format");
     }
     const int edge = std::max(1, size_ >> level);
     if (rect != nullptr && !InsideLevel(*rect, edge)) {
@@ -258,7 +261,8 @@ int TextureCube::ValidateTypedTransferEXT(const char* name, bool isWrite, CubeMa
     const Region region = regionOf(level, rect);
     const std::int64_t required = static_cast<std::int64_t>(region.width) * region.height * texelSize / elementSize;
     if (elementCount != required) {
-        throw System::ArgumentException(std::string(name) + ": total data size does not match the requested cube region");
+        throw System::ArgumentException(std::string(name) +
+                                        ": total data size does not match the requested cube region");
     }
     ValidateFace(name, face);
     return elementCount;
@@ -285,7 +289,8 @@ int TextureCube::ValidateCompressedTransferEXT(const char* name, bool isWrite, C
     const std::int64_t required =
         static_cast<std::int64_t>((region.height + 3) / 4) * ((region.width + 3) / 4) * blockSize;
     if (elementCount != required) {
-        throw System::ArgumentException(std::string(name) + ": total data size does not match the requested cube region");
+        throw System::ArgumentException(std::string(name) +
+                                        ": total data size does not match the requested cube region");
     }
     ValidateFace(name, face);
     return elementCount;
@@ -444,7 +449,8 @@ void TextureCube::SetData(CubeMapFace face, int level, const Rectangle* rect, co
         SetTypedDataBytesEXT(face, level, rect, data + startIndex);
         return;
     }
-    const int count = ValidateCompressedTransferEXT(kCubeWrite, true, face, level, rect, data, startIndex, elementCount);
+    const int count =
+        ValidateCompressedTransferEXT(kCubeWrite, true, face, level, rect, data, startIndex, elementCount);
     const GraphicsDevice* device = getGraphicsDeviceProperty();
     auto* renderer = device != nullptr ? device->GetRenderer() : nullptr;
     if (renderer == nullptr || !renderer->IsCompressedCubeTransferFormatEXT(static_cast<int>(getFormatProperty()))) {
@@ -452,7 +458,8 @@ void TextureCube::SetData(CubeMapFace face, int level, const Rectangle* rect, co
             "TextureCube::SetData: this format has no compressed cube transfer route on the active renderer");
     }
     if (!textureRenderer_) {
-        throw System::NotSupportedException("TextureCube::SetData: this graphics renderer creates no cube-map texture resource");
+        throw System::NotSupportedException(
+            "TextureCube::SetData: this graphics renderer creates no cube-map texture resource");
     }
     const Region region = regionOf(level, rect);
     if (!textureRenderer_->SetCompressedDataEXT(static_cast<int>(face), level, region.x, region.y, region.width,
@@ -476,7 +483,8 @@ void TextureCube::GetData(CubeMapFace face, int level, const Rectangle* rect, st
         GetTypedDataBytesEXT(face, level, rect, data + startIndex);
         return;
     }
-    const int count = ValidateCompressedTransferEXT(kCubeRead, false, face, level, rect, data, startIndex, elementCount);
+    const int count =
+        ValidateCompressedTransferEXT(kCubeRead, false, face, level, rect, data, startIndex, elementCount);
     if (!textureRenderer_) {
         throw System::NotSupportedException("TextureCube::GetData: this renderer creates no cube-map resource");
     }
