@@ -1,24 +1,20 @@
 #include "framework/audio/WaveSmplLoop.h"
 
+#include "framework/audio/RiffBytes.h"
+
 #include <cstring>
 
 namespace VRA::Internal::Audio {
 
 namespace {
 
-std::uint32_t SmplLittleEndian32(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
-
 std::optional<LoopRegion> LoopOfSmplChunk(const std::uint8_t* data, std::uint32_t size, std::int64_t frameCount)
 {
-    if (size < 60 || SmplLittleEndian32(data + 28) == 0) {
+    if (size < 60 || readUInt32LE(data + 28) == 0) {
         return std::nullopt;
     }
-    const std::int64_t start = SmplLittleEndian32(data + 44);
-    const std::int64_t end = SmplLittleEndian32(data + 48);
+    const std::int64_t start = readUInt32LE(data + 44);
+    const std::int64_t end = readUInt32LE(data + 48);
     if (start >= end || end >= frameCount) {
         return std::nullopt;
     }
@@ -36,7 +32,7 @@ std::optional<LoopRegion> FindWaveSmplLoop(std::span<const std::uint8_t> image, 
     std::size_t offset = 12;
     while (size - offset >= 8) {
         const std::uint8_t* header = image.data() + offset;
-        const std::uint32_t chunkSize = SmplLittleEndian32(header + 4);
+        const std::uint32_t chunkSize = readUInt32LE(header + 4);
         if (chunkSize > size - offset - 8) {
             return std::nullopt;
         }

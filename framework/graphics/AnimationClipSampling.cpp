@@ -10,7 +10,10 @@ namespace VRA::Internal {
 using Microsoft::Xna::Framework::Matrix;
 using Microsoft::Xna::Framework::Quaternion;
 using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::AnimationClipEXT;
 using Microsoft::Xna::Framework::Graphics::BoneKeyframeEXT;
+using Microsoft::Xna::Framework::Graphics::BoneTrackEXT;
+using Microsoft::Xna::Framework::Graphics::ClipTargetSpaceEXT;
 
 namespace {
 

@@ -15,7 +15,8 @@ namespace VRA::Internal::Graphics {
 // Bytes of value cells a parameter occupies: one 16-byte register per row,
 // one 4-byte cell per object, structure members end to end; times the
 // element count. Throws when the size or the nesting passes the limits.
-std::uint64_t ReflectedParameterStorageBytes(const VRA::Internal::Renderers::CompiledEffectParameterDescription& parameter);
+std::uint64_t ReflectedParameterStorageBytes(
+    const VRA::Internal::Renderers::CompiledEffectParameterDescription& parameter);
 
 void ValidateCompiledEffectDescription(const VRA::Internal::Renderers::CompiledEffectDescription& description);
 

@@ -1,17 +1,16 @@
 #include "framework/graphics/DdsCubeDecoder.h"
 
+#include "framework/graphics/DdsHeader.h"
 #include "framework/graphics/DxtUtil.h"
 #include "runtime/FormatException.h"
 #include "runtime/NotSupportedException.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace VRA::Internal::Graphics {
 
 namespace {
 
-constexpr std::uint64_t kDdsHeaderEnd = 128;
 constexpr std::uint32_t kLargestFace = 16384;
 constexpr std::uint32_t kCapsTexture = 0x1000;
 constexpr std::uint32_t kCapsMipmap = 0x400000;
@@ -20,17 +19,6 @@ constexpr std::uint32_t kCaps2AllFaces = 0xFC00;
 constexpr std::uint32_t kCaps2CubeBits = kCaps2CubeMap | kCaps2AllFaces;
 
 enum class DdsCubeFormat { Dxt1, Dxt3, Dxt5, Rgb888, Bgr888 };
-
-std::uint32_t ReadDdsUint32(const std::uint8_t* data, std::size_t offset)
-{
-    return static_cast<std::uint32_t>(data[offset]) | static_cast<std::uint32_t>(data[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(data[offset + 2]) << 16 | static_cast<std::uint32_t>(data[offset + 3]) << 24;
-}
-
-bool HasFourCc(const std::uint8_t* data, const char* code)
-{
-    return std::memcmp(data + 84, code, 4) == 0;
-}
 
 class DdsCubeChecks {
 public:
@@ -62,29 +50,29 @@ void CheckCaps2(std::uint32_t caps2, const DdsCubeChecks& checks)
     }
 }
 
-DdsCubeFormat PixelFormatOf(const std::uint8_t* data, const DdsCubeChecks& checks)
+DdsCubeFormat PixelFormatOf(const DdsHeader& header, const DdsCubeChecks& checks)
 {
     const std::string unsupported =
         "unsupported DDS pixel format (supported cube formats are DXT1/DXT3/DXT5 and RGB888/BGR888)";
-    const std::uint32_t flags = ReadDdsUint32(data, 80);
+    const std::uint32_t flags = header.pixelFormatFlags();
     if ((flags & 0x4) != 0) {
-        if (HasFourCc(data, "DXT1")) {
+        if (header.hasFourCc("DXT1")) {
             return DdsCubeFormat::Dxt1;
         }
-        if (HasFourCc(data, "DXT3")) {
+        if (header.hasFourCc("DXT3")) {
             return DdsCubeFormat::Dxt3;
         }
-        if (HasFourCc(data, "DXT5")) {
+        if (header.hasFourCc("DXT5")) {
             return DdsCubeFormat::Dxt5;
         }
         checks.notSupported(unsupported);
     }
-    if ((flags & 0x40) == 0 || ReadDdsUint32(data, 88) != 24 || ReadDdsUint32(data, 104) != 0 ||
-        ReadDdsUint32(data, 96) != 0x0000FF00) {
+    if ((flags & 0x40) == 0 || header.rgbBitCount() != 24 || header.alphaMask() != 0 ||
+        header.greenMask() != 0x0000FF00) {
         checks.notSupported(unsupported);
     }
-    const std::uint32_t red = ReadDdsUint32(data, 92);
-    const std::uint32_t blue = ReadDdsUint32(data, 100);
+    const std::uint32_t red = header.redMask();
+    const std::uint32_t blue = header.blueMask();
     if (red == 0x000000FF && blue == 0x00FF0000) {
         return DdsCubeFormat::Rgb888;
     }
@@ -150,29 +138,30 @@ DecodedDdsCube DecodeDdsCube(const std::uint8_t* data, std::uint64_t size, const
                              std::uint64_t budget)
 {
     const DdsCubeChecks checks(context);
-    if (data == nullptr || size < kDdsHeaderEnd || std::memcmp(data, "DDS ", 4) != 0) {
+    if (data == nullptr || size < DdsHeader::Bytes || !DdsHeader(data).hasMagic()) {
         checks.notSupported("not a DDS stream");
     }
-    if (ReadDdsUint32(data, 4) != 124) {
+    const DdsHeader header(data);
+    if (header.headerSize() != 124) {
         checks.notSupported("invalid DDS header");
     }
-    if ((ReadDdsUint32(data, 8) & 0x6) != 0x6) {
+    if ((header.flags() & 0x6) != 0x6) {
         checks.notSupported("invalid DDS flags");
     }
-    if (ReadDdsUint32(data, 76) != 32) {
+    if (header.pixelFormatSize() != 32) {
         checks.notSupported("bogus DDS pixel format size");
     }
-    const std::uint32_t caps = ReadDdsUint32(data, 108);
+    const std::uint32_t caps = header.caps();
     if ((caps & kCapsTexture) == 0) {
         checks.notSupported("not a texture");
     }
-    CheckCaps2(ReadDdsUint32(data, 112), checks);
-    const std::uint32_t storedMipCount = ReadDdsUint32(data, 28);
+    CheckCaps2(header.caps2(), checks);
+    const std::uint32_t storedMipCount = header.mipMapCount();
     const std::uint32_t levelCount = (caps & kCapsMipmap) != 0 && storedMipCount != 0 ? storedMipCount : 1;
 
-    const DdsCubeFormat format = PixelFormatOf(data, checks);
-    const std::uint32_t height = ReadDdsUint32(data, 12);
-    const std::uint32_t width = ReadDdsUint32(data, 16);
+    const DdsCubeFormat format = PixelFormatOf(header, checks);
+    const std::uint32_t height = header.height();
+    const std::uint32_t width = header.width();
     if (width != height) {
         checks.badFormat("cube map faces must be square");
     }
@@ -201,7 +190,7 @@ DecodedDdsCube DecodeDdsCube(const std::uint8_t* data, std::uint64_t size, const
     DecodedDdsCube cube;
     cube.size = static_cast<std::int32_t>(width);
     cube.levelCount = static_cast<std::int32_t>(levelCount);
-    std::uint64_t offset = kDdsHeaderEnd;
+    std::uint64_t offset = DdsHeader::Bytes;
     for (auto& face : cube.faces) {
         face.reserve(levelCount);
         for (std::uint64_t k = 0, edge = width; k < levelCount; ++k, edge = std::max<std::uint64_t>(1, edge / 2)) {

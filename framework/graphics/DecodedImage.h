@@ -15,7 +15,8 @@ struct DecodedImage {
     std::vector<std::vector<std::uint8_t>> levels;
     bool compressed = false;
     // The DXT format of a DDS, also when its levels were decompressed.
-    Microsoft::Xna::Framework::Graphics::SurfaceFormat format = Microsoft::Xna::Framework::Graphics::SurfaceFormat::Color;
+    Microsoft::Xna::Framework::Graphics::SurfaceFormat format =
+        Microsoft::Xna::Framework::Graphics::SurfaceFormat::Color;
 };
 
 }  // namespace VRA::Internal::Graphics

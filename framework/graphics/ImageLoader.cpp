@@ -322,8 +322,8 @@ ImageData ImageLoader::LoadFromMemory(const std::uint8_t* data, std::uint64_t si
 
 std::optional<ImageData> ImageLoader::LoadSixteenBitPngFromMemory(const std::uint8_t* data, std::uint64_t size)
 {
-    static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (data == nullptr || size < 8 || size > MaxEncodedBytes || std::memcmp(data, kPngSignature, 8) != 0) {
+    if (data == nullptr || size < 8 || size > MaxEncodedBytes ||
+        !IsPngSignature(std::span<const std::uint8_t>(data, 8))) {
         return std::nullopt;
     }
     const auto length = static_cast<int>(size);

@@ -24,7 +24,8 @@ bool MeshSkinnedBy(const Model& model, const ModelMesh* mesh, const SkinningData
         return true;
     }
     return std::any_of(skins.begin(), skins.end(), [&](const ModelSkinEXT& skin) {
-        return skin.skinningData == &data && std::find(skin.meshes.begin(), skin.meshes.end(), mesh) != skin.meshes.end();
+        return skin.skinningData == &data &&
+               std::find(skin.meshes.begin(), skin.meshes.end(), mesh) != skin.meshes.end();
     });
 }
 

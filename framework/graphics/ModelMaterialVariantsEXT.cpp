@@ -24,8 +24,8 @@ void ConfigureModelMaterialVariantsEXT(Microsoft::Xna::Framework::Graphics::Mode
     for (ModelMaterialVariantBindingEXT& binding : bindings) {
         binding.variantStates.resize(names.size());
     }
-    model.setMaterialVariantsInternal(
-        std::make_shared<ModelMaterialVariantsEXT>(ModelMaterialVariantsEXT{std::move(names), std::move(bindings), -1}));
+    model.setMaterialVariantsInternal(std::make_shared<ModelMaterialVariantsEXT>(
+        ModelMaterialVariantsEXT{std::move(names), std::move(bindings), -1}));
 }
 
 }  // namespace VRA::Internal::Graphics

@@ -1,5 +1,7 @@
 #include "framework/graphics/PngInflationBound.h"
 
+#include "runtime/BigEndian.h"
+
 #include <zlib.h>
 
 #include <array>
@@ -14,8 +16,7 @@ constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r'
 
 std::uint32_t ReadBigEndian32(const std::uint8_t* bytes)
 {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
-           std::uint32_t{bytes[3]};
+    return static_cast<std::uint32_t>(System::detail::readBigEndian(bytes, 4));
 }
 
 struct PngLayout {
@@ -99,8 +100,7 @@ bool InflatesToAnEndWithin(const std::vector<std::uint8_t>& compressed, std::uin
 
 bool PngInflationIsBounded(std::span<const std::uint8_t> file)
 {
-    if (file.size() < kPngSignature.size() ||
-        std::memcmp(file.data(), kPngSignature.data(), kPngSignature.size()) != 0) {
+    if (!IsPngSignature(file)) {
         return true;
     }
     PngLayout layout;
@@ -108,6 +108,12 @@ bool PngInflationIsBounded(std::span<const std::uint8_t> file)
         return false;
     }
     return InflatesToAnEndWithin(layout.imageData, InflatedSizeLimit(layout));
+}
+
+bool IsPngSignature(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() >= kPngSignature.size() &&
+           std::memcmp(bytes.data(), kPngSignature.data(), kPngSignature.size()) == 0;
 }
 
 }  // namespace VRA::Internal::Graphics

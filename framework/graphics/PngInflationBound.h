@@ -11,4 +11,7 @@ namespace VRA::Internal::Graphics {
 // is not a PNG passes unchecked.
 bool PngInflationIsBounded(std::span<const std::uint8_t> file);
 
+// Whether the bytes start with the eight-byte PNG signature.
+bool IsPngSignature(std::span<const std::uint8_t> bytes);
+
 }  // namespace VRA::Internal::Graphics

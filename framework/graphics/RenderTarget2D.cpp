@@ -5,7 +5,6 @@
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/TextureChecks.h"
-#include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 
@@ -21,13 +20,6 @@ using namespace VRA::Internal::Graphics;
 
 constexpr int kRenderable = 1;
 constexpr int kNotRenderable = 2;
-
-void ThrowIfNotPositive(int value, const std::string& name)
-{
-    if (value < 1) {
-        throw System::ArgumentOutOfRangeException(name, std::to_string(value), "'" + name + "' must be a positive value.");
-    }
-}
 
 }  // namespace
 

@@ -5,8 +5,6 @@
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/Texture.h"
 
-#include <bit>
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -32,14 +30,12 @@ std::uint64_t ReadTexelBits(const std::uint8_t* texel, int bytes)
 
 float Field(std::uint64_t bits, int shift, int width)
 {
-    const std::uint64_t mask = (std::uint64_t{1} << width) - 1;
-    return static_cast<float>((bits >> shift) & mask) / static_cast<float>(mask);
+    return VRA::Internal::Math::UnpackUnsignedNormal(static_cast<std::uint32_t>(bits >> shift), (1u << width) - 1u);
 }
 
 float SignedNormalized(std::uint8_t byte)
 {
-    const auto value = static_cast<std::int8_t>(byte);
-    return value <= -127 ? -1.0f : static_cast<float>(value) / 127.0f;
+    return VRA::Internal::Math::UnpackSignedNormal(byte, 8);
 }
 
 float FloatAt(const std::uint8_t* texel, int index)
@@ -131,18 +127,6 @@ void DecodeTexel(int format, const std::uint8_t* texel, float fill, float* out)
     }
 }
 
-std::uint8_t ChannelByte(float value)
-{
-    const float scaled = value * 255.0f;
-    if (std::isnan(value) || scaled <= 0.0f) {
-        return 0;
-    }
-    if (scaled >= 255.0f) {
-        return 255;
-    }
-    return static_cast<std::uint8_t>(std::nearbyint(scaled));
-}
-
 std::vector<std::uint8_t> DecompressDxtLevel(int format, const std::uint8_t* data, std::uint64_t dataSize, int width,
                                              int height)
 {
@@ -223,7 +207,7 @@ void SurfaceFormatDecoder::DecodePixels(int format, const std::uint8_t* data, st
             DecodeTexel(format, row + static_cast<std::size_t>(x) * static_cast<std::size_t>(texelSize), fill,
                         &channels[out]);
             for (int c = 0; c < 4; ++c, ++out) {
-                rgba[out] = ChannelByte(channels[out]);
+                rgba[out] = static_cast<std::uint8_t>(VRA::Internal::Math::PackUnsignedNormal(channels[out], 255));
             }
         }
     }

@@ -2,9 +2,12 @@
 
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/SurfaceFormatRules.h"
+#include "framework/graphics/TextureChecks.h"
+#include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
+#include "runtime/ObjectDisposedException.h"
 
 #include <algorithm>
 #include <string>
@@ -154,7 +157,8 @@ void Texture::ThrowIfDataTransferResourceInUseEXT(bool writing) const
         return;
     }
     if (device->IsBoundAsRenderTargetInternal(this)) {
-        throw System::InvalidOperationException("The render target must be resolved before its data can be transferred.");
+        throw System::InvalidOperationException(
+            "The render target must be resolved before its data can be transferred.");
     }
     if (!writing) {
         return;
@@ -164,6 +168,23 @@ void Texture::ThrowIfDataTransferResourceInUseEXT(bool writing) const
     if (HoldsTexture(device->getTexturesProperty(), TextureCollection::SlotCount, this) || inVertexSlot) {
         throw System::InvalidOperationException("The texture resource is in use.");
     }
+}
+
+void Texture::ValidateTransferPrelude(const std::string& name, bool isWrite, int level, const void* data,
+                                      int startIndex, int elementCount) const
+{
+    if (getIsDisposedProperty()) {
+        throw System::ObjectDisposedException(DisposedObjectName(*this));
+    }
+    if (data == nullptr) {
+        throw System::ArgumentNullException("data");
+    }
+    ThrowIfDataTransferResourceInUseEXT(isWrite);
+    if (level < 0 || level >= levelCount_) {
+        throw System::InvalidOperationException(name + ": level " + std::to_string(level) +
+                                                " must be in [0, LevelCount " + std::to_string(levelCount_) + ")");
+    }
+    ValidateCopyArguments(data, startIndex, elementCount);
 }
 
 void Texture::Dispose(bool disposing)

@@ -4,6 +4,7 @@
 #include "framework/graphics/GraphicsResource.h"
 #include "framework/graphics/SurfaceFormat.h"
 
+#include <string>
 #include <vector>
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -61,6 +62,11 @@ protected:
     // the device's slots and records follow the source to this address.
     void LeaveDeviceNotSharedWith(const Texture& source) noexcept;
     void TakeDeviceRecordsOf(const Texture& source) noexcept;
+
+    // The checks every transfer makes first, in this order: disposed, null
+    // data, in use, level range, then the caller's index and count.
+    void ValidateTransferPrelude(const std::string& name, bool isWrite, int level, const void* data, int startIndex,
+                                 int elementCount) const;
 
     void setFormatInternal(SurfaceFormat format) { format_ = format; }
     void setLevelCountInternal(int levelCount) { levelCount_ = levelCount; }

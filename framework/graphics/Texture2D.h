@@ -155,8 +155,6 @@ public:
     // The checks every typed transfer makes first.
     void ValidateCopyArgumentsEXT(const std::string& name, bool writing, int level, const void* data, int startIndex,
                                   int elementCount) const;
-    void ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount);
-    void ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount) const;
 
     // The transfer engine beneath every overload.
     void GetDataBytes(int level, const Rectangle* rect, std::uint8_t* data, int startIndex, int elementCount,

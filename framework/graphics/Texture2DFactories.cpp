@@ -24,15 +24,16 @@ int FullChainLength(int width, int height)
 
 std::size_t RgbaLevelBytes(int width, int height, int level)
 {
-    return static_cast<std::size_t>(std::max(1, width >> level)) * static_cast<std::size_t>(std::max(1, height >> level)) *
-           4;
+    return static_cast<std::size_t>(std::max(1, width >> level)) *
+           static_cast<std::size_t>(std::max(1, height >> level)) * 4;
 }
 
 void ValidateRgbaChain(int width, int height, const std::vector<Texture2D::PixelBuffer>& levels)
 {
     const auto count = static_cast<int>(levels.size());
     if (count != 1 && count != FullChainLength(width, height)) {
-        throw System::ArgumentException("Texture2D::FromStream: decoded mip chain must contain level zero or every level");
+        throw System::ArgumentException(
+            "Texture2D::FromStream: decoded mip chain must contain level zero or every level");
     }
     for (int level = 0; level < count; ++level) {
         if (levels[static_cast<std::size_t>(level)].size() != RgbaLevelBytes(width, height, level)) {
@@ -115,18 +116,7 @@ Texture2D Texture2D::MakeCompressedTextureFromMipBlocks(GraphicsDevice& device, 
         const PixelBuffer& bytes = levels[level];
         const auto byteCount = static_cast<int>(std::min<std::size_t>(bytes.size(), 2147483647));
         const auto levelIndex = static_cast<int>(level);
-        texture.ValidateCopyArgumentsEXT(levelIndex, bytes.empty() ? nullptr : bytes.data(), 0, byteCount);
-        if (texture.rendererMovesBlocks()) {
-            texture.SetCompressedDataBytes(levelIndex, nullptr, bytes.data(), 0, byteCount);
-        } else {
-            const int texelSize = GetFormatSizeEXT(format);
-            const std::int64_t texels = static_cast<std::int64_t>(std::max(1, width >> levelIndex)) *
-                                        std::max(1, height >> levelIndex);
-            if (byteCount != texels * texelSize) {
-                throw System::ArgumentException("Texture2D::SetData: total data size does not match the requested region");
-            }
-            texture.SetDataBytes(levelIndex, nullptr, bytes.data(), 0, static_cast<int>(texels), texelSize);
-        }
+        texture.SetData(levelIndex, nullptr, bytes.empty() ? nullptr : bytes.data(), 0, byteCount);
     }
     return texture;
 }
@@ -176,12 +166,7 @@ Texture2D Texture2D::CreateCpuOnlyForTests(int width, int height, SurfaceFormat 
                                            const std::vector<Color>& colors)
 {
     Texture2D texture(OnDevice{}, nullptr, width, height, format, 1);
-    texture.cpuPixels_ = std::make_shared<PixelBuffer>();
-    texture.cpuPixels_->reserve(colors.size() * 4);
-    for (const Color& color : colors) {
-        texture.cpuPixels_->insert(texture.cpuPixels_->end(), {color.getRProperty(), color.getGProperty(),
-                                                               color.getBProperty(), color.getAProperty()});
-    }
+    texture.cpuPixels_ = std::make_shared<PixelBuffer>(ColorsToRgba(colors.data(), colors.size()));
     return texture;
 }
 

@@ -35,13 +35,6 @@ void ClearTransparentColour(std::vector<std::uint8_t>& rgba)
     }
 }
 
-void RequirePositive(int value, const std::string& name)
-{
-    if (value <= 0) {
-        throw System::ArgumentOutOfRangeException(name, std::to_string(value), "'" + name + "' must be a positive value.");
-    }
-}
-
 }  // namespace
 
 Texture2D Texture2D::FromStream(GraphicsDevice& device, System::IO::Stream& stream)
@@ -85,8 +78,8 @@ Texture2D Texture2D::DDSFromStreamEXT(GraphicsDevice& device, System::IO::Stream
                                       bool zoom)
 {
     RequireSeekable(stream);
-    RequirePositive(width, "width");
-    RequirePositive(height, "height");
+    ThrowIfNotPositive(width, "width");
+    ThrowIfNotPositive(height, "height");
     DecodedImage decoded = DecodeStreamToImageData(stream, device.GetMaxTextureDimension(), &device, true, false);
     ImageData resized =
         ImageLoader::ResizeRgba(decoded.levels.front().data(), decoded.width, decoded.height, width, height, zoom);

@@ -82,8 +82,8 @@ void validateTransferWindow(const std::string& name, int startIndex, int element
 void validateMipLevel(const std::string& name, int level, int levelCount)
 {
     if (level < 0 || level >= levelCount) {
-        throw System::InvalidOperationException(name + ": level " + std::to_string(level) + " must be in [0, LevelCount " +
-                                                std::to_string(levelCount) + ")");
+        throw System::InvalidOperationException(name + ": level " + std::to_string(level) +
+                                                " must be in [0, LevelCount " + std::to_string(levelCount) + ")");
     }
 }
 
@@ -144,25 +144,7 @@ bool IsFullLevel(const TransferRegion& region, LevelSize size)
 void Texture2D::ValidateCopyArgumentsEXT(const std::string& name, bool writing, int level, const void* data,
                                          int startIndex, int elementCount) const
 {
-    if (getIsDisposedProperty()) {
-        throw System::ObjectDisposedException(DisposedObjectName(*this));
-    }
-    if (data == nullptr) {
-        throw System::ArgumentNullException("data");
-    }
-    ThrowIfDataTransferResourceInUseEXT(writing);
-    validateMipLevel(name, level, getLevelCountProperty());
-    ValidateCopyArguments(data, startIndex, elementCount);
-}
-
-void Texture2D::ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount)
-{
-    ValidateCopyArgumentsEXT(kWriteName, true, level, data, startIndex, elementCount);
-}
-
-void Texture2D::ValidateCopyArgumentsEXT(int level, const void* data, int startIndex, int elementCount) const
-{
-    ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
+    ValidateTransferPrelude(name, writing, level, data, startIndex, elementCount);
 }
 
 const Texture2D::PixelBuffer* Texture2D::getMipBufferConst(int level) const
@@ -260,7 +242,8 @@ void Texture2D::GetDataBytes(int level, const Rectangle* rect, std::uint8_t* dat
     const bool rendererHasLevel =
         textureRenderer_ && (rendererOwned_ || (level > 0 && textureRenderer_->HasDefinedMipLevel(level)));
     if (!rendererHasLevel) {
-        throw System::NotSupportedException("Texture2D::GetData: no CPU-side packed pixel data for requested mip level");
+        throw System::NotSupportedException(
+            "Texture2D::GetData: no CPU-side packed pixel data for requested mip level");
     }
     PixelBuffer buffer(static_cast<std::size_t>(rowBytes * region.height), 0);
     if (!textureRenderer_->GetData(level, region.x, region.y, region.width, region.height, buffer.data(),
@@ -395,7 +378,8 @@ void Texture2D::GetCompressedDataBytes(int level, const Rectangle* rect, std::ui
     validateTransferWindow(kReadName, startIndex, elementCount, bytes);
     if (!textureRenderer_->GetData(level, region.x, region.y, region.width, region.height, data + startIndex,
                                    static_cast<int>(bytes))) {
-        throw System::NotSupportedException("Texture2D::GetData: renderer cannot read the requested compressed block bytes");
+        throw System::NotSupportedException(
+            "Texture2D::GetData: renderer cannot read the requested compressed block bytes");
     }
 }
 
@@ -489,8 +473,8 @@ void Texture2D::GetTrivialDataEXT(int level, const Rectangle* rect, void* data, 
         GetCompressedDataBytes(level, rect, bytes, startIndex, elementCount);
         return;
     }
-    const std::int64_t count = ValidatedRequestedElementCount(kReadName, width_, height_, level, getLevelCountProperty(),
-                                                              rect, getFormatProperty(), elementWidth);
+    const std::int64_t count = ValidatedRequestedElementCount(
+        kReadName, width_, height_, level, getLevelCountProperty(), rect, getFormatProperty(), elementWidth);
     validateTransferWindow(kReadName, startIndex, elementCount, count);
     GetDataBytes(level, rect, bytes + static_cast<std::ptrdiff_t>(startIndex) * elementWidth, 0,
                  static_cast<int>(count), elementWidth);
@@ -517,8 +501,8 @@ Texture2D::PixelBuffer Texture2D::readTypedBytes(int level, const Rectangle* rec
                                                  int elementCount, int elementWidth) const
 {
     ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
-    const std::int64_t count = ValidatedRequestedElementCount(kReadName, width_, height_, level, getLevelCountProperty(),
-                                                              rect, getFormatProperty(), elementWidth);
+    const std::int64_t count = ValidatedRequestedElementCount(
+        kReadName, width_, height_, level, getLevelCountProperty(), rect, getFormatProperty(), elementWidth);
     validateTransferWindow(kReadName, startIndex, elementCount, count);
     PixelBuffer bytes(static_cast<std::size_t>(count * elementWidth), 0);
     GetDataBytes(level, rect, bytes.data(), 0, static_cast<int>(count), elementWidth);
@@ -540,25 +524,6 @@ namespace {
 
 using ColorBytes = VRA::Internal::Graphics::TextureElementBytes<Color>;
 
-void ColorsFromBytes(const std::uint8_t* bytes, std::size_t count, Color* colors)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        colors[i] = Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
-    }
-}
-
-Texture2D::PixelBuffer BytesFromColors(const Color* colors, std::size_t count)
-{
-    Texture2D::PixelBuffer bytes(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes[4 * i] = colors[i].getRProperty();
-        bytes[4 * i + 1] = colors[i].getGProperty();
-        bytes[4 * i + 2] = colors[i].getBProperty();
-        bytes[4 * i + 3] = colors[i].getAProperty();
-    }
-    return bytes;
-}
-
 TransferTrace ColorTrace(const char* overload, LevelSize size, int level, const TransferRegion& region, int startIndex,
                          int elementCount, const char* source)
 {
@@ -579,7 +544,7 @@ void Texture2D::GetData(Color* data, int startIndex, int elementCount) const
     ValidateCopyArgumentsEXT(kReadName, false, 0, data, startIndex, elementCount);
     if (GetFormatSizeEXT(getFormatProperty()) != 4) {
         const PixelBuffer bytes = readTypedBytes(0, nullptr, data, startIndex, elementCount, ColorBytes::Width);
-        ColorsFromBytes(bytes.data(), bytes.size() / 4, data + startIndex);
+        RgbaToColors(bytes.data(), bytes.size() / 4, data + startIndex);
         return;
     }
     readColorLevelZero(data, startIndex, elementCount);
@@ -596,7 +561,7 @@ void Texture2D::readColorLevelZero(Color* data, int startIndex, int elementCount
         traceTransfer(ColorTrace("whole-level(gpu)", size, 0, whole, startIndex, elementCount, "renderer"));
         PixelBuffer buffer(byteCount, 0);
         if (textureRenderer_->GetData(0, 0, 0, width_, height_, buffer.data(), static_cast<int>(byteCount))) {
-            ColorsFromBytes(buffer.data(), static_cast<std::size_t>(texels), data + startIndex);
+            RgbaToColors(buffer.data(), static_cast<std::size_t>(texels), data + startIndex);
             return;
         }
         if (!cpuPixels_ || cpuPixels_->empty()) {
@@ -608,7 +573,7 @@ void Texture2D::readColorLevelZero(Color* data, int startIndex, int elementCount
         throw System::NotSupportedException("Texture2D::GetData: no CPU-side pixel data available");
     }
     traceTransfer(ColorTrace("whole-level(cpu)", size, 0, whole, startIndex, elementCount, "cpuPixels_"));
-    ColorsFromBytes(cpuPixels_->data(), static_cast<std::size_t>(texels), data + startIndex);
+    RgbaToColors(cpuPixels_->data(), static_cast<std::size_t>(texels), data + startIndex);
 }
 
 void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int startIndex, int elementCount) const
@@ -617,7 +582,7 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
     ValidateCopyArgumentsEXT(kReadName, false, level, data, startIndex, elementCount);
     if (GetFormatSizeEXT(getFormatProperty()) != 4) {
         const PixelBuffer bytes = readTypedBytes(level, rect, data, startIndex, elementCount, ColorBytes::Width);
-        ColorsFromBytes(bytes.data(), bytes.size() / 4, data + startIndex);
+        RgbaToColors(bytes.data(), bytes.size() / 4, data + startIndex);
         return;
     }
     if (level == 0 && rect == nullptr) {
@@ -631,7 +596,8 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
         throw System::NotSupportedException("Texture2D::GetData: no CPU-side pixel data for requested mip level");
     }
     const TransferRegion region = CheckedTextureRegion(kReadName, rect, size);
-    validateTransferWindow(kReadName, startIndex, elementCount, static_cast<std::int64_t>(region.width) * region.height);
+    validateTransferWindow(kReadName, startIndex, elementCount,
+                           static_cast<std::int64_t>(region.width) * region.height);
     Color* destination = data + startIndex;
     if (cpu != nullptr) {
         // A copy shorter than its level (stored by an older writer) is never read past its end.
@@ -641,8 +607,8 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
         traceTransfer(ColorTrace("rectangle(cpu)", size, level, region, startIndex, elementCount, "mipShadow"));
         for (int row = 0; row < region.height; ++row) {
             const std::size_t from = (static_cast<std::size_t>(region.y + row) * size.width + region.x) * 4;
-            ColorsFromBytes(cpu->data() + from, static_cast<std::size_t>(region.width),
-                            destination + static_cast<std::ptrdiff_t>(row) * region.width);
+            RgbaToColors(cpu->data() + from, static_cast<std::size_t>(region.width),
+                         destination + static_cast<std::ptrdiff_t>(row) * region.width);
         }
         return;
     }
@@ -655,7 +621,7 @@ void Texture2D::GetData(int level, const Rectangle* rect, Color* data, int start
         throw System::NotSupportedException("Texture2D::GetData: this graphics renderer cannot read the requested "
                                             "renderer-owned mip pixels back to the CPU");
     }
-    ColorsFromBytes(buffer.data(), byteCount / 4, destination);
+    RgbaToColors(buffer.data(), byteCount / 4, destination);
 }
 
 void Texture2D::SetData(const Color* data, int elementCount)
@@ -668,7 +634,7 @@ void Texture2D::SetData(const Color* data, int elementCount)
     }
     const std::int64_t texels = static_cast<std::int64_t>(width_) * height_;
     validateTransferWindow(kWriteName, 0, elementCount, texels);
-    auto pixels = std::make_shared<PixelBuffer>(BytesFromColors(data, static_cast<std::size_t>(texels)));
+    auto pixels = std::make_shared<PixelBuffer>(ColorsToRgba(data, static_cast<std::size_t>(texels)));
     GraphicsDevice* device = getGraphicsDeviceProperty();
     if (device == nullptr) {
         // Without a device the CPU copy is the texture's only storage.
@@ -709,14 +675,14 @@ void Texture2D::SetData(int level, const Rectangle* rect, const Color* data, int
     ValidateCopyArgumentsEXT(kWriteName, true, level, data, startIndex, elementCount);
     if (GetFormatSizeEXT(getFormatProperty()) != 4) {
         const int count = validateTypedWrite(level, rect, data, startIndex, elementCount, ColorBytes::Width);
-        const PixelBuffer bytes = BytesFromColors(data + startIndex, static_cast<std::size_t>(count));
+        const PixelBuffer bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(count));
         SetDataBytes(level, rect, bytes.data(), 0, count, ColorBytes::Width);
         return;
     }
     const TransferRegion region = CheckedTextureRegion(kWriteName, rect, SizeOfLevel(width_, height_, level));
     const std::int64_t texels = static_cast<std::int64_t>(region.width) * region.height;
     validateTransferWindow(kWriteName, startIndex, elementCount, texels);
-    const PixelBuffer bytes = BytesFromColors(data + startIndex, static_cast<std::size_t>(texels));
+    const PixelBuffer bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(texels));
     writeLevelRegion(level, rect, bytes.data(),
                      {"Texture2D::SetData: this graphics renderer cannot preserve untouched render-target pixels for "
                       "a partial update",

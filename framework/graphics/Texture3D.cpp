@@ -7,11 +7,11 @@
 #include "framework/graphics/ITexture3DRenderer.h"
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/TextureChecks.h"
+#include "framework/graphics/TextureElementBytes.h"
 #include "framework/graphics/Unsupported3DGraphicsCallBehavior.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
-#include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
 
@@ -53,7 +53,8 @@ void ValidateVolumeFormat(GraphicsDevice& device, SurfaceFormat format)
     auto& renderer = device.RequireRenderer();
     if (!renderer.SupportsCapability(VRA::GraphicsCapability::VolumeTextures) &&
         renderer.GetUnsupported3DGraphicsCallBehavior() != VRA::Unsupported3DGraphicsCallBehavior::WarnAndStub) {
-        throw System::NotSupportedException("Texture3D: this renderer does not support real volume (3D) texture storage");
+        throw System::NotSupportedException(
+            "Texture3D: this renderer does not support real volume (3D) texture storage");
     }
     const int classification = renderer.ClassifyTexture3DFormatEXT(static_cast<int>(format));
     if (classification == 0) {
@@ -67,19 +68,6 @@ int VolumeLevelCount(bool mipMap, int width, int height, int depth)
 {
     const int largest = std::max({width, height, depth});
     return MipLevelCount(mipMap, largest, largest);
-}
-
-std::vector<std::uint8_t> ColorsToBytes(const Color* data, int startIndex, int count)
-{
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * 4);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const Color& color = data[static_cast<std::size_t>(startIndex) + i];
-        bytes[4 * i] = color.getRProperty();
-        bytes[4 * i + 1] = color.getGProperty();
-        bytes[4 * i + 2] = color.getBProperty();
-        bytes[4 * i + 3] = color.getAProperty();
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -97,7 +85,10 @@ Texture3D::Texture3D(GraphicsDevice& device, int width, int height, int depth, b
         throw System::NotSupportedException(
             ProfileDiagnostic(profile, "does not support Texture3D format " + ProfileFormatName(format) + "."));
     }
-    ValidateVolumeSizeForProfileEXT(device, width, height, depth);
+    // Reach has checked the size before the format already.
+    if (profile != GraphicsProfile::Reach) {
+        ValidateVolumeSizeForProfileEXT(device, width, height, depth);
+    }
     ValidateVolumeFormat(device, format);
     setFormatInternal(format);
     setLevelCountInternal(VolumeLevelCount(mipMap, width, height, depth));
@@ -154,24 +145,7 @@ int Texture3D::ValidateTypedTransferEXT(const char* name, bool isWrite, int leve
                                         int bottom, int front, int back, const void* data, int startIndex,
                                         int elementCount, int elementSize) const
 {
-    if (getIsDisposedProperty()) {
-        throw System::ObjectDisposedException(DisposedObjectName(*this));
-    }
-    if (data == nullptr) {
-        throw System::ArgumentNullException("data");
-    }
-    ThrowIfDataTransferResourceInUseEXT(isWrite);
-    if (level < 0 || level >= getLevelCountProperty()) {
-        throw System::InvalidOperationException(std::string(name) + ": level " + std::to_string(level) +
-                                                " must be in [0, LevelCount " +
-                                                std::to_string(getLevelCountProperty()) + ")");
-    }
-    if (startIndex < 0) {
-        throw System::ArgumentOutOfRangeException("dataIndex");
-    }
-    if (elementCount <= 0 || static_cast<std::int64_t>(startIndex) + elementCount > 2147483647LL) {
-        throw System::ArgumentOutOfRangeException("elementCount");
-    }
+    ValidateTransferPrelude(name, isWrite, level, data, startIndex, elementCount);
     const int texelSize = GetFormatSizeEXT(getFormatProperty());
     if (GetBlockSizeSquaredEXT(getFormatProperty()) != 1 || elementSize <= 0 || texelSize % elementSize != 0) {
         throw System::ArgumentException(std::string(name) +
@@ -197,7 +171,7 @@ void Texture3D::SetData(int level, int left, int top, int right, int bottom, int
 {
     const int count = ValidateTypedTransferEXT("Texture3D::SetData", true, level, left, top, right, bottom, front,
                                                back, data, startIndex, elementCount, 4);
-    const std::vector<std::uint8_t> bytes = ColorsToBytes(data, startIndex, count);
+    const std::vector<std::uint8_t> bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(count));
     if (getFormatProperty() == SurfaceFormat::Color) {
         SetDataPointerEXT(level, left, top, right, bottom, front, back, bytes.data(), static_cast<int>(bytes.size()));
     } else {
@@ -236,10 +210,7 @@ void Texture3D::GetData(int level, int left, int top, int right, int bottom, int
         throw System::NotSupportedException("Texture3D::GetData: this graphics renderer cannot read a volume texture "
                                             "back to the CPU at the requested mip level");
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        data[static_cast<std::size_t>(startIndex) + i] =
-            Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
-    }
+    RgbaToColors(bytes.data(), static_cast<std::size_t>(count), data + startIndex);
 }
 
 void Texture3D::GetData(Color* data, int startIndex, int elementCount) const

@@ -86,7 +86,8 @@ void ValidateTextureLimitsForProfile(const GraphicsDevice& device, int width, in
             ProfileDiagnostic(profile, "supports a maximum Texture2D size of " + std::to_string(maximum) + "."));
     }
     if (smaller * 2048 < larger) {
-        throw System::NotSupportedException(ProfileDiagnostic(profile, "supports a maximum Texture2D aspect ratio of 2048."));
+        throw System::NotSupportedException(
+            ProfileDiagnostic(profile, "supports a maximum Texture2D aspect ratio of 2048."));
     }
 }
 
@@ -100,6 +101,14 @@ int ValidateTextureDimensionEXT(const GraphicsDevice& device, int width, int hei
                                             std::to_string(maximum));
     }
     return larger;
+}
+
+void ThrowIfNotPositive(int value, const std::string& name)
+{
+    if (value < 1) {
+        throw System::ArgumentOutOfRangeException(name, std::to_string(value),
+                                                  "'" + name + "' must be a positive value.");
+    }
 }
 
 void ValidateCopyArguments(const void* data, int startIndex, int elementCount)

@@ -19,6 +19,8 @@ int MipLevelCount(bool mipMap, int width, int height);
 void ValidateMipmappedSizeForProfile(Microsoft::Xna::Framework::Graphics::GraphicsProfile profile, int width,
                                      int height, bool mipMap);
 
+// ArgumentOutOfRangeException "'name' must be a positive value." below 1.
+void ThrowIfNotPositive(int value, const std::string& name);
 // "Resource size must be greater than zero." for width, then for height.
 void ValidatePositiveTextureSize(int width, int height);
 // Positive size, then the profile's maximum edge and aspect ratio.

@@ -8,13 +8,12 @@
 #include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ProfileDiagnostic.h"
 #include "framework/graphics/TextureChecks.h"
+#include "framework/graphics/TextureElementBytes.h"
 #include "runtime/ArgumentException.h"
-#include "runtime/ArgumentNullException.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/BinaryReader.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
-#include "runtime/ObjectDisposedException.h"
 #include "runtime/Stream.h"
 
 #include <algorithm>
@@ -67,7 +66,8 @@ void ValidateCubeConstruction(const GraphicsDevice& device, int size, SurfaceFor
             ProfileDiagnostic(profile, "supports a maximum TextureCube size of " + std::to_string(maximum) + "."));
     }
     if (profile == GraphicsProfile::Reach && !IsPowerOfTwo(size)) {
-        throw System::NotSupportedException(ProfileDiagnostic(profile, "requires TextureCube sizes to be powers of two."));
+        throw System::NotSupportedException(
+            ProfileDiagnostic(profile, "requires TextureCube sizes to be powers of two."));
     }
     if (IsDxtCubeFormat(format) && size % 4 != 0) {
         throw System::ArgumentException("DXT compressed texture sizes must be multiples of four.");
@@ -87,26 +87,6 @@ void ValidateFace(const char* name, CubeMapFace face)
     if (value < 0 || value > 5) {
         throw System::InvalidOperationException(std::string(name) + ": face is not a valid CubeMapFace value");
     }
-}
-
-void ValidateWindowEnd(int startIndex, int elementCount)
-{
-    if (static_cast<std::int64_t>(startIndex) + elementCount > 2147483647LL) {
-        throw System::ArgumentOutOfRangeException("elementCount");
-    }
-}
-
-std::vector<std::uint8_t> ColorsToRgba(const Color* data, int startIndex, int count)
-{
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * 4);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const Color& color = data[static_cast<std::size_t>(startIndex) + i];
-        bytes[4 * i] = color.getRProperty();
-        bytes[4 * i + 1] = color.getGProperty();
-        bytes[4 * i + 2] = color.getBProperty();
-        bytes[4 * i + 3] = color.getAProperty();
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -139,7 +119,8 @@ TextureCube::TextureCube(GraphicsDevice& device, int size, SurfaceFormat format,
     if (classification == 0) {
         ValidateFormat(format);
     } else if (classification == 2) {
-        throw System::NotSupportedException("RenderTargetCube: this SurfaceFormat is not renderable on the active renderer.");
+        throw System::NotSupportedException(
+            "RenderTargetCube: this SurfaceFormat is not renderable on the active renderer.");
     }
     setFormatInternal(format);
     setLevelCountInternal(levelCount);
@@ -256,30 +237,6 @@ void TextureCube::DetachContentOwnership() const
     contentLink_.Detach();
 }
 
-void TextureCube::ValidateCopyPreludeEXT(const char* name, bool isWrite, int level, const void* data, int startIndex,
-                                         int elementCount) const
-{
-    if (getIsDisposedProperty()) {
-        throw System::ObjectDisposedException(DisposedObjectName(*this));
-    }
-    if (data == nullptr) {
-        throw System::ArgumentNullException("data");
-    }
-    ThrowIfDataTransferResourceInUseEXT(isWrite);
-    if (level < 0 || level >= getLevelCountProperty()) {
-        throw System::InvalidOperationException(std::string(name) + ": level " + std::to_string(level) +
-                                                " must be in [0, LevelCount " +
-                                                std::to_string(getLevelCountProperty()) + ")");
-    }
-    if (startIndex < 0) {
-        throw System::ArgumentOutOfRangeException("dataIndex");
-    }
-    if (elementCount <= 0) {
-        throw System::ArgumentOutOfRangeException("elementCount");
-    }
-    ValidateWindowEnd(startIndex, elementCount);
-}
-
 TextureCube::Region TextureCube::regionOf(int level, const Rectangle* rect) const
 {
     const int edge = std::max(1, size_ >> level);
@@ -290,21 +247,22 @@ int TextureCube::ValidateTypedTransferEXT(const char* name, bool isWrite, CubeMa
                                           const Rectangle* rect, const void* data, int startIndex, int elementCount,
                                           int elementSize) const
 {
-    ValidateCopyPreludeEXT(name, isWrite, level, data, startIndex, elementCount);
+    ValidateTransferPrelude(name, isWrite, level, data, startIndex, elementCount);
     const int texelSize = GetFormatSizeEXT(getFormatProperty());
     if (GetBlockSizeSquaredEXT(getFormatProperty()) != 1 || elementSize <= 0 || elementSize > texelSize ||
         texelSize % elementSize != 0) {
-        throw System::ArgumentException(std::string(name) + ": element width does not divide the uncompressed cube format");
+        throw System::ArgumentException(std::string(name) +
+                                        ": element width does not divide the uncompressed cube format");
     }
     const int edge = std::max(1, size_ >> level);
     if (rect != nullptr && !InsideLevel(*rect, edge)) {
         throw System::ArgumentException(std::string(name) + ": rectangle out of texture bounds", "rect");
     }
     const Region region = regionOf(level, rect);
-    ValidateWindowEnd(startIndex, elementCount);
     const std::int64_t required = static_cast<std::int64_t>(region.width) * region.height * texelSize / elementSize;
     if (elementCount != required) {
-        throw System::ArgumentException(std::string(name) + ": total data size does not match the requested cube region");
+        throw System::ArgumentException(std::string(name) +
+                                        ": total data size does not match the requested cube region");
     }
     ValidateFace(name, face);
     return elementCount;
@@ -314,7 +272,7 @@ int TextureCube::ValidateCompressedTransferEXT(const char* name, bool isWrite, C
                                                const Rectangle* rect, const void* data, int startIndex,
                                                int elementCount) const
 {
-    ValidateCopyPreludeEXT(name, isWrite, level, data, startIndex, elementCount);
+    ValidateTransferPrelude(name, isWrite, level, data, startIndex, elementCount);
     const int edge = std::max(1, size_ >> level);
     if (rect != nullptr) {
         if (!InsideLevel(*rect, edge)) {
@@ -328,11 +286,11 @@ int TextureCube::ValidateCompressedTransferEXT(const char* name, bool isWrite, C
     }
     const Region region = regionOf(level, rect);
     const int blockSize = GetFormatSizeEXT(getFormatProperty());
-    ValidateWindowEnd(startIndex, elementCount);
     const std::int64_t required =
         static_cast<std::int64_t>((region.height + 3) / 4) * ((region.width + 3) / 4) * blockSize;
     if (elementCount != required) {
-        throw System::ArgumentException(std::string(name) + ": total data size does not match the requested cube region");
+        throw System::ArgumentException(std::string(name) +
+                                        ": total data size does not match the requested cube region");
     }
     ValidateFace(name, face);
     return elementCount;
@@ -415,7 +373,7 @@ void TextureCube::SetData(CubeMapFace face, int level, const Rectangle* rect, co
     const Lease lease = LeaseRendererContext();
     const int count =
         ValidateTypedTransferEXT(kCubeWrite, true, face, level, rect, data, startIndex, elementCount, 4);
-    const PixelBuffer bytes = ColorsToRgba(data, startIndex, count);
+    const PixelBuffer bytes = ColorsToRgba(data + startIndex, static_cast<std::size_t>(count));
     if (getFormatProperty() != SurfaceFormat::Color) {
         SetTypedDataBytesEXT(face, level, rect, bytes.data());
         return;
@@ -469,10 +427,7 @@ void TextureCube::GetData(CubeMapFace face, int level, const Rectangle* rect, Co
                 "mip level");
         }
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        data[static_cast<std::size_t>(startIndex) + i] =
-            Color(bytes[4 * i], bytes[4 * i + 1], bytes[4 * i + 2], bytes[4 * i + 3]);
-    }
+    RgbaToColors(bytes.data(), static_cast<std::size_t>(count), data + startIndex);
 }
 
 void TextureCube::GetData(CubeMapFace face, Color* data, int startIndex, int elementCount) const
@@ -494,7 +449,8 @@ void TextureCube::SetData(CubeMapFace face, int level, const Rectangle* rect, co
         SetTypedDataBytesEXT(face, level, rect, data + startIndex);
         return;
     }
-    const int count = ValidateCompressedTransferEXT(kCubeWrite, true, face, level, rect, data, startIndex, elementCount);
+    const int count =
+        ValidateCompressedTransferEXT(kCubeWrite, true, face, level, rect, data, startIndex, elementCount);
     const GraphicsDevice* device = getGraphicsDeviceProperty();
     auto* renderer = device != nullptr ? device->GetRenderer() : nullptr;
     if (renderer == nullptr || !renderer->IsCompressedCubeTransferFormatEXT(static_cast<int>(getFormatProperty()))) {
@@ -502,7 +458,8 @@ void TextureCube::SetData(CubeMapFace face, int level, const Rectangle* rect, co
             "TextureCube::SetData: this format has no compressed cube transfer route on the active renderer");
     }
     if (!textureRenderer_) {
-        throw System::NotSupportedException("TextureCube::SetData: this graphics renderer creates no cube-map texture resource");
+        throw System::NotSupportedException(
+            "TextureCube::SetData: this graphics renderer creates no cube-map texture resource");
     }
     const Region region = regionOf(level, rect);
     if (!textureRenderer_->SetCompressedDataEXT(static_cast<int>(face), level, region.x, region.y, region.width,
@@ -526,7 +483,8 @@ void TextureCube::GetData(CubeMapFace face, int level, const Rectangle* rect, st
         GetTypedDataBytesEXT(face, level, rect, data + startIndex);
         return;
     }
-    const int count = ValidateCompressedTransferEXT(kCubeRead, false, face, level, rect, data, startIndex, elementCount);
+    const int count =
+        ValidateCompressedTransferEXT(kCubeRead, false, face, level, rect, data, startIndex, elementCount);
     if (!textureRenderer_) {
         throw System::NotSupportedException("TextureCube::GetData: this renderer creates no cube-map resource");
     }
@@ -564,9 +522,7 @@ TextureCube TextureCube::DDSFromStreamEXT(GraphicsDevice& device, System::IO::St
         for (int level = 0; level < decoded.levelCount; ++level) {
             const PixelBuffer& rgba = decoded.faces[static_cast<std::size_t>(face)][static_cast<std::size_t>(level)];
             std::vector<Color> colors(static_cast<std::size_t>(edge) * static_cast<std::size_t>(edge));
-            for (std::size_t k = 0; k < colors.size(); ++k) {
-                colors[k] = Color(rgba[4 * k], rgba[4 * k + 1], rgba[4 * k + 2], rgba[4 * k + 3]);
-            }
+            RgbaToColors(rgba.data(), colors.size(), colors.data());
             cube.SetData(static_cast<CubeMapFace>(face), level, nullptr, colors.data(), 0,
                          static_cast<int>(colors.size()));
             edge = edge > 3 ? edge >> 1 : 1;

@@ -72,8 +72,6 @@ public:
     void SetTypedDataBytesEXT(CubeMapFace face, int level, const Rectangle* rect, const std::uint8_t* bytes);
     void GetTypedDataBytesEXT(CubeMapFace face, int level, const Rectangle* rect, std::uint8_t* bytes) const;
 
-    void ValidateCopyPreludeEXT(const char* name, bool isWrite, int level, const void* data, int startIndex,
-                                int elementCount) const;
     // Both return elementCount once it matches the region.
     int ValidateTypedTransferEXT(const char* name, bool isWrite, CubeMapFace face, int level, const Rectangle* rect,
                                  const void* data, int startIndex, int elementCount, int elementSize) const;

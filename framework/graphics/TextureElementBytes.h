@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/math/Color.h"
+
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace VRA::Internal::Graphics {
 
@@ -66,5 +69,25 @@ struct TextureElementBytes {
         }
     }
 };
+
+// Color texels as R, G, B, A bytes, the layout every Color-format level uses.
+inline std::vector<std::uint8_t> ColorsToRgba(const Microsoft::Xna::Framework::Color* colors, std::size_t count)
+{
+    std::vector<std::uint8_t> rgba(count * 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        rgba[4 * i] = colors[i].getRProperty();
+        rgba[4 * i + 1] = colors[i].getGProperty();
+        rgba[4 * i + 2] = colors[i].getBProperty();
+        rgba[4 * i + 3] = colors[i].getAProperty();
+    }
+    return rgba;
+}
+
+inline void RgbaToColors(const std::uint8_t* rgba, std::size_t count, Microsoft::Xna::Framework::Color* colors)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        colors[i] = Microsoft::Xna::Framework::Color(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]);
+    }
+}
 
 }  // namespace VRA::Internal::Graphics

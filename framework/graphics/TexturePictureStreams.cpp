@@ -1,9 +1,11 @@
 #include "framework/graphics/TexturePictureStreams.h"
 
+#include "framework/graphics/DdsHeader.h"
 #include "framework/graphics/DxtUtil.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/ImageLoader.h"
+#include "framework/graphics/PngInflationBound.h"
 #include "framework/graphics/TextureChecks.h"
 #include "runtime/ArgumentException.h"
 #include "runtime/ArgumentNullException.h"
@@ -15,7 +17,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -27,7 +28,6 @@ using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
 using PictureBytes = std::vector<std::uint8_t>;
 
 constexpr const char* kDecodingFailed = "Decoding image failed!";
-constexpr std::size_t kDdsHeaderBytes = 128;
 
 [[noreturn]] void ThrowDecodingFailed()
 {
@@ -71,7 +71,7 @@ bool IsRecognisedPicture(const PictureBytes& bytes)
         return false;
     }
     const bool jpeg = StartsWith(bytes, {0xFF, 0xD8, 0xFF});
-    if (bytes.size() >= 8 && (StartsWith(bytes, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}) || jpeg)) {
+    if (bytes.size() >= 8 && (IsPngSignature(bytes) || jpeg)) {
         return true;
     }
     if (bytes.size() < 8 && jpeg) {
@@ -110,22 +110,15 @@ DecodedImage DecodePicture(const PictureBytes& bytes, int maxDimension)
     return decoded;
 }
 
-std::uint32_t ReadLittleEndian32(const PictureBytes& bytes, std::size_t offset)
+SurfaceFormat DdsFormat(const DdsHeader& header)
 {
-    return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8 |
-           static_cast<std::uint32_t>(bytes[offset + 2]) << 16 | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-}
-
-SurfaceFormat DdsFormat(const PictureBytes& bytes)
-{
-    const auto fourCc = [&](const char* code) { return std::memcmp(bytes.data() + 84, code, 4) == 0; };
-    if (fourCc("DXT1")) {
+    if (header.hasFourCc("DXT1")) {
         return SurfaceFormat::Dxt1;
     }
-    if (fourCc("DXT3")) {
+    if (header.hasFourCc("DXT3")) {
         return SurfaceFormat::Dxt3;
     }
-    if (fourCc("DXT5")) {
+    if (header.hasFourCc("DXT5")) {
         return SurfaceFormat::Dxt5;
     }
     throw System::NotSupportedException(
@@ -175,14 +168,15 @@ DecodedImage DecodeDds(const PictureBytes& bytes, int maxDimension,
     if (!StartsWith(bytes, {'D', 'D', 'S', ' '})) {
         throw System::NotSupportedException("Texture2D::DDSFromStreamEXT: the stream does not contain DDS data");
     }
-    if (bytes.size() < kDdsHeaderBytes) {
+    if (bytes.size() < DdsHeader::Bytes) {
         throw System::FormatException("Texture2D::DDSFromStreamEXT: truncated DDS header");
     }
-    if (ReadLittleEndian32(bytes, 4) != 124 || ReadLittleEndian32(bytes, 76) != 32) {
+    const DdsHeader header(bytes.data());
+    if (header.headerSize() != 124 || header.pixelFormatSize() != 32) {
         throw System::FormatException("Texture2D::DDSFromStreamEXT: invalid DDS header size");
     }
-    const auto height = static_cast<std::int32_t>(ReadLittleEndian32(bytes, 12));
-    const auto width = static_cast<std::int32_t>(ReadLittleEndian32(bytes, 16));
+    const auto height = static_cast<std::int32_t>(header.height());
+    const auto width = static_cast<std::int32_t>(header.width());
     if (width <= 0 || height <= 0) {
         throw System::FormatException("Texture2D::DDSFromStreamEXT: invalid DDS dimensions");
     }
@@ -194,12 +188,12 @@ DecodedImage DecodeDds(const PictureBytes& bytes, int maxDimension,
     DecodedImage decoded;
     decoded.width = width;
     decoded.height = height;
-    decoded.format = DdsFormat(bytes);
+    decoded.format = DdsFormat(header);
     decoded.compressed = allowCompressed && KeepsBlocks(device, decoded.format);
-    const int levelCount = DdsLevelCount(ReadLittleEndian32(bytes, 28), width, height);
+    const int levelCount = DdsLevelCount(header.mipMapCount(), width, height);
     const std::size_t blockSize = decoded.format == SurfaceFormat::Dxt1 ? 8 : 16;
 
-    std::size_t offset = kDdsHeaderBytes;
+    std::size_t offset = DdsHeader::Bytes;
     int levelWidth = width;
     int levelHeight = height;
     for (int level = 0; level < levelCount; ++level) {

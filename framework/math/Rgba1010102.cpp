@@ -12,8 +12,8 @@ Rgba1010102::Rgba1010102(const Vector4& vector) : packedValue_(Pack(vector.X, ve
 
 std::uint32_t Rgba1010102::Pack(float x, float y, float z, float w)
 {
-    return U::PackUnsignedNormal(x, 1023) | U::PackUnsignedNormal(y, 1023) << 10 | U::PackUnsignedNormal(z, 1023) << 20 |
-           U::PackUnsignedNormal(w, 3) << 30;
+    return U::PackUnsignedNormal(x, 1023) | U::PackUnsignedNormal(y, 1023) << 10 |
+           U::PackUnsignedNormal(z, 1023) << 20 | U::PackUnsignedNormal(w, 3) << 30;
 }
 
 void Rgba1010102::PackFromVector4(const Vector4& vector)

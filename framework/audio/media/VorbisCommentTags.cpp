@@ -3,6 +3,7 @@
 #include "framework/audio/media/FlacBlockWalk.h"
 #include "framework/audio/media/OggPages.h"
 #include "framework/audio/media/TagFields.h"
+#include "runtime/LittleEndian.h"
 
 #include <algorithm>
 #include <string_view>
@@ -16,8 +17,7 @@ constexpr std::uint8_t kFlacVorbisCommentBlock = 4;
 
 std::uint32_t readLittleEndian32(const std::uint8_t* bytes)
 {
-    return std::uint32_t{bytes[3]} << 24 | std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[1]} << 8 |
-           std::uint32_t{bytes[0]};
+    return static_cast<std::uint32_t>(System::detail::readLittleEndian(bytes, 4));
 }
 
 // From the vendor length at offset: the vendor text, the comment count, then

@@ -24,7 +24,7 @@ public:
     bool openSucceeds = true;
     bool formatSucceeds = true;
     bool resumeSucceeds = true;
-    // The application side SDL reports; the requested requested when unset.
+    // The application side SDL reports; the requested format when unset.
     std::optional<StreamFormat> grantedFormat;
     // Captured bytes waiting; reads take from here. Negative: SDL fails.
     int waitingBytes = 0;

@@ -8,6 +8,7 @@
 #include "framework/graphics/VertexPositionNormalTexture.h"
 #include "framework/graphics/tests/DeviceTestSupport.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
+#include "framework/graphics/tests/StockEffectTestSupport.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
 
@@ -23,50 +24,9 @@ using namespace Microsoft::Xna::Framework;
 using namespace Microsoft::Xna::Framework::Graphics;
 using VRA::Internal::Renderers::GpuDrawParams;
 
-// Bit-for-bit equality, so that a change of evaluation order shows.
-::testing::AssertionResult SameBits(const float* actual, std::initializer_list<float> expected)
-{
-    std::size_t i = 0;
-    for (const float value : expected) {
-        if (std::memcmp(&actual[i], &value, sizeof value) != 0) {
-            return ::testing::AssertionFailure() << "element " << i << " is " << actual[i] << ", expected " << value;
-        }
-        ++i;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult SameBits(const Matrix& actual, const Matrix& expected)
-{
-    if (std::memcmp(&actual, &expected, sizeof actual) != 0) {
-        return ::testing::AssertionFailure() << "matrices differ in their bits";
-    }
-    return ::testing::AssertionSuccess();
-}
-
-class BasicEffectFixture : public VraTest::DeviceFixture {
-protected:
-    void SetUp() override
-    {
-        DeviceFixture::SetUp();
-        device = MakeDevice();
-        effect = std::make_unique<BasicEffect>(*device);
-    }
-
-    EffectParameter& Parameter(const char* name) { return *effect->getParametersProperty()[name]; }
-    int ShaderIndex() { return Parameter("ShaderIndex").GetValueInt32(); }
-
-    // What a draw right now would hand the renderer.
-    GpuDrawParams Record() const
-    {
-        GpuDrawParams params;
-        effect->FillGpuDrawParams(params);
-        return params;
-    }
-
-    std::unique_ptr<GraphicsDevice> device;
-    std::unique_ptr<BasicEffect> effect;
-};
+using VraTest::FloatsHaveBits;
+using VraTest::MatrixHasBits;
+using BasicEffectFixture = VraTest::StockEffectFixture<BasicEffect>;
 
 TEST_F(BasicEffectFixture, NewEffectAppliesTheUnlitDefaults)
 {
@@ -126,18 +86,18 @@ TEST_F(BasicEffectFixture, DefaultLightingRigReachesParametersAndRecord)
     effect->EnableDefaultLighting();
     EXPECT_TRUE(effect->getLightingEnabledProperty());
     const Vector3 direction0 = Parameter("DirLight0Direction").GetValueVector3();
-    EXPECT_TRUE(SameBits(&direction0.X, {-0.5265408f, -0.5735765f, -0.6275069f}));
+    EXPECT_TRUE(FloatsHaveBits(&direction0.X, {-0.5265408f, -0.5735765f, -0.6275069f}));
     const Vector3 diffuse1 = Parameter("DirLight1DiffuseColor").GetValueVector3();
-    EXPECT_TRUE(SameBits(&diffuse1.X, {0.9647059f, 0.7607844f, 0.4078432f}));
+    EXPECT_TRUE(FloatsHaveBits(&diffuse1.X, {0.9647059f, 0.7607844f, 0.4078432f}));
     EXPECT_EQ(Parameter("DirLight1SpecularColor").GetValueVector3(), Vector3());
     const Vector3 specular2 = Parameter("DirLight2SpecularColor").GetValueVector3();
-    EXPECT_TRUE(SameBits(&specular2.X, {0.3231373f, 0.3607844f, 0.3937255f}));
+    EXPECT_TRUE(FloatsHaveBits(&specular2.X, {0.3231373f, 0.3607844f, 0.3937255f}));
 
     const GpuDrawParams record = Record();
-    EXPECT_TRUE(SameBits(record.ambientColor, {0.05333332f, 0.09882354f, 0.1819608f}));
-    EXPECT_TRUE(SameBits(record.light2Direction, {0.4545195f, -0.7660444f, 0.4545195f}));
-    EXPECT_TRUE(SameBits(record.light0Specular, {1, 0.9607844f, 0.8078432f}));
-    EXPECT_TRUE(SameBits(record.light1Specular, {0, 0, 0}));
+    EXPECT_TRUE(FloatsHaveBits(record.ambientColor, {0.05333332f, 0.09882354f, 0.1819608f}));
+    EXPECT_TRUE(FloatsHaveBits(record.light2Direction, {0.4545195f, -0.7660444f, 0.4545195f}));
+    EXPECT_TRUE(FloatsHaveBits(record.light0Specular, {1, 0.9607844f, 0.8078432f}));
+    EXPECT_TRUE(FloatsHaveBits(record.light1Specular, {0, 0, 0}));
 }
 
 TEST_F(BasicEffectFixture, ShaderIndexChangesWhenALightIsSwitchedAfterApply)
@@ -161,18 +121,18 @@ TEST_F(BasicEffectFixture, DerivedMatricesAndEyePositionToTheBit)
     effect->setLightingEnabledProperty(true);
     effect->Apply();
 
-    EXPECT_TRUE(SameBits(Parameter("WorldViewProj").GetValueMatrix(), (world * view) * projection));
-    EXPECT_TRUE(SameBits(Parameter("World").GetValueMatrix(), world));
+    EXPECT_TRUE(MatrixHasBits(Parameter("WorldViewProj").GetValueMatrix(), (world * view) * projection));
+    EXPECT_TRUE(MatrixHasBits(Parameter("World").GetValueMatrix(), world));
     const Matrix inverseTranspose = Matrix::Transpose(Matrix::Invert(world));
     const Matrix stored = Parameter("WorldInverseTranspose").GetValueMatrix();
-    EXPECT_TRUE(SameBits(&stored.M11, {inverseTranspose.M11, inverseTranspose.M12, inverseTranspose.M13}));
-    EXPECT_TRUE(SameBits(&stored.M31, {inverseTranspose.M31, inverseTranspose.M32, inverseTranspose.M33}));
+    EXPECT_TRUE(FloatsHaveBits(&stored.M11, {inverseTranspose.M11, inverseTranspose.M12, inverseTranspose.M13}));
+    EXPECT_TRUE(FloatsHaveBits(&stored.M31, {inverseTranspose.M31, inverseTranspose.M32, inverseTranspose.M33}));
     const Matrix inverseView = Matrix::Invert(view);
     const Vector3 eye = Parameter("EyePosition").GetValueVector3();
-    EXPECT_TRUE(SameBits(&eye.X, {inverseView.M41, inverseView.M42, inverseView.M43}));
+    EXPECT_TRUE(FloatsHaveBits(&eye.X, {inverseView.M41, inverseView.M42, inverseView.M43}));
 
     const GpuDrawParams record = Record();
-    EXPECT_TRUE(SameBits(record.eyePosition, {inverseView.M41, inverseView.M42, inverseView.M43}));
+    EXPECT_TRUE(FloatsHaveBits(record.eyePosition, {inverseView.M41, inverseView.M42, inverseView.M43}));
     float columns[16];
     world.ToColumnMajor(columns);
     EXPECT_EQ(std::memcmp(record.world, columns, sizeof columns), 0);
@@ -186,7 +146,7 @@ TEST_F(BasicEffectFixture, FogVectorIsTheViewDepthPlane)
     effect->Apply();
     const float k = 1.0f / (0.0f - 100.0f);
     const Vector4 fog = Parameter("FogVector").GetValueVector4();
-    EXPECT_TRUE(SameBits(&fog.X, {0.0f * k, 0.0f * k, 1.0f * k, (0.0f + 0.0f) * k}));
+    EXPECT_TRUE(FloatsHaveBits(&fog.X, {0.0f * k, 0.0f * k, 1.0f * k, (0.0f + 0.0f) * k}));
     EXPECT_EQ(ShaderIndex(), 0);
 
     const Matrix view = Matrix::CreateTranslation(0, 0, -20);
@@ -195,8 +155,8 @@ TEST_F(BasicEffectFixture, FogVectorIsTheViewDepthPlane)
     effect->Apply();
     const float k2 = 1.0f / (10.0f - 100.0f);
     const Vector4 moved = Parameter("FogVector").GetValueVector4();
-    EXPECT_TRUE(SameBits(&moved.X, {0.0f * k2, 0.0f * k2, 1.0f * k2, (-20.0f + 10.0f) * k2}));
-    EXPECT_TRUE(SameBits(Record().fogVector, {0.0f * k2, 0.0f * k2, 1.0f * k2, (-20.0f + 10.0f) * k2}));
+    EXPECT_TRUE(FloatsHaveBits(&moved.X, {0.0f * k2, 0.0f * k2, 1.0f * k2, (-20.0f + 10.0f) * k2}));
+    EXPECT_TRUE(FloatsHaveBits(Record().fogVector, {0.0f * k2, 0.0f * k2, 1.0f * k2, (-20.0f + 10.0f) * k2}));
 
     effect->setFogEndProperty(10);
     effect->Apply();
@@ -217,16 +177,16 @@ TEST_F(BasicEffectFixture, MaterialColoursFoldAmbientEmissiveAndAlpha)
     effect->Apply();
     EXPECT_EQ(Parameter("DiffuseColor").GetValueVector4(), Vector4(0.5f, 0.25f, 0, 0.5f));
     const Vector3 emissive = Parameter("EmissiveColor").GetValueVector3();
-    EXPECT_TRUE(SameBits(&emissive.X,
-                         {(0.0f + 0.2f * 1.0f) * 0.5f, (0.0f + 0.2f * 0.5f) * 0.5f, (0.1f + 0.2f * 0.0f) * 0.5f}));
-    EXPECT_TRUE(SameBits(Record().emissiveColor, {0.0f, 0.0f, 0.1f * 0.5f}));
+    EXPECT_TRUE(FloatsHaveBits(
+        &emissive.X, {(0.0f + 0.2f * 1.0f) * 0.5f, (0.0f + 0.2f * 0.5f) * 0.5f, (0.1f + 0.2f * 0.0f) * 0.5f}));
+    EXPECT_TRUE(FloatsHaveBits(Record().emissiveColor, {0.0f, 0.0f, 0.1f * 0.5f}));
 
     effect->setLightingEnabledProperty(false);
     effect->setDiffuseColorProperty(Vector3(0.5f, 0.5f, 0.5f));
     effect->setEmissiveColorProperty(Vector3(0.25f, 0, 0));
     effect->Apply();
     EXPECT_EQ(Parameter("DiffuseColor").GetValueVector4(), Vector4(0.375f, 0.25f, 0.25f, 0.5f));
-    EXPECT_TRUE(SameBits(Record().diffuseColor, {0.375f, 0.25f, 0.25f, 0.5f}));
+    EXPECT_TRUE(FloatsHaveBits(Record().diffuseColor, {0.375f, 0.25f, 0.25f, 0.5f}));
 }
 
 TEST_F(BasicEffectFixture, OnlyDirtyValuesAreRewritten)
@@ -301,7 +261,7 @@ TEST_F(BasicEffectFixture, RecordCarriesShadowsAndThePunctualLight)
     EXPECT_FALSE(withoutMap.shadowsEnabled);
     EXPECT_EQ(withoutMap.cascadeCount, 0);
     EXPECT_EQ(withoutMap.shadowMap, nullptr);
-    EXPECT_TRUE(SameBits(withoutMap.lightViewProj, {1, 0, 0, 0}));
+    EXPECT_TRUE(FloatsHaveBits(withoutMap.lightViewProj, {1, 0, 0, 0}));
     EXPECT_EQ(withoutMap.shadowBias, 0.01f);
     EXPECT_EQ(withoutMap.shadowPcfRadius, -3);
 
@@ -313,8 +273,8 @@ TEST_F(BasicEffectFixture, RecordCarriesShadowsAndThePunctualLight)
     EXPECT_EQ(shadowed.cascadeCount, 2);
     EXPECT_EQ(shadowed.cascadeMatrices[1][0], 4.0f);
     EXPECT_EQ(shadowed.cascadeMatrices[2][0], 0.0f) << "cascades past the count stay zero";
-    EXPECT_TRUE(SameBits(shadowed.cascadeSplits, {10, 20, 0, 0}));
-    EXPECT_TRUE(SameBits(shadowed.cascadeViewZ, {0, 0, 1, -7}));
+    EXPECT_TRUE(FloatsHaveBits(shadowed.cascadeSplits, {10, 20, 0, 0}));
+    EXPECT_TRUE(FloatsHaveBits(shadowed.cascadeViewZ, {0, 0, 1, -7}));
 
     PunctualLightEXT spot;
     spot.Kind = 2;
@@ -343,12 +303,12 @@ TEST_F(BasicEffectFixture, DisabledLightsSendNoColourButTheirDirection)
     light1.setDiffuseColorProperty(Vector3(1, 0, 0));
     light1.setDirectionProperty(Vector3(0, 0, 1));
     const GpuDrawParams record = Record();
-    EXPECT_TRUE(SameBits(record.light1Diffuse, {0, 0, 0}));
-    EXPECT_TRUE(SameBits(record.light1Specular, {0, 0, 0}));
-    EXPECT_TRUE(SameBits(record.light1Direction, {0, 0, 1}));
-    EXPECT_TRUE(SameBits(record.light0Diffuse, {1, 1, 1}));
+    EXPECT_TRUE(FloatsHaveBits(record.light1Diffuse, {0, 0, 0}));
+    EXPECT_TRUE(FloatsHaveBits(record.light1Specular, {0, 0, 0}));
+    EXPECT_TRUE(FloatsHaveBits(record.light1Direction, {0, 0, 1}));
+    EXPECT_TRUE(FloatsHaveBits(record.light0Diffuse, {1, 1, 1}));
     EXPECT_FALSE(record.lightingEnabled);
-    EXPECT_TRUE(SameBits(record.specularColor, {1, 1, 1})) << "unlit draws keep the default specular fields";
+    EXPECT_TRUE(FloatsHaveBits(record.specularColor, {1, 1, 1})) << "unlit draws keep the default specular fields";
 }
 
 TEST_F(BasicEffectFixture, CloneCopiesTheMaterialButNotShadowsOrThePunctualLight)
@@ -450,7 +410,7 @@ TEST_F(BasicEffectDrawFixture, DrawRecordIsTheStateAtApply)
     EXPECT_TRUE(record.lightingEnabled);
     EXPECT_FALSE(record.vertexColorEnabled);
     EXPECT_EQ(record.texture0, texture.GetTextureRendererInternal().get());
-    EXPECT_TRUE(SameBits(record.diffuseColor, {0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(FloatsHaveBits(record.diffuseColor, {0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(record.specularPower, 8.0f);
     EXPECT_EQ(record.world[12], 4.0f);
     EXPECT_EQ(LastDraw().world, Matrix::CreateTranslation(4, 5, 6)) << "the latched World goes beside the record";
@@ -461,7 +421,7 @@ TEST_F(BasicEffectDrawFixture, DrawRecordIsTheStateAtApply)
 
     effect->Apply();
     Draw();
-    EXPECT_TRUE(SameBits(LastDraw().params.diffuseColor, {1, 0, 0, 1}));
+    EXPECT_TRUE(FloatsHaveBits(LastDraw().params.diffuseColor, {1, 0, 0, 1}));
     EXPECT_EQ(LastDraw().world, Matrix::getIdentityProperty());
 }
 

@@ -188,7 +188,8 @@ TEST_F(Texture2DPictureTest, DdsHeadersAndMipChainsAreChecked)
         {"short header", CodecBytes{'D', 'D', 'S', ' ', 0}, "Format " + prefix + "truncated DDS header"},
         {"header size", badHeader, "Format " + prefix + "invalid DDS header size"},
         {"no width", DdsOf(0, 4, 1, "DXT1", 0), "Format " + prefix + "invalid DDS dimensions"},
-        {"too large", DdsOf(4096, 4096, 1, "DXT1", 0), "NotSupported " + prefix + "DDS dimensions exceed this device's maximum texture dimension of 2048"},
+        {"too large", DdsOf(4096, 4096, 1, "DXT1", 0),
+         "NotSupported " + prefix + "DDS dimensions exceed this device's maximum texture dimension of 2048"},
         {"fourcc", DdsOf(4, 4, 1, "ATI2", 1), "NotSupported " + prefix + "unsupported DDS pixel format"},
     };
     renderer().maxTextureDimension = 2048;
@@ -224,7 +225,8 @@ TEST_F(Texture2DPictureTest, DdsKeepsItsBlocksOnlyWhereTheRendererTakesThem)
 
     MemoryStream sized = StreamOf(dds);
     EXPECT_TRUE(FailsWith<System::ArgumentOutOfRangeException>(
-        [&] { Texture2D::DDSFromStreamEXT(*device, sized, 4, 0, false); }, "height", "'height' must be a positive value."));
+        [&] { Texture2D::DDSFromStreamEXT(*device, sized, 4, 0, false); }, "height",
+        "'height' must be a positive value."));
 }
 
 TEST_F(Texture2DPictureTest, JpegQualityIsReadFromTheEnvironmentEachTime)

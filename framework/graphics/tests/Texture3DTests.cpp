@@ -47,9 +47,12 @@ TEST_F(Texture3DTest, VolumesExistOnHiDefWithinTheExtentAndCountLevelsByTheLonge
     } rows[] = {
         {hiDef, 256, 256, 256, false, SurfaceFormat::Color, "ok 1"},
         {hiDef, 16, 4, 1, true, SurfaceFormat::Color, "ok 5"},
-        {hiDef, 257, 1, 1, false, SurfaceFormat::Color, "NotSupported XNA Framework HiDef profile supports a maximum Texture3D size of 256."},
-        {hiDef, 4, 4, 4, false, SurfaceFormat::Dxt1, "NotSupported XNA Framework HiDef profile does not support Texture3D format Dxt1."},
-        {reach, 4, 4, 4, false, SurfaceFormat::Color, "NotSupported XNA Framework Reach profile does not support Texture3D."},
+        {hiDef, 257, 1, 1, false, SurfaceFormat::Color,
+         "NotSupported XNA Framework HiDef profile supports a maximum Texture3D size of 256."},
+        {hiDef, 4, 4, 4, false, SurfaceFormat::Dxt1,
+         "NotSupported XNA Framework HiDef profile does not support Texture3D format Dxt1."},
+        {reach, 4, 4, 4, false, SurfaceFormat::Color,
+         "NotSupported XNA Framework Reach profile does not support Texture3D."},
         {reach, 0, 4, 4, false, SurfaceFormat::Color, "OutOfRange(width)"},
         {hiDef, 4, 4, 0, false, SurfaceFormat::Color, "OutOfRange(depth)"},
     };

@@ -58,12 +58,17 @@ TEST_F(TextureCubeTest, ConstructionChecksSizeProfileAndFormatInOrder)
         {hiDef, 16, false, SurfaceFormat::Color, "ok 1"},
         {hiDef, 48, false, SurfaceFormat::Color, "ok 1"},
         {hiDef, 0, false, SurfaceFormat::NormalizedByte2, "OutOfRange(size)"},
-        {hiDef, 4097, false, SurfaceFormat::Color, "NotSupported XNA Framework HiDef profile supports a maximum TextureCube size of 4096."},
-        {reach, 513, false, SurfaceFormat::Color, "NotSupported XNA Framework Reach profile supports a maximum TextureCube size of 512."},
-        {reach, 48, false, SurfaceFormat::Color, "NotSupported XNA Framework Reach profile requires TextureCube sizes to be powers of two."},
+        {hiDef, 4097, false, SurfaceFormat::Color,
+         "NotSupported XNA Framework HiDef profile supports a maximum TextureCube size of 4096."},
+        {reach, 513, false, SurfaceFormat::Color,
+         "NotSupported XNA Framework Reach profile supports a maximum TextureCube size of 512."},
+        {reach, 48, false, SurfaceFormat::Color,
+         "NotSupported XNA Framework Reach profile requires TextureCube sizes to be powers of two."},
         {hiDef, 6, false, SurfaceFormat::Dxt5, "Argument DXT compressed texture sizes must be multiples of four."},
-        {hiDef, 4, false, SurfaceFormat::NormalizedByte4, "NotSupported XNA Framework HiDef profile does not support TextureCube format NormalizedByte4."},
-        {hiDef, 4, false, SurfaceFormat::Bgr565, "NotSupported TextureCube: SurfaceFormat 1 is not supported for a cube texture"},
+        {hiDef, 4, false, SurfaceFormat::NormalizedByte4,
+         "NotSupported XNA Framework HiDef profile does not support TextureCube format NormalizedByte4."},
+        {hiDef, 4, false, SurfaceFormat::Bgr565,
+         "NotSupported TextureCube: SurfaceFormat 1 is not supported for a cube texture"},
     };
     for (const auto& row : rows) {
         auto device = MakeDeviceFor(row.profile);
@@ -201,8 +206,9 @@ TEST_F(TextureCubeTest, DdsStreamNeedsBytes)
 {
     auto device = MakeDevice();
     System::IO::MemoryStream empty;
-    EXPECT_TRUE(FailsWith<System::ArgumentException>([&] { TextureCube::DDSFromStreamEXT(*device, empty); }, "",
-                                                     "TextureCube::DDSFromStreamEXT: stream is empty or length unknown"));
+    EXPECT_TRUE(
+        FailsWith<System::ArgumentException>([&] { TextureCube::DDSFromStreamEXT(*device, empty); }, "",
+                                             "TextureCube::DDSFromStreamEXT: stream is empty or length unknown"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "framework/graphics/InfinitePerspective.h"
+#include "framework/math/InfinitePerspective.h"
 
 #include "runtime/ArgumentException.h"
 
