@@ -2,12 +2,20 @@
 
 #include "framework/graphics/ColorMatrixEffect.h"
 #include "framework/graphics/Effect.h"
+#include "framework/graphics/EffectPass.h"
+#include "framework/graphics/EffectTechnique.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/IGraphicsRenderer.h"
+#include "framework/graphics/IIndexBufferRenderer.h"
 #include "framework/graphics/ISpriteBatchRenderer.h"
+#include "framework/graphics/ITextureRenderer.h"
+#include "framework/graphics/IVertexBufferRenderer.h"
+#include "framework/graphics/SpriteQuads.h"
 #include "framework/graphics/SpriteQueueSort.h"
 #include "framework/graphics/SpriteRuns.h"
+#include "framework/graphics/VertexPositionColorTexture.h"
 #include "runtime/ArgumentOutOfRangeException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
@@ -19,6 +27,9 @@
 namespace Microsoft::Xna::Framework::Graphics {
 
 using VRA::Internal::Renderers::GpuDrawParams;
+using VRA::Internal::Renderers::IGraphicsRenderer;
+using VRA::Internal::Renderers::IIndexBufferRenderer;
+using VRA::Internal::Renderers::IVertexBufferRenderer;
 
 namespace {
 
@@ -378,6 +389,7 @@ void SpriteBatch::drawSprite(const SpriteInfo& sprite)
     }
     if (useStockEffect_) {
         drawThroughStockEffect(&sprite, 1);
+        return;
     }
     if (device != nullptr) {
         GpuDrawParams params = GpuDrawParams::Defaults();
@@ -395,11 +407,63 @@ void SpriteBatch::drawSprite(const SpriteInfo& sprite)
                           sprite.rotation, sprite.origin, sprite.effects, sprite.layerDepth);
 }
 
-void SpriteBatch::drawThroughStockEffect(const SpriteInfo*, std::size_t)
+void SpriteBatch::drawThroughStockEffect(const SpriteInfo* first, std::size_t count)
 {
-    throw System::NotSupportedException(
-        "SpriteBatch: drawing sprites through a stock effect is not available on this system yet; begin the "
-        "batch without an effect or with a ShaderEffect.");
+    GraphicsDevice* device = deviceLink_.LiveDevice();
+    if (device == nullptr || device->getIsDisposedProperty()) {
+        throw System::ObjectDisposedException(DeviceObjectName);
+    }
+    // Queued while the device was disposed: nothing to sample, as on the renderer path.
+    if (!first->textureRenderer) {
+        return;
+    }
+    VRA::Internal::Renderers::ITextureRenderer& texture = *first->textureRenderer;
+    GpuDrawParams check = GpuDrawParams::Defaults();
+    check.texture0 = &texture;
+    device->ClearBoundRenderTargetsContentLostInternal();
+    device->validateDrawState(&check);
+
+    const SpriteQuads quads = SpriteQuads::Build(std::span<const SpriteInfo>(first, count),
+                                                 static_cast<float>(texture.GetWidth()),
+                                                 static_cast<float>(texture.GetHeight()));
+    IGraphicsRenderer& renderer = device->RequireRenderer();
+    const int vertexCount = static_cast<int>(quads.vertices.size());
+    const int indexCount = static_cast<int>(quads.indices.size());
+    const std::unique_ptr<IVertexBufferRenderer> vertices = renderer.CreateVertexBuffer(vertexCount);
+    const std::unique_ptr<IIndexBufferRenderer> indices = renderer.CreateIndexBuffer16(indexCount);
+    if (!vertices || !indices) {
+        throw System::InvalidOperationException(
+            "SpriteBatch: the renderer could not make the buffers to draw sprites through the effect.");
+    }
+    vertices->SetVertexDeclaration(VertexPositionColorTexture::getVertexDeclarationStatic());
+    vertices->SetData(quads.vertices.data(), vertexCount, sizeof(SpriteQuadVertex));
+    indices->SetData16(quads.indices.data(), indexCount);
+
+    EffectTechnique* technique = customEffect_->getCurrentTechniqueProperty();
+    if (technique == nullptr) {
+        return;
+    }
+    EffectPassCollection& passes = technique->getPassesProperty();
+    const int primitiveCount = static_cast<int>(count) * 2;
+    for (int index = 0; index < passes.getCountProperty(); ++index) {
+        passes[index]->Apply();
+        first->textureBinding.Apply();
+        GpuDrawParams record = GpuDrawParams::Defaults();
+        customEffect_->FillGpuDrawParams(record);
+        record.texture0 = &texture;
+        Matrix world;
+        Matrix view;
+        Matrix projection;
+        if (!customEffect_->GetStockCloneDrawMatricesInternal(world, view, projection)) {
+            const auto& matrices = dynamic_cast<const IEffectMatrices&>(*customEffect_);
+            world = matrices.getWorldProperty();
+            view = matrices.getViewProperty();
+            projection = matrices.getProjectionProperty();
+        }
+        device->applySamplerStatesToRenderer(0);
+        renderer.DrawIndexedPrimitivesEx(*vertices, *indices, world, view, projection, PrimitiveType::TriangleList,
+                                         primitiveCount, record);
+    }
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -34,8 +34,9 @@ class SpriteFont;
 class Texture2D;
 
 // Collects sprites between Begin and End and hands them, one by one, to the
-// renderer's sprite batcher. A batch without a renderer accepts every call
-// and draws nothing.
+// renderer's sprite batcher; begun with a stock effect, it draws them as
+// quads through that effect instead. A batch without a renderer accepts every
+// call and draws nothing.
 class SpriteBatch : public GraphicsResource {
 public:
     using SpriteInfo = Graphics::SpriteInfo;
@@ -137,8 +138,9 @@ private:
     void sendSamplerState(const SamplerState& sampler);
     void flushQueue();
     void drawSprite(const SpriteInfo& sprite);
-    // Sprites through a stock effect's passes; not available on this system yet.
-    [[noreturn]] void drawThroughStockEffect(const SpriteInfo* first, std::size_t count);
+    // `count` sprites sharing the first one's texture, as indexed quads drawn
+    // once per pass of the stock effect with the effect's own matrices.
+    void drawThroughStockEffect(const SpriteInfo* first, std::size_t count);
     void queueSprite(const Texture2D& texture, const Vector2& position, const std::optional<Rectangle>& source,
                      const Color& color, float rotation, const Vector2& origin, const Vector2& scale,
                      SpriteEffects effects, float layerDepth);

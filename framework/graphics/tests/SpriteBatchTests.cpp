@@ -302,45 +302,7 @@ TEST(SpriteRunLength, RunsShareOneTextureAndHoldAtMost2048Sprites)
     EXPECT_EQ(SpriteRunLength(all), 5u);
 }
 
-// Stock effects draw sprites through their own passes.
-class SpriteStockEffect : public Effect {
-public:
-    using Effect::Effect;
-    std::uint8_t GetStockEffectKindInternal() const override { return 1; }
-};
-
-// Batches on a device whose renderer makes recording sprite batchers.
-class SpriteBatchDeviceTest : public VraTest::DeviceFixture {
-protected:
-    class SpriteDeviceRenderer : public VraTest::TestRenderer {
-    public:
-        explicit SpriteDeviceRenderer(std::shared_ptr<SpriteRendererLog> log) : log_(std::move(log)) {}
-        std::unique_ptr<VRA::Internal::Renderers::ISpriteBatchRenderer> CreateSpriteBatch() override
-        {
-            return std::make_unique<RecordingSpriteRenderer>(log_);
-        }
-        void Ensure3DSupported(const char* operation) override { log_->calls.push_back(std::string("Ensure3D ") + operation); }
-
-    private:
-        std::shared_ptr<SpriteRendererLog> log_;
-    };
-
-    void SetUp() override
-    {
-        DeviceFixture::SetUp();
-        Descriptor descriptor = MakeDescriptor(VRA::GraphicsRendererType::OPENGL33);
-        descriptor.factory = [this](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
-            auto made = std::make_unique<SpriteDeviceRenderer>(log);
-            renderer_ = made.get();
-            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(std::move(made));
-        };
-        Publish({descriptor});
-        device = MakeDevice();
-    }
-
-    std::shared_ptr<SpriteRendererLog> log = std::make_shared<SpriteRendererLog>();
-    std::unique_ptr<GraphicsDevice> device;
-};
+using SpriteBatchDeviceTest = VraTest::SpriteDeviceFixture;
 
 TEST_F(SpriteBatchDeviceTest, ImmediateBatchesMayNotNest)
 {
@@ -426,19 +388,6 @@ TEST_F(SpriteBatchDeviceTest, AColorMatrixEffectNeedsARendererThatAppliesIt)
     }
     EXPECT_FALSE(batch.IsBegunInternal());
     EXPECT_TRUE(log->calls.empty());
-}
-
-TEST_F(SpriteBatchDeviceTest, AStockEffectBatchRefusesToDrawUntilThatPathExists)
-{
-    SpriteBatch batch(*device);
-    SpriteStockEffect effect(*device);
-    Texture2D texture(*device, 4, 4);
-    batch.Begin(SpriteSortMode::Deferred, nullptr, nullptr, nullptr, nullptr, &effect);
-    EXPECT_EQ(log->calls.at(0), "Ensure3D SpriteBatch.Begin with a stock effect");
-    EXPECT_EQ(log->calls.at(1), "SetCustomEffect null");
-    batch.Draw(texture, 0.0f, 0.0f);
-    EXPECT_THROW(batch.End(), System::NotSupportedException);
-    EXPECT_TRUE(log->sprites.empty());
 }
 
 TEST_F(SpriteBatchDeviceTest, AfterDeviceTeardownEndOnlyResetsTheBatch)

@@ -1,9 +1,11 @@
 #pragma once
 
-// A sprite batcher that records what a sprite batch hands it.
+// A sprite batcher that records what a sprite batch hands it, and a device
+// fixture whose renderer makes such batchers.
 
 #include "framework/graphics/ISpriteBatchRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
+#include "framework/graphics/tests/DeviceTestSupport.h"
 
 #include <memory>
 #include <stdexcept>
@@ -95,6 +97,42 @@ public:
 
 private:
     std::shared_ptr<SpriteRendererLog> log_;
+};
+
+// Batches on a device whose renderer makes recording sprite batchers.
+class SpriteDeviceFixture : public DeviceFixture {
+protected:
+    class SpriteDeviceRenderer : public TestRenderer {
+    public:
+        explicit SpriteDeviceRenderer(std::shared_ptr<SpriteRendererLog> log) : log_(std::move(log)) {}
+        std::unique_ptr<VRA::Internal::Renderers::ISpriteBatchRenderer> CreateSpriteBatch() override
+        {
+            return std::make_unique<RecordingSpriteRenderer>(log_);
+        }
+        void Ensure3DSupported(const char* operation) override
+        {
+            log_->calls.push_back(std::string("Ensure3D ") + operation);
+        }
+
+    private:
+        std::shared_ptr<SpriteRendererLog> log_;
+    };
+
+    void SetUp() override
+    {
+        DeviceFixture::SetUp();
+        Descriptor descriptor = MakeDescriptor(VRA::GraphicsRendererType::OPENGL33);
+        descriptor.factory = [this](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
+            auto made = std::make_unique<SpriteDeviceRenderer>(log);
+            renderer_ = made.get();
+            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(std::move(made));
+        };
+        Publish({descriptor});
+        device = MakeDevice();
+    }
+
+    std::shared_ptr<SpriteRendererLog> log = std::make_shared<SpriteRendererLog>();
+    std::unique_ptr<GraphicsDevice> device;
 };
 
 }  // namespace VraTest

@@ -3,6 +3,7 @@
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/ResourceCreatedEventArgs.h"
 #include "framework/graphics/Texture2D.h"
+#include "runtime/ArgumentOutOfRangeException.h"
 
 namespace {
 
