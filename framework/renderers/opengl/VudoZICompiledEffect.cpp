@@ -57,7 +57,7 @@ Concrete* ClassOf(Interface* renderer)
 }  // namespace
 
 VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsigned char* bytes, std::size_t size)
-    : renderer_(renderer)
+    : renderer_(&renderer)
 {
     if (bytes == nullptr || size == 0 || size > 0xFFFFFFFFu) {
         throw std::invalid_argument("VudoZI compiled effect: invalid bytecode buffer.");
@@ -67,7 +67,7 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsig
     try {
         parameterTextures_.assign(NativeParameterCount(), nullptr);
         parameterValues_.assign(NativeParameterCount(), {});
-        renderer_.RegisterCompiledEffectEXT(this);
+        renderer_->RegisterCompiledEffectEXT(this);
         registered_ = true;
     } catch (...) {
         DeleteNativeEffect();
@@ -76,7 +76,7 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsig
 }
 
 VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZICompiledEffect& source)
-    : renderer_(renderer)
+    : renderer_(&renderer)
     , bytecode_(source.bytecode_)
     , parameterValues_(source.parameterValues_)
     , currentTechnique_(source.currentTechnique_)
@@ -94,7 +94,7 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZ
             throw std::out_of_range(kTechniqueOutOfRange);
         }
         VRASHADER_effectSetTechnique(nativeEffect_, &nativeEffect_->techniques[currentTechnique_]);
-        renderer_.RegisterCompiledEffectEXT(this);
+        renderer_->RegisterCompiledEffectEXT(this);
         registered_ = true;
     } catch (...) {
         DeleteNativeEffect();
@@ -104,8 +104,8 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZ
 
 VudoZICompiledEffect::~VudoZICompiledEffect()
 {
-    if (registered_) {
-        renderer_.UnregisterCompiledEffectEXT(this);
+    if (registered_ && renderer_ != nullptr) {
+        renderer_->UnregisterCompiledEffectEXT(this);
     }
     if (nativeEffect_ != nullptr && passActive_) {
         VRASHADER_effectEndPass(nativeEffect_);
@@ -130,7 +130,7 @@ void VudoZICompiledEffect::CopySlotStateFrom(const VudoZICompiledEffect& source)
 
 void VudoZICompiledEffect::CreateNativeEffectEXT()
 {
-    VRASHADER_glContext* context = renderer_.GetVraShaderContextEXT();
+    VRASHADER_glContext* context = renderer_->GetVraShaderContextEXT();
     if (context == nullptr) {
         vraShaderContext_ = nullptr;
         throw std::runtime_error("VudoZI compiled effect: VraShader has no context for this device.");
@@ -163,6 +163,10 @@ void VudoZICompiledEffect::DeleteNativeEffect() noexcept
 
 void VudoZICompiledEffect::RequireLiveEXT() const
 {
+    if (renderer_ == nullptr) {
+        throw System::InvalidOperationException(
+            "VudoZI compiled effect: the renderer that created the effect was destroyed.");
+    }
     if (nativeEffect_ == nullptr) {
         throw System::InvalidOperationException(
             "VudoZI compiled effect: the effect was released with its GL context and has not been rebuilt.");
@@ -182,7 +186,7 @@ unsigned VudoZICompiledEffect::NativeTechniqueCount() const noexcept
 std::unique_ptr<ICompiledEffectRuntime> VudoZICompiledEffect::Clone() const
 {
     RequireLiveEXT();
-    return std::make_unique<VudoZICompiledEffect>(renderer_, *this);
+    return std::make_unique<VudoZICompiledEffect>(*renderer_, *this);
 }
 
 const CompiledEffectDescription& VudoZICompiledEffect::GetDescription() const
@@ -282,7 +286,7 @@ void VudoZICompiledEffect::ApplyPass(
         true, kSlotCount, samplerTextureParameters_, parameterTextures_, device, changes);
     TranslateLegacySamplerAssignments(
         nativeEffect_, stateChanges_, kSlotCount, samplerTextureParameters_, parameterTextures_, device, changes);
-    ApplyLegacyBumpMapEnvChanges(renderer_.LegacyBumpMapEnvEXT(), changes.legacyBumpMapEnvChanges);
+    ApplyLegacyBumpMapEnvChanges(renderer_->LegacyBumpMapEnvEXT(), changes.legacyBumpMapEnvChanges);
     RecordSamplerChanges(changes);
 }
 
@@ -345,6 +349,13 @@ void VudoZICompiledEffect::ReleaseForContextLossEXT() noexcept
 {
     passActive_ = false;
     DeleteNativeEffect();
+}
+
+void VudoZICompiledEffect::DetachFromRendererEXT() noexcept
+{
+    DeleteNativeEffect();
+    renderer_ = nullptr;
+    registered_ = false;
 }
 
 void VudoZICompiledEffect::RecreateAfterContextLossEXT()

@@ -40,8 +40,11 @@ public:
     void GetBoundSamplerEXT(unsigned slot, bool vertex, Microsoft::Xna::Framework::Graphics::Texture*& texture,
         Microsoft::Xna::Framework::Graphics::SamplerState& state, bool& assigned) const;
     void ReleaseForContextLossEXT() noexcept;
+    // Called by a renderer that dies first: the effect then refuses every call.
+    void DetachFromRendererEXT() noexcept;
     void RecreateAfterContextLossEXT();
-    // Throws when the effect has no native effect (released, or its rebuild failed).
+    // Throws when the effect has no native effect (released, or its rebuild failed)
+    // or its renderer is gone.
     void RequireLiveEXT() const;
     [[nodiscard]] bool HasNativeEffectEXT() const noexcept { return nativeEffect_ != nullptr; }
     [[nodiscard]] unsigned CurrentTechniqueEXT() const noexcept { return currentTechnique_; }
@@ -69,7 +72,7 @@ private:
     void CheckPassStateChangeLimits() const;
     void RecordSamplerChanges(const CompiledEffectPassStateChanges& changes);
 
-    VudoZIRenderer& renderer_;
+    VudoZIRenderer* renderer_;
     bool registered_ = false;
     VRASHADER_glContext* vraShaderContext_ = nullptr;
     VRASHADER_effect* nativeEffect_ = nullptr;

@@ -143,6 +143,7 @@ VudoZIRenderer::~VudoZIRenderer()
         // The GL objects below then die with the context instead.
     }
     ReleaseCompiledEffectsForContextLossEXT();
+    DetachCompiledEffectsEXT();
     auto& windows = windowRegistry();
     const auto entry = windows.find(platformContext_->windowId);
     if (entry != windows.end() && entry->second == this) {

@@ -294,6 +294,8 @@ public:
     void UnregisterCompiledEffectEXT(VudoZICompiledEffect* effect);
     [[nodiscard]] std::size_t CompiledEffectCountEXT() const noexcept { return compiledEffects_.size(); }
     void ReleaseCompiledEffectsForContextLossEXT();
+    // Effects may outlive their renderer (the device recreates it, or is disposed first).
+    void DetachCompiledEffectsEXT() noexcept;
     void RecreateCompiledEffectsAfterContextLossEXT();
     [[nodiscard]] std::array<CompiledEffectLegacyBumpMapEnvState, 16>& LegacyBumpMapEnvEXT() noexcept
     {

@@ -110,6 +110,14 @@ void VudoZIRenderer::ReleaseCompiledEffectsForContextLossEXT()
     }
 }
 
+void VudoZIRenderer::DetachCompiledEffectsEXT() noexcept
+{
+    for (VudoZICompiledEffect* effect : compiledEffects_) {
+        effect->DetachFromRendererEXT();
+    }
+    compiledEffects_.clear();
+}
+
 void VudoZIRenderer::RecreateCompiledEffectsAfterContextLossEXT()
 {
     Logger::Info("VudoZI context recovery: recreating " + std::to_string(compiledEffects_.size()) + " compiled effects",

@@ -729,6 +729,43 @@ TEST_P(CompiledEffectRealGlTest, BadBuffersAreRefusedAndNothingStaysRegistered)
     EXPECT_EQ(renderer->CompiledEffectCountEXT(), 0u);
 }
 
+// The device recreates its renderer (new multisample count) or is disposed
+// while Effect objects still hold their runtime.
+TEST_P(CompiledEffectRealGlTest, EffectOutlivingItsRendererRefusesEveryCallAndDiesSafely)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    effect->SetTechnique(1);
+    auto clone = effect->Clone();
+    auto vertices = LowerLeftTriangle();
+    DrawWith(*effect, 0, *vertices);
+    vertices.reset();
+    renderer.reset();
+
+    const float tint[4] = {1, 0, 0, 1};
+    for (ICompiledEffectRuntime* dead : {effect.get(), clone.get()}) {
+        CompiledEffectPassStateChanges changes;
+        EXPECT_THROW(dead->SetTechnique(0), System::InvalidOperationException);
+        EXPECT_THROW(dead->SetParameterValue(0, tint, sizeof tint), System::InvalidOperationException);
+        EXPECT_THROW(dead->SetParameterTexture(0, nullptr), System::InvalidOperationException);
+        EXPECT_THROW(dead->ApplyPass(0, CompiledEffectDeviceState{}, changes), System::InvalidOperationException);
+        EXPECT_THROW((void)dead->Clone(), System::InvalidOperationException);
+        EXPECT_EQ(dead->GetDescription().techniques.size(), 2u);
+    }
+
+    // A renderer made afterwards keeps its own effects when the old ones die.
+    Make();
+    auto fresh = Load(TintEffectBytes());
+    clone.reset();
+    effect.reset();
+    EXPECT_EQ(renderer->CompiledEffectCountEXT(), 1u);
+    auto freshVertices = LowerLeftTriangle();
+    SetTint(*fresh, {0, 1, 0, 1});
+    ClearTarget();
+    DrawWith(*fresh, 0, *freshVertices);
+    EXPECT_EQ(Inside(), (EffectRgba{0, 255, 0, 255}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, CompiledEffectRealGlTest,
     ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
     [](const ::testing::TestParamInfo<GlProfile>& info) {
