@@ -253,7 +253,7 @@ public:
     void EnsureEnvMapped3DProgram();
     void EnsureSkinnedProgram();
     void EnsureSkinnedVertexLitProgram();
-    // Throw NotSupportedException until the physically based programs exist.
+    // The physically based programs, with one or two texture coordinate sets.
     void EnsurePbrProgram(bool dualUv);
     void EnsurePbrSkinnedProgram(bool dualUv);
     // Throws InvalidOperationException with the build error, now and on every later attempt.
