@@ -48,12 +48,6 @@ bool HoldsObject(const VRASHADER_effectParam& parameter)
         || type == NativeStringType || IsNativeTextureType(type) || IsNativeHiddenType(type);
 }
 
-template <typename Concrete, typename Interface>
-Concrete* ClassOf(Interface* renderer)
-{
-    return dynamic_cast<Concrete*>(renderer);
-}
-
 }  // namespace
 
 VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsigned char* bytes, std::size_t size)
@@ -347,7 +341,6 @@ const std::vector<unsigned char>& VudoZICompiledEffect::StoredValueEXT(unsigned 
 
 void VudoZICompiledEffect::ReleaseForContextLossEXT() noexcept
 {
-    passActive_ = false;
     DeleteNativeEffect();
 }
 
@@ -392,8 +385,8 @@ ResolvedSamplerTextureEXT VudoZICompiledEffect::ResolveSamplerTexture(Texture* t
     }
     if (auto* cube = texture->AsTextureCubeEXT()) {
         ITextureCubeRenderer* renderer = cube->GetCubeRendererInternal().get();
-        if (ClassOf<VudoZITextureCubeRenderer>(renderer) != nullptr
-            || ClassOf<VudoZIRenderTargetCubeRenderer>(renderer) != nullptr) {
+        if (dynamic_cast<VudoZITextureCubeRenderer*>(renderer) != nullptr
+            || dynamic_cast<VudoZIRenderTargetCubeRenderer*>(renderer) != nullptr) {
             resolved.textureCubeOwner = renderer->shared_from_this();
             resolved.textureCube = renderer;
         }
@@ -401,7 +394,7 @@ ResolvedSamplerTextureEXT VudoZICompiledEffect::ResolveSamplerTexture(Texture* t
     }
     if (auto* volume = texture->AsTexture3DEXT()) {
         ITexture3DRenderer* renderer = volume->GetVolumeRendererInternal().get();
-        if (ClassOf<VudoZITexture3DRenderer>(renderer) != nullptr) {
+        if (dynamic_cast<VudoZITexture3DRenderer*>(renderer) != nullptr) {
             resolved.texture3DOwner = renderer->shared_from_this();
             resolved.texture3D = renderer;
         }
@@ -409,8 +402,8 @@ ResolvedSamplerTextureEXT VudoZICompiledEffect::ResolveSamplerTexture(Texture* t
     }
     if (auto* flat = dynamic_cast<Texture2D*>(texture)) {
         ITextureRenderer* renderer = flat->GetTextureRendererInternal().get();
-        if (ClassOf<VudoZITextureRenderer>(renderer) != nullptr
-            || ClassOf<VudoZIRenderTargetRenderer>(renderer) != nullptr) {
+        if (dynamic_cast<VudoZITextureRenderer*>(renderer) != nullptr
+            || dynamic_cast<VudoZIRenderTargetRenderer*>(renderer) != nullptr) {
             resolved.texture2DOwner = renderer->shared_from_this();
             resolved.texture2D = renderer;
         }

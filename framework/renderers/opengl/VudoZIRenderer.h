@@ -334,9 +334,6 @@ public:
     void DebugRestoreContext() override;
 
 private:
-    void DrawStockPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
-        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
-        const GpuDrawParams& params, bool emulated, const std::vector<int>& directTriangles);
     void DrawCompiledEffectPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
         PrimitiveType type, int primitiveCount, int instanceCount, const GpuDrawParams& params);
     void BindCompiledEffectSamplers(const VRASHADER_parseData& shader, bool vertex, VudoZICompiledEffect& effect,

@@ -23,9 +23,7 @@ bool DesktopContextCompilesGlsl120()
 {
     vudozi::Shader probe(metagl::ShaderType::VERTEX_SHADER);
     probe.compile_from_source(kGlsl120Probe);
-    const bool compiled = probe.is_compiled();
-    probe.destroy();
-    return compiled;
+    return probe.is_compiled();
 }
 
 }  // namespace
@@ -82,7 +80,7 @@ bool VudoZIRenderer::SupportsCompiledEffects()
 
 void VudoZIRenderer::RegisterCompiledEffectEXT(VudoZICompiledEffect* effect)
 {
-    if (effect == nullptr || std::find(compiledEffects_.begin(), compiledEffects_.end(), effect) != compiledEffects_.end()) {
+    if (std::find(compiledEffects_.begin(), compiledEffects_.end(), effect) != compiledEffects_.end()) {
         return;
     }
     compiledEffects_.push_back(effect);
@@ -98,9 +96,7 @@ void VudoZIRenderer::ReleaseCompiledEffectsForContextLossEXT()
     Logger::Info("VudoZI context recovery: releasing " + std::to_string(compiledEffects_.size()) + " compiled effects",
         LogCategory::RENDER);
     for (VudoZICompiledEffect* effect : compiledEffects_) {
-        if (effect != nullptr) {
-            effect->ReleaseForContextLossEXT();
-        }
+        effect->ReleaseForContextLossEXT();
     }
     if (vraShaderContext_ != nullptr) {
         VRASHADER_glMakeContextCurrent(nullptr);
@@ -123,9 +119,6 @@ void VudoZIRenderer::RecreateCompiledEffectsAfterContextLossEXT()
     Logger::Info("VudoZI context recovery: recreating " + std::to_string(compiledEffects_.size()) + " compiled effects",
         LogCategory::RENDER);
     for (std::size_t j = 0; j < compiledEffects_.size(); ++j) {
-        if (compiledEffects_[j] == nullptr) {
-            continue;
-        }
         try {
             compiledEffects_[j]->RecreateAfterContextLossEXT();
         } catch (const std::exception& failure) {
