@@ -78,16 +78,7 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZ
     CreateNativeEffectEXT();
     try {
         CopySlotStateFrom(source);
-        for (unsigned p = 0; p < parameterValues_.size(); ++p) {
-            const std::vector<unsigned char> stored = parameterValues_[p];
-            if (!stored.empty()) {
-                SetParameterValue(p, stored.data(), stored.size());
-            }
-        }
-        if (currentTechnique_ >= NativeTechniqueCount()) {
-            throw std::out_of_range(kTechniqueOutOfRange);
-        }
-        VRASHADER_effectSetTechnique(nativeEffect_, &nativeEffect_->techniques[currentTechnique_]);
+        RestoreValuesAndTechnique();
         renderer_->RegisterCompiledEffectEXT(this);
         registered_ = true;
     } catch (...) {
@@ -101,10 +92,17 @@ VudoZICompiledEffect::~VudoZICompiledEffect()
     if (registered_ && renderer_ != nullptr) {
         renderer_->UnregisterCompiledEffectEXT(this);
     }
+    EndActivePass();
+    DeleteNativeEffect();
+}
+
+void VudoZICompiledEffect::EndActivePass() noexcept
+{
     if (nativeEffect_ != nullptr && passActive_) {
         VRASHADER_effectEndPass(nativeEffect_);
+        VRASHADER_effectEnd(nativeEffect_);
     }
-    DeleteNativeEffect();
+    passActive_ = false;
 }
 
 void VudoZICompiledEffect::CopySlotStateFrom(const VudoZICompiledEffect& source)
@@ -247,11 +245,7 @@ void VudoZICompiledEffect::ApplyPass(
     if (pass >= nativeEffect_->techniques[currentTechnique_].pass_count) {
         throw std::out_of_range("VudoZI compiled effect: pass index is out of range.");
     }
-    if (passActive_) {
-        VRASHADER_effectEndPass(nativeEffect_);
-        VRASHADER_effectEnd(nativeEffect_);
-        passActive_ = false;
-    }
+    EndActivePass();
     stateChanges_ = {};
     unsigned passCount = 0;
     VRASHADER_effectBegin(nativeEffect_, &passCount, 0, &stateChanges_);

@@ -65,6 +65,7 @@ private:
 
     void CreateNativeEffectEXT();
     void DeleteNativeEffect() noexcept;
+    void EndActivePass() noexcept;
     void RestoreValuesAndTechnique();
     void CopySlotStateFrom(const VudoZICompiledEffect& source);
     [[nodiscard]] unsigned NativeParameterCount() const noexcept;
