@@ -62,7 +62,7 @@ void VudoZIRenderer::BuildStockProgram(
     }
     const std::string error = BuildRendererProgram(program.program,
         AdaptGlslEs300ForActiveProfile(WithXnaDepthAndPointSize(*vertex)), AdaptGlslEs300ForActiveProfile(*fragment),
-        name);
+        StockProgramErrorPrefixes(name));
     if (error.empty()) {
         return;
     }
