@@ -1,5 +1,6 @@
 #include "framework/renderers/opengl/CompiledEffectStreams.h"
 
+#include "framework/renderers/opengl/StreamAttributes.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <algorithm>
@@ -12,10 +13,9 @@ std::vector<VudoZIRenderer::CompiledEffectStreamEXT> CollectCompiledEffectStream
     const VudoZIVertexBufferRenderer& primary, const GpuDrawParams& params)
 {
     std::vector<VudoZIRenderer::CompiledEffectStreamEXT> streams;
-    const int count = std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-    for (int s = 0; s < count; ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& binding = params.streams[s];
-        const auto* buffer = dynamic_cast<const VudoZIVertexBufferRenderer*>(binding.vertexBuffer);
+        const auto* buffer = StreamVertexBuffer(binding);
         if (buffer == nullptr) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "framework/renderers/opengl/StockProgramInputs.h"
 
+#include "framework/renderers/opengl/StreamAttributes.h"
 #include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
@@ -67,26 +68,16 @@ bool PerPixelLighting(const GpuDrawParams& params) noexcept
     return params.preferPerPixelLighting || (params.shadowsEnabled && params.shadowMap != nullptr);
 }
 
-const VudoZIVertexBufferRenderer* StreamBuffer(const GpuVertexStream& stream) noexcept
-{
-    return dynamic_cast<const VudoZIVertexBufferRenderer*>(stream.vertexBuffer);
-}
-
 std::uint64_t StreamStride(const GpuVertexStream& stream, const VudoZIVertexBufferRenderer& buffer) noexcept
 {
     return stream.stride >= 1 ? static_cast<std::uint64_t>(stream.stride) : buffer.Stride();
 }
 
-int UsedStreamCount(const GpuDrawParams& params) noexcept
-{
-    return std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-}
-
 bool FindInPerVertexStreams(const StockProgramInput& input, const GpuDrawParams& params, StockAttributeRecord& record)
 {
-    for (int s = 0; s < UsedStreamCount(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
-        const auto* buffer = StreamBuffer(stream);
+        const auto* buffer = StreamVertexBuffer(stream);
         if (stream.instanceFrequency > 0 || buffer == nullptr) {
             continue;
         }
@@ -129,12 +120,12 @@ bool FindInPrimaryBuffer(const StockProgramInput& input, const VudoZIVertexBuffe
 void LayOutInstanceStreams(const GpuDrawParams& params, StockAttributeRecords& records)
 {
     unsigned next = kFirstInstanceAttribute;
-    for (int s = 0; s < UsedStreamCount(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         if (stream.instanceFrequency <= 0) {
             continue;
         }
-        const auto* buffer = StreamBuffer(stream);
+        const auto* buffer = StreamVertexBuffer(stream);
         if (buffer == nullptr || buffer->Declaration().empty() || next >= kAttributeCount) {
             throw System::InvalidOperationException(
                 "VudoZI instanced drawing requires a complete per-instance declaration.");
@@ -308,8 +299,8 @@ const GpuDrawParams& StockLightingFollowsDeclarationEXT(
         return std::any_of(elements.begin(), elements.end(),
             [](const VertexElement& element) { return element.Usage == Usage::Normal; });
     };
-    for (int s = 0; s < UsedStreamCount(params); ++s) {
-        const auto* buffer = StreamBuffer(params.streams[s]);
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
+        const auto* buffer = StreamVertexBuffer(params.streams[s]);
         if (params.streams[s].instanceFrequency > 0 || buffer == nullptr) {
             continue;
         }

@@ -71,21 +71,11 @@ const VudoZIIndexBufferRenderer& IndexBufferOf(const IIndexBufferRenderer& indic
     return *buffer;
 }
 
-int UsedStreams(const GpuDrawParams& params)
-{
-    return std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-}
-
-const VudoZIVertexBufferRenderer* StreamVertexBuffer(const GpuVertexStream& stream)
-{
-    return dynamic_cast<const VudoZIVertexBufferRenderer*>(stream.vertexBuffer);
-}
-
 DrawStreamLayout AnalyseStreams(const GpuDrawParams& params)
 {
     DrawStreamLayout layout;
     bool firstPerVertexSeen = false;
-    for (int s = 0; s < UsedStreams(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         if (stream.instanceFrequency > 0) {
             layout.anyInstanced = true;
@@ -140,7 +130,7 @@ WireframeIndexSource WireframeIndicesOf(const VudoZIIndexBufferRenderer& indices
 std::uint64_t DeclaredElementsOfPerVertexStreams(const GpuDrawParams& params)
 {
     std::uint64_t total = 0;
-    for (int s = 0; s < UsedStreams(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         const auto* buffer = StreamVertexBuffer(stream);
         if (stream.instanceFrequency == 0 && buffer != nullptr) {
@@ -154,7 +144,7 @@ std::uint64_t DeclaredElementsOfPerVertexStreams(const GpuDrawParams& params)
 std::vector<InstanceAttributeRange> InstanceRanges(const GpuDrawParams& params, std::uint64_t first)
 {
     std::vector<InstanceAttributeRange> ranges;
-    for (int s = 0; s < UsedStreams(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         if (stream.instanceFrequency <= 0) {
             continue;

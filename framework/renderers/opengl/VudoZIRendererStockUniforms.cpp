@@ -106,8 +106,7 @@ std::pair<float, float> TexelOf(const ITextureRenderer& texture)
 
 bool InstancedStreams(const GpuDrawParams& params)
 {
-    const int used = std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-    return std::any_of(params.streams, params.streams + used,
+    return std::any_of(params.streams, params.streams + params.UsedStreamCount(),
         [](const GpuVertexStream& stream) { return stream.instanceFrequency > 0; });
 }
 
