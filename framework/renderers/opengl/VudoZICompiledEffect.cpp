@@ -33,12 +33,11 @@ using Microsoft::Xna::Framework::Graphics::Texture;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
 using namespace VraShaderEffect;
 
-constexpr unsigned kPassStateChangeLimit = 65536;
 constexpr const char* kTechniqueOutOfRange = "VudoZI compiled effect: technique index is out of range.";
 
 bool ChangeListWithinLimit(unsigned count, const void* entries)
 {
-    return count <= kPassStateChangeLimit && (count == 0 || entries != nullptr);
+    return count <= NativeTableLimit && (count == 0 || entries != nullptr);
 }
 
 bool HoldsObject(const VRASHADER_effectParam& parameter)

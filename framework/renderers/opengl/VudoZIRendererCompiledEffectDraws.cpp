@@ -24,9 +24,11 @@ using Microsoft::Xna::Framework::Graphics::SamplerState;
 using Microsoft::Xna::Framework::Graphics::Texture;
 using Microsoft::Xna::Framework::Graphics::VertexElement;
 
-constexpr int kTranslatorColorUsage = 10;
-// Direct3D 9 usage of each XNA VertexElementUsage, by ordinal.
-constexpr int kDirect3DUsageOfXnaUsage[] = {0, 10, 5, 3, 7, 6, 2, 1, 12, 11, 4, 13, 8};
+// The translator's usage of each XNA VertexElementUsage, by ordinal.
+constexpr VRASHADER_usage kTranslatorUsageOfXnaUsage[] = {VRASHADER_USAGE_POSITION, VRASHADER_USAGE_COLOR,
+    VRASHADER_USAGE_TEXCOORD, VRASHADER_USAGE_NORMAL, VRASHADER_USAGE_BINORMAL, VRASHADER_USAGE_TANGENT,
+    VRASHADER_USAGE_BLENDINDICES, VRASHADER_USAGE_BLENDWEIGHT, VRASHADER_USAGE_DEPTH, VRASHADER_USAGE_FOG,
+    VRASHADER_USAGE_POINTSIZE, VRASHADER_USAGE_SAMPLE, VRASHADER_USAGE_TESSFACTOR};
 
 struct AttributeFormat {
     unsigned components;
@@ -105,7 +107,7 @@ AttributeSource FindAttributeSource(
                 throw std::invalid_argument(
                     "VudoZI compiled effect: unrecognized VertexElementUsage ordinal " + std::to_string(usage));
             }
-            if (kDirect3DUsageOfXnaUsage[usage] == attribute.usage
+            if (kTranslatorUsageOfXnaUsage[usage] == attribute.usage
                 && EffectiveUsageIndex(stream, i, declaration[i]) == attribute.index) {
                 return {&stream, &declaration[i]};
             }
@@ -150,7 +152,7 @@ void VudoZIRenderer::BindCompiledEffectForDrawEXT(const CompiledEffectStreamEXT*
     compiledEffectColorOutputMask_ = 0;
     for (int i = 0; i < pixelData->output_count; ++i) {
         const VRASHADER_attribute& output = pixelData->outputs[i];
-        if (output.usage == kTranslatorColorUsage && output.index >= 0 && output.index <= 3) {
+        if (output.usage == VRASHADER_USAGE_COLOR && output.index >= 0 && output.index <= 3) {
             compiledEffectColorOutputMask_ |= 1u << output.index;
         }
     }
