@@ -38,6 +38,12 @@ struct GpuPresentMappingEXT {
 // Reads a back-buffer rectangle as RGBA bytes, top row first.
 using GpuPresentReadback = std::function<void(int x, int y, int width, int height, unsigned char* destination)>;
 
+// The widest frame a present takes: four bytes a pixel still fit a 32-bit row size.
+inline constexpr std::int64_t kMaxPresentRowPixels = 536870911;
+
+// The pixel at position along a row or column of size pixels, clamped inside it.
+[[nodiscard]] std::int32_t NearestFramePixel(double position, std::int32_t size) noexcept;
+
 // True when the region names a window that is not the renderer's own.
 [[nodiscard]] bool IsForeignGpuPresentEXT(
     const IGraphicsRenderer::RendererPresentRegionEXT& region, unsigned int rendererWindowId) noexcept;
