@@ -1,8 +1,8 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
-#include "framework/renderers/opengl/VudoZIOcclusionQueryRenderer.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
 #include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/IOcclusionQueryRenderer.h"
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/VertexPositionColor.h"
@@ -27,7 +27,6 @@ using VRA::Internal::Renderers::IGraphicsRenderer;
 using VRA::Internal::Renderers::IOcclusionQueryRenderer;
 using VRA::Internal::Renderers::RenderTargetBindingDescriptor;
 using VRA::Internal::Renderers::VudoZI::GlProfile;
-using VRA::Internal::Renderers::VudoZI::VudoZIOcclusionQueryRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
 
@@ -44,7 +43,6 @@ class OcclusionQueryRealGlTest : public ::testing::TestWithParam<GlProfile> {
 protected:
     OcclusionQueryRealGlTest()
     {
-        VudoZIOcclusionQueryRenderer::ForgetTargetProbeForTestingEXT();
         IGraphicsRenderer::RendererSurfaceInfo surface;
         surface.windowId = 17;
         surface.pixelWidth = kQueryTargetSize;
@@ -62,7 +60,6 @@ protected:
     {
         quad.reset();
         renderer.reset();
-        VudoZIOcclusionQueryRenderer::ForgetTargetProbeForTestingEXT();
         VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
     }
 
