@@ -285,6 +285,14 @@ TEST_P(TextureRendererRealGlTest, DxtSamplesTheSameWithAndWithoutS3tc)
     }
 }
 
+TEST_P(TextureRendererRealGlTest, HidingBaseVertexDrawsKeepsS3tcHidden)
+{
+    platform.hideBaseVertexDraws = true;
+    Start(true);
+    EXPECT_FALSE(VRA::Internal::Renderers::VudoZI::ContextHasS3tcEXT());
+    EXPECT_FALSE(metagl::IsFunctionAvailable("glDrawElementsBaseVertex"));
+}
+
 TEST_P(TextureRendererRealGlTest, DxtBlockReadsFollowTheBlockGrid)
 {
     Start();
