@@ -3,7 +3,6 @@
 #include "framework/renderers/opengl/BindCustomEffectMatrices.h"
 #include "framework/renderers/opengl/CompiledEffectStreams.h"
 #include "framework/renderers/opengl/ColorOutputMaskScope.h"
-#include "framework/renderers/opengl/FirstColorOutputScope.h"
 #include "framework/renderers/opengl/PrimitiveCounts.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
 #include "framework/renderers/opengl/StreamAttributes.h"
@@ -18,6 +17,9 @@
 namespace VRA::Internal::Renderers::VudoZI {
 
 namespace {
+
+// Stock programs write colour output 0 only.
+constexpr std::uint32_t kStockProgramOutputs = 1u;
 
 using Microsoft::Xna::Framework::Graphics::VertexDeclaration;
 
@@ -196,7 +198,7 @@ void VudoZIRenderer::DrawPrimitivesEx(const IVertexBufferRenderer& vertexRendere
     Prog3D& program = SelectProgram(stride, record);
     program.program.use();
     BindDrawParams(program, world, view, projection, record);
-    const FirstColorOutputScope outputs(boundTarget_->attachmentCount);
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     TraceBoundTextureUnit("draw-arrays-3d", 0);
     const DrawVertexArrayRelease release;
     if (emulate && !loops.empty()) {
@@ -254,7 +256,7 @@ void VudoZIRenderer::DrawIndexedPrimitivesEx(const IVertexBufferRenderer& vertex
     Prog3D& program = SelectProgram(stride, record);
     program.program.use();
     BindDrawParams(program, world, view, projection, record);
-    const FirstColorOutputScope outputs(boundTarget_->attachmentCount);
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     const DrawVertexArrayRelease release;
     if (!ConfigureDeclarationForStockProgramEXT(vertices, stride, record, false)
         && vertices.GetLayoutState() != VudoZIVertexBufferRenderer::LayoutOwn) {
@@ -431,7 +433,7 @@ void VudoZIRenderer::DrawInstancedPrimitivesEx(const IVertexBufferRenderer& vert
         BindDrawParams(*program, world, view, projection, record);
     }
     {
-        const FirstColorOutputScope outputs(custom ? 0 : boundTarget_->attachmentCount);
+        const ColorOutputMaskScope outputs(custom ? 0 : boundTarget_->attachmentCount, kStockProgramOutputs);
         DrawIndexedWithBaseVertexFallback(indices, mode, count, format.type,
             IndexByteOffset(record.startIndex, format), record.startIndex, record.baseVertex, true, instanceCount);
     }
