@@ -1,8 +1,12 @@
 #include "framework/renderers/opengl/GlStockShaders.h"
 
+#include "framework/renderers/opengl/GlStockPbrShaders.h"
 #include "framework/renderers/opengl/GlStockShaderPieces.h"
 
+#include <array>
 #include <initializer_list>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
 
 namespace VRA::Internal::Renderers::GlStockShaders {
@@ -419,66 +423,25 @@ void main() {
 )"})};
 }
 
+// By StockProgram; each is assembled on first use only, as most games never
+// draw a physically based material.
+constexpr std::array<StockShaderSource (*)(), VudoZI::kStockProgramCount> kMakers{MakeColored3D, MakeTextured3D,
+    MakeColoredTextured3D, MakeLit3D, MakeLit3DVertexLit, MakeDualTextured3D, MakeDualTexturedColored3D,
+    MakeEnvMapped3D, MakeSkinned, MakeSkinnedVertexLit, [] { return PbrSource(false); },
+    [] { return PbrSource(true); }, [] { return PbrSkinnedSource(false); }, [] { return PbrSkinnedSource(true); }};
+
 }  // namespace
 
-const StockShaderSource& Colored3DSource()
+const StockShaderSource& Source(VudoZI::StockProgram program)
 {
-    static const StockShaderSource source = MakeColored3D();
-    return source;
-}
-
-const StockShaderSource& Textured3DSource()
-{
-    static const StockShaderSource source = MakeTextured3D();
-    return source;
-}
-
-const StockShaderSource& ColoredTextured3DSource()
-{
-    static const StockShaderSource source = MakeColoredTextured3D();
-    return source;
-}
-
-const StockShaderSource& Lit3DSource()
-{
-    static const StockShaderSource source = MakeLit3D();
-    return source;
-}
-
-const StockShaderSource& Lit3DVertexLitSource()
-{
-    static const StockShaderSource source = MakeLit3DVertexLit();
-    return source;
-}
-
-const StockShaderSource& DualTextured3DSource()
-{
-    static const StockShaderSource source = MakeDualTextured3D();
-    return source;
-}
-
-const StockShaderSource& DualTexturedColored3DSource()
-{
-    static const StockShaderSource source = MakeDualTexturedColored3D();
-    return source;
-}
-
-const StockShaderSource& EnvMapped3DSource()
-{
-    static const StockShaderSource source = MakeEnvMapped3D();
-    return source;
-}
-
-const StockShaderSource& SkinnedSource()
-{
-    static const StockShaderSource source = MakeSkinned();
-    return source;
-}
-
-const StockShaderSource& SkinnedVertexLitSource()
-{
-    static const StockShaderSource source = MakeSkinnedVertexLit();
-    return source;
+    const auto index = static_cast<std::size_t>(program);
+    if (index >= kMakers.size()) {
+        throw std::invalid_argument("GlStockShaders: no source for this stock program.");
+    }
+    static std::array<std::once_flag, VudoZI::kStockProgramCount> built;
+    static std::array<StockShaderSource, VudoZI::kStockProgramCount> sources;
+    std::call_once(built[index], [index] { sources[index] = kMakers[index](); });
+    return sources[index];
 }
 
 }  // namespace VRA::Internal::Renderers::GlStockShaders

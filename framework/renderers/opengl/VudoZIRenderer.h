@@ -243,19 +243,7 @@ public:
 
     // Stock programs: built on first use, uniforms sent only when they changed.
     [[nodiscard]] Prog3D& SelectProgram(std::uint64_t stride, const GpuDrawParams& params);
-    void EnsureColored3DProgram();
-    void EnsureTextured3DProgram();
-    void EnsureColoredTextured3DProgram();
-    void EnsureLit3DProgram();
-    void EnsureLit3DVertexLitProgram();
-    void EnsureDualTextured3DProgram();
-    void EnsureDualTexturedColored3DProgram();
-    void EnsureEnvMapped3DProgram();
-    void EnsureSkinnedProgram();
-    void EnsureSkinnedVertexLitProgram();
-    // The physically based programs, with one or two texture coordinate sets.
-    void EnsurePbrProgram(bool dualUv);
-    void EnsurePbrSkinnedProgram(bool dualUv);
+    void EnsureStockProgram(StockProgram which);
     // Throws InvalidOperationException with the build error, now and on every later attempt.
     void BuildStockProgram(
         Prog3D& program, const std::string& vertexSource, const std::string& fragmentSource, const char* name);
@@ -346,7 +334,6 @@ private:
     void DrawLineLoopsThroughTemporaryBuffer(
         const VudoZIVertexBufferRenderer& vertices, const std::vector<Loop>& loops, const GpuDrawParams& params,
         bool skipShortLoops);
-    void EnsureStockProgram(StockProgram which, const std::string& vertexSource, const std::string& fragmentSource);
     void ApplyStockAttributes(VudoZIVertexBufferRenderer& vertices, const StockAttributeRecords& records);
     void BindStockTexture(Prog3D& program, int slot, int unit, const ITextureRenderer* texture,
         StockDefaultTextures::Kind fallback, std::array<float, 8>& flips);

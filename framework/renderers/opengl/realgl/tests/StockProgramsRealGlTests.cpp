@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,36 +166,30 @@ TEST_P(StockProgramsRealGlTest, EveryClassicProgramBuildsWithItsInputsAtTheirLoc
     };
     struct Case {
         StockProgram program;
-        std::function<void()> ensure;
         std::vector<Input> inputs;
         std::vector<const char*> samplers;
     };
-    VudoZIRenderer& r = *renderer;
     const std::vector<Case> cases = {
-        {StockProgram::Colored, [&] { r.EnsureColored3DProgram(); }, {{"aPos", 0}, {"aColor", 1}}, {}},
-        {StockProgram::Textured, [&] { r.EnsureTextured3DProgram(); }, {{"aPos", 0}, {"aUV", 1}}, {"uTexture"}},
-        {StockProgram::ColoredTextured, [&] { r.EnsureColoredTextured3DProgram(); },
-            {{"aPos", 0}, {"aColor", 1}, {"aUV", 2}}, {"uTexture"}},
-        {StockProgram::Lit, [&] { r.EnsureLit3DProgram(); }, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}},
+        {StockProgram::Colored, {{"aPos", 0}, {"aColor", 1}}, {}},
+        {StockProgram::Textured, {{"aPos", 0}, {"aUV", 1}}, {"uTexture"}},
+        {StockProgram::ColoredTextured, {{"aPos", 0}, {"aColor", 1}, {"aUV", 2}}, {"uTexture"}},
+        {StockProgram::Lit, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}},
             {"uTexture", "uShadowMap", "uPunctualCube", "uPunctualMap"}},
-        {StockProgram::LitVertexLit, [&] { r.EnsureLit3DVertexLitProgram(); },
-            {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}}, {"uTexture"}},
-        {StockProgram::DualTextured, [&] { r.EnsureDualTextured3DProgram(); }, {{"aPos", 0}, {"aUV", 1}, {"aUV1", 2}},
-            {"uTexture", "uTexture2"}},
-        {StockProgram::DualTexturedColored, [&] { r.EnsureDualTexturedColored3DProgram(); },
+        {StockProgram::LitVertexLit, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}}, {"uTexture"}},
+        {StockProgram::DualTextured, {{"aPos", 0}, {"aUV", 1}, {"aUV1", 2}}, {"uTexture", "uTexture2"}},
+        {StockProgram::DualTexturedColored,
             {{"aPos", 0}, {"aColor", 1}, {"aUV", 2}, {"aUV1", 3}}, {"uTexture", "uTexture2"}},
-        {StockProgram::EnvMapped, [&] { r.EnsureEnvMapped3DProgram(); }, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}},
-            {"uTexture", "uEnvMap"}},
-        {StockProgram::Skinned, [&] { r.EnsureSkinnedProgram(); },
+        {StockProgram::EnvMapped, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}}, {"uTexture", "uEnvMap"}},
+        {StockProgram::Skinned,
             {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aBoneWeights", 3}, {"aBoneIndices", 4}, {"aColor", 5}},
             {"uTexture", "uShadowMap", "uPunctualCube", "uPunctualMap"}},
-        {StockProgram::SkinnedVertexLit, [&] { r.EnsureSkinnedVertexLitProgram(); },
+        {StockProgram::SkinnedVertexLit,
             {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aBoneWeights", 3}, {"aBoneIndices", 4}, {"aColor", 5}},
             {"uTexture"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(VRA::Internal::Renderers::VudoZI::StockProgramBuildName(c.program)));
-        ASSERT_NO_THROW(c.ensure());
+        ASSERT_NO_THROW(renderer->EnsureStockProgram(c.program));
         const auto& built = renderer->StockProgramEXT(c.program);
         ASSERT_TRUE(built.ready);
         for (const Input& input : c.inputs) {
