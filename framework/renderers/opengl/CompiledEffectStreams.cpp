@@ -9,10 +9,10 @@
 
 namespace VRA::Internal::Renderers::VudoZI {
 
-std::vector<VudoZIRenderer::CompiledEffectStreamEXT> CollectCompiledEffectStreams(
+std::vector<CompiledEffectStreamEXT> CollectCompiledEffectStreams(
     const VudoZIVertexBufferRenderer& primary, const GpuDrawParams& params)
 {
-    std::vector<VudoZIRenderer::CompiledEffectStreamEXT> streams;
+    std::vector<CompiledEffectStreamEXT> streams;
     for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& binding = params.streams[s];
         const auto* buffer = StreamVertexBuffer(binding);
@@ -30,7 +30,7 @@ std::vector<VudoZIRenderer::CompiledEffectStreamEXT> CollectCompiledEffectStream
     return streams;
 }
 
-void ApplyCompiledEffectBaseVertex(std::vector<VudoZIRenderer::CompiledEffectStreamEXT>& streams, int baseVertex)
+void ApplyCompiledEffectBaseVertex(std::vector<CompiledEffectStreamEXT>& streams, int baseVertex)
 {
     const auto shift = static_cast<std::uint64_t>(std::max(baseVertex, 0));
     for (auto& stream : streams) {

@@ -51,9 +51,9 @@ inline constexpr std::int64_t kMaxPresentRowPixels = 536870911;
 // viewport: the default viewport rectangle (x, y, width, height) in back-buffer
 // pixels that shows the logical back buffer. Throws std::invalid_argument for
 // non-positive sizes, a source outside the logical back buffer or an empty destination.
-[[nodiscard]] GpuPresentMappingEXT ResolveGpuPresentMappingEXT(const IGraphicsRenderer::RendererPresentRegionEXT& region,
-    int logicalWidth, int logicalHeight, const std::array<float, 4>& viewport, int backBufferWidth,
-    int backBufferHeight);
+[[nodiscard]] GpuPresentMappingEXT ResolveGpuPresentMappingEXT(
+    const IGraphicsRenderer::RendererPresentRegionEXT& region, int logicalWidth, int logicalHeight,
+    const std::array<float, 4>& viewport, int backBufferWidth, int backBufferHeight);
 
 // Reads the source back, resamples it to the region's logical size and hands
 // it to the region's presenter. False without a presenter or when the

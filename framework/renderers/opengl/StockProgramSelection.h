@@ -44,6 +44,7 @@ struct StockProgramInput {
 // The name declaration errors give the program.
 [[nodiscard]] std::string_view StockProgramLabel(StockProgram program) noexcept;
 // The inputs the program reads from vertices of this primary stride.
-[[nodiscard]] std::span<const StockProgramInput> StockProgramInputs(StockProgram program, std::uint64_t stride) noexcept;
+[[nodiscard]] std::span<const StockProgramInput> StockProgramInputs(
+    StockProgram program, std::uint64_t stride) noexcept;
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -35,7 +35,8 @@ public:
     void SetTechnique(unsigned technique) override;
     void SetParameterValue(unsigned parameter, const void* data, std::size_t bytes) override;
     void SetParameterTexture(unsigned parameter, Microsoft::Xna::Framework::Graphics::Texture* texture) override;
-    void ApplyPass(unsigned pass, const CompiledEffectDeviceState& device, CompiledEffectPassStateChanges& changes) override;
+    void ApplyPass(
+        unsigned pass, const CompiledEffectDeviceState& device, CompiledEffectPassStateChanges& changes) override;
 
     void GetBoundSamplerEXT(unsigned slot, bool vertex, Microsoft::Xna::Framework::Graphics::Texture*& texture,
         Microsoft::Xna::Framework::Graphics::SamplerState& state, bool& assigned) const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/graphics/CompiledEffectLegacyBumpMapEnvState.h"
 #include "framework/graphics/GlPresentationSurfaceState.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/IGraphicsRenderer.h"
@@ -23,6 +22,7 @@
 #include "framework/renderers/opengl/WireframeLineLoops.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
 #include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
+#include "framework/renderers/opengl/vrashader_effect/LegacyBumpMapEnvTable.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
 #include "framework/renderers/opengl/vudozi/Framebuffer.h"
@@ -48,6 +48,7 @@ class TextureCollection;
 namespace VRA::Internal::Renderers::VudoZI {
 
 class VudoZICompiledEffect;
+struct CompiledEffectStreamEXT;
 
 // The OpenGL renderer of one platform window. It is built, and used, on the
 // thread that holds its GL context; other threads borrow the context through
@@ -215,8 +216,8 @@ public:
         bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
     std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCube(
         int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount) override;
-    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCubeEXT(
-        int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
+    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCubeEXT(int size, int depthFormat,
+        bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
     void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
     void SetRenderTarget2D(IRenderTargetRenderer* target) override;
     void SetRenderTargetCubeFace(IRenderTargetCubeRenderer* target, int face) override;
@@ -247,7 +248,8 @@ public:
     // Throws InvalidOperationException with the build error, now and on every later attempt.
     void BuildStockProgram(
         Prog3D& program, const std::string& vertexSource, const std::string& fragmentSource, const char* name);
-    void OverrideStockProgramSourceForTestingEXT(std::string name, std::string vertexSource, std::string fragmentSource);
+    void OverrideStockProgramSourceForTestingEXT(
+        std::string name, std::string vertexSource, std::string fragmentSource);
     // The program must be current.
     void BindDrawParams(Prog3D& program, const Matrix& world, const Matrix& view, const Matrix& projection,
         const GpuDrawParams& params);
@@ -266,14 +268,8 @@ public:
 
     // Compiled effects: one translator GL context shared by every effect of
     // this renderer, rebuilt with them after a context loss.
-    struct CompiledEffectStreamEXT {
-        const VudoZIVertexBufferRenderer* vertexBuffer = nullptr;
-        std::uint64_t stride = 0;
-        std::uint64_t offset = 0;
-        std::uint32_t instanceFrequency = 0;
-        const GpuVertexStream* binding = nullptr;
-    };
-    std::unique_ptr<ICompiledEffectRuntime> CreateCompiledEffect(const std::uint8_t* bytes, std::size_t length) override;
+    std::unique_ptr<ICompiledEffectRuntime> CreateCompiledEffect(
+        const std::uint8_t* bytes, std::size_t length) override;
     bool SupportsCompiledEffects() override;
     [[nodiscard]] VRASHADER_glContext* GetVraShaderContextEXT();
     [[nodiscard]] bool VraShaderEsOnDesktopCoreEXT() const noexcept { return vraShaderEsOnDesktopCore_; }
@@ -285,7 +281,7 @@ public:
     // Effects may outlive their renderer (the device recreates it, or is disposed first).
     void DetachCompiledEffectsEXT() noexcept;
     void RecreateCompiledEffectsAfterContextLossEXT();
-    [[nodiscard]] std::array<CompiledEffectLegacyBumpMapEnvState, 16>& LegacyBumpMapEnvEXT() noexcept
+    [[nodiscard]] VraShaderEffect::LegacyBumpMapEnvTable& LegacyBumpMapEnvEXT() noexcept
     {
         return legacyBumpMapEnv_;
     }
@@ -421,7 +417,7 @@ private:
     std::uint64_t vraShaderContextGeneration_ = 0;
     bool vraShaderEsOnDesktopCore_ = false;
     std::vector<VudoZICompiledEffect*> compiledEffects_;
-    std::array<CompiledEffectLegacyBumpMapEnvState, 16> legacyBumpMapEnv_{};
+    VraShaderEffect::LegacyBumpMapEnvTable legacyBumpMapEnv_{};
     vudozi::VertexArray compiledEffectVao_;
     bool compiledEffectVaoCreated_ = false;
     std::uint32_t compiledEffectColorOutputMask_ = 1;

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/SamplerStateCollection.h"
 #include "framework/graphics/TextureCollection.h"
+#include "framework/renderers/opengl/CompiledEffectStreams.h"
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
@@ -78,7 +79,7 @@ int BoundKind(const ResolvedSamplerTextureEXT& resolved)
     return resolved.texture3D != nullptr ? VRASHADER_SAMPLER_VOLUME : VRASHADER_SAMPLER_2D;
 }
 
-int EffectiveUsageIndex(const VudoZIRenderer::CompiledEffectStreamEXT& stream, std::size_t element,
+int EffectiveUsageIndex(const CompiledEffectStreamEXT& stream, std::size_t element,
     const VertexElement& declared)
 {
     if (stream.binding != nullptr && element < static_cast<std::size_t>(GpuVertexStream::MaxElements)) {
@@ -88,12 +89,12 @@ int EffectiveUsageIndex(const VudoZIRenderer::CompiledEffectStreamEXT& stream, s
 }
 
 struct AttributeSource {
-    const VudoZIRenderer::CompiledEffectStreamEXT* stream = nullptr;
+    const CompiledEffectStreamEXT* stream = nullptr;
     const VertexElement* element = nullptr;
 };
 
 AttributeSource FindAttributeSource(
-    const VudoZIRenderer::CompiledEffectStreamEXT* streams, std::size_t streamCount, const VRASHADER_attribute& attribute)
+    const CompiledEffectStreamEXT* streams, std::size_t streamCount, const VRASHADER_attribute& attribute)
 {
     for (std::size_t s = 0; s < streamCount; ++s) {
         const auto& stream = streams[s];

@@ -67,7 +67,8 @@ void VudoZIRenderer::RequireCompiledEffectContextEXT(const char* operation) cons
           "active context.");
 }
 
-std::unique_ptr<ICompiledEffectRuntime> VudoZIRenderer::CreateCompiledEffect(const std::uint8_t* bytes, std::size_t length)
+std::unique_ptr<ICompiledEffectRuntime> VudoZIRenderer::CreateCompiledEffect(
+    const std::uint8_t* bytes, std::size_t length)
 {
     RequireCompiledEffectContextEXT("creating a compiled Effect");
     return std::make_unique<VudoZICompiledEffect>(*this, bytes, length);
@@ -88,7 +89,8 @@ void VudoZIRenderer::RegisterCompiledEffectEXT(VudoZICompiledEffect* effect)
 
 void VudoZIRenderer::UnregisterCompiledEffectEXT(VudoZICompiledEffect* effect)
 {
-    compiledEffects_.erase(std::remove(compiledEffects_.begin(), compiledEffects_.end(), effect), compiledEffects_.end());
+    compiledEffects_.erase(
+        std::remove(compiledEffects_.begin(), compiledEffects_.end(), effect), compiledEffects_.end());
 }
 
 void VudoZIRenderer::ReleaseCompiledEffectsForContextLossEXT()
@@ -122,7 +124,8 @@ void VudoZIRenderer::RecreateCompiledEffectsAfterContextLossEXT()
         try {
             compiledEffects_[j]->RecreateAfterContextLossEXT();
         } catch (const std::exception& failure) {
-            Logger::Error("VudoZI context recovery: compiled effect " + std::to_string(j) + " failed: " + failure.what(),
+            Logger::Error(
+                "VudoZI context recovery: compiled effect " + std::to_string(j) + " failed: " + failure.what(),
                 LogCategory::RENDER);
             throw;
         }

@@ -119,7 +119,8 @@ const void* IndexByteOffset(int startIndex, const IndexFormat& format)
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::max(startIndex, 0)) * format.size);
 }
 
-WireframeVertexSource WireframeSourceOf(const VudoZIVertexBufferRenderer& vertices, const VertexDeclaration* declaration)
+WireframeVertexSource WireframeSourceOf(
+    const VudoZIVertexBufferRenderer& vertices, const VertexDeclaration* declaration)
 {
     return {declaration, vertices.GetVertexCount(), vertices.CpuCopy()};
 }

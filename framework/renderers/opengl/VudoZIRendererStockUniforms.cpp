@@ -307,8 +307,8 @@ void VudoZIRenderer::BindPbrValues(Prog3D& program, const GpuDrawParams& params)
         SetVector4(program, kSlotTextureTransformRows0 + row, params.pbrTextureTransformRows[row / 2][row % 2]);
     }
     for (int row = 0; row < 4; ++row) {
-        SetVector4(
-            program, kSlotSpecularTextureTransformRows0 + row, params.pbrSpecularTextureTransformRows[row / 2][row % 2]);
+        SetVector4(program, kSlotSpecularTextureTransformRows0 + row,
+            params.pbrSpecularTextureTransformRows[row / 2][row % 2]);
     }
 }
 

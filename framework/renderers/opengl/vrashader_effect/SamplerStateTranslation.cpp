@@ -66,7 +66,8 @@ Xna::TextureFilter ToFilter(FilterComponents filter)
         return mipLinear ? Xna::TextureFilter::PointMipLinear : Xna::TextureFilter::Point;
     }
     if (minLinear) {
-        return mipLinear ? Xna::TextureFilter::MinLinearMagPointMipLinear : Xna::TextureFilter::MinLinearMagPointMipPoint;
+        return mipLinear ? Xna::TextureFilter::MinLinearMagPointMipLinear
+                         : Xna::TextureFilter::MinLinearMagPointMipPoint;
     }
     return mipLinear ? Xna::TextureFilter::MinPointMagLinearMipLinear : Xna::TextureFilter::MinPointMagLinearMipPoint;
 }

@@ -90,7 +90,8 @@ std::vector<unsigned char> TintEffectBytes()
     CtabBuilder tintTable;
     tintTable.addConstant("Tint", 2, 0, 1, tintTable.addType(1, 3, 1, 4, 1));
     writer.addLargeObject(0, 0, 0, 0, passThrough);
-    writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\nmov oC0, c0", tintTable)));
+    writer.addLargeObject(
+        0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\nmov oC0, c0", tintTable)));
     writer.addLargeObject(1, 0, 0, 0, passThrough);
     writer.addLargeObject(1, 0, 1, 0,
         ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\ndef c1, 0, 0, 1, 1\nmov oC0, c1")));

@@ -263,8 +263,8 @@ TEST_P(PbrProgramsRealGlTest, EveryVariantBuildsWithItsInputsAtTheirLocations)
             EXPECT_EQ(built.program.attrib_location("aUV1"), -1);
         }
         using namespace VRA::Internal::Renderers::VudoZI;
-        for (const int slot : std::initializer_list<int>{kSlotWvp, kSlotWorld, kSlotNormalMatrix, kSlotTexture, kSlotNormalMap,
-                 kSlotMetallicRoughnessMap, kSlotEmissiveMap, kSlotOcclusionMap, kSlotSpecularMap,
+        for (const int slot : std::initializer_list<int>{kSlotWvp, kSlotWorld, kSlotNormalMatrix, kSlotTexture,
+                 kSlotNormalMap, kSlotMetallicRoughnessMap, kSlotEmissiveMap, kSlotOcclusionMap, kSlotSpecularMap,
                  kSlotSpecularColorMap, kSlotSrgb, kSlotIblIrradiance, kSlotIblSpecular, kSlotIblBrdfLut,
                  kSlotShadowMap, kSlotPunctualCube, kSlotPunctualMap, kSlotAlphaTest, kSlotFogVector, kSlotFogColor,
                  kSlotVraInstanced, kSlotTextureTransformRows0 + 9, kSlotSpecularTextureTransformRows0 + 3}) {

@@ -495,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, StockInstancedRealGlTest,
         return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
     });
 
-INSTANTIATE_TEST_SUITE_P(Profiles, StockDrawRealGlTest, ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+INSTANTIATE_TEST_SUITE_P(Profiles, StockDrawRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
     [](const ::testing::TestParamInfo<GlProfile>& info) {
         return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
     });

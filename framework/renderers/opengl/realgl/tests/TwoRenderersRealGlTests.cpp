@@ -37,7 +37,8 @@ protected:
         surface.windowId = windowId;
         surface.pixelWidth = kPairSize;
         surface.pixelHeight = kPairSize;
-        auto made = std::make_unique<VudoZIRenderer>(surface, platform, kPairSize, kPairSize, 0, false, 1, 0, profile, 3);
+        auto made
+            = std::make_unique<VudoZIRenderer>(surface, platform, kPairSize, kPairSize, 0, false, 1, 0, profile, 3);
         while (metagl::glGetError() != 0) {
         }
         return made;
