@@ -16,6 +16,7 @@
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
@@ -113,43 +114,15 @@ std::vector<unsigned char> PixelShaderEffectBytes(const char* pixelSource)
     return writer.bytes();
 }
 
-class CompiledEffectRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class CompiledEffectRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    ~CompiledEffectRealGlTest() override
-    {
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
-    }
+    CompiledEffectRealGlTest() : RendererOnHeadlessGl(kCompiledTargetSize) {}
 
-    void Make()
-    {
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 21;
-        surface.pixelWidth = kCompiledTargetSize;
-        surface.pixelHeight = kCompiledTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kCompiledTargetSize, kCompiledTargetSize, 0, false, 1, 0, GetParam(), 3);
-        while (metagl::glGetError() != 0) {
-        }
-        renderer->SetViewport(0, 0, kCompiledTargetSize, kCompiledTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
-    }
+    void Make() { StartDrawingRenderer(GetParam()); }
 
     std::unique_ptr<ICompiledEffectRuntime> Load(const std::vector<unsigned char>& bytes)
     {
         return renderer->CreateCompiledEffect(bytes.data(), bytes.size());
-    }
-
-    template <typename Vertex>
-    std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<Vertex>& data,
-        const Microsoft::Xna::Framework::Graphics::VertexDeclaration& declaration)
-    {
-        auto created = renderer->CreateVertexBuffer(static_cast<int>(data.size()));
-        auto vertices
-            = std::unique_ptr<VudoZIVertexBufferRenderer>(static_cast<VudoZIVertexBufferRenderer*>(created.release()));
-        vertices->SetVertexDeclaration(declaration);
-        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(Vertex));
-        return vertices;
     }
 
     // The lower-left half of the target.
@@ -177,8 +150,7 @@ protected:
     // Rows from the top.
     EffectRgba PixelAt(int x, int y)
     {
-        std::vector<std::uint8_t> pixels(kCompiledTargetSize * kCompiledTargetSize * 4);
-        renderer->ReadBackbuffer(0, 0, kCompiledTargetSize, kCompiledTargetSize, pixels.data());
+        const std::vector<std::uint8_t> pixels = ReadTarget();
         const auto i = static_cast<std::size_t>((y * kCompiledTargetSize + x) * 4);
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
@@ -226,12 +198,6 @@ protected:
     }
 
     const Matrix identity = Matrix::getIdentityProperty();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 constexpr EffectRgba kEffectClear{0, 0, 0, 255};

@@ -6,6 +6,7 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
@@ -58,26 +59,11 @@ public:
 
 constexpr VertexElement kPositionAt0{0, VertexElementFormat::Vector3, VertexElementUsage::Position, 0};
 
-class StockProgramsRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class StockProgramsRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    StockProgramsRealGlTest()
+    StockProgramsRealGlTest() : RendererOnHeadlessGl(kProgramTargetSize)
     {
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 17;
-        surface.pixelWidth = kProgramTargetSize;
-        surface.pixelHeight = kProgramTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kProgramTargetSize, kProgramTargetSize, 0, false, 1, 0, GetParam(), 3);
-        for (int i = 0; i < 8 && metagl::glGetError() != 0; ++i) {
-        }
-        renderer->SetViewport(0, 0, kProgramTargetSize, kProgramTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
-    }
-
-    ~StockProgramsRealGlTest() override
-    {
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
+        StartDrawingRenderer(GetParam());
     }
 
     std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(
@@ -137,13 +123,7 @@ protected:
     [[nodiscard]] ProgramRgba UpperRight() const { return PixelAt(kProgramTargetSize - 3, 2); }
 
     const Matrix identity = Matrix::getIdentityProperty();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
     std::vector<std::uint8_t> pixels;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 // The lower-left half of the target, facing +z.
