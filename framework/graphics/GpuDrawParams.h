@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -46,6 +47,8 @@ struct GpuDrawParams {
     // The defaults every draw starts from.
     static const GpuDrawParams& Defaults();
     void Reset() { *this = Defaults(); }
+    // streamCount within [0, MaxStreams]: the streams a draw reads.
+    [[nodiscard]] int UsedStreamCount() const noexcept { return std::clamp(streamCount, 0, MaxStreams); }
 
     // Puts back the defaults of the fields the device writes.
     void ResetDeviceFields()

@@ -73,9 +73,4 @@ std::string AdaptCustomGlslForContext(const std::string& source)
     return AdaptEsGlslForDesktop(source, support);
 }
 
-std::string AdaptGlslEsSourceForContextEXT(const std::string& source)
-{
-    return AdaptCustomGlslForContext(source);
-}
-
 }  // namespace VRA::Internal::Renderers::VudoZI

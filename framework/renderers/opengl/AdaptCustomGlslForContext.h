@@ -24,7 +24,5 @@ struct DesktopGlslSupport {
 // A game's GLSL ES source as the calling thread's context takes it: unchanged
 // on ES and WebGL, adapted to the context's extensions and version on desktop GL.
 [[nodiscard]] std::string AdaptCustomGlslForContext(const std::string& source);
-// The same adaptation, for compiled effects.
-[[nodiscard]] std::string AdaptGlslEsSourceForContextEXT(const std::string& source);
 
 }  // namespace VRA::Internal::Renderers::VudoZI

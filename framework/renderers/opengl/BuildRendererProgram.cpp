@@ -4,29 +4,35 @@
 
 namespace VRA::Internal::Renderers::VudoZI {
 
-std::string BuildRendererProgram(
-    vudozi::Program& program, const std::string& vertexSource, const std::string& fragmentSource, const char* name)
+std::string BuildRendererProgram(vudozi::Program& program, const std::string& vertexSource,
+    const std::string& fragmentSource, const ProgramBuildErrorPrefixes& prefixes)
 {
-    const std::string prefix = std::string("VRA VudoZI: the stock program '") + name + "' ";
     vudozi::Shader vertex(metagl::ShaderType::VERTEX_SHADER);
     vertex.compile_from_source(vertexSource);
     if (!vertex.is_compiled()) {
-        return prefix + "vertex shader failed to compile:\n" + vertex.info_log();
+        return prefixes.vertex + vertex.info_log();
     }
     vudozi::Shader fragment(metagl::ShaderType::FRAGMENT_SHADER);
     fragment.compile_from_source(fragmentSource);
     if (!fragment.is_compiled()) {
-        return prefix + "fragment shader failed to compile:\n" + fragment.info_log();
+        return prefixes.fragment + fragment.info_log();
     }
     vudozi::Program linked;
     linked.attach(vertex);
     linked.attach(fragment);
     linked.link();
     if (!linked.is_linked()) {
-        return prefix + "failed to link:\n" + linked.info_log();
+        return prefixes.link + linked.info_log();
     }
     program = std::move(linked);
     return {};
+}
+
+ProgramBuildErrorPrefixes StockProgramErrorPrefixes(const char* name)
+{
+    const std::string prefix = std::string("VRA VudoZI: the stock program '") + name + "' ";
+    return {prefix + "vertex shader failed to compile:\n", prefix + "fragment shader failed to compile:\n",
+        prefix + "failed to link:\n"};
 }
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -2,6 +2,7 @@
 
 #include "framework/renderers/opengl/CubeFaceTargets.h"
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/FramebufferBindingsScope.h"
 #include "framework/renderers/opengl/RenderbufferSampleLimit.h"
 #include "framework/renderers/opengl/VudoZITrackedTexture.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
@@ -17,13 +18,11 @@ namespace {
 
 constexpr int kProbeEdge = 4;
 
-// Framebuffer bindings, colour mask and scissor test, put back at scope end.
+// Colour mask and scissor test put back, and the probe's GL errors dropped, at scope end.
 class SampleProbeStateRestore {
 public:
     SampleProbeStateRestore()
     {
-        metagl::glGetIntegerv(metagl::GetParameter::READ_FRAMEBUFFER_BINDING, &read_);
-        metagl::glGetIntegerv(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING, &draw_);
         metagl::glGetBooleanv(metagl::GetParameter::COLOR_WRITEMASK, mask_.data());
         scissor_ = metagl::glIsEnabled(metagl::Capability::SCISSOR_TEST);
     }
@@ -33,18 +32,12 @@ public:
         if (scissor_) {
             metagl::glEnable(metagl::Capability::SCISSOR_TEST);
         }
-        metagl::glBindFramebuffer(
-            metagl::FramebufferTarget::READ_FRAMEBUFFER, metagl::FramebufferId{static_cast<unsigned>(read_)});
-        metagl::glBindFramebuffer(
-            metagl::FramebufferTarget::DRAW_FRAMEBUFFER, metagl::FramebufferId{static_cast<unsigned>(draw_)});
         (void)DrainNativeGlErrors();
     }
     SampleProbeStateRestore(const SampleProbeStateRestore&) = delete;
     SampleProbeStateRestore& operator=(const SampleProbeStateRestore&) = delete;
 
 private:
-    metagl::GLint read_ = 0;
-    metagl::GLint draw_ = 0;
     std::array<metagl::GLboolean, 4> mask_{};
     bool scissor_ = false;
 };
@@ -58,6 +51,8 @@ bool ResolveProbePasses(const RenderTargetColorStorage& storage, int samples, bo
     vudozi::Framebuffer source;
     vudozi::Framebuffer resolved;
     const SampleProbeStateRestore restore;
+    // Ends before restore, whose drain then takes any error of the rebinding too.
+    const FramebufferBindingsScope bindings;
 
     const metagl::TextureTarget bindTarget =
         cube ? metagl::TextureTarget::TEXTURE_CUBE_MAP : metagl::TextureTarget::TEXTURE_2D;

@@ -1,6 +1,7 @@
 #include "framework/renderers/opengl/CompiledEffectFlippedSources.h"
 
 #include "framework/renderers/opengl/ApplyRenderTargetChannelSwizzle.h"
+#include "framework/renderers/opengl/FramebufferBindingsScope.h"
 #include "framework/renderers/opengl/ScissorOffForBlit.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 #include "framework/renderers/opengl/metagl/TextureUnitToken.h"
@@ -15,29 +16,6 @@ namespace {
 
 constexpr auto kFlippedCopyTarget = metagl::TextureTarget::TEXTURE_2D;
 constexpr auto kFlipColor0 = metagl::FramebufferAttachment::COLOR_ATTACHMENT0;
-
-// Puts back the read and draw framebuffers that were bound before the copy.
-class FlippedCopyFramebufferRestore {
-public:
-    FlippedCopyFramebufferRestore()
-    {
-        metagl::glGetIntegerv(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING, &draw_);
-        metagl::glGetIntegerv(metagl::GetParameter::READ_FRAMEBUFFER_BINDING, &read_);
-    }
-    ~FlippedCopyFramebufferRestore()
-    {
-        metagl::glBindFramebuffer(
-            metagl::FramebufferTarget::READ_FRAMEBUFFER, metagl::FramebufferId{static_cast<unsigned>(read_)});
-        metagl::glBindFramebuffer(
-            metagl::FramebufferTarget::DRAW_FRAMEBUFFER, metagl::FramebufferId{static_cast<unsigned>(draw_)});
-    }
-    FlippedCopyFramebufferRestore(const FlippedCopyFramebufferRestore&) = delete;
-    FlippedCopyFramebufferRestore& operator=(const FlippedCopyFramebufferRestore&) = delete;
-
-private:
-    metagl::GLint draw_ = 0;
-    metagl::GLint read_ = 0;
-};
 
 int HalvedLevelSize(int size, int level) noexcept
 {
@@ -75,7 +53,7 @@ const VudoZITrackedTexture& CompiledEffectFlippedSources::Acquire(int slot, cons
         throw System::NotSupportedException(
             "VRA VudoZI: a compiled Effect cannot copy a render target with an unsupported SurfaceFormat.");
     }
-    const FlippedCopyFramebufferRestore restore;
+    const FramebufferBindingsScope restore;
     FlippedCopy& copy = copies_[static_cast<std::size_t>(slot)];
     if (!copy.valid || copy.width != width || copy.height != height || copy.levelCount != levelCount
         || copy.surfaceFormat != surfaceFormat) {

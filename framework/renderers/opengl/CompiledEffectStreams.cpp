@@ -1,5 +1,6 @@
 #include "framework/renderers/opengl/CompiledEffectStreams.h"
 
+#include "framework/renderers/opengl/StreamAttributes.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <algorithm>
@@ -8,14 +9,13 @@
 
 namespace VRA::Internal::Renderers::VudoZI {
 
-std::vector<VudoZIRenderer::CompiledEffectStreamEXT> CollectCompiledEffectStreams(
+std::vector<CompiledEffectStreamEXT> CollectCompiledEffectStreams(
     const VudoZIVertexBufferRenderer& primary, const GpuDrawParams& params)
 {
-    std::vector<VudoZIRenderer::CompiledEffectStreamEXT> streams;
-    const int count = std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-    for (int s = 0; s < count; ++s) {
+    std::vector<CompiledEffectStreamEXT> streams;
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& binding = params.streams[s];
-        const auto* buffer = dynamic_cast<const VudoZIVertexBufferRenderer*>(binding.vertexBuffer);
+        const auto* buffer = StreamVertexBuffer(binding);
         if (buffer == nullptr) {
             continue;
         }
@@ -30,7 +30,7 @@ std::vector<VudoZIRenderer::CompiledEffectStreamEXT> CollectCompiledEffectStream
     return streams;
 }
 
-void ApplyCompiledEffectBaseVertex(std::vector<VudoZIRenderer::CompiledEffectStreamEXT>& streams, int baseVertex)
+void ApplyCompiledEffectBaseVertex(std::vector<CompiledEffectStreamEXT>& streams, int baseVertex)
 {
     const auto shift = static_cast<std::uint64_t>(std::max(baseVertex, 0));
     for (auto& stream : streams) {

@@ -10,8 +10,6 @@ namespace VRA::Internal::Renderers::VudoZI {
 
 namespace {
 
-constexpr std::int64_t kMaxPresentFrameWidth = 536870911;
-
 bool IsWholeNumber(float value)
 {
     return std::isfinite(value) && std::floor(value) == value;
@@ -20,11 +18,6 @@ bool IsWholeNumber(float value)
 bool FitsInt32(std::int64_t value)
 {
     return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
-}
-
-std::int32_t NearestFramePixel(double position, std::int32_t size)
-{
-    return static_cast<std::int32_t>(std::clamp(std::floor(position), 0.0, static_cast<double>(size - 1)));
 }
 
 }  // namespace
@@ -71,7 +64,7 @@ std::optional<GlPresentBlitEXT> BuildGlPresentBlitEXT(
 GlPresentPixelsEXT ClipGlPresentPixelsEXT(const Platform::SurfaceFrame& frame, const GpuPresentMappingEXT& mapping)
 {
     const bool frameUsable = frame.width > 0 && frame.height > 0 && frame.pixels != nullptr
-        && frame.width <= kMaxPresentFrameWidth && frame.stride >= 0
+        && frame.width <= kMaxPresentRowPixels && frame.stride >= 0
         && (frame.stride == 0 || std::int64_t{frame.stride} >= std::int64_t{frame.width} * 4);
     const bool mappingUsable = mapping.destinationWidth > 0 && mapping.destinationHeight > 0
         && mapping.clippedWidth >= 0 && mapping.clippedHeight >= 0;

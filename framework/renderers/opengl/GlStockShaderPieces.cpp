@@ -47,6 +47,11 @@ vec4 vraFog(vec4 c) {
 }
 )";
 
+constexpr std::string_view kFragmentEnd = R"(    vraAlphaTest(c.a);
+    FragColor = vraFog(c);
+}
+)";
+
 constexpr std::string_view kRenderTargetOrientation = R"(uniform vec4 uRtFlipV;
 vec2 vraSampleUV(vec2 uv, float flip) {
     return vec2(uv.x, mix(uv.y, 1.0 - uv.y, flip));
@@ -302,6 +307,11 @@ std::string_view VertexPrelude() noexcept
 std::string_view FragmentPrelude() noexcept
 {
     return kFragmentPrelude;
+}
+
+std::string_view FragmentEnd() noexcept
+{
+    return kFragmentEnd;
 }
 
 std::string_view RenderTargetOrientation() noexcept

@@ -11,6 +11,8 @@ namespace VRA::Internal::Renderers::GlStockShaders::Pieces {
 [[nodiscard]] std::string_view VertexPrelude() noexcept;
 // Version line, FragColor, vFogFactor, vraAlphaTest and vraFog.
 [[nodiscard]] std::string_view FragmentPrelude() noexcept;
+// Closes a fragment main whose colour is in c: alpha test, then fog.
+[[nodiscard]] std::string_view FragmentEnd() noexcept;
 // uRtFlipV and vraSampleUV: render targets hold their rows bottom-up.
 [[nodiscard]] std::string_view RenderTargetOrientation() noexcept;
 // The three directional lights' directions and diffuse colours, vraDiffuseSum.

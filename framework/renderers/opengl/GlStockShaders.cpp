@@ -1,8 +1,12 @@
 #include "framework/renderers/opengl/GlStockShaders.h"
 
+#include "framework/renderers/opengl/GlStockPbrShaders.h"
 #include "framework/renderers/opengl/GlStockShaderPieces.h"
 
+#include <array>
 #include <initializer_list>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
 
 namespace VRA::Internal::Renderers::GlStockShaders {
@@ -18,13 +22,10 @@ std::string Joined(std::initializer_list<std::string_view> parts)
     return text;
 }
 
-// Fragment mains of the unlit programs: colour, then alpha test, then fog.
+// The unlit programs' fragment main up to the shared end: the colour.
 constexpr std::string_view kColouredFragment = R"(in vec4 vColor;
 void main() {
     vec4 c = vColor;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
 )";
 
 StockShaderSource MakeColored3D()
@@ -42,7 +43,7 @@ void main() {
     vFogFactor = vraFogFactor(p);
 }
 )"}),
-        Joined({Pieces::FragmentPrelude(), kColouredFragment})};
+        Joined({Pieces::FragmentPrelude(), kColouredFragment, Pieces::FragmentEnd()})};
 }
 
 StockShaderSource MakeTextured3D()
@@ -65,10 +66,7 @@ in vec4 vDiffuse;
 in vec2 vUV;
 void main() {
     vec4 c = texture(uTexture, vraSampleUV(vUV, uRtFlipV.x)) * vDiffuse;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
-)"})};
+)", Pieces::FragmentEnd()})};
 }
 
 StockShaderSource MakeColoredTextured3D()
@@ -94,10 +92,7 @@ in vec4 vColor;
 in vec2 vUV;
 void main() {
     vec4 c = texture(uTexture, vraSampleUV(vUV, uRtFlipV.x)) * vColor;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
-)"})};
+)", Pieces::FragmentEnd()})};
 }
 
 // The per-pixel programs' vertex stage hands world position and normal on.
@@ -152,10 +147,7 @@ void main() {
     vec4 c = texture(uTexture, vraSampleUV(vUV, uRtFlipV.x)) * vec4(litRGB, uDiffuseColor.a) * vc;
     c.rgb *= vraCascadeDebugTint(vWorldPos);
     c.rgb += specularRGB * c.a;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
-)"})};
+)", Pieces::FragmentEnd()})};
 }
 
 StockShaderSource MakeLit3DVertexLit()
@@ -198,10 +190,7 @@ in vec2 vUV;
 void main() {
     vec4 c = texture(uTexture, vraSampleUV(vUV, uRtFlipV.x)) * vec4(vLitRGB, uDiffuseColor.a * vVertexAlpha);
     c.rgb += vSpecularRGB * c.a;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
-)"})};
+)", Pieces::FragmentEnd()})};
 }
 
 constexpr std::string_view kDualTexturedFragment = R"(uniform sampler2D uTexture;
@@ -213,9 +202,6 @@ void main() {
     vec4 base = texture(uTexture, vraSampleUV(vUV, uRtFlipV.x));
     base.rgb = base.rgb * 2.0;
     vec4 c = base * texture(uTexture2, vraSampleUV(vUV1, uRtFlipV.y)) * vColor;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
 )";
 
 StockShaderSource MakeDualTextured3D()
@@ -236,7 +222,8 @@ void main() {
     vFogFactor = vraFogFactor(p);
 }
 )"}),
-        Joined({Pieces::FragmentPrelude(), Pieces::RenderTargetOrientation(), kDualTexturedFragment})};
+        Joined({Pieces::FragmentPrelude(), Pieces::RenderTargetOrientation(), kDualTexturedFragment,
+            Pieces::FragmentEnd()})};
 }
 
 StockShaderSource MakeDualTexturedColored3D()
@@ -260,7 +247,8 @@ void main() {
     vFogFactor = vraFogFactor(p);
 }
 )"}),
-        Joined({Pieces::FragmentPrelude(), Pieces::RenderTargetOrientation(), kDualTexturedFragment})};
+        Joined({Pieces::FragmentPrelude(), Pieces::RenderTargetOrientation(), kDualTexturedFragment,
+            Pieces::FragmentEnd()})};
 }
 
 StockShaderSource MakeEnvMapped3D()
@@ -315,10 +303,7 @@ void main() {
     float alpha = uDiffuseColor.a * tex.a;
     vec3 rgb = mix(litRGB * tex.rgb, env.rgb * alpha, vFresnel) + uEnvMapSpecular * env.a * alpha;
     vec4 c = vec4(rgb, alpha);
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
-)"})};
+)", Pieces::FragmentEnd()})};
 }
 
 constexpr std::string_view kSkinnedVertexInputs = R"(layout(location = 0) in vec3 aPos;
@@ -370,10 +355,7 @@ void main() {
     vec4 c = vec4(litRGB * tex.rgb * vc.rgb, uDiffuseColor.a * tex.a * vc.a);
     c.rgb *= vraCascadeDebugTint(vWorldPos);
     c.rgb += specularRGB * c.a;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
-}
-)"})};
+)", Pieces::FragmentEnd()})};
 }
 
 StockShaderSource MakeSkinnedVertexLit()
@@ -413,72 +395,28 @@ void main() {
     vec4 vc = uVertexColorEnabled > 0.5 ? vColor : vec4(1.0);
     vec4 c = vec4(vLitRGB * tex.rgb, uDiffuseColor.a * tex.a * vc.a);
     c.rgb += vSpecularRGB * c.a;
-    vraAlphaTest(c.a);
-    FragColor = vraFog(c);
+)", Pieces::FragmentEnd()})};
 }
-)"})};
-}
+
+// By StockProgram; each is assembled on first use only, as most games never
+// draw a physically based material.
+constexpr std::array<StockShaderSource (*)(), VudoZI::kStockProgramCount> kMakers{MakeColored3D, MakeTextured3D,
+    MakeColoredTextured3D, MakeLit3D, MakeLit3DVertexLit, MakeDualTextured3D, MakeDualTexturedColored3D,
+    MakeEnvMapped3D, MakeSkinned, MakeSkinnedVertexLit, [] { return PbrSource(false); },
+    [] { return PbrSource(true); }, [] { return PbrSkinnedSource(false); }, [] { return PbrSkinnedSource(true); }};
 
 }  // namespace
 
-const StockShaderSource& Colored3DSource()
+const StockShaderSource& Source(VudoZI::StockProgram program)
 {
-    static const StockShaderSource source = MakeColored3D();
-    return source;
-}
-
-const StockShaderSource& Textured3DSource()
-{
-    static const StockShaderSource source = MakeTextured3D();
-    return source;
-}
-
-const StockShaderSource& ColoredTextured3DSource()
-{
-    static const StockShaderSource source = MakeColoredTextured3D();
-    return source;
-}
-
-const StockShaderSource& Lit3DSource()
-{
-    static const StockShaderSource source = MakeLit3D();
-    return source;
-}
-
-const StockShaderSource& Lit3DVertexLitSource()
-{
-    static const StockShaderSource source = MakeLit3DVertexLit();
-    return source;
-}
-
-const StockShaderSource& DualTextured3DSource()
-{
-    static const StockShaderSource source = MakeDualTextured3D();
-    return source;
-}
-
-const StockShaderSource& DualTexturedColored3DSource()
-{
-    static const StockShaderSource source = MakeDualTexturedColored3D();
-    return source;
-}
-
-const StockShaderSource& EnvMapped3DSource()
-{
-    static const StockShaderSource source = MakeEnvMapped3D();
-    return source;
-}
-
-const StockShaderSource& SkinnedSource()
-{
-    static const StockShaderSource source = MakeSkinned();
-    return source;
-}
-
-const StockShaderSource& SkinnedVertexLitSource()
-{
-    static const StockShaderSource source = MakeSkinnedVertexLit();
-    return source;
+    const auto index = static_cast<std::size_t>(program);
+    if (index >= kMakers.size()) {
+        throw std::invalid_argument("GlStockShaders: no source for this stock program.");
+    }
+    static std::array<std::once_flag, VudoZI::kStockProgramCount> built;
+    static std::array<StockShaderSource, VudoZI::kStockProgramCount> sources;
+    std::call_once(built[index], [index] { sources[index] = kMakers[index](); });
+    return sources[index];
 }
 
 }  // namespace VRA::Internal::Renderers::GlStockShaders

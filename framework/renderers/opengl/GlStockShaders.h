@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/renderers/opengl/StockProgramSelection.h"
+
 #include <string>
 
 namespace VRA::Internal::Renderers::GlStockShaders {
@@ -10,24 +12,10 @@ struct StockShaderSource {
     std::string fragment;
 };
 
-// Vertex colour times the diffuse colour.
-[[nodiscard]] const StockShaderSource& Colored3DSource();
-// Texture times the diffuse colour.
-[[nodiscard]] const StockShaderSource& Textured3DSource();
-// Texture times vertex colour times the diffuse colour.
-[[nodiscard]] const StockShaderSource& ColoredTextured3DSource();
-// Three directional lights per pixel, with shadows and a punctual light.
-[[nodiscard]] const StockShaderSource& Lit3DSource();
-// Three directional lights per vertex.
-[[nodiscard]] const StockShaderSource& Lit3DVertexLitSource();
-// Two textures, the first doubled.
-[[nodiscard]] const StockShaderSource& DualTextured3DSource();
-[[nodiscard]] const StockShaderSource& DualTexturedColored3DSource();
-// Diffuse lighting blended with a reflected cube map.
-[[nodiscard]] const StockShaderSource& EnvMapped3DSource();
-// Up to 72 bones; lit per pixel with shadows and a punctual light.
-[[nodiscard]] const StockShaderSource& SkinnedSource();
-// Up to 72 bones; lit per vertex.
-[[nodiscard]] const StockShaderSource& SkinnedVertexLitSource();
+// The program's pair, built on first use and kept. Classic programs: colour,
+// texture, per-pixel or per-vertex lighting, two textures, a reflected cube
+// map, up to 72 bones. Physically based ones: metallic-roughness shading with
+// material maps, shadows and image-based ambient light.
+[[nodiscard]] const StockShaderSource& Source(VudoZI::StockProgram program);
 
 }  // namespace VRA::Internal::Renderers::GlStockShaders

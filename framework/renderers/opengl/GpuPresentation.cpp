@@ -14,8 +14,6 @@ namespace VRA::Internal::Renderers {
 
 namespace {
 
-constexpr std::int64_t kMaxPresentRowPixels = 536870911;
-
 void FailPresentDimensions()
 {
     throw std::invalid_argument("GPU Present requires positive source and target dimensions");
@@ -46,6 +44,11 @@ bool WithinPixelBufferLimits(std::int32_t width, std::int32_t height)
 }
 
 }  // namespace
+
+std::int32_t NearestFramePixel(double position, std::int32_t size) noexcept
+{
+    return static_cast<std::int32_t>(std::clamp(std::floor(position), 0.0, static_cast<double>(size - 1)));
+}
 
 bool IsForeignGpuPresentEXT(
     const IGraphicsRenderer::RendererPresentRegionEXT& region, unsigned int rendererWindowId) noexcept
@@ -144,12 +147,11 @@ bool PresentGpuReadbackEXT(const IGraphicsRenderer::RendererPresentRegionEXT& re
 
     for (std::int32_t row = 0; row < mapping.frameHeight; ++row) {
         const double centreY = mapping.sourceY + (row + 0.5) * mapping.sourceHeight / mapping.frameHeight;
-        const auto readRow = static_cast<std::int64_t>(
-            std::clamp<double>(std::floor(centreY) - mapping.readY, 0.0, mapping.readHeight - 1.0));
+        const std::int64_t readRow = NearestFramePixel(std::floor(centreY) - mapping.readY, mapping.readHeight);
         for (std::int32_t column = 0; column < mapping.frameWidth; ++column) {
             const double centreX = mapping.sourceX + (column + 0.5) * mapping.sourceWidth / mapping.frameWidth;
-            const auto readColumn = static_cast<std::int64_t>(
-                std::clamp<double>(std::floor(centreX) - mapping.readX, 0.0, mapping.readWidth - 1.0));
+            const std::int64_t readColumn
+                = NearestFramePixel(std::floor(centreX) - mapping.readX, mapping.readWidth);
             const std::size_t from = (static_cast<std::size_t>(readRow) * mapping.readWidth + readColumn) * 4;
             const std::size_t to = (static_cast<std::size_t>(row) * mapping.frameWidth + column) * 4;
             std::copy_n(readPixels.begin() + static_cast<std::ptrdiff_t>(from), 4,

@@ -38,6 +38,12 @@ struct GpuPresentMappingEXT {
 // Reads a back-buffer rectangle as RGBA bytes, top row first.
 using GpuPresentReadback = std::function<void(int x, int y, int width, int height, unsigned char* destination)>;
 
+// The widest frame a present takes: four bytes a pixel still fit a 32-bit row size.
+inline constexpr std::int64_t kMaxPresentRowPixels = 536870911;
+
+// The pixel at position along a row or column of size pixels, clamped inside it.
+[[nodiscard]] std::int32_t NearestFramePixel(double position, std::int32_t size) noexcept;
+
 // True when the region names a window that is not the renderer's own.
 [[nodiscard]] bool IsForeignGpuPresentEXT(
     const IGraphicsRenderer::RendererPresentRegionEXT& region, unsigned int rendererWindowId) noexcept;
@@ -45,9 +51,9 @@ using GpuPresentReadback = std::function<void(int x, int y, int width, int heigh
 // viewport: the default viewport rectangle (x, y, width, height) in back-buffer
 // pixels that shows the logical back buffer. Throws std::invalid_argument for
 // non-positive sizes, a source outside the logical back buffer or an empty destination.
-[[nodiscard]] GpuPresentMappingEXT ResolveGpuPresentMappingEXT(const IGraphicsRenderer::RendererPresentRegionEXT& region,
-    int logicalWidth, int logicalHeight, const std::array<float, 4>& viewport, int backBufferWidth,
-    int backBufferHeight);
+[[nodiscard]] GpuPresentMappingEXT ResolveGpuPresentMappingEXT(
+    const IGraphicsRenderer::RendererPresentRegionEXT& region, int logicalWidth, int logicalHeight,
+    const std::array<float, 4>& viewport, int backBufferWidth, int backBufferHeight);
 
 // Reads the source back, resamples it to the region's logical size and hands
 // it to the region's presenter. False without a presenter or when the

@@ -56,8 +56,8 @@ bool Prog3D::Changed(int location, std::uint8_t kind, const float* values, std::
 
 bool Prog3D::ArrayChanged(int location, const float* values, std::uint64_t floatCount)
 {
-    auto found = std::find_if(
-        arrayCache_.begin(), arrayCache_.end(), [location](const CachedArray& entry) { return entry.location == location; });
+    auto found = std::find_if(arrayCache_.begin(), arrayCache_.end(),
+        [location](const CachedArray& entry) { return entry.location == location; });
     if (found == arrayCache_.end()) {
         arrayCache_.push_back({location, {}});
         found = std::prev(arrayCache_.end());

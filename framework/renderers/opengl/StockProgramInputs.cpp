@@ -1,5 +1,6 @@
 #include "framework/renderers/opengl/StockProgramInputs.h"
 
+#include "framework/renderers/opengl/StreamAttributes.h"
 #include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
@@ -14,30 +15,6 @@ namespace {
 using Microsoft::Xna::Framework::Graphics::VertexElement;
 using Microsoft::Xna::Framework::Graphics::VertexElementFormat;
 using Usage = Microsoft::Xna::Framework::Graphics::VertexElementUsage;
-
-constexpr StockProgramInput kPos{Usage::Position, 0, "aPos"};
-constexpr StockProgramInput kNormal{Usage::Normal, 0, "aNormal"};
-constexpr StockProgramInput kTangent{Usage::Tangent, 0, "aTangent"};
-constexpr StockProgramInput kUv{Usage::TextureCoordinate, 0, "aUV"};
-constexpr StockProgramInput kUv1{Usage::TextureCoordinate, 1, "aUV1"};
-constexpr StockProgramInput kColor{Usage::Color, 0, "aColor"};
-constexpr StockProgramInput kWeights{Usage::BlendWeight, 0, "aBoneWeights"};
-constexpr StockProgramInput kIndices{Usage::BlendIndices, 0, "aBoneIndices"};
-
-constexpr StockProgramInput kColoredInputs[] = {kPos, kColor};
-constexpr StockProgramInput kTexturedInputs[] = {kPos, kUv};
-constexpr StockProgramInput kColTexturedInputs[] = {kPos, kColor, kUv};
-constexpr StockProgramInput kLitColorInputs[] = {kPos, kNormal, kUv, kColor};
-constexpr StockProgramInput kLitInputs[] = {kPos, kNormal, kUv};
-constexpr StockProgramInput kDualTexturedInputs[] = {kPos, kUv, kUv1};
-constexpr StockProgramInput kDualTexturedColoredInputs[] = {kPos, kColor, kUv, kUv1};
-constexpr StockProgramInput kSkinnedInputs[] = {kPos, kNormal, kUv, kWeights, kIndices, kColor};
-constexpr StockProgramInput kPbrInputs[] = {kPos, kNormal, kTangent, kUv};
-constexpr StockProgramInput kPbrDualUvInputs[] = {kPos, kNormal, kTangent, kUv, kUv1, kColor};
-constexpr StockProgramInput kPbrSkinnedInputs[] = {kPos, kNormal, kTangent, kUv, kWeights, kIndices};
-constexpr StockProgramInput kPbrSkinnedDualUvInputs[] = {kPos, kNormal, kTangent, kUv, kWeights, kIndices, kUv1};
-constexpr StockProgramInput kPbrSkinnedDualUvColorInputs[]
-    = {kPos, kNormal, kTangent, kUv, kWeights, kIndices, kUv1, kColor};
 
 constexpr unsigned kFirstInstanceAttribute = 12;
 constexpr unsigned kAttributeCount = 16;
@@ -67,26 +44,16 @@ bool PerPixelLighting(const GpuDrawParams& params) noexcept
     return params.preferPerPixelLighting || (params.shadowsEnabled && params.shadowMap != nullptr);
 }
 
-const VudoZIVertexBufferRenderer* StreamBuffer(const GpuVertexStream& stream) noexcept
-{
-    return dynamic_cast<const VudoZIVertexBufferRenderer*>(stream.vertexBuffer);
-}
-
 std::uint64_t StreamStride(const GpuVertexStream& stream, const VudoZIVertexBufferRenderer& buffer) noexcept
 {
     return stream.stride >= 1 ? static_cast<std::uint64_t>(stream.stride) : buffer.Stride();
 }
 
-int UsedStreamCount(const GpuDrawParams& params) noexcept
-{
-    return std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-}
-
 bool FindInPerVertexStreams(const StockProgramInput& input, const GpuDrawParams& params, StockAttributeRecord& record)
 {
-    for (int s = 0; s < UsedStreamCount(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
-        const auto* buffer = StreamBuffer(stream);
+        const auto* buffer = StreamVertexBuffer(stream);
         if (stream.instanceFrequency > 0 || buffer == nullptr) {
             continue;
         }
@@ -129,12 +96,12 @@ bool FindInPrimaryBuffer(const StockProgramInput& input, const VudoZIVertexBuffe
 void LayOutInstanceStreams(const GpuDrawParams& params, StockAttributeRecords& records)
 {
     unsigned next = kFirstInstanceAttribute;
-    for (int s = 0; s < UsedStreamCount(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         if (stream.instanceFrequency <= 0) {
             continue;
         }
-        const auto* buffer = StreamBuffer(stream);
+        const auto* buffer = StreamVertexBuffer(stream);
         if (buffer == nullptr || buffer->Declaration().empty() || next >= kAttributeCount) {
             throw System::InvalidOperationException(
                 "VudoZI instanced drawing requires a complete per-instance declaration.");
@@ -155,96 +122,7 @@ void LayOutInstanceStreams(const GpuDrawParams& params, StockAttributeRecords& r
     }
 }
 
-}  // namespace
-
-StockProgramShape SelectStockProgramShape(const GpuDrawParams& params) noexcept
-{
-    if (params.pbrEnabled) {
-        return params.skinningEnabled ? StockProgramShape::PbrSkinned : StockProgramShape::Pbr;
-    }
-    if (params.skinningEnabled) {
-        return params.lightingEnabled && !PerPixelLighting(params) ? StockProgramShape::SkinnedVertexLit
-                                                                   : StockProgramShape::Skinned;
-    }
-    if (params.environmentMapEnabled) {
-        return StockProgramShape::EnvMapped;
-    }
-    if (params.secondTextureCoordinates) {
-        return params.vertexColorEnabled ? StockProgramShape::DualTexturedColored : StockProgramShape::DualTextured;
-    }
-    if (params.lightingEnabled) {
-        return PerPixelLighting(params) ? StockProgramShape::Lit : StockProgramShape::LitVertexLit;
-    }
-    if (params.textureEnabled) {
-        return params.vertexColorEnabled ? StockProgramShape::ColoredTextured : StockProgramShape::Textured;
-    }
-    return StockProgramShape::Colored;
-}
-
-std::span<const StockProgramInput> StockProgramInputsFor(const GpuDrawParams& params, std::uint64_t stride) noexcept
-{
-    switch (SelectStockProgramShape(params)) {
-    case StockProgramShape::PbrSkinned:
-        if (stride == 80) {
-            return kPbrSkinnedDualUvColorInputs;
-        }
-        return stride == 76 ? std::span<const StockProgramInput>(kPbrSkinnedDualUvInputs) : kPbrSkinnedInputs;
-    case StockProgramShape::Pbr:
-        return stride == 60 || params.vertexColorEnabled ? std::span<const StockProgramInput>(kPbrDualUvInputs)
-                                                         : kPbrInputs;
-    case StockProgramShape::SkinnedVertexLit:
-    case StockProgramShape::Skinned:
-        return kSkinnedInputs;
-    case StockProgramShape::EnvMapped:
-        return kLitInputs;
-    case StockProgramShape::DualTexturedColored:
-        return kDualTexturedColoredInputs;
-    case StockProgramShape::DualTextured:
-        return kDualTexturedInputs;
-    case StockProgramShape::Textured:
-        return kTexturedInputs;
-    case StockProgramShape::ColoredTextured:
-        return kColTexturedInputs;
-    case StockProgramShape::LitVertexLit:
-    case StockProgramShape::Lit:
-        return kLitColorInputs;
-    case StockProgramShape::Colored:
-        break;
-    }
-    return kColoredInputs;
-}
-
-std::string_view StockProgramLabelFor(const GpuDrawParams& params) noexcept
-{
-    switch (SelectStockProgramShape(params)) {
-    case StockProgramShape::PbrSkinned:
-        return "pbr_skinned3d";
-    case StockProgramShape::Pbr:
-        return "pbr3d";
-    case StockProgramShape::SkinnedVertexLit:
-        return "skinned3d_vertexlit";
-    case StockProgramShape::Skinned:
-        return "skinned3d";
-    case StockProgramShape::EnvMapped:
-        return "env_mapped3d";
-    case StockProgramShape::DualTexturedColored:
-        return "dual_textured_colored3d";
-    case StockProgramShape::DualTextured:
-        return "dual_textured3d";
-    case StockProgramShape::Textured:
-        return "textured3d";
-    case StockProgramShape::ColoredTextured:
-        return "colored_textured3d";
-    case StockProgramShape::LitVertexLit:
-        return "lit_textured3d_vertexlit";
-    case StockProgramShape::Lit:
-        return "lit_textured3d";
-    case StockProgramShape::Colored:
-        break;
-    }
-    return "colored3d";
-}
-
+// Whether the draw's flags make the program read this input.
 bool StockInputUsed(const StockProgramInput& input, const GpuDrawParams& params) noexcept
 {
     if (ReadsEveryStockInput(params)) {
@@ -275,10 +153,37 @@ bool StockInputUsed(const StockProgramInput& input, const GpuDrawParams& params)
     }
 }
 
+}  // namespace
+
+StockProgramShape SelectStockProgramShape(const GpuDrawParams& params) noexcept
+{
+    if (params.pbrEnabled) {
+        return params.skinningEnabled ? StockProgramShape::PbrSkinned : StockProgramShape::Pbr;
+    }
+    if (params.skinningEnabled) {
+        return params.lightingEnabled && !PerPixelLighting(params) ? StockProgramShape::SkinnedVertexLit
+                                                                   : StockProgramShape::Skinned;
+    }
+    if (params.environmentMapEnabled) {
+        return StockProgramShape::EnvMapped;
+    }
+    if (params.secondTextureCoordinates) {
+        return params.vertexColorEnabled ? StockProgramShape::DualTexturedColored : StockProgramShape::DualTextured;
+    }
+    if (params.lightingEnabled) {
+        return PerPixelLighting(params) ? StockProgramShape::Lit : StockProgramShape::LitVertexLit;
+    }
+    if (params.textureEnabled) {
+        return params.vertexColorEnabled ? StockProgramShape::ColoredTextured : StockProgramShape::Textured;
+    }
+    return StockProgramShape::Colored;
+}
+
 void RequireDeclarationFitsStockProgramEXT(
     const std::vector<VertexElement>& elements, std::uint64_t stride, const GpuDrawParams& params)
 {
-    const auto inputs = StockProgramInputsFor(params, stride);
+    const StockProgram program = SelectStockProgram(stride, params);
+    const auto inputs = StockProgramInputs(program, stride);
     for (std::size_t j = 0; j < elements.size(); ++j) {
         const VertexElement& element = elements[j];
         for (const auto& input : inputs) {
@@ -287,7 +192,7 @@ void RequireDeclarationFitsStockProgramEXT(
                 continue;
             }
             throw System::NotSupportedException("VudoZI: this VertexDeclaration cannot be bound to the stock '"
-                + std::string(StockProgramLabelFor(params)) + "' program -- element " + std::to_string(j)
+                + std::string(StockProgramLabel(program)) + "' program -- element " + std::to_string(j)
                 + " declares " + DescribeElement(element) + " but shader input '" + input.attribute
                 + "' cannot convert that unknown VertexElementFormat.");
         }
@@ -308,8 +213,8 @@ const GpuDrawParams& StockLightingFollowsDeclarationEXT(
         return std::any_of(elements.begin(), elements.end(),
             [](const VertexElement& element) { return element.Usage == Usage::Normal; });
     };
-    for (int s = 0; s < UsedStreamCount(params); ++s) {
-        const auto* buffer = StreamBuffer(params.streams[s]);
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
+        const auto* buffer = StreamVertexBuffer(params.streams[s]);
         if (params.streams[s].instanceFrequency > 0 || buffer == nullptr) {
             continue;
         }
@@ -329,7 +234,7 @@ StockAttributeRecords ResolveStockAttributes(
     const VudoZIVertexBufferRenderer& vertices, std::uint64_t stride, const GpuDrawParams& params, bool instanced)
 {
     StockAttributeRecords records{};
-    const auto inputs = StockProgramInputsFor(params, stride);
+    const auto inputs = StockProgramInputs(SelectStockProgram(stride, params), stride);
     for (std::size_t location = 0; location < inputs.size(); ++location) {
         const StockProgramInput& input = inputs[location];
         if (!StockInputUsed(input, params)) {

@@ -3,6 +3,7 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/VertexElement.h"
 #include "framework/renderers/opengl/StockAttributeRecord.h"
+#include "framework/renderers/opengl/StockProgramSelection.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,21 +31,8 @@ enum class StockProgramShape : unsigned {
     Colored = 11
 };
 
-// One input of a stock program, at the location of its position in the table.
-struct StockProgramInput {
-    Microsoft::Xna::Framework::Graphics::VertexElementUsage usage;
-    std::int32_t usageIndex;
-    const char* attribute;
-};
-
-
+// The program family by flags alone; SelectStockProgram adds the stride.
 [[nodiscard]] StockProgramShape SelectStockProgramShape(const GpuDrawParams& params) noexcept;
-// The inputs and label of the program the draw takes with this primary stride.
-[[nodiscard]] std::span<const StockProgramInput> StockProgramInputsFor(
-    const GpuDrawParams& params, std::uint64_t stride) noexcept;
-[[nodiscard]] std::string_view StockProgramLabelFor(const GpuDrawParams& params) noexcept;
-// Whether the draw's flags make the program read this input.
-[[nodiscard]] bool StockInputUsed(const StockProgramInput& input, const GpuDrawParams& params) noexcept;
 
 // Throws NotSupportedException when a declared element that feeds an input
 // has a format GL cannot read.

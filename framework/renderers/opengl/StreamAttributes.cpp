@@ -34,15 +34,20 @@ void ConfigureDeclarationAttributes(const vudozi::VertexArray& vao, const VudoZI
     }
 }
 
+const VudoZIVertexBufferRenderer* StreamVertexBuffer(const GpuVertexStream& stream) noexcept
+{
+    return dynamic_cast<const VudoZIVertexBufferRenderer*>(stream.vertexBuffer);
+}
+
 bool ConfigureMultiStreamAttributes(const vudozi::VertexArray& vao, const GpuDrawParams& params)
 {
     std::uint64_t nextAttribute = 0;
-    for (int i = 0; i < params.streamCount && i < GpuDrawParams::MaxStreams; ++i) {
+    for (int i = 0; i < params.UsedStreamCount(); ++i) {
         const GpuVertexStream& stream = params.streams[i];
         if (stream.instanceFrequency != 0) {
             continue;
         }
-        const auto* buffer = dynamic_cast<const VudoZIVertexBufferRenderer*>(stream.vertexBuffer);
+        const auto* buffer = StreamVertexBuffer(stream);
         if (buffer == nullptr || buffer->Declaration().empty()) {
             return false;
         }

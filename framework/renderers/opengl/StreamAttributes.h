@@ -15,6 +15,9 @@ namespace VRA::Internal::Renderers::VudoZI {
 void ConfigureDeclarationAttributes(const vudozi::VertexArray& vao, const VudoZIVertexBufferRenderer& buffer,
     unsigned firstAttribute, int vertexOffset, unsigned divisor, std::uint64_t count);
 
+// The stream's buffer when this renderer made it, else null.
+[[nodiscard]] const VudoZIVertexBufferRenderer* StreamVertexBuffer(const GpuVertexStream& stream) noexcept;
+
 // Lays the draw's per-vertex streams out one after another in the bound vao;
 // instance streams are left to the instanced draw. False when a per-vertex
 // stream has no buffer of this renderer or no declaration.

@@ -15,15 +15,6 @@ using DriverShaderSource = void (*)(unsigned, int, const char* const*, const int
 // Every ES-on-desktop translator context stores the same driver entry here.
 DriverShaderSource g_driverGlShaderSource = nullptr;
 
-void* LoadThrough(const char* name, void* loader)
-{
-    if (loader == nullptr) {
-        return nullptr;
-    }
-    const auto load = reinterpret_cast<Platform::GlProcedureLoader>(loader);
-    return reinterpret_cast<void*>(load(name));
-}
-
 std::string JoinShaderStrings(int count, const char* const* strings, const int* lengths)
 {
     std::string joined;
@@ -45,12 +36,16 @@ std::string JoinShaderStrings(int count, const char* const* strings, const int* 
 
 void* GlProcAddressTrampoline(const char* name, void* loader)
 {
-    return LoadThrough(name, loader);
+    if (loader == nullptr) {
+        return nullptr;
+    }
+    const auto load = reinterpret_cast<Platform::GlProcedureLoader>(loader);
+    return reinterpret_cast<void*>(load(name));
 }
 
 void* GlProcAddressTrampolineEsOnDesktopCore(const char* name, void* loader)
 {
-    void* entry = LoadThrough(name, loader);
+    void* entry = GlProcAddressTrampoline(name, loader);
     if (entry == nullptr) {
         return nullptr;
     }

@@ -33,12 +33,11 @@ using Microsoft::Xna::Framework::Graphics::Texture;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
 using namespace VraShaderEffect;
 
-constexpr unsigned kPassStateChangeLimit = 65536;
 constexpr const char* kTechniqueOutOfRange = "VudoZI compiled effect: technique index is out of range.";
 
 bool ChangeListWithinLimit(unsigned count, const void* entries)
 {
-    return count <= kPassStateChangeLimit && (count == 0 || entries != nullptr);
+    return count <= NativeTableLimit && (count == 0 || entries != nullptr);
 }
 
 bool HoldsObject(const VRASHADER_effectParam& parameter)
@@ -48,16 +47,10 @@ bool HoldsObject(const VRASHADER_effectParam& parameter)
         || type == NativeStringType || IsNativeTextureType(type) || IsNativeHiddenType(type);
 }
 
-template <typename Concrete, typename Interface>
-Concrete* ClassOf(Interface* renderer)
-{
-    return dynamic_cast<Concrete*>(renderer);
-}
-
 }  // namespace
 
 VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsigned char* bytes, std::size_t size)
-    : renderer_(renderer)
+    : renderer_(&renderer)
 {
     if (bytes == nullptr || size == 0 || size > 0xFFFFFFFFu) {
         throw std::invalid_argument("VudoZI compiled effect: invalid bytecode buffer.");
@@ -67,7 +60,7 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsig
     try {
         parameterTextures_.assign(NativeParameterCount(), nullptr);
         parameterValues_.assign(NativeParameterCount(), {});
-        renderer_.RegisterCompiledEffectEXT(this);
+        renderer_->RegisterCompiledEffectEXT(this);
         registered_ = true;
     } catch (...) {
         DeleteNativeEffect();
@@ -76,7 +69,7 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const unsig
 }
 
 VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZICompiledEffect& source)
-    : renderer_(renderer)
+    : renderer_(&renderer)
     , bytecode_(source.bytecode_)
     , parameterValues_(source.parameterValues_)
     , currentTechnique_(source.currentTechnique_)
@@ -84,17 +77,8 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZ
     CreateNativeEffectEXT();
     try {
         CopySlotStateFrom(source);
-        for (unsigned p = 0; p < parameterValues_.size(); ++p) {
-            const std::vector<unsigned char> stored = parameterValues_[p];
-            if (!stored.empty()) {
-                SetParameterValue(p, stored.data(), stored.size());
-            }
-        }
-        if (currentTechnique_ >= NativeTechniqueCount()) {
-            throw std::out_of_range(kTechniqueOutOfRange);
-        }
-        VRASHADER_effectSetTechnique(nativeEffect_, &nativeEffect_->techniques[currentTechnique_]);
-        renderer_.RegisterCompiledEffectEXT(this);
+        RestoreValuesAndTechnique();
+        renderer_->RegisterCompiledEffectEXT(this);
         registered_ = true;
     } catch (...) {
         DeleteNativeEffect();
@@ -104,13 +88,20 @@ VudoZICompiledEffect::VudoZICompiledEffect(VudoZIRenderer& renderer, const VudoZ
 
 VudoZICompiledEffect::~VudoZICompiledEffect()
 {
-    if (registered_) {
-        renderer_.UnregisterCompiledEffectEXT(this);
+    if (registered_ && renderer_ != nullptr) {
+        renderer_->UnregisterCompiledEffectEXT(this);
     }
+    EndActivePass();
+    DeleteNativeEffect();
+}
+
+void VudoZICompiledEffect::EndActivePass() noexcept
+{
     if (nativeEffect_ != nullptr && passActive_) {
         VRASHADER_effectEndPass(nativeEffect_);
+        VRASHADER_effectEnd(nativeEffect_);
     }
-    DeleteNativeEffect();
+    passActive_ = false;
 }
 
 void VudoZICompiledEffect::CopySlotStateFrom(const VudoZICompiledEffect& source)
@@ -130,7 +121,7 @@ void VudoZICompiledEffect::CopySlotStateFrom(const VudoZICompiledEffect& source)
 
 void VudoZICompiledEffect::CreateNativeEffectEXT()
 {
-    VRASHADER_glContext* context = renderer_.GetVraShaderContextEXT();
+    VRASHADER_glContext* context = renderer_->GetVraShaderContextEXT();
     if (context == nullptr) {
         vraShaderContext_ = nullptr;
         throw std::runtime_error("VudoZI compiled effect: VraShader has no context for this device.");
@@ -163,6 +154,10 @@ void VudoZICompiledEffect::DeleteNativeEffect() noexcept
 
 void VudoZICompiledEffect::RequireLiveEXT() const
 {
+    if (renderer_ == nullptr) {
+        throw System::InvalidOperationException(
+            "VudoZI compiled effect: the renderer that created the effect was destroyed.");
+    }
     if (nativeEffect_ == nullptr) {
         throw System::InvalidOperationException(
             "VudoZI compiled effect: the effect was released with its GL context and has not been rebuilt.");
@@ -182,7 +177,7 @@ unsigned VudoZICompiledEffect::NativeTechniqueCount() const noexcept
 std::unique_ptr<ICompiledEffectRuntime> VudoZICompiledEffect::Clone() const
 {
     RequireLiveEXT();
-    return std::make_unique<VudoZICompiledEffect>(renderer_, *this);
+    return std::make_unique<VudoZICompiledEffect>(*renderer_, *this);
 }
 
 const CompiledEffectDescription& VudoZICompiledEffect::GetDescription() const
@@ -249,11 +244,7 @@ void VudoZICompiledEffect::ApplyPass(
     if (pass >= nativeEffect_->techniques[currentTechnique_].pass_count) {
         throw std::out_of_range("VudoZI compiled effect: pass index is out of range.");
     }
-    if (passActive_) {
-        VRASHADER_effectEndPass(nativeEffect_);
-        VRASHADER_effectEnd(nativeEffect_);
-        passActive_ = false;
-    }
+    EndActivePass();
     stateChanges_ = {};
     unsigned passCount = 0;
     VRASHADER_effectBegin(nativeEffect_, &passCount, 0, &stateChanges_);
@@ -282,7 +273,7 @@ void VudoZICompiledEffect::ApplyPass(
         true, kSlotCount, samplerTextureParameters_, parameterTextures_, device, changes);
     TranslateLegacySamplerAssignments(
         nativeEffect_, stateChanges_, kSlotCount, samplerTextureParameters_, parameterTextures_, device, changes);
-    ApplyLegacyBumpMapEnvChanges(renderer_.LegacyBumpMapEnvEXT(), changes.legacyBumpMapEnvChanges);
+    ApplyLegacyBumpMapEnvChanges(renderer_->LegacyBumpMapEnvEXT(), changes.legacyBumpMapEnvChanges);
     RecordSamplerChanges(changes);
 }
 
@@ -343,8 +334,14 @@ const std::vector<unsigned char>& VudoZICompiledEffect::StoredValueEXT(unsigned 
 
 void VudoZICompiledEffect::ReleaseForContextLossEXT() noexcept
 {
-    passActive_ = false;
     DeleteNativeEffect();
+}
+
+void VudoZICompiledEffect::DetachFromRendererEXT() noexcept
+{
+    DeleteNativeEffect();
+    renderer_ = nullptr;
+    registered_ = false;
 }
 
 void VudoZICompiledEffect::RecreateAfterContextLossEXT()
@@ -381,8 +378,8 @@ ResolvedSamplerTextureEXT VudoZICompiledEffect::ResolveSamplerTexture(Texture* t
     }
     if (auto* cube = texture->AsTextureCubeEXT()) {
         ITextureCubeRenderer* renderer = cube->GetCubeRendererInternal().get();
-        if (ClassOf<VudoZITextureCubeRenderer>(renderer) != nullptr
-            || ClassOf<VudoZIRenderTargetCubeRenderer>(renderer) != nullptr) {
+        if (dynamic_cast<VudoZITextureCubeRenderer*>(renderer) != nullptr
+            || dynamic_cast<VudoZIRenderTargetCubeRenderer*>(renderer) != nullptr) {
             resolved.textureCubeOwner = renderer->shared_from_this();
             resolved.textureCube = renderer;
         }
@@ -390,7 +387,7 @@ ResolvedSamplerTextureEXT VudoZICompiledEffect::ResolveSamplerTexture(Texture* t
     }
     if (auto* volume = texture->AsTexture3DEXT()) {
         ITexture3DRenderer* renderer = volume->GetVolumeRendererInternal().get();
-        if (ClassOf<VudoZITexture3DRenderer>(renderer) != nullptr) {
+        if (dynamic_cast<VudoZITexture3DRenderer*>(renderer) != nullptr) {
             resolved.texture3DOwner = renderer->shared_from_this();
             resolved.texture3D = renderer;
         }
@@ -398,8 +395,8 @@ ResolvedSamplerTextureEXT VudoZICompiledEffect::ResolveSamplerTexture(Texture* t
     }
     if (auto* flat = dynamic_cast<Texture2D*>(texture)) {
         ITextureRenderer* renderer = flat->GetTextureRendererInternal().get();
-        if (ClassOf<VudoZITextureRenderer>(renderer) != nullptr
-            || ClassOf<VudoZIRenderTargetRenderer>(renderer) != nullptr) {
+        if (dynamic_cast<VudoZITextureRenderer*>(renderer) != nullptr
+            || dynamic_cast<VudoZIRenderTargetRenderer*>(renderer) != nullptr) {
             resolved.texture2DOwner = renderer->shared_from_this();
             resolved.texture2D = renderer;
         }

@@ -35,13 +35,17 @@ public:
     void SetTechnique(unsigned technique) override;
     void SetParameterValue(unsigned parameter, const void* data, std::size_t bytes) override;
     void SetParameterTexture(unsigned parameter, Microsoft::Xna::Framework::Graphics::Texture* texture) override;
-    void ApplyPass(unsigned pass, const CompiledEffectDeviceState& device, CompiledEffectPassStateChanges& changes) override;
+    void ApplyPass(
+        unsigned pass, const CompiledEffectDeviceState& device, CompiledEffectPassStateChanges& changes) override;
 
     void GetBoundSamplerEXT(unsigned slot, bool vertex, Microsoft::Xna::Framework::Graphics::Texture*& texture,
         Microsoft::Xna::Framework::Graphics::SamplerState& state, bool& assigned) const;
     void ReleaseForContextLossEXT() noexcept;
+    // Called by a renderer that dies first: the effect then refuses every call.
+    void DetachFromRendererEXT() noexcept;
     void RecreateAfterContextLossEXT();
-    // Throws when the effect has no native effect (released, or its rebuild failed).
+    // Throws when the effect has no native effect (released, or its rebuild failed)
+    // or its renderer is gone.
     void RequireLiveEXT() const;
     [[nodiscard]] bool HasNativeEffectEXT() const noexcept { return nativeEffect_ != nullptr; }
     [[nodiscard]] unsigned CurrentTechniqueEXT() const noexcept { return currentTechnique_; }
@@ -62,6 +66,7 @@ private:
 
     void CreateNativeEffectEXT();
     void DeleteNativeEffect() noexcept;
+    void EndActivePass() noexcept;
     void RestoreValuesAndTechnique();
     void CopySlotStateFrom(const VudoZICompiledEffect& source);
     [[nodiscard]] unsigned NativeParameterCount() const noexcept;
@@ -69,7 +74,7 @@ private:
     void CheckPassStateChangeLimits() const;
     void RecordSamplerChanges(const CompiledEffectPassStateChanges& changes);
 
-    VudoZIRenderer& renderer_;
+    VudoZIRenderer* renderer_;
     bool registered_ = false;
     VRASHADER_glContext* vraShaderContext_ = nullptr;
     VRASHADER_effect* nativeEffect_ = nullptr;

@@ -4,10 +4,10 @@
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/ITexture3DRenderer.h"
 #include "framework/renderers/opengl/AdaptCustomGlslForContext.h"
+#include "framework/renderers/opengl/BuildRendererProgram.h"
 #include "framework/renderers/opengl/TraceBoundTextureUnit.h"
 #include "framework/renderers/opengl/metagl/TextureUnitToken.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
-#include "framework/renderers/opengl/vudozi/Shader.h"
 
 #include <algorithm>
 #include <span>
@@ -63,29 +63,12 @@ bool VudoZIEffectRenderer::CompileProgram(const std::string& vertexSource, const
 
 bool VudoZIEffectRenderer::Link(const std::string& vertexSource, const std::string& fragmentSource)
 {
-    compileError_.clear();
-    vudozi::Shader vertex(metagl::ShaderType::VERTEX_SHADER);
-    vertex.compile_from_source(AdaptCustomGlslForContext(vertexSource));
-    if (!vertex.is_compiled()) {
-        compileError_ = "VS: " + vertex.info_log();
+    static const ProgramBuildErrorPrefixes kPrefixes{"VS: ", "FS: ", "Link: "};
+    compileError_ = BuildRendererProgram(
+        program_, AdaptCustomGlslForContext(vertexSource), AdaptCustomGlslForContext(fragmentSource), kPrefixes);
+    if (!compileError_.empty()) {
         return false;
     }
-    vudozi::Shader fragment(metagl::ShaderType::FRAGMENT_SHADER);
-    fragment.compile_from_source(AdaptCustomGlslForContext(fragmentSource));
-    if (!fragment.is_compiled()) {
-        compileError_ = "FS: " + fragment.info_log();
-        return false;
-    }
-    vudozi::Program linked;
-    linked.create();
-    linked.attach(vertex);
-    linked.attach(fragment);
-    linked.link();
-    if (!linked.is_linked()) {
-        compileError_ = "Link: " + linked.info_log();
-        return false;
-    }
-    program_ = std::move(linked);
     ForgetProgramState();
     return true;
 }

@@ -1,47 +1,64 @@
 #include "framework/renderers/opengl/VudoZIOcclusionQueryRenderer.h"
 
+#include "framework/renderers/opengl/DeferredGlErrors.h"
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/TypedCalls.h"
 #include "runtime/InvalidOperationException.h"
 
+#include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace VRA::Internal::Renderers::VudoZI {
 
 namespace {
 
-// -1 not yet probed, 1 GL_SAMPLES_PASSED works, 0 only GL_ANY_SAMPLES_PASSED.
-int g_preciseOcclusionTarget = -1;
-// Renderer (by its registry's address) -> the query running on it. Never held across GL calls.
+using RendererKey = std::weak_ptr<vudozi::ResourceRegistry>;
+
+// Both maps are guarded by the mutex, which is never held across GL calls.
+// Renderer (by its registry's address) -> the query running on it.
 std::unordered_map<const void*, const VudoZIOcclusionQueryRenderer*> g_occlusionTargetOwners;
+// Renderer -> whether GL_SAMPLES_PASSED works on its context (desktop and ES
+// renderers can share the process). Keyed by ownership, so a new renderer at
+// a dead one's address does not inherit its answer.
+std::map<RendererKey, bool, std::owner_less<RendererKey>> g_preciseTargetByRenderer;
 std::mutex g_occlusionTargetOwnersMutex;
 
-constexpr int kMaxPendingGlErrors = 64;
-
-metagl::QueryTarget ChosenOcclusionTarget() noexcept
+std::optional<bool> KnownPreciseTarget(const RendererKey& renderer)
 {
-    return g_preciseOcclusionTarget == 1 ? metagl::QueryTarget::SAMPLES_PASSED
-                                         : metagl::QueryTarget::ANY_SAMPLES_PASSED;
-}
-
-void DiscardPendingOcclusionGlErrors()
-{
-    for (int i = 0; i < kMaxPendingGlErrors && metagl::glGetError() != 0; ++i) {
+    const std::lock_guard lock(g_occlusionTargetOwnersMutex);
+    const auto found = g_preciseTargetByRenderer.find(renderer);
+    if (found == g_preciseTargetByRenderer.end()) {
+        return std::nullopt;
     }
+    return found->second;
 }
 
-void ProbePreciseOcclusionTarget(const vudozi::Query& query)
+void RememberPreciseTarget(const RendererKey& renderer, bool precise)
 {
-    DiscardPendingOcclusionGlErrors();
+    const std::lock_guard lock(g_occlusionTargetOwnersMutex);
+    std::erase_if(g_preciseTargetByRenderer, [](const auto& entry) { return entry.first.expired(); });
+    g_preciseTargetByRenderer[renderer] = precise;
+}
+
+metagl::QueryTarget OcclusionTarget(bool precise) noexcept
+{
+    return precise ? metagl::QueryTarget::SAMPLES_PASSED : metagl::QueryTarget::ANY_SAMPLES_PASSED;
+}
+
+// Errors the game left pending are kept for its own checks, not taken for the probe's.
+bool ProbePreciseOcclusionTarget(const vudozi::Query& query)
+{
+    DeferredGlErrors::Defer();
     query.begin(metagl::QueryTarget::SAMPLES_PASSED);
-    if (metagl::glGetError() != 0) {
-        DiscardPendingOcclusionGlErrors();
-        g_preciseOcclusionTarget = 0;
-        return;
+    const bool precise = metagl::glGetError() == 0;
+    if (precise) {
+        query.end(metagl::QueryTarget::SAMPLES_PASSED);
     }
-    query.end(metagl::QueryTarget::SAMPLES_PASSED);
-    g_preciseOcclusionTarget = 1;
+    DeferredGlErrors::DiscardFresh();
+    return precise;
 }
 
 }  // namespace
@@ -61,7 +78,7 @@ VudoZIOcclusionQueryRenderer::~VudoZIOcclusionQueryRenderer()
         registry->remove(this);
     }
     if (running_ && UsableInCurrentContext()) {
-        query_.end(ChosenOcclusionTarget());
+        query_.end(OcclusionTarget(precise_));
     }
     ReleaseOwnershipIfHeld();
     if (!metagl::IsContextLost() && query_.is_valid_for_current_generation()) {
@@ -91,10 +108,8 @@ void VudoZIOcclusionQueryRenderer::Begin()
         query_.create();
     }
     begun_ = true;
-    if (g_preciseOcclusionTarget == -1) {
-        ProbePreciseOcclusionTarget(query_);
-    }
-    query_.begin(ChosenOcclusionTarget());
+    precise_ = PreciseTargetForBegin();
+    query_.begin(OcclusionTarget(precise_));
     running_ = true;
     ownerKey_ = key;
     if (ownerKey_ != nullptr) {
@@ -108,7 +123,7 @@ void VudoZIOcclusionQueryRenderer::End()
     if (!running_ || !UsableInCurrentContext()) {
         return;
     }
-    query_.end(ChosenOcclusionTarget());
+    query_.end(OcclusionTarget(precise_));
     running_ = false;
     ReleaseOwnershipIfHeld();
 }
@@ -131,7 +146,22 @@ int VudoZIOcclusionQueryRenderer::PixelCount() const
 
 bool VudoZIOcclusionQueryRenderer::PixelCountIsPreciseEXT() const
 {
-    return g_preciseOcclusionTarget == 1;
+    if (begun_) {
+        return precise_;
+    }
+    return KnownPreciseTarget(registry_).value_or(false);
+}
+
+bool VudoZIOcclusionQueryRenderer::PreciseTargetForBegin() const
+{
+    if (const std::optional<bool> known = KnownPreciseTarget(registry_)) {
+        return *known;
+    }
+    const bool precise = ProbePreciseOcclusionTarget(query_);
+    if (!registry_.expired()) {
+        RememberPreciseTarget(registry_, precise);
+    }
+    return precise;
 }
 
 void VudoZIOcclusionQueryRenderer::release_gl_handle_only()
@@ -147,11 +177,6 @@ void VudoZIOcclusionQueryRenderer::recreate_gl_resource()
     query_.create();
     begun_ = false;
     running_ = false;
-}
-
-void VudoZIOcclusionQueryRenderer::ForgetTargetProbeForTestingEXT() noexcept
-{
-    g_preciseOcclusionTarget = -1;
 }
 
 bool VudoZIOcclusionQueryRenderer::UsableInCurrentContext() const noexcept

@@ -12,8 +12,8 @@ namespace VRA::Internal::Renderers::VudoZI {
 // One occlusion query on a renderer's context. GL runs one occlusion query
 // per context at a time, so the process keeps, per renderer, which query
 // object owns the target; a Begin while another is running is refused. The
-// first Begin of the process decides whether counts are exact or only tell
-// whether any sample passed (the one target OpenGL ES has).
+// first Begin on a renderer decides, for that renderer, whether counts are
+// exact or only tell whether any sample passed (the one target OpenGL ES has).
 class VudoZIOcclusionQueryRenderer final : public IOcclusionQueryRenderer, public vudozi::RecoverableResource {
 public:
     explicit VudoZIOcclusionQueryRenderer(const std::shared_ptr<vudozi::ResourceRegistry>& registry);
@@ -34,12 +34,10 @@ public:
     void release_gl_handle_only() override;
     void recreate_gl_resource() override;
 
-    // Makes the next Begin probe the context again, for tests that move
-    // between desktop and OpenGL ES contexts in one process.
-    static void ForgetTargetProbeForTestingEXT() noexcept;
-
 private:
     [[nodiscard]] bool UsableInCurrentContext() const noexcept;
+    // Probes the context on the renderer's first Begin; GL calls.
+    [[nodiscard]] bool PreciseTargetForBegin() const;
     [[nodiscard]] const void* KeyForBegin() const noexcept;
     void ReleaseOwnershipIfHeld() noexcept;
 
@@ -47,6 +45,8 @@ private:
     std::weak_ptr<vudozi::ResourceRegistry> registry_;
     const void* ownerKey_ = nullptr;
     bool begun_ = false;
+    // The target of the last Begin: GL_SAMPLES_PASSED when true.
+    bool precise_ = false;
     // Between this object's Begin and End: GL refuses result reads then.
     bool running_ = false;
 };

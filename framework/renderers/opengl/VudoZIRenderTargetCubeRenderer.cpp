@@ -4,6 +4,7 @@
 #include "framework/renderers/opengl/ClampRenderTargetSamples.h"
 #include "framework/renderers/opengl/CubeFaceTargets.h"
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/FramebufferBindingsScope.h"
 #include "framework/renderers/opengl/NativeDetail.h"
 #include "framework/renderers/opengl/ReadRenderTargetPixels.h"
 #include "framework/renderers/opengl/RenderTargetColorStorage.h"
@@ -28,23 +29,6 @@ constexpr auto kCubeAnyFramebuffer = metagl::FramebufferTarget::FRAMEBUFFER;
 constexpr int kTargetCubeGlLinear = 0x2601;
 constexpr int kTargetCubeGlClampToEdge = 0x812F;
 constexpr int kTargetCubeAlignmentReset = 4;
-
-class CubeTargetFramebufferRestore {
-public:
-    CubeTargetFramebufferRestore()
-    {
-        metagl::glGetIntegerv(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING, &name_);
-    }
-    ~CubeTargetFramebufferRestore()
-    {
-        metagl::glBindFramebuffer(kCubeAnyFramebuffer, metagl::FramebufferId{static_cast<unsigned>(name_)});
-    }
-    CubeTargetFramebufferRestore(const CubeTargetFramebufferRestore&) = delete;
-    CubeTargetFramebufferRestore& operator=(const CubeTargetFramebufferRestore&) = delete;
-
-private:
-    metagl::GLint name_ = 0;
-};
 
 metagl::TextureTarget FaceTarget(int face) noexcept
 {
@@ -114,7 +98,7 @@ void VudoZIRenderTargetCubeRenderer::DestroyResources()
 
 void VudoZIRenderTargetCubeRenderer::CreateResources()
 {
-    const CubeTargetFramebufferRestore restore;
+    const FramebufferBindingsScope restore;
     if (!HasOwnRenderTargetStorage(surfaceFormat_)) {
         surfaceFormat_ = 0;
     }

@@ -3,6 +3,7 @@
 #include "framework/renderers/opengl/ApplyRenderTargetChannelSwizzle.h"
 #include "framework/renderers/opengl/ClampRenderTargetSamples.h"
 #include "framework/renderers/opengl/DrainNativeGlErrors.h"
+#include "framework/renderers/opengl/FramebufferBindingsScope.h"
 #include "framework/renderers/opengl/NativeDetail.h"
 #include "framework/renderers/opengl/ReadRenderTargetPixels.h"
 #include "framework/renderers/opengl/RenderTargetColorStorage.h"
@@ -28,21 +29,6 @@ constexpr auto kAnyFramebuffer = metagl::FramebufferTarget::FRAMEBUFFER;
 constexpr int kTargetGlLinear = 0x2601;
 constexpr int kTargetGlClampToEdge = 0x812F;
 constexpr int kTargetUnpackReset = 4;
-
-// Puts back the framebuffer that was bound when resource creation began.
-class RenderTargetFramebufferRestore {
-public:
-    RenderTargetFramebufferRestore() { metagl::glGetIntegerv(metagl::GetParameter::DRAW_FRAMEBUFFER_BINDING, &name_); }
-    ~RenderTargetFramebufferRestore()
-    {
-        metagl::glBindFramebuffer(kAnyFramebuffer, metagl::FramebufferId{static_cast<unsigned>(name_)});
-    }
-    RenderTargetFramebufferRestore(const RenderTargetFramebufferRestore&) = delete;
-    RenderTargetFramebufferRestore& operator=(const RenderTargetFramebufferRestore&) = delete;
-
-private:
-    metagl::GLint name_ = 0;
-};
 
 void BindFramebufferZero(metagl::FramebufferTarget target)
 {
@@ -121,7 +107,7 @@ void VudoZIRenderTargetRenderer::DestroyResources()
 
 void VudoZIRenderTargetRenderer::CreateResources()
 {
-    const RenderTargetFramebufferRestore restore;
+    const FramebufferBindingsScope restore;
     if (!HasOwnRenderTargetStorage(surfaceFormat_)) {
         surfaceFormat_ = 0;
     }

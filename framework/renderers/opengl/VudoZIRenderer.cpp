@@ -4,8 +4,8 @@
 #include "framework/platform/PlatformException.h"
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/BackBufferSampleCount.h"
+#include "framework/renderers/opengl/ColorOutputMaskScope.h"
 #include "framework/renderers/opengl/EnsureCallingThreadContext.h"
-#include "framework/renderers/opengl/FirstColorOutputScope.h"
 #include "framework/renderers/opengl/PrimitiveCounts.h"
 #include "framework/renderers/opengl/StockUniformSlot.h"
 #include "framework/renderers/opengl/VudoZIIndexBufferRenderer.h"
@@ -149,6 +149,7 @@ VudoZIRenderer::~VudoZIRenderer()
         // The GL objects below then die with the context instead.
     }
     ReleaseCompiledEffectsForContextLossEXT();
+    DetachCompiledEffectsEXT();
     auto& windows = windowRegistry();
     const auto entry = windows.find(platformContext_->windowId);
     if (entry != windows.end() && entry->second == this) {
@@ -319,12 +320,12 @@ void VudoZIRenderer::DrawWithColoredProgram(const IVertexBufferRenderer& vertexR
     const metagl::PrimitiveType mode = ToVudoZi(type);
     const int count = VertexCountForPrimitives(type, primitiveCount);
     ApplyStencilPrimitiveTopology(type, false);
-    EnsureColored3DProgram();
+    EnsureStockProgram(StockProgram::Colored);
     Prog3D& program = stockPrograms_[static_cast<std::size_t>(StockProgram::Colored)];
     float wvp[16];
     ((world * view) * projection).ToColumnMajor(wvp);
     program.program.use();
-    const FirstColorOutputScope outputs(boundTarget_->attachmentCount);
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, 1u);  // the stock program writes output 0 only
     program.SetUniformMatrix4(program.Location(kSlotWvp), wvp);
     program.SetUniform(program.Location(kSlotDiffuseColor), 1.0f, 1.0f, 1.0f, 1.0f);
     program.SetUniform(program.Location(kSlotVertexColorEnabled), 1.0f);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/graphics/CompiledEffectLegacyBumpMapEnvState.h"
 #include "framework/graphics/GlPresentationSurfaceState.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/IGraphicsRenderer.h"
@@ -23,6 +22,7 @@
 #include "framework/renderers/opengl/WireframeLineLoops.h"
 #include "framework/renderers/opengl/VudoZIThreadContextLeaseControl.h"
 #include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
+#include "framework/renderers/opengl/vrashader_effect/LegacyBumpMapEnvTable.h"
 #include "framework/renderers/opengl/vudozi/ClearFlags.h"
 #include "framework/renderers/opengl/vudozi/Device.h"
 #include "framework/renderers/opengl/vudozi/Framebuffer.h"
@@ -48,6 +48,7 @@ class TextureCollection;
 namespace VRA::Internal::Renderers::VudoZI {
 
 class VudoZICompiledEffect;
+struct CompiledEffectStreamEXT;
 
 // The OpenGL renderer of one platform window. It is built, and used, on the
 // thread that holds its GL context; other threads borrow the context through
@@ -216,8 +217,8 @@ public:
         bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
     std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCube(
         int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount) override;
-    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCubeEXT(
-        int size, int depthFormat, bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
+    std::unique_ptr<IRenderTargetCubeRenderer> CreateRenderTargetCubeEXT(int size, int depthFormat,
+        bool preserveContents, bool mipMap, int multiSampleCount, int surfaceFormat) override;
     void SetRenderTargets(const RenderTargetBindingDescriptor* bindings, int count) override;
     void SetRenderTarget2D(IRenderTargetRenderer* target) override;
     void SetRenderTargetCubeFace(IRenderTargetCubeRenderer* target, int face) override;
@@ -244,23 +245,12 @@ public:
 
     // Stock programs: built on first use, uniforms sent only when they changed.
     [[nodiscard]] Prog3D& SelectProgram(std::uint64_t stride, const GpuDrawParams& params);
-    void EnsureColored3DProgram();
-    void EnsureTextured3DProgram();
-    void EnsureColoredTextured3DProgram();
-    void EnsureLit3DProgram();
-    void EnsureLit3DVertexLitProgram();
-    void EnsureDualTextured3DProgram();
-    void EnsureDualTexturedColored3DProgram();
-    void EnsureEnvMapped3DProgram();
-    void EnsureSkinnedProgram();
-    void EnsureSkinnedVertexLitProgram();
-    // Throw NotSupportedException until the physically based programs exist.
-    void EnsurePbrProgram(bool dualUv);
-    void EnsurePbrSkinnedProgram(bool dualUv);
+    void EnsureStockProgram(StockProgram which);
     // Throws InvalidOperationException with the build error, now and on every later attempt.
     void BuildStockProgram(
         Prog3D& program, const std::string& vertexSource, const std::string& fragmentSource, const char* name);
-    void OverrideStockProgramSourceForTestingEXT(std::string name, std::string vertexSource, std::string fragmentSource);
+    void OverrideStockProgramSourceForTestingEXT(
+        std::string name, std::string vertexSource, std::string fragmentSource);
     // The program must be current.
     void BindDrawParams(Prog3D& program, const Matrix& world, const Matrix& view, const Matrix& projection,
         const GpuDrawParams& params);
@@ -279,14 +269,8 @@ public:
 
     // Compiled effects: one translator GL context shared by every effect of
     // this renderer, rebuilt with them after a context loss.
-    struct CompiledEffectStreamEXT {
-        const VudoZIVertexBufferRenderer* vertexBuffer = nullptr;
-        std::uint64_t stride = 0;
-        std::uint64_t offset = 0;
-        std::uint32_t instanceFrequency = 0;
-        const GpuVertexStream* binding = nullptr;
-    };
-    std::unique_ptr<ICompiledEffectRuntime> CreateCompiledEffect(const std::uint8_t* bytes, std::size_t length) override;
+    std::unique_ptr<ICompiledEffectRuntime> CreateCompiledEffect(
+        const std::uint8_t* bytes, std::size_t length) override;
     bool SupportsCompiledEffects() override;
     [[nodiscard]] VRASHADER_glContext* GetVraShaderContextEXT();
     [[nodiscard]] bool VraShaderEsOnDesktopCoreEXT() const noexcept { return vraShaderEsOnDesktopCore_; }
@@ -295,8 +279,10 @@ public:
     void UnregisterCompiledEffectEXT(VudoZICompiledEffect* effect);
     [[nodiscard]] std::size_t CompiledEffectCountEXT() const noexcept { return compiledEffects_.size(); }
     void ReleaseCompiledEffectsForContextLossEXT();
+    // Effects may outlive their renderer (the device recreates it, or is disposed first).
+    void DetachCompiledEffectsEXT() noexcept;
     void RecreateCompiledEffectsAfterContextLossEXT();
-    [[nodiscard]] std::array<CompiledEffectLegacyBumpMapEnvState, 16>& LegacyBumpMapEnvEXT() noexcept
+    [[nodiscard]] VraShaderEffect::LegacyBumpMapEnvTable& LegacyBumpMapEnvEXT() noexcept
     {
         return legacyBumpMapEnv_;
     }
@@ -336,9 +322,6 @@ public:
 private:
     void DrawWithColoredProgram(const IVertexBufferRenderer& vertices, const IIndexBufferRenderer* indices,
         const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount);
-    void DrawStockPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
-        const Matrix& world, const Matrix& view, const Matrix& projection, PrimitiveType type, int primitiveCount,
-        const GpuDrawParams& params, bool emulated, const std::vector<int>& directTriangles);
     void DrawCompiledEffectPrimitives(VudoZIVertexBufferRenderer& vertices, const VudoZIIndexBufferRenderer* indices,
         PrimitiveType type, int primitiveCount, int instanceCount, const GpuDrawParams& params);
     void BindCompiledEffectSamplers(const VRASHADER_parseData& shader, bool vertex, VudoZICompiledEffect& effect,
@@ -351,7 +334,6 @@ private:
     void DrawLineLoopsThroughTemporaryBuffer(
         const VudoZIVertexBufferRenderer& vertices, const std::vector<Loop>& loops, const GpuDrawParams& params,
         bool skipShortLoops);
-    void EnsureStockProgram(StockProgram which, const std::string& vertexSource, const std::string& fragmentSource);
     void ApplyStockAttributes(VudoZIVertexBufferRenderer& vertices, const StockAttributeRecords& records);
     void BindStockTexture(Prog3D& program, int slot, int unit, const ITextureRenderer* texture,
         StockDefaultTextures::Kind fallback, std::array<float, 8>& flips);
@@ -439,7 +421,7 @@ private:
     std::uint64_t vraShaderContextGeneration_ = 0;
     bool vraShaderEsOnDesktopCore_ = false;
     std::vector<VudoZICompiledEffect*> compiledEffects_;
-    std::array<CompiledEffectLegacyBumpMapEnvState, 16> legacyBumpMapEnv_{};
+    VraShaderEffect::LegacyBumpMapEnvTable legacyBumpMapEnv_{};
     vudozi::VertexArray compiledEffectVao_;
     bool compiledEffectVaoCreated_ = false;
     std::uint32_t compiledEffectColorOutputMask_ = 1;

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/SamplerStateCollection.h"
 #include "framework/graphics/TextureCollection.h"
+#include "framework/renderers/opengl/CompiledEffectStreams.h"
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
 #include "framework/renderers/opengl/VudoZIRenderTargetRenderer.h"
 #include "framework/renderers/opengl/VudoZITextureRenderer.h"
@@ -24,9 +25,11 @@ using Microsoft::Xna::Framework::Graphics::SamplerState;
 using Microsoft::Xna::Framework::Graphics::Texture;
 using Microsoft::Xna::Framework::Graphics::VertexElement;
 
-constexpr int kTranslatorColorUsage = 10;
-// Direct3D 9 usage of each XNA VertexElementUsage, by ordinal.
-constexpr int kDirect3DUsageOfXnaUsage[] = {0, 10, 5, 3, 7, 6, 2, 1, 12, 11, 4, 13, 8};
+// The translator's usage of each XNA VertexElementUsage, by ordinal.
+constexpr VRASHADER_usage kTranslatorUsageOfXnaUsage[] = {VRASHADER_USAGE_POSITION, VRASHADER_USAGE_COLOR,
+    VRASHADER_USAGE_TEXCOORD, VRASHADER_USAGE_NORMAL, VRASHADER_USAGE_BINORMAL, VRASHADER_USAGE_TANGENT,
+    VRASHADER_USAGE_BLENDINDICES, VRASHADER_USAGE_BLENDWEIGHT, VRASHADER_USAGE_DEPTH, VRASHADER_USAGE_FOG,
+    VRASHADER_USAGE_POINTSIZE, VRASHADER_USAGE_SAMPLE, VRASHADER_USAGE_TESSFACTOR};
 
 struct AttributeFormat {
     unsigned components;
@@ -76,7 +79,7 @@ int BoundKind(const ResolvedSamplerTextureEXT& resolved)
     return resolved.texture3D != nullptr ? VRASHADER_SAMPLER_VOLUME : VRASHADER_SAMPLER_2D;
 }
 
-int EffectiveUsageIndex(const VudoZIRenderer::CompiledEffectStreamEXT& stream, std::size_t element,
+int EffectiveUsageIndex(const CompiledEffectStreamEXT& stream, std::size_t element,
     const VertexElement& declared)
 {
     if (stream.binding != nullptr && element < static_cast<std::size_t>(GpuVertexStream::MaxElements)) {
@@ -86,12 +89,12 @@ int EffectiveUsageIndex(const VudoZIRenderer::CompiledEffectStreamEXT& stream, s
 }
 
 struct AttributeSource {
-    const VudoZIRenderer::CompiledEffectStreamEXT* stream = nullptr;
+    const CompiledEffectStreamEXT* stream = nullptr;
     const VertexElement* element = nullptr;
 };
 
 AttributeSource FindAttributeSource(
-    const VudoZIRenderer::CompiledEffectStreamEXT* streams, std::size_t streamCount, const VRASHADER_attribute& attribute)
+    const CompiledEffectStreamEXT* streams, std::size_t streamCount, const VRASHADER_attribute& attribute)
 {
     for (std::size_t s = 0; s < streamCount; ++s) {
         const auto& stream = streams[s];
@@ -105,7 +108,7 @@ AttributeSource FindAttributeSource(
                 throw std::invalid_argument(
                     "VudoZI compiled effect: unrecognized VertexElementUsage ordinal " + std::to_string(usage));
             }
-            if (kDirect3DUsageOfXnaUsage[usage] == attribute.usage
+            if (kTranslatorUsageOfXnaUsage[usage] == attribute.usage
                 && EffectiveUsageIndex(stream, i, declaration[i]) == attribute.index) {
                 return {&stream, &declaration[i]};
             }
@@ -150,7 +153,7 @@ void VudoZIRenderer::BindCompiledEffectForDrawEXT(const CompiledEffectStreamEXT*
     compiledEffectColorOutputMask_ = 0;
     for (int i = 0; i < pixelData->output_count; ++i) {
         const VRASHADER_attribute& output = pixelData->outputs[i];
-        if (output.usage == kTranslatorColorUsage && output.index >= 0 && output.index <= 3) {
+        if (output.usage == VRASHADER_USAGE_COLOR && output.index >= 0 && output.index <= 3) {
             compiledEffectColorOutputMask_ |= 1u << output.index;
         }
     }

@@ -23,9 +23,7 @@ bool DesktopContextCompilesGlsl120()
 {
     vudozi::Shader probe(metagl::ShaderType::VERTEX_SHADER);
     probe.compile_from_source(kGlsl120Probe);
-    const bool compiled = probe.is_compiled();
-    probe.destroy();
-    return compiled;
+    return probe.is_compiled();
 }
 
 }  // namespace
@@ -69,7 +67,8 @@ void VudoZIRenderer::RequireCompiledEffectContextEXT(const char* operation) cons
           "active context.");
 }
 
-std::unique_ptr<ICompiledEffectRuntime> VudoZIRenderer::CreateCompiledEffect(const std::uint8_t* bytes, std::size_t length)
+std::unique_ptr<ICompiledEffectRuntime> VudoZIRenderer::CreateCompiledEffect(
+    const std::uint8_t* bytes, std::size_t length)
 {
     RequireCompiledEffectContextEXT("creating a compiled Effect");
     return std::make_unique<VudoZICompiledEffect>(*this, bytes, length);
@@ -82,7 +81,7 @@ bool VudoZIRenderer::SupportsCompiledEffects()
 
 void VudoZIRenderer::RegisterCompiledEffectEXT(VudoZICompiledEffect* effect)
 {
-    if (effect == nullptr || std::find(compiledEffects_.begin(), compiledEffects_.end(), effect) != compiledEffects_.end()) {
+    if (std::find(compiledEffects_.begin(), compiledEffects_.end(), effect) != compiledEffects_.end()) {
         return;
     }
     compiledEffects_.push_back(effect);
@@ -90,7 +89,8 @@ void VudoZIRenderer::RegisterCompiledEffectEXT(VudoZICompiledEffect* effect)
 
 void VudoZIRenderer::UnregisterCompiledEffectEXT(VudoZICompiledEffect* effect)
 {
-    compiledEffects_.erase(std::remove(compiledEffects_.begin(), compiledEffects_.end(), effect), compiledEffects_.end());
+    compiledEffects_.erase(
+        std::remove(compiledEffects_.begin(), compiledEffects_.end(), effect), compiledEffects_.end());
 }
 
 void VudoZIRenderer::ReleaseCompiledEffectsForContextLossEXT()
@@ -98,9 +98,7 @@ void VudoZIRenderer::ReleaseCompiledEffectsForContextLossEXT()
     Logger::Info("VudoZI context recovery: releasing " + std::to_string(compiledEffects_.size()) + " compiled effects",
         LogCategory::RENDER);
     for (VudoZICompiledEffect* effect : compiledEffects_) {
-        if (effect != nullptr) {
-            effect->ReleaseForContextLossEXT();
-        }
+        effect->ReleaseForContextLossEXT();
     }
     if (vraShaderContext_ != nullptr) {
         VRASHADER_glMakeContextCurrent(nullptr);
@@ -110,18 +108,24 @@ void VudoZIRenderer::ReleaseCompiledEffectsForContextLossEXT()
     }
 }
 
+void VudoZIRenderer::DetachCompiledEffectsEXT() noexcept
+{
+    for (VudoZICompiledEffect* effect : compiledEffects_) {
+        effect->DetachFromRendererEXT();
+    }
+    compiledEffects_.clear();
+}
+
 void VudoZIRenderer::RecreateCompiledEffectsAfterContextLossEXT()
 {
     Logger::Info("VudoZI context recovery: recreating " + std::to_string(compiledEffects_.size()) + " compiled effects",
         LogCategory::RENDER);
     for (std::size_t j = 0; j < compiledEffects_.size(); ++j) {
-        if (compiledEffects_[j] == nullptr) {
-            continue;
-        }
         try {
             compiledEffects_[j]->RecreateAfterContextLossEXT();
         } catch (const std::exception& failure) {
-            Logger::Error("VudoZI context recovery: compiled effect " + std::to_string(j) + " failed: " + failure.what(),
+            Logger::Error(
+                "VudoZI context recovery: compiled effect " + std::to_string(j) + " failed: " + failure.what(),
                 LogCategory::RENDER);
             throw;
         }

@@ -3,7 +3,6 @@
 #include "framework/renderers/opengl/BindCustomEffectMatrices.h"
 #include "framework/renderers/opengl/CompiledEffectStreams.h"
 #include "framework/renderers/opengl/ColorOutputMaskScope.h"
-#include "framework/renderers/opengl/FirstColorOutputScope.h"
 #include "framework/renderers/opengl/PrimitiveCounts.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
 #include "framework/renderers/opengl/StreamAttributes.h"
@@ -18,6 +17,9 @@
 namespace VRA::Internal::Renderers::VudoZI {
 
 namespace {
+
+// Stock programs write colour output 0 only.
+constexpr std::uint32_t kStockProgramOutputs = 1u;
 
 using Microsoft::Xna::Framework::Graphics::VertexDeclaration;
 
@@ -71,21 +73,11 @@ const VudoZIIndexBufferRenderer& IndexBufferOf(const IIndexBufferRenderer& indic
     return *buffer;
 }
 
-int UsedStreams(const GpuDrawParams& params)
-{
-    return std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-}
-
-const VudoZIVertexBufferRenderer* StreamVertexBuffer(const GpuVertexStream& stream)
-{
-    return dynamic_cast<const VudoZIVertexBufferRenderer*>(stream.vertexBuffer);
-}
-
 DrawStreamLayout AnalyseStreams(const GpuDrawParams& params)
 {
     DrawStreamLayout layout;
     bool firstPerVertexSeen = false;
-    for (int s = 0; s < UsedStreams(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         if (stream.instanceFrequency > 0) {
             layout.anyInstanced = true;
@@ -127,7 +119,8 @@ const void* IndexByteOffset(int startIndex, const IndexFormat& format)
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(std::max(startIndex, 0)) * format.size);
 }
 
-WireframeVertexSource WireframeSourceOf(const VudoZIVertexBufferRenderer& vertices, const VertexDeclaration* declaration)
+WireframeVertexSource WireframeSourceOf(
+    const VudoZIVertexBufferRenderer& vertices, const VertexDeclaration* declaration)
 {
     return {declaration, vertices.GetVertexCount(), vertices.CpuCopy()};
 }
@@ -140,7 +133,7 @@ WireframeIndexSource WireframeIndicesOf(const VudoZIIndexBufferRenderer& indices
 std::uint64_t DeclaredElementsOfPerVertexStreams(const GpuDrawParams& params)
 {
     std::uint64_t total = 0;
-    for (int s = 0; s < UsedStreams(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         const auto* buffer = StreamVertexBuffer(stream);
         if (stream.instanceFrequency == 0 && buffer != nullptr) {
@@ -154,7 +147,7 @@ std::uint64_t DeclaredElementsOfPerVertexStreams(const GpuDrawParams& params)
 std::vector<InstanceAttributeRange> InstanceRanges(const GpuDrawParams& params, std::uint64_t first)
 {
     std::vector<InstanceAttributeRange> ranges;
-    for (int s = 0; s < UsedStreams(params); ++s) {
+    for (int s = 0; s < params.UsedStreamCount(); ++s) {
         const GpuVertexStream& stream = params.streams[s];
         if (stream.instanceFrequency <= 0) {
             continue;
@@ -206,7 +199,7 @@ void VudoZIRenderer::DrawPrimitivesEx(const IVertexBufferRenderer& vertexRendere
     Prog3D& program = SelectProgram(stride, record);
     program.program.use();
     BindDrawParams(program, world, view, projection, record);
-    const FirstColorOutputScope outputs(boundTarget_->attachmentCount);
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     TraceBoundTextureUnit("draw-arrays-3d", 0);
     const DrawVertexArrayRelease release;
     if (emulate && !loops.empty()) {
@@ -264,7 +257,7 @@ void VudoZIRenderer::DrawIndexedPrimitivesEx(const IVertexBufferRenderer& vertex
     Prog3D& program = SelectProgram(stride, record);
     program.program.use();
     BindDrawParams(program, world, view, projection, record);
-    const FirstColorOutputScope outputs(boundTarget_->attachmentCount);
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     const DrawVertexArrayRelease release;
     if (!ConfigureDeclarationForStockProgramEXT(vertices, stride, record, false)
         && vertices.GetLayoutState() != VudoZIVertexBufferRenderer::LayoutOwn) {
@@ -441,7 +434,7 @@ void VudoZIRenderer::DrawInstancedPrimitivesEx(const IVertexBufferRenderer& vert
         BindDrawParams(*program, world, view, projection, record);
     }
     {
-        const FirstColorOutputScope outputs(custom ? 0 : boundTarget_->attachmentCount);
+        const ColorOutputMaskScope outputs(custom ? 0 : boundTarget_->attachmentCount, kStockProgramOutputs);
         DrawIndexedWithBaseVertexFallback(indices, mode, count, format.type,
             IndexByteOffset(record.startIndex, format), record.startIndex, record.baseVertex, true, instanceCount);
     }

@@ -2,7 +2,6 @@
 
 #include "framework/renderers/opengl/AdaptGlslEs300ForActiveProfile.h"
 #include "framework/renderers/opengl/BuildRendererProgram.h"
-#include "framework/renderers/opengl/GlStockPbrShaders.h"
 #include "framework/renderers/opengl/GlStockShaders.h"
 #include "framework/renderers/opengl/StockProgramInputs.h"
 #include "framework/renderers/opengl/StockProgramSelection.h"
@@ -62,7 +61,7 @@ void VudoZIRenderer::BuildStockProgram(
     }
     const std::string error = BuildRendererProgram(program.program,
         AdaptGlslEs300ForActiveProfile(WithXnaDepthAndPointSize(*vertex)), AdaptGlslEs300ForActiveProfile(*fragment),
-        name);
+        StockProgramErrorPrefixes(name));
     if (error.empty()) {
         return;
     }
@@ -72,142 +71,22 @@ void VudoZIRenderer::BuildStockProgram(
     throw System::InvalidOperationException(error);
 }
 
-void VudoZIRenderer::EnsureStockProgram(
-    StockProgram which, const std::string& vertexSource, const std::string& fragmentSource)
+void VudoZIRenderer::EnsureStockProgram(StockProgram which)
 {
     Prog3D& program = stockPrograms_[static_cast<std::size_t>(which)];
     if (program.ready) {
         return;
     }
-    BuildStockProgram(program, vertexSource, fragmentSource, std::string(StockProgramBuildName(which)).c_str());
+    const GlStockShaders::StockShaderSource& source = GlStockShaders::Source(which);
+    BuildStockProgram(program, source.vertex, source.fragment, std::string(StockProgramBuildName(which)).c_str());
     program.ResolveLocations();
     program.ready = true;
-}
-
-void VudoZIRenderer::EnsureColored3DProgram()
-{
-    const auto& source = GlStockShaders::Colored3DSource();
-    EnsureStockProgram(StockProgram::Colored, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureTextured3DProgram()
-{
-    const auto& source = GlStockShaders::Textured3DSource();
-    EnsureStockProgram(StockProgram::Textured, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureColoredTextured3DProgram()
-{
-    const auto& source = GlStockShaders::ColoredTextured3DSource();
-    EnsureStockProgram(StockProgram::ColoredTextured, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureLit3DProgram()
-{
-    const auto& source = GlStockShaders::Lit3DSource();
-    EnsureStockProgram(StockProgram::Lit, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureLit3DVertexLitProgram()
-{
-    const auto& source = GlStockShaders::Lit3DVertexLitSource();
-    EnsureStockProgram(StockProgram::LitVertexLit, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureDualTextured3DProgram()
-{
-    const auto& source = GlStockShaders::DualTextured3DSource();
-    EnsureStockProgram(StockProgram::DualTextured, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureDualTexturedColored3DProgram()
-{
-    const auto& source = GlStockShaders::DualTexturedColored3DSource();
-    EnsureStockProgram(StockProgram::DualTexturedColored, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureEnvMapped3DProgram()
-{
-    const auto& source = GlStockShaders::EnvMapped3DSource();
-    EnsureStockProgram(StockProgram::EnvMapped, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureSkinnedProgram()
-{
-    const auto& source = GlStockShaders::SkinnedSource();
-    EnsureStockProgram(StockProgram::Skinned, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsureSkinnedVertexLitProgram()
-{
-    const auto& source = GlStockShaders::SkinnedVertexLitSource();
-    EnsureStockProgram(StockProgram::SkinnedVertexLit, source.vertex, source.fragment);
-}
-
-// Assembled only when first needed: most games never draw a physically based material.
-void VudoZIRenderer::EnsurePbrProgram(bool dualUv)
-{
-    const StockProgram which = dualUv ? StockProgram::PbrDualUv : StockProgram::Pbr;
-    if (stockPrograms_[static_cast<std::size_t>(which)].ready) {
-        return;
-    }
-    const auto source = GlStockShaders::PbrSource(dualUv);
-    EnsureStockProgram(which, source.vertex, source.fragment);
-}
-
-void VudoZIRenderer::EnsurePbrSkinnedProgram(bool dualUv)
-{
-    const StockProgram which = dualUv ? StockProgram::PbrSkinnedDualUv : StockProgram::PbrSkinned;
-    if (stockPrograms_[static_cast<std::size_t>(which)].ready) {
-        return;
-    }
-    const auto source = GlStockShaders::PbrSkinnedSource(dualUv);
-    EnsureStockProgram(which, source.vertex, source.fragment);
 }
 
 Prog3D& VudoZIRenderer::SelectProgram(std::uint64_t stride, const GpuDrawParams& params)
 {
     const StockProgram which = SelectStockProgram(stride, params);
-    switch (which) {
-    case StockProgram::Colored:
-        EnsureColored3DProgram();
-        break;
-    case StockProgram::Textured:
-        EnsureTextured3DProgram();
-        break;
-    case StockProgram::ColoredTextured:
-        EnsureColoredTextured3DProgram();
-        break;
-    case StockProgram::Lit:
-        EnsureLit3DProgram();
-        break;
-    case StockProgram::LitVertexLit:
-        EnsureLit3DVertexLitProgram();
-        break;
-    case StockProgram::DualTextured:
-        EnsureDualTextured3DProgram();
-        break;
-    case StockProgram::DualTexturedColored:
-        EnsureDualTexturedColored3DProgram();
-        break;
-    case StockProgram::EnvMapped:
-        EnsureEnvMapped3DProgram();
-        break;
-    case StockProgram::Skinned:
-        EnsureSkinnedProgram();
-        break;
-    case StockProgram::SkinnedVertexLit:
-        EnsureSkinnedVertexLitProgram();
-        break;
-    case StockProgram::Pbr:
-    case StockProgram::PbrDualUv:
-        EnsurePbrProgram(which == StockProgram::PbrDualUv);
-        break;
-    case StockProgram::PbrSkinned:
-    case StockProgram::PbrSkinnedDualUv:
-        EnsurePbrSkinnedProgram(which == StockProgram::PbrSkinnedDualUv);
-        break;
-    }
+    EnsureStockProgram(which);
     return stockPrograms_[static_cast<std::size_t>(which)];
 }
 

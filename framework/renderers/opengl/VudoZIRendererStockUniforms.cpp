@@ -106,8 +106,7 @@ std::pair<float, float> TexelOf(const ITextureRenderer& texture)
 
 bool InstancedStreams(const GpuDrawParams& params)
 {
-    const int used = std::clamp(params.streamCount, 0, GpuDrawParams::MaxStreams);
-    return std::any_of(params.streams, params.streams + used,
+    return std::any_of(params.streams, params.streams + params.UsedStreamCount(),
         [](const GpuVertexStream& stream) { return stream.instanceFrequency > 0; });
 }
 
@@ -308,8 +307,8 @@ void VudoZIRenderer::BindPbrValues(Prog3D& program, const GpuDrawParams& params)
         SetVector4(program, kSlotTextureTransformRows0 + row, params.pbrTextureTransformRows[row / 2][row % 2]);
     }
     for (int row = 0; row < 4; ++row) {
-        SetVector4(
-            program, kSlotSpecularTextureTransformRows0 + row, params.pbrSpecularTextureTransformRows[row / 2][row % 2]);
+        SetVector4(program, kSlotSpecularTextureTransformRows0 + row,
+            params.pbrSpecularTextureTransformRows[row / 2][row % 2]);
     }
 }
 

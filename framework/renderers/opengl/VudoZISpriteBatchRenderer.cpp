@@ -113,7 +113,7 @@ void VudoZISpriteBatchRenderer::InitializeResources()
     projectionLocation_ = -1;
     channelMaskLocation_ = -1;
     channelFillLocation_ = -1;
-    programError_ = BuildRendererProgram(program_, vertexSource, fragmentSource, "sprite");
+    programError_ = BuildRendererProgram(program_, vertexSource, fragmentSource, StockProgramErrorPrefixes("sprite"));
     if (!programError_.empty()) {
         std::cerr << "[VRA VudoZI] " << programError_ << '\n';
     } else {

@@ -70,7 +70,8 @@ TEST(GlslVersionRewrite, GameSourcesTakeTheDesktopVersionTheContextAccepts)
         {"3.10 taken as it is", es310, compatible, es310},
         {"3.20 capped at 450", es320, bare, "#version 450 core\nvoid main() {}\n"},
         {"3.20 needs its own extension", es320, compatible, "#version 450 core\nvoid main() {}\n"},
-        {"desktop source untouched", "#version 330 core\nvoid main() {}\n", bare, "#version 330 core\nvoid main() {}\n"},
+        {"desktop source untouched", "#version 330 core\nvoid main() {}\n", bare,
+            "#version 330 core\nvoid main() {}\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AdaptEsGlslForDesktop(c.source, c.support), c.expected) << c.name;

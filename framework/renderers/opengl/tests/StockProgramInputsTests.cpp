@@ -149,8 +149,8 @@ TEST_F(StockProgramInputsTest, UnknownFormatOfAReadInputIsRefusedWithItsIndex)
     }
     // The program does not read colour with vertex colour off: the element is ignored.
     params.vertexColorEnabled = false;
-    EXPECT_NO_THROW(
-        VRA::Internal::Renderers::VudoZI::RequireDeclarationFitsStockProgramEXT({kPositionElement, broken}, 16, params));
+    EXPECT_NO_THROW(VRA::Internal::Renderers::VudoZI::RequireDeclarationFitsStockProgramEXT(
+        {kPositionElement, broken}, 16, params));
 }
 
 TEST_F(StockProgramInputsTest, MissingInputsReadConstantsAndInstancesStartAtTwelve)

@@ -114,15 +114,17 @@ VRA::Platform::GlProcedure WindowedHeadlessContext::GetProcAddress(const std::st
 
 VRA::Platform::GlProcedureLoader WindowedHeadlessContext::GetProcAddressLoader() const
 {
+    VRA::Platform::GlProcedureLoader loader = headless.GetProcAddressLoader();
+    // The hiding loaders chain, so both switches can be on together.
+    if (hideS3tc) {
+        g_realLoaderForHiding = loader;
+        loader = &LoadHidingS3tc;
+    }
     if (hideBaseVertexDraws) {
-        g_realLoaderForBaseVertexHiding = headless.GetProcAddressLoader();
-        return &LoadHidingBaseVertexDraws;
+        g_realLoaderForBaseVertexHiding = loader;
+        loader = &LoadHidingBaseVertexDraws;
     }
-    if (!hideS3tc) {
-        return headless.GetProcAddressLoader();
-    }
-    g_realLoaderForHiding = headless.GetProcAddressLoader();
-    return &LoadHidingS3tc;
+    return loader;
 }
 
 VRA::Platform::GlContextDescription WindowedHeadlessContext::GetContextAttributes(

@@ -18,8 +18,6 @@ constexpr std::uint64_t valueBytesLimit = 0x4000000;
 constexpr std::uint64_t storedValuesLimit = 0x1000000;
 constexpr unsigned memberDepthLimit = 32;
 
-std::string TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
-
 class DescriptionBuilder {
 public:
     explicit DescriptionBuilder(const VRASHADER_effect& effect) : effect_(effect) {}

@@ -8,7 +8,6 @@ namespace VRA::Internal::Renderers::VraShaderEffect {
 
 namespace {
 
-constexpr unsigned nativeTableLimit = 0x10000;
 constexpr int reportedErrorLimit = 8;
 
 std::string ReportedErrors(const VRASHADER_effect& effect, const char* verb)
@@ -30,7 +29,7 @@ std::string ReportedErrors(const VRASHADER_effect& effect, const char* verb)
 bool TableFits(int count, const void* table)
 {
     const auto unsignedCount = static_cast<unsigned>(count);
-    return unsignedCount <= nativeTableLimit && (unsignedCount == 0 || table != nullptr);
+    return unsignedCount <= NativeTableLimit && (unsignedCount == 0 || table != nullptr);
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ void ValidateNativeEffect(const VRASHADER_effect* effect, const char* verb)
         throw std::runtime_error("Compiled effect: object table is invalid or exceeds the safety limit.");
     }
     const auto techniques = static_cast<unsigned>(effect->technique_count);
-    if (techniques == 0 || techniques > nativeTableLimit || effect->techniques == nullptr) {
+    if (techniques == 0 || techniques > NativeTableLimit || effect->techniques == nullptr) {
         throw std::runtime_error("Compiled effect: technique table is invalid or exceeds the safety limit.");
     }
 }

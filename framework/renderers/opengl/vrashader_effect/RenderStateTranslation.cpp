@@ -3,9 +3,9 @@
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/RasterizerState.h"
+#include "framework/renderers/opengl/vrashader_effect/NativeParameterKinds.h"
 
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -56,7 +56,7 @@ enum RenderStateNumber : unsigned {
     VertexShaderState = 146,
     PixelShaderState = 147,
     ConstantExpressionState = 160,
-    SamplerAssignmentState = 178,
+    SamplerAssignmentState = NativeSamplerAssignmentState,
 };
 
 bool IsPassedOver(unsigned type)
@@ -193,11 +193,7 @@ public:
         if (IsPassedOver(state.type)) {
             return;
         }
-        if (state.value.values == nullptr || state.value.value_count == 0) {
-            throw std::runtime_error("Compiled effect: render state value storage is missing.");
-        }
-        std::uint32_t v = 0;
-        std::memcpy(&v, state.value.values, sizeof v);
+        const std::uint32_t v = FirstValueWord(state.value, "render state");
         const int bumpValue = BumpValueNumber(state.type);
         if (bumpValue >= 0) {
             SetBumpValue(state.index, bumpValue, v);
@@ -225,13 +221,6 @@ public:
     }
 
 private:
-    static float AsFloat(std::uint32_t v)
-    {
-        float value = 0.0f;
-        std::memcpy(&value, &v, sizeof value);
-        return value;
-    }
-
     bool ApplyBlend(unsigned type, std::uint32_t v)
     {
         switch (type) {
@@ -308,8 +297,8 @@ private:
         case CullModeState: rasterizer_.setCullModeProperty(ToCullMode(v)); break;
         case MultiSampleAntiAlias: rasterizer_.setMultiSampleAntiAliasProperty(v == 1); break;
         case ScissorTestEnable: rasterizer_.setScissorTestEnableProperty(v == 1); break;
-        case SlopeScaleDepthBias: rasterizer_.setSlopeScaleDepthBiasProperty(AsFloat(v)); break;
-        case DepthBias: rasterizer_.setDepthBiasProperty(AsFloat(v)); break;
+        case SlopeScaleDepthBias: rasterizer_.setSlopeScaleDepthBiasProperty(WordAsFloat(v)); break;
+        case DepthBias: rasterizer_.setDepthBiasProperty(WordAsFloat(v)); break;
         default: return false;
         }
         rasterizerChanged_ = true;
@@ -328,7 +317,7 @@ private:
             output_.legacyBumpMapEnvChanges.push_back(change);
         }
         CompiledEffectLegacyBumpMapEnvChange& change = output_.legacyBumpMapEnvChanges[position->second];
-        change.values[static_cast<std::size_t>(valueNumber)] = AsFloat(v);
+        change.values[static_cast<std::size_t>(valueNumber)] = WordAsFloat(v);
         change.mask = static_cast<std::uint8_t>(change.mask | (1u << valueNumber));
     }
 

@@ -5,7 +5,6 @@
 #include "framework/renderers/opengl/vrashader_effect/NativeParameterKinds.h"
 
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -16,8 +15,6 @@ namespace {
 namespace Xna = Microsoft::Xna::Framework::Graphics;
 
 constexpr unsigned samplerSlotCount = 16;
-constexpr unsigned samplerStateLimit = 0x10000;
-constexpr unsigned legacySamplerAssignmentState = 178;
 
 enum SamplerStateNumber : unsigned {
     TextureState = 4,
@@ -69,7 +66,8 @@ Xna::TextureFilter ToFilter(FilterComponents filter)
         return mipLinear ? Xna::TextureFilter::PointMipLinear : Xna::TextureFilter::Point;
     }
     if (minLinear) {
-        return mipLinear ? Xna::TextureFilter::MinLinearMagPointMipLinear : Xna::TextureFilter::MinLinearMagPointMipPoint;
+        return mipLinear ? Xna::TextureFilter::MinLinearMagPointMipLinear
+                         : Xna::TextureFilter::MinLinearMagPointMipPoint;
     }
     return mipLinear ? Xna::TextureFilter::MinPointMagLinearMipLinear : Xna::TextureFilter::MinPointMagLinearMipPoint;
 }
@@ -124,7 +122,7 @@ public:
         }
         Xna::SamplerState state = StartingSamplerState(device_, vertex_, slot);
         FilterComponents filter = SplitFilter(state.getFilterProperty());
-        if (samplerRegister.sampler_state_count > samplerStateLimit || samplerRegister.sampler_states == nullptr) {
+        if (samplerRegister.sampler_state_count > NativeTableLimit || samplerRegister.sampler_states == nullptr) {
             throw std::runtime_error("Compiled effect: sampler state changes exceed the safety limit.");
         }
         Outcome outcome;
@@ -152,11 +150,7 @@ private:
     static void Apply(const VRASHADER_effectSamplerState& entry, Xna::SamplerState& state, FilterComponents& filter,
                       Outcome& outcome)
     {
-        if (entry.value.values == nullptr || entry.value.value_count == 0) {
-            throw std::runtime_error("Compiled effect: sampler state value storage is missing.");
-        }
-        std::uint32_t v = 0;
-        std::memcpy(&v, entry.value.values, sizeof v);
+        const std::uint32_t v = FirstValueWord(entry.value, "sampler state");
         switch (entry.type) {
         case TextureState: outcome.namesTexture = true; return;
         case MagFilterState: filter.mag = v; outcome.filterSet = true; return;
@@ -165,12 +159,7 @@ private:
         case AddressUState: state.setAddressUProperty(ToAddressMode(v)); break;
         case AddressVState: state.setAddressVProperty(ToAddressMode(v)); break;
         case AddressWState: state.setAddressWProperty(ToAddressMode(v)); break;
-        case MipMapLodBiasState: {
-            float bias = 0.0f;
-            std::memcpy(&bias, &v, sizeof bias);
-            state.setMipMapLevelOfDetailBiasProperty(bias);
-            break;
-        }
+        case MipMapLodBiasState: state.setMipMapLevelOfDetailBiasProperty(WordAsFloat(v)); break;
         case MaxMipLevelState: state.setMaxMipLevelProperty(static_cast<int>(v)); break;
         case MaxAnisotropyState: state.setMaxAnisotropyProperty(static_cast<int>(v)); break;
         default:
@@ -226,7 +215,7 @@ void TranslateLegacySamplerAssignments(const VRASHADER_effect* effect, const VRA
     SamplerRegisterTranslator translator(false, slotLimit, samplerTextures, textures, device, output);
     for (unsigned i = 0; i < changes.render_state_change_count; ++i) {
         const VRASHADER_effectState& assignment = changes.render_state_changes[i];
-        if (assignment.type != legacySamplerAssignmentState) {
+        if (assignment.type != NativeSamplerAssignmentState) {
             continue;
         }
         const VRASHADER_effectValue& sampler = AssignedSamplerParameter(*effect, assignment).value;

@@ -8,17 +8,13 @@ namespace VRA::Internal::Renderers::VraShaderEffect {
 
 namespace {
 
-constexpr unsigned samplerStateTableLimit = 0x10000;
-
-std::string NameOrEmpty(const char* name) { return name != nullptr ? name : ""; }
-
 SamplerTextureParameterMap TextureParametersByName(const VRASHADER_effect& effect)
 {
     SamplerTextureParameterMap byName;
     for (unsigned i = 0; i < static_cast<unsigned>(effect.param_count); ++i) {
         const VRASHADER_effectValue& value = effect.params[i].value;
         if (IsNativeTextureType(static_cast<unsigned>(value.type.parameter_type))) {
-            byName[NameOrEmpty(value.name)] = i;
+            byName[TextOrEmpty(value.name)] = i;
         }
     }
     return byName;
@@ -52,7 +48,7 @@ SamplerTextureParameterMap BuildSamplerTextureParameterMap(const VRASHADER_effec
             !IsNativeSamplerType(static_cast<unsigned>(sampler.type.parameter_type))) {
             continue;
         }
-        if (sampler.value_count > samplerStateTableLimit || (sampler.value_count != 0 && sampler.values == nullptr)) {
+        if (sampler.value_count > NativeTableLimit || (sampler.value_count != 0 && sampler.values == nullptr)) {
             throw std::runtime_error("Compiled effect: sampler state table is invalid or exceeds the safety limit.");
         }
         for (unsigned s = 0; s < sampler.value_count; ++s) {
@@ -60,9 +56,9 @@ SamplerTextureParameterMap BuildSamplerTextureParameterMap(const VRASHADER_effec
             if (object == nullptr) {
                 continue;
             }
-            const auto texture = textures.find(NameOrEmpty(object->texture.name));
+            const auto texture = textures.find(TextOrEmpty(object->texture.name));
             if (texture != textures.end()) {
-                result[NameOrEmpty(sampler.name)] = texture->second;
+                result[TextOrEmpty(sampler.name)] = texture->second;
             }
             break;
         }

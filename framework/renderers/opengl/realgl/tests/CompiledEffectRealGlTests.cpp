@@ -16,6 +16,7 @@
 #include "framework/renderers/opengl/metagl/ContextTracking.h"
 #include "framework/renderers/opengl/metagl/Loader.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
@@ -90,7 +91,8 @@ std::vector<unsigned char> TintEffectBytes()
     CtabBuilder tintTable;
     tintTable.addConstant("Tint", 2, 0, 1, tintTable.addType(1, 3, 1, 4, 1));
     writer.addLargeObject(0, 0, 0, 0, passThrough);
-    writer.addLargeObject(0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\nmov oC0, c0", tintTable)));
+    writer.addLargeObject(
+        0, 0, 1, 0, ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\nmov oC0, c0", tintTable)));
     writer.addLargeObject(1, 0, 0, 0, passThrough);
     writer.addLargeObject(1, 0, 1, 0,
         ShaderAssembler::bytes(ShaderAssembler::assemble("ps_2_0\ndef c1, 0, 0, 1, 1\nmov oC0, c1")));
@@ -112,43 +114,15 @@ std::vector<unsigned char> PixelShaderEffectBytes(const char* pixelSource)
     return writer.bytes();
 }
 
-class CompiledEffectRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class CompiledEffectRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    ~CompiledEffectRealGlTest() override
-    {
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
-    }
+    CompiledEffectRealGlTest() : RendererOnHeadlessGl(kCompiledTargetSize) {}
 
-    void Make()
-    {
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 21;
-        surface.pixelWidth = kCompiledTargetSize;
-        surface.pixelHeight = kCompiledTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kCompiledTargetSize, kCompiledTargetSize, 0, false, 1, 0, GetParam(), 3);
-        while (metagl::glGetError() != 0) {
-        }
-        renderer->SetViewport(0, 0, kCompiledTargetSize, kCompiledTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
-    }
+    void Make() { StartDrawingRenderer(GetParam()); }
 
     std::unique_ptr<ICompiledEffectRuntime> Load(const std::vector<unsigned char>& bytes)
     {
         return renderer->CreateCompiledEffect(bytes.data(), bytes.size());
-    }
-
-    template <typename Vertex>
-    std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<Vertex>& data,
-        const Microsoft::Xna::Framework::Graphics::VertexDeclaration& declaration)
-    {
-        auto created = renderer->CreateVertexBuffer(static_cast<int>(data.size()));
-        auto vertices
-            = std::unique_ptr<VudoZIVertexBufferRenderer>(static_cast<VudoZIVertexBufferRenderer*>(created.release()));
-        vertices->SetVertexDeclaration(declaration);
-        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(Vertex));
-        return vertices;
     }
 
     // The lower-left half of the target.
@@ -176,8 +150,7 @@ protected:
     // Rows from the top.
     EffectRgba PixelAt(int x, int y)
     {
-        std::vector<std::uint8_t> pixels(kCompiledTargetSize * kCompiledTargetSize * 4);
-        renderer->ReadBackbuffer(0, 0, kCompiledTargetSize, kCompiledTargetSize, pixels.data());
+        const std::vector<std::uint8_t> pixels = ReadTarget();
         const auto i = static_cast<std::size_t>((y * kCompiledTargetSize + x) * 4);
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
@@ -225,12 +198,6 @@ protected:
     }
 
     const Matrix identity = Matrix::getIdentityProperty();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 constexpr EffectRgba kEffectClear{0, 0, 0, 255};
@@ -727,6 +694,43 @@ TEST_P(CompiledEffectRealGlTest, BadBuffersAreRefusedAndNothingStaysRegistered)
     EXPECT_THROW((void)renderer->CreateCompiledEffect(&one, 0), std::invalid_argument);
     EXPECT_ANY_THROW((void)renderer->CreateCompiledEffect(&one, 1));
     EXPECT_EQ(renderer->CompiledEffectCountEXT(), 0u);
+}
+
+// The device recreates its renderer (new multisample count) or is disposed
+// while Effect objects still hold their runtime.
+TEST_P(CompiledEffectRealGlTest, EffectOutlivingItsRendererRefusesEveryCallAndDiesSafely)
+{
+    Make();
+    auto effect = Load(TintEffectBytes());
+    effect->SetTechnique(1);
+    auto clone = effect->Clone();
+    auto vertices = LowerLeftTriangle();
+    DrawWith(*effect, 0, *vertices);
+    vertices.reset();
+    renderer.reset();
+
+    const float tint[4] = {1, 0, 0, 1};
+    for (ICompiledEffectRuntime* dead : {effect.get(), clone.get()}) {
+        CompiledEffectPassStateChanges changes;
+        EXPECT_THROW(dead->SetTechnique(0), System::InvalidOperationException);
+        EXPECT_THROW(dead->SetParameterValue(0, tint, sizeof tint), System::InvalidOperationException);
+        EXPECT_THROW(dead->SetParameterTexture(0, nullptr), System::InvalidOperationException);
+        EXPECT_THROW(dead->ApplyPass(0, CompiledEffectDeviceState{}, changes), System::InvalidOperationException);
+        EXPECT_THROW((void)dead->Clone(), System::InvalidOperationException);
+        EXPECT_EQ(dead->GetDescription().techniques.size(), 2u);
+    }
+
+    // A renderer made afterwards keeps its own effects when the old ones die.
+    Make();
+    auto fresh = Load(TintEffectBytes());
+    clone.reset();
+    effect.reset();
+    EXPECT_EQ(renderer->CompiledEffectCountEXT(), 1u);
+    auto freshVertices = LowerLeftTriangle();
+    SetTint(*fresh, {0, 1, 0, 1});
+    ClearTarget();
+    DrawWith(*fresh, 0, *freshVertices);
+    EXPECT_EQ(Inside(), (EffectRgba{0, 255, 0, 255}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CompiledEffectRealGlTest,

@@ -30,7 +30,8 @@ const std::string kEffectVertexSource = "#version 300 es\r\n"
                                         "precision highp float;\r\n"
                                         "layout(location = 0) in vec3 aPosition;\r\n"
                                         "uniform mat4 World;\r\nuniform mat4 View;\r\nuniform mat4 Projection;\r\n"
-                                        "void main() { gl_Position = Projection * View * World * vec4(aPosition, 1.0); }\r\n";
+                                        "void main() { gl_Position = Projection * View * World"
+                                        " * vec4(aPosition, 1.0); }\r\n";
 const std::string kEffectFragmentSource = "#version 300 es\n"
                                           "precision mediump float;\n"
                                           "uniform vec4 uColor;\n"

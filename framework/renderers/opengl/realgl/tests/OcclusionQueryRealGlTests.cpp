@@ -1,12 +1,13 @@
 #include "framework/renderers/opengl/ActiveGlProfile.h"
-#include "framework/renderers/opengl/VudoZIOcclusionQueryRenderer.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
 #include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/IOcclusionQueryRenderer.h"
 #include "framework/graphics/IRenderTargetRenderer.h"
 #include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
@@ -27,7 +28,6 @@ using VRA::Internal::Renderers::IGraphicsRenderer;
 using VRA::Internal::Renderers::IOcclusionQueryRenderer;
 using VRA::Internal::Renderers::RenderTargetBindingDescriptor;
 using VRA::Internal::Renderers::VudoZI::GlProfile;
-using VRA::Internal::Renderers::VudoZI::VudoZIOcclusionQueryRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIRenderer;
 using VRA::Internal::Renderers::VudoZI::VudoZIVertexBufferRenderer;
 
@@ -40,30 +40,17 @@ struct QueryQuadVertex {
 };
 static_assert(sizeof(QueryQuadVertex) == 16);
 
-class OcclusionQueryRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class OcclusionQueryRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    OcclusionQueryRealGlTest()
+    OcclusionQueryRealGlTest() : RendererOnHeadlessGl(kQueryTargetSize)
     {
-        VudoZIOcclusionQueryRenderer::ForgetTargetProbeForTestingEXT();
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 17;
-        surface.pixelWidth = kQueryTargetSize;
-        surface.pixelHeight = kQueryTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kQueryTargetSize, kQueryTargetSize, 0, false, 1, 0, GetParam(), 3);
-        for (int i = 0; i < 8 && metagl::glGetError() != 0; ++i) {
-        }
-        renderer->SetViewport(0, 0, kQueryTargetSize, kQueryTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
+        StartDrawingRenderer(GetParam());
         quad = QuadAtDepth(0.5f);
     }
 
     ~OcclusionQueryRealGlTest() override
     {
         quad.reset();
-        renderer.reset();
-        VudoZIOcclusionQueryRenderer::ForgetTargetProbeForTestingEXT();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
     }
 
     // Two triangles over the whole target: every pixel once.
@@ -101,13 +88,7 @@ protected:
 
     [[nodiscard]] bool Desktop() const { return GetParam() == GlProfile::OpenGL33Core; }
 
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
     std::unique_ptr<VudoZIVertexBufferRenderer> quad;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 TEST_P(OcclusionQueryRealGlTest, CountsTheSamplesThatPassOrWhetherAnyDid)

@@ -7,6 +7,7 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
@@ -123,28 +124,17 @@ PbrRgba PbrBytes(const PbrVec3& rgb, bool encode, double alpha = 1.0)
     return out;
 }
 
-class PbrProgramsRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class PbrProgramsRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    PbrProgramsRealGlTest()
+    PbrProgramsRealGlTest() : RendererOnHeadlessGl(kPbrTargetSize)
     {
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 23;
-        surface.pixelWidth = kPbrTargetSize;
-        surface.pixelHeight = kPbrTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kPbrTargetSize, kPbrTargetSize, 0, false, 1, 0, GetParam(), 3);
-        for (int i = 0; i < 8 && metagl::glGetError() != 0; ++i) {
-        }
-        renderer->SetViewport(0, 0, kPbrTargetSize, kPbrTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
+        StartDrawingRenderer(GetParam());
         vertices = MakeVertices();
     }
 
     ~PbrProgramsRealGlTest() override
     {
         vertices.reset();
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
     }
 
     std::unique_ptr<VudoZIVertexBufferRenderer> MakeVertices()
@@ -213,13 +203,7 @@ protected:
     }
 
     const Matrix identity = Matrix::getIdentityProperty();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
     std::unique_ptr<VudoZIVertexBufferRenderer> vertices;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 TEST_P(PbrProgramsRealGlTest, EveryVariantBuildsWithItsInputsAtTheirLocations)
@@ -263,8 +247,8 @@ TEST_P(PbrProgramsRealGlTest, EveryVariantBuildsWithItsInputsAtTheirLocations)
             EXPECT_EQ(built.program.attrib_location("aUV1"), -1);
         }
         using namespace VRA::Internal::Renderers::VudoZI;
-        for (const int slot : std::initializer_list<int>{kSlotWvp, kSlotWorld, kSlotNormalMatrix, kSlotTexture, kSlotNormalMap,
-                 kSlotMetallicRoughnessMap, kSlotEmissiveMap, kSlotOcclusionMap, kSlotSpecularMap,
+        for (const int slot : std::initializer_list<int>{kSlotWvp, kSlotWorld, kSlotNormalMatrix, kSlotTexture,
+                 kSlotNormalMap, kSlotMetallicRoughnessMap, kSlotEmissiveMap, kSlotOcclusionMap, kSlotSpecularMap,
                  kSlotSpecularColorMap, kSlotSrgb, kSlotIblIrradiance, kSlotIblSpecular, kSlotIblBrdfLut,
                  kSlotShadowMap, kSlotPunctualCube, kSlotPunctualMap, kSlotAlphaTest, kSlotFogVector, kSlotFogColor,
                  kSlotVraInstanced, kSlotTextureTransformRows0 + 9, kSlotSpecularTextureTransformRows0 + 3}) {

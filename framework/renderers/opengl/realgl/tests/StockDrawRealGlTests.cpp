@@ -8,6 +8,7 @@
 #include "framework/graphics/RenderTargetBindingDescriptor.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 #include "runtime/InvalidOperationException.h"
@@ -51,55 +52,18 @@ std::vector<StockColoredVertex> LowerLeftTriangle(const Rgba& colour)
     return {{-1, -1, 0, colour}, {1, -1, 0, colour}, {-1, 1, 0, colour}};
 }
 
-class StockDrawRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class StockDrawRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    ~StockDrawRealGlTest() override
-    {
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
-    }
+    StockDrawRealGlTest() : RendererOnHeadlessGl(kStockTargetSize) {}
 
-    void Make()
-    {
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 13;
-        surface.pixelWidth = kStockTargetSize;
-        surface.pixelHeight = kStockTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kStockTargetSize, kStockTargetSize, 0, false, 1, 0, GetParam(), 3);
-        while (metagl::glGetError() != 0) {
-        }
-        renderer->SetViewport(0, 0, kStockTargetSize, kStockTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
-    }
+    void Make() { StartDrawingRenderer(GetParam()); }
 
     std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(const std::vector<StockColoredVertex>& data)
     {
-        auto created = renderer->CreateVertexBuffer(static_cast<int>(data.size()));
-        auto vertices = std::unique_ptr<VudoZIVertexBufferRenderer>(
-            static_cast<VudoZIVertexBufferRenderer*>(created.release()));
-        vertices->SetVertexDeclaration(VertexPositionColor::getVertexDeclarationStatic());
-        vertices->SetData(data.data(), static_cast<int>(data.size()), sizeof(StockColoredVertex));
-        return vertices;
-    }
-
-    std::unique_ptr<VudoZIIndexBufferRenderer> Indices(const std::vector<std::uint16_t>& values)
-    {
-        auto created = renderer->CreateIndexBuffer16(static_cast<int>(values.size()));
-        auto indices = std::unique_ptr<VudoZIIndexBufferRenderer>(
-            static_cast<VudoZIIndexBufferRenderer*>(created.release()));
-        indices->SetData16(values.data(), static_cast<int>(values.size()));
-        return indices;
+        return RendererOnHeadlessGl::Vertices(data, VertexPositionColor::getVertexDeclarationStatic());
     }
 
     void ClearTarget() { renderer->ClearColorDepthAndStencil(0, 0, 0, 1, 1.0f, 0); }
-
-    std::vector<std::uint8_t> ReadTarget()
-    {
-        std::vector<std::uint8_t> pixels(kStockTargetSize * kStockTargetSize * 4);
-        renderer->ReadBackbuffer(0, 0, kStockTargetSize, kStockTargetSize, pixels.data());
-        return pixels;
-    }
 
     // Rows from the top.
     static Rgba PixelAt(const std::vector<std::uint8_t>& pixels, int x, int y)
@@ -116,12 +80,6 @@ protected:
     }
 
     const Matrix identity = Matrix::getIdentityProperty();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 TEST_P(StockDrawRealGlTest, ColoredTriangleReachesTheBackBuffer)
@@ -495,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, StockInstancedRealGlTest,
         return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
     });
 
-INSTANTIATE_TEST_SUITE_P(Profiles, StockDrawRealGlTest, ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+INSTANTIATE_TEST_SUITE_P(Profiles, StockDrawRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
     [](const ::testing::TestParamInfo<GlProfile>& info) {
         return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
     });

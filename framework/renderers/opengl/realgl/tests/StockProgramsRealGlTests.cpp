@@ -6,6 +6,7 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
@@ -13,7 +14,6 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,26 +59,11 @@ public:
 
 constexpr VertexElement kPositionAt0{0, VertexElementFormat::Vector3, VertexElementUsage::Position, 0};
 
-class StockProgramsRealGlTest : public ::testing::TestWithParam<GlProfile> {
+class StockProgramsRealGlTest : public ::testing::TestWithParam<GlProfile>, protected VraTest::RendererOnHeadlessGl {
 protected:
-    StockProgramsRealGlTest()
+    StockProgramsRealGlTest() : RendererOnHeadlessGl(kProgramTargetSize)
     {
-        IGraphicsRenderer::RendererSurfaceInfo surface;
-        surface.windowId = 17;
-        surface.pixelWidth = kProgramTargetSize;
-        surface.pixelHeight = kProgramTargetSize;
-        renderer = std::make_unique<VudoZIRenderer>(
-            surface, platform, kProgramTargetSize, kProgramTargetSize, 0, false, 1, 0, GetParam(), 3);
-        for (int i = 0; i < 8 && metagl::glGetError() != 0; ++i) {
-        }
-        renderer->SetViewport(0, 0, kProgramTargetSize, kProgramTargetSize, 0.0f, 1.0f);
-        renderer->ApplyRasterizerState(0, 0, false, 0.0f, 0.0f);
-    }
-
-    ~StockProgramsRealGlTest() override
-    {
-        renderer.reset();
-        VRA::Internal::Renderers::VudoZI::SetActiveGlProfile(savedProfile);
+        StartDrawingRenderer(GetParam());
     }
 
     std::unique_ptr<VudoZIVertexBufferRenderer> Vertices(
@@ -138,13 +123,7 @@ protected:
     [[nodiscard]] ProgramRgba UpperRight() const { return PixelAt(kProgramTargetSize - 3, 2); }
 
     const Matrix identity = Matrix::getIdentityProperty();
-    VraTest::ScopedMetaglThreadState threadState;
-    VraTest::WindowedHeadlessContext platform;
-    std::unique_ptr<VudoZIRenderer> renderer;
     std::vector<std::uint8_t> pixels;
-
-private:
-    GlProfile savedProfile = VRA::Internal::Renderers::VudoZI::ActiveGlProfile();
 };
 
 // The lower-left half of the target, facing +z.
@@ -167,36 +146,30 @@ TEST_P(StockProgramsRealGlTest, EveryClassicProgramBuildsWithItsInputsAtTheirLoc
     };
     struct Case {
         StockProgram program;
-        std::function<void()> ensure;
         std::vector<Input> inputs;
         std::vector<const char*> samplers;
     };
-    VudoZIRenderer& r = *renderer;
     const std::vector<Case> cases = {
-        {StockProgram::Colored, [&] { r.EnsureColored3DProgram(); }, {{"aPos", 0}, {"aColor", 1}}, {}},
-        {StockProgram::Textured, [&] { r.EnsureTextured3DProgram(); }, {{"aPos", 0}, {"aUV", 1}}, {"uTexture"}},
-        {StockProgram::ColoredTextured, [&] { r.EnsureColoredTextured3DProgram(); },
-            {{"aPos", 0}, {"aColor", 1}, {"aUV", 2}}, {"uTexture"}},
-        {StockProgram::Lit, [&] { r.EnsureLit3DProgram(); }, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}},
+        {StockProgram::Colored, {{"aPos", 0}, {"aColor", 1}}, {}},
+        {StockProgram::Textured, {{"aPos", 0}, {"aUV", 1}}, {"uTexture"}},
+        {StockProgram::ColoredTextured, {{"aPos", 0}, {"aColor", 1}, {"aUV", 2}}, {"uTexture"}},
+        {StockProgram::Lit, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}},
             {"uTexture", "uShadowMap", "uPunctualCube", "uPunctualMap"}},
-        {StockProgram::LitVertexLit, [&] { r.EnsureLit3DVertexLitProgram(); },
-            {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}}, {"uTexture"}},
-        {StockProgram::DualTextured, [&] { r.EnsureDualTextured3DProgram(); }, {{"aPos", 0}, {"aUV", 1}, {"aUV1", 2}},
-            {"uTexture", "uTexture2"}},
-        {StockProgram::DualTexturedColored, [&] { r.EnsureDualTexturedColored3DProgram(); },
+        {StockProgram::LitVertexLit, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aColor", 3}}, {"uTexture"}},
+        {StockProgram::DualTextured, {{"aPos", 0}, {"aUV", 1}, {"aUV1", 2}}, {"uTexture", "uTexture2"}},
+        {StockProgram::DualTexturedColored,
             {{"aPos", 0}, {"aColor", 1}, {"aUV", 2}, {"aUV1", 3}}, {"uTexture", "uTexture2"}},
-        {StockProgram::EnvMapped, [&] { r.EnsureEnvMapped3DProgram(); }, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}},
-            {"uTexture", "uEnvMap"}},
-        {StockProgram::Skinned, [&] { r.EnsureSkinnedProgram(); },
+        {StockProgram::EnvMapped, {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}}, {"uTexture", "uEnvMap"}},
+        {StockProgram::Skinned,
             {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aBoneWeights", 3}, {"aBoneIndices", 4}, {"aColor", 5}},
             {"uTexture", "uShadowMap", "uPunctualCube", "uPunctualMap"}},
-        {StockProgram::SkinnedVertexLit, [&] { r.EnsureSkinnedVertexLitProgram(); },
+        {StockProgram::SkinnedVertexLit,
             {{"aPos", 0}, {"aNormal", 1}, {"aUV", 2}, {"aBoneWeights", 3}, {"aBoneIndices", 4}, {"aColor", 5}},
             {"uTexture"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(VRA::Internal::Renderers::VudoZI::StockProgramBuildName(c.program)));
-        ASSERT_NO_THROW(c.ensure());
+        ASSERT_NO_THROW(renderer->EnsureStockProgram(c.program));
         const auto& built = renderer->StockProgramEXT(c.program);
         ASSERT_TRUE(built.ready);
         for (const Input& input : c.inputs) {

@@ -285,6 +285,14 @@ TEST_P(TextureRendererRealGlTest, DxtSamplesTheSameWithAndWithoutS3tc)
     }
 }
 
+TEST_P(TextureRendererRealGlTest, HidingBaseVertexDrawsKeepsS3tcHidden)
+{
+    platform.hideBaseVertexDraws = true;
+    Start(true);
+    EXPECT_FALSE(VRA::Internal::Renderers::VudoZI::ContextHasS3tcEXT());
+    EXPECT_FALSE(metagl::IsFunctionAvailable("glDrawElementsBaseVertex"));
+}
+
 TEST_P(TextureRendererRealGlTest, DxtBlockReadsFollowTheBlockGrid)
 {
     Start();
@@ -394,7 +402,8 @@ TEST_P(TextureRendererRealGlTest, DxtCubeKeepsBlocksAndDecodesForReads)
         std::vector<std::uint8_t> rgba(4 * 4 * 4);
         EXPECT_FALSE(cube->GetData(2, 0, 3, 3, 4, 4, rgba.data(), 63)) << "RGBA8 needs w x h x 4";
         ASSERT_TRUE(cube->GetData(2, 0, 3, 3, 4, 4, rgba.data(), 64));
-        EXPECT_EQ((std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4)), (std::vector<std::uint8_t>{0, 0, 0, 255}))
+        EXPECT_EQ(
+            (std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4)), (std::vector<std::uint8_t>{0, 0, 0, 255}))
             << "texel (3, 3) lies in the zero block";
         EXPECT_EQ((std::vector<std::uint8_t>(rgba.begin() + 20, rgba.begin() + 24)),
             (std::vector<std::uint8_t>{255, 0, 0, 255}))

@@ -1,3 +1,4 @@
+#include "framework/graphics/IOcclusionQueryRenderer.h"
 #include "framework/renderers/opengl/ActiveGlProfile.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
@@ -36,7 +37,8 @@ protected:
         surface.windowId = windowId;
         surface.pixelWidth = kPairSize;
         surface.pixelHeight = kPairSize;
-        auto made = std::make_unique<VudoZIRenderer>(surface, platform, kPairSize, kPairSize, 0, false, 1, 0, profile, 3);
+        auto made
+            = std::make_unique<VudoZIRenderer>(surface, platform, kPairSize, kPairSize, 0, false, 1, 0, profile, 3);
         while (metagl::glGetError() != 0) {
         }
         return made;
@@ -114,6 +116,34 @@ TEST_F(TwoRenderersRealGlTest, ReplacedWindowEntryOutlivesTheRendererItReplaced)
     EXPECT_EQ(Corner(*second), (PairRgba{255, 255, 0, 255}));
     second.reset();
     EXPECT_EQ(windows.count(51), 0u);
+}
+
+TEST_F(TwoRenderersRealGlTest, EachRendererLearnsItsOwnOcclusionTarget)
+{
+    struct Case {
+        const char* name;
+        GlProfile firstProfile;
+        GlProfile secondProfile;
+    };
+    const Case cases[] = {
+        {"desktop first", GlProfile::OpenGL33Core, GlProfile::OpenGLES30},
+        {"ES first", GlProfile::OpenGLES30, GlProfile::OpenGL33Core},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        first = Make(31, c.firstProfile);
+        second = Make(32, c.secondProfile);
+        const auto firstQuery = first->CreateOcclusionQuery();
+        firstQuery->Begin();
+        firstQuery->End();
+        const auto secondQuery = second->CreateOcclusionQuery();
+        EXPECT_FALSE(secondQuery->PixelCountIsPreciseEXT()) << "the other renderer has not probed yet";
+        secondQuery->Begin();
+        secondQuery->End();
+        EXPECT_EQ(firstQuery->PixelCountIsPreciseEXT(), c.firstProfile == GlProfile::OpenGL33Core);
+        EXPECT_EQ(secondQuery->PixelCountIsPreciseEXT(), c.secondProfile == GlProfile::OpenGL33Core);
+        EXPECT_EQ(metagl::glGetError(), 0u) << "the probe leaves no error behind";
+    }
 }
 
 }  // namespace

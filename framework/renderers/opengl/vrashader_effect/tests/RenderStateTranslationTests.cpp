@@ -108,7 +108,8 @@ TEST(RenderStateTranslation, BlendValues)
     EXPECT_EQ(output.blendState.getBlendFactorProperty(), Color(17, 34, 51, 68));
     EXPECT_EQ(output.blendState.getColorBlendFunctionProperty(), Xna::BlendFunction::Subtract);
     EXPECT_EQ(output.blendState.getAlphaBlendFunctionProperty(), Xna::BlendFunction::Max);
-    EXPECT_EQ(output.blendState.getColorWriteChannelsProperty(), Xna::ColorWriteChannels::Red | Xna::ColorWriteChannels::Blue);
+    EXPECT_EQ(output.blendState.getColorWriteChannelsProperty(),
+        Xna::ColorWriteChannels::Red | Xna::ColorWriteChannels::Blue);
     EXPECT_EQ(output.blendState.getColorWriteChannels1Property(), Xna::ColorWriteChannels::All);
     EXPECT_EQ(output.blendState.getColorWriteChannels2Property(), Xna::ColorWriteChannels::Green);
     EXPECT_EQ(output.blendState.getMultiSampleMaskProperty(), static_cast<int32_t>(0xFFFF0000));
@@ -233,7 +234,8 @@ TEST(RenderStateTranslation, RefusesWhatXnaCannotExpress)
          "Compiled effect: render state value storage is missing."},
         {"bump value on stage 16", {{113, 16, FloatWord(1)}},
          "Compiled effect: bump-environment stage exceeds the XNA slot limit."},
-        {"the first failure ends the call", {{8, 0, Word(9)}, {9, 0, Word(9)}}, "Compiled effect: unsupported cull mode."},
+        {"the first failure ends the call", {{8, 0, Word(9)}, {9, 0, Word(9)}},
+            "Compiled effect: unsupported cull mode."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TranslationFailure(c.states), c.message) << c.what;
@@ -264,7 +266,8 @@ TEST(RenderStateTranslation, BumpValuesGatherPerStage)
         {112, 1, FloatWord(4.0f)},
     });
     ASSERT_EQ(output.legacyBumpMapEnvChanges.size(), 2u);
-    EXPECT_EQ(output.legacyBumpMapEnvChanges[0], (CompiledEffectLegacyBumpMapEnvChange{3, 0x22, {0, 2.0f, 0, 0, 0, 0.5f}}));
+    EXPECT_EQ(output.legacyBumpMapEnvChanges[0],
+        (CompiledEffectLegacyBumpMapEnvChange{3, 0x22, {0, 2.0f, 0, 0, 0, 0.5f}}));
     EXPECT_EQ(output.legacyBumpMapEnvChanges[1], (CompiledEffectLegacyBumpMapEnvChange{1, 0x01, {4.0f, 0, 0, 0, 0, 0}}))
         << "a later value for the same stage and number overwrites";
     EXPECT_FALSE(output.hasBlendState || output.hasDepthStencilState || output.hasRasterizerState);
