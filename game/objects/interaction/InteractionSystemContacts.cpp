@@ -1,6 +1,7 @@
 #include "game/hero/HeroCells.h"
 #include "game/objects/ObjectDefinitionRegistry.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace OmbrixDravlin::Game {
 namespace {
 
-constexpr Def::ObjectType kTreasureType = 5;
-constexpr Def::ObjectType kCreatureType = 54;
 constexpr Def::ObjectType kMockeryShyType = 2;
 constexpr Def::ObjectType kMockeryTargetTypes[] = {2, 4, 20, 23, 32, 33, 44, 54, 96, 97};
 constexpr std::uint16_t kFirstMockeryBlock = 317;
@@ -37,7 +36,7 @@ ContactSize ContactSizeOf(Def::ObjectType type)
     case 17: // fish
     case 20: // bird
     case 44: // wasp
-    case kCreatureType:
+    case PlayRules::kCreatureType:
         return {0.4375f, 0.21875f, 0.25f, 0.6875f};
     case 3:
         return {0.4375f, 0.21875f, 0.5625f, 0.9375f};
@@ -129,7 +128,7 @@ std::uint8_t InteractionSystem::MockeryDetect(
     });
     if (target == runtime.moveObjects.end())
         return kGestureNone;
-    if (target->type == kCreatureType)
+    if (target->type == PlayRules::kCreatureType)
         return kGestureCreature;
     const float dx = target->position.X - x;
     const float dz = target->position.Z - z;
@@ -147,7 +146,7 @@ ObjectiveOffset InteractionSystem::NearestObjective(const WorldRuntime& runtime,
     for (const MobileObjSpec& object : runtime.moveObjects) {
         if (!object.active)
             continue;
-        const bool treasure = object.type == kTreasureType;
+        const bool treasure = object.type == PlayRules::kTreasureType;
         if (!treasure && (treasureSeen || !definitions.Get(object.type).objective))
             continue;
         const Microsoft::Xna::Framework::Vector3 offset = OffsetFrom(object, x, y, z);
@@ -176,7 +175,7 @@ std::optional<float> InteractionSystem::NearestTreasureDistance(
 {
     std::optional<float> nearestSquared;
     for (const MobileObjSpec& object : runtime.moveObjects) {
-        if (!object.active || object.type != kTreasureType)
+        if (!object.active || object.type != PlayRules::kTreasureType)
             continue;
         const float squared = SquaredDistance(OffsetFrom(object, x, y, z));
         if (!nearestSquared || squared < *nearestSquared)

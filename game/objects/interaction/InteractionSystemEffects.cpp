@@ -1,5 +1,6 @@
 #include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 using Microsoft::Xna::Framework::Vector3;
 
-constexpr Def::ObjectType kWreckType = 9;
 constexpr Def::ObjectType kFanHitFlashType = 11;
 constexpr Def::ObjectType kBubbleType = 15;
 constexpr Def::ObjectType kMagicSparkType = 27;
@@ -114,7 +114,7 @@ void InteractionSystem::SpawnWaterSplash(WorldRuntime& runtime, Def::ObjectType 
 
 void InteractionSystem::SpawnWreck(WorldRuntime& runtime, float x, float y, float z)
 {
-    SpawnObject(runtime, kWreckType, {x, y, z});
+    SpawnObject(runtime, PlayRules::kWreckType, {x, y, z});
 }
 
 void InteractionSystem::SpawnFanHitFlash(WorldRuntime& runtime, float x, float y, float z)

@@ -188,7 +188,7 @@ void InteractionSystem::DetonateLitDynamite(InteractionTickContext& tick, std::s
 void InteractionSystem::RunBlast(InteractionTickContext& tick, std::size_t index, Vector3 blast, bool first)
 {
     const float objectZ = tick.world.moveObjects[index].position.Z;
-    AppendExplosionFlash(8, blast.X, blast.Y, blast.Z, tick.spawned);
+    AppendExplosionFlash(PlayRules::kExplosionType, blast.X, blast.Y, blast.Z, tick.spawned);
     if (first) {
         tick.sound.PlayAt(PlayRules::kBlastSound, blast.X, blast.Y, blast.Z, false);
         events.push_back(Event::OfKind(EventKind::SmallBlast));
@@ -305,7 +305,7 @@ bool InteractionSystem::TickFollower(InteractionTickContext& tick, MobileObjSpec
     if (explodes) {
         Retire(follower);
         tick.sound.PlayAt(PlayRules::kBlastSound, next.X, next.Y, next.Z, false);
-        AppendExplosionFlash(9, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kWreckType, at.X, at.Y, at.Z, tick.spawned);
         events.push_back(Event::OfKind(EventKind::SmallBlast));
         return true;
     }

@@ -1,5 +1,6 @@
 #include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
 
 #include <array>
@@ -9,8 +10,6 @@
 namespace OmbrixDravlin::Game {
 namespace {
 
-constexpr Def::ObjectType kEnemyShotType = 23;
-constexpr int kShotSound = 52;
 constexpr float kShotStepsPerBlock = 5.0f;
 
 using GridCell = std::array<int, 3>;
@@ -45,11 +44,11 @@ void InteractionSystem::FireMirvotShot(const MobileObjSpec& shooter, float dir, 
     const int cz = HeroCells::Clamp(HeroCells::Rnd(from.Z) + 50, n);
     const int m = dir > 0.0f ? 1 : -1;
     const int run = alongZ ? AirDistance(world, cx, cy, cz, 0, m) : AirDistance(world, cx, cy, cz, m, 0);
-    sound.PlayAt(kShotSound, from.X, from.Y, from.Z, false);
+    sound.PlayAt(PlayRules::kShotSound, from.X, from.Y, from.Z, false);
     if (run == 0)
         return;
 
-    MobileObjSpec shot = SpawnedRecord(kEnemyShotType, from);
+    MobileObjSpec shot = SpawnedRecord(PlayRules::kShotType, from);
     const float reach = dir * static_cast<float>(run);
     if (alongZ)
         shot.end.Z += reach;
