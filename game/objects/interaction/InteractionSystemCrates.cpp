@@ -17,11 +17,6 @@ constexpr float kCrateMargin = 0.001f;
 constexpr float kCornerSquare = 0.3125f;
 constexpr float kSpeedUnit = 0.3125f; // blocks per second per speed step
 
-bool IsCrate(const MobileObjSpec& object)
-{
-    return object.active && ObjectDefinitionRegistry::Instance().Get(object.type).category == PlayRules::kCrateCategory;
-}
-
 bool InGroup(const std::vector<std::size_t>& group, std::size_t index)
 {
     return std::find(group.begin(), group.end(), index) != group.end();
@@ -81,7 +76,7 @@ bool CornerRests(const WorldRuntime& runtime, const std::vector<std::size_t>& gr
     const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const MobileObjSpec& other = objects[i];
-        if (!IsCrate(other) || InGroup(group, i) || HeroCells::Rnd(other.position.Y) != level)
+        if (!PlayRules::IsActiveCrate(other) || InGroup(group, i) || HeroCells::Rnd(other.position.Y) != level)
             continue;
         const float ox = other.position.X + 50.0f;
         const float oz = other.position.Z + 50.0f;
@@ -119,7 +114,7 @@ std::optional<std::size_t> InteractionSystem::CrateInFront(const WorldRuntime& r
     float bestDistance = 0.0f;
     for (std::size_t i = 0; i < runtime.moveObjects.size(); ++i) {
         const MobileObjSpec& crate = runtime.moveObjects[i];
-        if (!IsCrate(crate) || std::fabs(crate.position.Y - y) >= 0.5f ||
+        if (!PlayRules::IsActiveCrate(crate) || std::fabs(crate.position.Y - y) >= 0.5f ||
             std::fabs(Across(crate.position, axisX) - Across(hero, axisX)) >= 0.6f)
             continue;
         const float t = (AlongAxis(crate.position, axisX) - AlongAxis(hero, axisX)) * sign;
@@ -129,6 +124,19 @@ std::optional<std::size_t> InteractionSystem::CrateInFront(const WorldRuntime& r
         }
     }
     return best;
+}
+
+bool InteractionSystem::CrateAtCell(const WorldRuntime& runtime, float cx, int level, float cz,
+    const std::vector<std::size_t>& skip)
+{
+    const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const MobileObjSpec& other = objects[i];
+        if (PlayRules::IsActiveCrate(other) && !InGroup(skip, i) && HeroCells::Rnd(other.position.Y) == level &&
+            std::fabs(other.position.X + 50.0f - cx) < 0.999f && std::fabs(other.position.Z + 50.0f - cz) < 0.999f)
+            return true;
+    }
+    return false;
 }
 
 bool InteractionSystem::CrateGroupCanMove(const WorldRuntime& runtime, const std::vector<std::size_t>& group,
@@ -159,12 +167,8 @@ bool InteractionSystem::CrateGroupCanMove(const WorldRuntime& runtime, const std
                 levelF + 1.0f > box.yMin && levelF < box.yMax)
                 return false;
         }
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const MobileObjSpec& other = objects[i];
-            if (IsCrate(other) && !InGroup(group, i) && HeroCells::Rnd(other.position.Y) == level &&
-                std::fabs(other.position.X + 50.0f - cx) < 0.999f && std::fabs(other.position.Z + 50.0f - cz) < 0.999f)
-                return false;
-        }
+        if (CrateAtCell(runtime, cx, level, cz, group))
+            return false;
         if (std::fabs(at.Y - bottomY) > 0.5f)
             continue;
         const float xLow = cx - 0.5f;
@@ -190,7 +194,7 @@ std::vector<std::size_t> InteractionSystem::CrateGroupOf(const WorldRuntime& run
         grew = false;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MobileObjSpec& c = objects[i];
-            if (!IsCrate(c) || InGroup(group, i) || c.position.Y < f.Y - 0.5f ||
+            if (!PlayRules::IsActiveCrate(c) || InGroup(group, i) || c.position.Y < f.Y - 0.5f ||
                 std::fabs(Across(c.position, axisX) - Across(f, axisX)) >= 0.999f)
                 continue;
             // Pulling drags only the crates stacked on the front one.
@@ -301,7 +305,7 @@ bool InteractionSystem::MoveCrateGroup(float dt, WorldRuntime& runtime, const Cr
             return stopPull();
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MobileObjSpec& other = objects[i];
-            if (IsCrate(other) && !InGroup(group, i) && std::fabs(other.position.X - x) < 0.5f &&
+            if (PlayRules::IsActiveCrate(other) && !InGroup(group, i) && std::fabs(other.position.X - x) < 0.5f &&
                 std::fabs(other.position.Z - z) < 0.5f && input.heroY + 0.765625f > other.position.Y &&
                 other.position.Y + 1.0f > input.heroY + 0.05f)
                 return stopPull();

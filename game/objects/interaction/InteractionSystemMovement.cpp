@@ -222,7 +222,7 @@ void InteractionSystem::BreakCrateGroup(InteractionTickContext& tick, std::size_
         grew = false;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MobileObjSpec& candidate = objects[i];
-            if (!candidate.active || PlayRules::DefinitionOf(candidate).category != PlayRules::kCrateCategory ||
+            if (!PlayRules::IsActiveCrate(candidate) ||
                 std::find(group.begin(), group.end(), i) != group.end())
                 continue;
             const bool near = std::any_of(group.begin(), group.end(), [&](std::size_t member) {
@@ -293,15 +293,8 @@ bool InteractionSystem::TickFollower(InteractionTickContext& tick, MobileObjSpec
     const int cy = HeroCells::Clamp(HeroCells::Rnd(next.Y), n);
     const int cz = HeroCells::Clamp(HeroCells::Rnd(next.Z) + 50, n);
     const std::uint16_t type = HeroCells::TypeAt(world, cx, cy, cz);
-    bool explodes = type != 0 && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0;
-    for (const MobileObjSpec& crate : tick.world.moveObjects) {
-        if (explodes)
-            break;
-        explodes = crate.active && PlayRules::DefinitionOf(crate).category == PlayRules::kCrateCategory &&
-            HeroCells::Rnd(crate.position.Y) == cy &&
-            std::fabs(crate.position.X + 50.0f - static_cast<float>(cx)) < 0.999f &&
-            std::fabs(crate.position.Z + 50.0f - static_cast<float>(cz)) < 0.999f;
-    }
+    const bool explodes = (type != 0 && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0) ||
+        CrateAtCell(tick.world, static_cast<float>(cx), cy, static_cast<float>(cz), {});
     if (explodes) {
         Retire(follower);
         tick.sound.PlayAt(PlayRules::kBlastSound, next.X, next.Y, next.Z, false);

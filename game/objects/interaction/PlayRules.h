@@ -32,4 +32,9 @@ inline const ObjectDefinition& DefinitionOf(const MobileObjSpec& object)
     return ObjectDefinitionRegistry::Instance().Get(object.type);
 }
 
+inline bool IsActiveCrate(const MobileObjSpec& object)
+{
+    return object.active && DefinitionOf(object).category == kCrateCategory;
+}
+
 } // namespace OmbrixDravlin::Game::PlayRules
