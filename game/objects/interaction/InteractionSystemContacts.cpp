@@ -3,6 +3,7 @@
 #include "game/objects/interaction/InteractionSystem.h"
 #include "game/objects/interaction/PlayRules.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,18 +51,14 @@ ContactSize ContactSizeOf(Def::ObjectType type)
 // The block type of a cell, 0 outside the world.
 std::uint16_t MockeryBlockTypeAt(const Worlds::World& world, int x, int y, int z)
 {
-    const int n = world.blocksPerAxis();
-    if (x < 0 || y < 0 || z < 0 || x >= n || y >= n || z >= n)
-        return 0;
-    return world.getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z))
-        .type();
+    return WorldCells::InsideWorld(world, x, y, z) ? WorldCells::TypeAt(world, x, y, z) : 0;
 }
 
 // The hero stands on or just above a block that invites a taunt.
 bool MockeryBlockBelow(const Worlds::World& world, float x, float y, float z)
 {
-    const int cx = HeroCells::Rnd(x) + 50;
-    const int cz = HeroCells::Rnd(z) + 50;
+    const int cx = WorldCells::CellOf(x);
+    const int cz = WorldCells::CellOf(z);
     for (const float k : {30.0f, 94.0f}) {
         const std::uint16_t near = MockeryBlockTypeAt(world, cx, HeroCells::Floor(y - k / 64.0f), cz);
         if (near >= kFirstMockeryBlock && near <= kLastMockeryBlock)

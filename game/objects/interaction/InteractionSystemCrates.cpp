@@ -3,6 +3,7 @@
 #include "game/objects/interaction/InteractionSystem.h"
 #include "game/objects/interaction/PlayRules.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ float Across(const Microsoft::Xna::Framework::Vector3& point, bool axisX)
 
 bool SolidBlockAt(const Worlds::World& world, int x, int y, int z)
 {
-    const std::uint16_t type = HeroCells::TypeAt(world, x, y, z);
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
     return type != 0 && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0;
 }
 
@@ -62,13 +63,13 @@ struct CornerSquare {
 bool CornerRests(const WorldRuntime& runtime, const std::vector<std::size_t>& group, CornerSquare square, int level)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     const float xMax = square.xMin + kCornerSquare;
     const float zMax = square.zMin + kCornerSquare;
-    if (HeroCells::Inside(level, n)) {
+    if (WorldCells::Inside(level, n)) {
         for (int x = FirstCellOf(square.xMin); x <= LastCellOf(xMax); ++x) {
             for (int z = FirstCellOf(square.zMin); z <= LastCellOf(zMax); ++z) {
-                if (HeroCells::Inside(x, n) && HeroCells::Inside(z, n) && SolidBlockAt(world, x, level, z))
+                if (WorldCells::Inside(x, n) && WorldCells::Inside(z, n) && SolidBlockAt(world, x, level, z))
                     return true;
             }
         }
@@ -76,10 +77,10 @@ bool CornerRests(const WorldRuntime& runtime, const std::vector<std::size_t>& gr
     const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const MobileObjSpec& other = objects[i];
-        if (!PlayRules::IsActiveCrate(other) || InGroup(group, i) || HeroCells::Rnd(other.position.Y) != level)
+        if (!PlayRules::IsActiveCrate(other) || InGroup(group, i) || WorldCells::Rnd(other.position.Y) != level)
             continue;
-        const float ox = other.position.X + 50.0f;
-        const float oz = other.position.Z + 50.0f;
+        const float ox = WorldCells::GridCoordinate(other.position.X);
+        const float oz = WorldCells::GridCoordinate(other.position.Z);
         if (SpansOverlap(ox - 0.5f, ox + 0.5f, square.xMin, xMax) &&
             SpansOverlap(oz - 0.5f, oz + 0.5f, square.zMin, zMax))
             return true;
@@ -132,8 +133,9 @@ bool InteractionSystem::CrateAtCell(const WorldRuntime& runtime, float cx, int l
     const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const MobileObjSpec& other = objects[i];
-        if (PlayRules::IsActiveCrate(other) && !InGroup(skip, i) && HeroCells::Rnd(other.position.Y) == level &&
-            std::fabs(other.position.X + 50.0f - cx) < 0.999f && std::fabs(other.position.Z + 50.0f - cz) < 0.999f)
+        if (PlayRules::IsActiveCrate(other) && !InGroup(skip, i) && WorldCells::Rnd(other.position.Y) == level &&
+            std::fabs(WorldCells::GridCoordinate(other.position.X) - cx) < 0.999f &&
+            std::fabs(WorldCells::GridCoordinate(other.position.Z) - cz) < 0.999f)
             return true;
     }
     return false;
@@ -143,20 +145,20 @@ bool InteractionSystem::CrateGroupCanMove(const WorldRuntime& runtime, const std
     int axis, float delta)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
     const std::vector<SolidBox> boxes = runtime.SolidBigDecorBoxes();
     const float bottomY = objects[group.front()].position.Y;
     for (const std::size_t member : group) {
         const Vector3 at = objects[member].position;
-        const float cx = at.X + 50.0f + (axis == 0 ? delta : 0.0f);
-        const float cz = at.Z + 50.0f + (axis == 2 ? delta : 0.0f);
-        const int level = HeroCells::Rnd(at.Y);
+        const float cx = WorldCells::GridCoordinate(at.X) + (axis == 0 ? delta : 0.0f);
+        const float cz = WorldCells::GridCoordinate(at.Z) + (axis == 2 ? delta : 0.0f);
+        const int level = WorldCells::Rnd(at.Y);
         if (level < 1 || level >= n)
             return false;
         for (int x = FirstCellOf(cx - 0.5f); x <= LastCellOf(cx + 0.5f); ++x) {
             for (int z = FirstCellOf(cz - 0.5f); z <= LastCellOf(cz + 0.5f); ++z) {
-                if (!HeroCells::Inside(x, n) || !HeroCells::Inside(z, n) || SolidBlockAt(world, x, level, z))
+                if (!WorldCells::Inside(x, n) || !WorldCells::Inside(z, n) || SolidBlockAt(world, x, level, z))
                     return false;
             }
         }
