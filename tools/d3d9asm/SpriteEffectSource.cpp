@@ -91,8 +91,10 @@ std::vector<unsigned char> SpriteEffectBytes()
 
     const int technique = writer.addTechnique("SpriteBatch");
     const int pass = writer.addPass(technique, "");
-    writer.addState(technique, pass, kVertexShaderState, 0, EffectWriter::objects("", kVertexShaderType, {kVertexShaderSlot}));
-    writer.addState(technique, pass, kPixelShaderState, 0, EffectWriter::objects("", kPixelShaderType, {kPixelShaderSlot}));
+    writer.addState(
+        technique, pass, kVertexShaderState, 0, EffectWriter::objects("", kVertexShaderType, {kVertexShaderSlot}));
+    writer.addState(
+        technique, pass, kPixelShaderState, 0, EffectWriter::objects("", kPixelShaderType, {kPixelShaderSlot}));
     writer.addLargeObject(0, 0, 0, 0, VertexShaderBytes());
     writer.addLargeObject(0, 0, 1, 0, PixelShaderBytes());
     return writer.bytes();

@@ -116,7 +116,8 @@ std::uint8_t InteractionSystem::MockeryDetect(
             return kGestureBehind;
         range = 150.0f;
     }
-    const auto target = std::find_if(runtime.moveObjects.begin(), runtime.moveObjects.end(), [&](const MobileObjSpec& o) {
+    const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
+    const auto target = std::find_if(objects.begin(), objects.end(), [&](const MobileObjSpec& o) {
         if (!o.active || !IsMockeryTarget(o.type))
             return false;
         const float heightAbove = (y - o.position.Y) * 64.0f;

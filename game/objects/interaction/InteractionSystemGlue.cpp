@@ -50,9 +50,9 @@ void InteractionSystem::TickCrumblingFloor(InteractionTickContext& tick) const
     const int column = WorldCells::Rnd(in.heroX);
     const int row = WorldCells::Rnd(in.heroZ);
     const int layer = WorldCells::Clamp(WorldCells::Rnd(in.heroY - 1.0f), n);
-    const std::uint16_t floor =
-        WorldCells::TypeAt(world, WorldCells::ClampedCellOf(in.heroX, n), layer, WorldCells::ClampedCellOf(in.heroZ, n));
-    if (floor != kCrumblingFloorBlock)
+    const int x = WorldCells::ClampedCellOf(in.heroX, n);
+    const int z = WorldCells::ClampedCellOf(in.heroZ, n);
+    if (WorldCells::TypeAt(world, x, layer, z) != kCrumblingFloorBlock)
         return;
     const bool started = std::any_of(tick.world.moveObjects.begin(), tick.world.moveObjects.end(),
         [&](const MobileObjSpec& object) {

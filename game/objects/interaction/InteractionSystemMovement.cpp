@@ -150,7 +150,8 @@ bool InteractionSystem::ApplyMovementRules(InteractionTickContext& tick, std::si
         if (effect->final)
             return true;
     }
-    if (PlayRules::DefinitionOf(object).category == PlayRules::kCrateCategory && !tick.input.heroOnBalloon && tick.input.heroOnFoot)
+    const bool crate = PlayRules::DefinitionOf(object).category == PlayRules::kCrateCategory;
+    if (crate && !tick.input.heroOnBalloon && tick.input.heroOnFoot)
         return true;
     switch (object.type) {
     case PlayRules::kDoorOpeningType:

@@ -72,8 +72,8 @@ void InteractionSystem::ApplyPickupRules(InteractionTickContext& tick, MobileObj
         if (lives > kMostLivesBeforePickup)
             return;
         object.active = false;
-        RequestVoyage(VoyageKind::ExtraLife, 21, false, at.X, at.Y, at.Z, 210.0f + 16.0f * static_cast<float>(lives + 1),
-            417.0f, true);
+        RequestVoyage(VoyageKind::ExtraLife, 21, false, at.X, at.Y, at.Z,
+            210.0f + 16.0f * static_cast<float>(lives + 1), 417.0f, true);
     } else if (IsPowerUp(type)) {
         TryGrantSecretPowerPickup(object, in.pickupGates[0], in.pickupGates[1], in.pickupGates[2], in.pickupGates[3],
             in.heroNotHidden, in.actionPressed);

@@ -129,7 +129,8 @@ TEST(SceneProgramTextsTest, TheCheckCatchesAMismatchedInterface)
 {
     // Guards the check itself: a fragment input of the wrong type must fail to link.
     SceneProgramText text = OmbrixDravlin::Game::ShadowSolidProgram();
-    text.fragment = "\nin vec2 vDepth;\nlayout(location = 0) out vec4 FragColor;\nvoid main() { FragColor = vDepth.xyxy; }\n";
+    text.fragment = "\nin vec2 vDepth;\nlayout(location = 0) out vec4 FragColor;\n"
+                    "void main() { FragColor = vDepth.xyxy; }\n";
     EXPECT_NE(LinkErrorsFor(1, text), "");
     text.fragment = "\nvoid main() { undeclared = 1.0; }\n";
     EXPECT_NE(LinkErrorsFor(2, text), "");
