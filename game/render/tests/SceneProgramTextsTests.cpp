@@ -2,7 +2,7 @@
 #include "game/render/ScenePieces.h"
 #include "game/render/SceneProgramTexts.h"
 #include "game/render/TerrainVertex.h"
-#include "game/render/tests/GlslLinkCheck.h"
+#include "testsupport/GlslangValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace {
 using OmbrixDravlin::Game::GlslPreamble;
 using OmbrixDravlin::Game::SceneProgramText;
 using OmbrixDravlin::Game::TerrainVertex;
-using OmbrixDravlin::RenderTest::GlslLinkErrors;
 namespace ScenePieces = OmbrixDravlin::Game::ScenePieces;
 
 struct NamedSceneProgram {
@@ -42,7 +41,8 @@ std::vector<NamedSceneProgram> StandardScenePrograms()
 std::string LinkErrorsFor(int dialect, const SceneProgramText& text)
 {
     const std::string preamble = GlslPreamble(dialect);
-    return GlslLinkErrors(preamble + "invariant gl_Position;\n" + text.vertex, preamble + text.fragment);
+    return VraTest::GlslangValidator::Errors(
+        {{preamble + "invariant gl_Position;\n" + text.vertex, "vert"}, {preamble + text.fragment, "frag"}}, true);
 }
 
 TEST(GlslPreambleTest, DialectsGiveTheirVersionLines)
