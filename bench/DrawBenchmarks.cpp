@@ -1,12 +1,10 @@
 // The device's cost per draw call: argument checks, the draw record, the
 // stream description and validation, against a renderer that only counts.
 
+#include "bench/BenchDevice.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/GpuDrawParams.h"
-#include "framework/graphics/GraphicsAdapter.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/GraphicsRendererRegistry.h"
-#include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/IGraphicsRenderer.h"
 #include "framework/graphics/IIndexBufferRenderer.h"
 #include "framework/graphics/IVertexBufferRenderer.h"
@@ -15,9 +13,6 @@
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
-#include "framework/platform/CurrentPlatform.h"
-#include "framework/platform/IPlatformSurfacePresenter.h"
-#include "framework/platform/tests/FakePlatform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,53 +63,30 @@ public:
 class DrawScene {
 public:
     DrawScene()
+        : bench_([this] {
+              auto renderer = std::make_unique<CountingRenderer>();
+              renderer_ = renderer.get();
+              return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(std::move(renderer));
+          })
     {
-        VRA::Platform::SetCurrentPlatform(&platform_);
-        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
-        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
-        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
-        descriptor.usesWindow = false;
-        descriptor.probeAvailable = [] { return true; };
-        descriptor.factory = [this](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
-            auto renderer = std::make_unique<CountingRenderer>();
-            renderer_ = renderer.get();
-            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(std::move(renderer));
-        };
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
-
-        device_ = std::make_unique<GraphicsDevice>(*GraphicsAdapter::getDefaultAdapterProperty(),
-                                                   GraphicsProfile::HiDef,
-                                                   PresentationParameters::CreateWindowedEXT(800, 480));
-        vertices_ = std::make_unique<VertexBuffer>(*device_, VertexPositionColor::getVertexDeclarationStatic(), 1024,
+        GraphicsDevice& device = bench_.device();
+        vertices_ = std::make_unique<VertexBuffer>(device, VertexPositionColor::getVertexDeclarationStatic(), 1024,
                                                    BufferUsage::None);
-        indices_ = std::make_unique<IndexBuffer>(*device_, IndexElementSize::SixteenBits, 3072, BufferUsage::None);
-        effect_ = std::make_unique<FlatEffect>(*device_);
-        device_->SetVertexBuffer(vertices_.get());
-        device_->SetIndexBuffer(indices_.get());
+        indices_ = std::make_unique<IndexBuffer>(device, IndexElementSize::SixteenBits, 3072, BufferUsage::None);
+        effect_ = std::make_unique<FlatEffect>(device);
+        device.SetVertexBuffer(vertices_.get());
+        device.SetIndexBuffer(indices_.get());
         effect_->Apply();
     }
 
-    ~DrawScene()
-    {
-        effect_.reset();
-        indices_.reset();
-        vertices_.reset();
-        device_.reset();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Platform::SetCurrentPlatform(nullptr);
-    }
-
-    GraphicsDevice& device() { return *device_; }
+    GraphicsDevice& device() { return bench_.device(); }
     VertexBuffer& vertices() { return *vertices_; }
     IndexBuffer& indices() { return *indices_; }
     CountingRenderer& renderer() { return *renderer_; }
 
 private:
-    VRA::Platform::Testing::FakePlatform platform_;
     CountingRenderer* renderer_ = nullptr;
-    std::unique_ptr<GraphicsDevice> device_;
+    BenchDevice bench_;
     std::unique_ptr<VertexBuffer> vertices_;
     std::unique_ptr<IndexBuffer> indices_;
     std::unique_ptr<FlatEffect> effect_;

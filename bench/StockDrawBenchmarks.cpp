@@ -147,7 +147,8 @@ void RepeatedStockDraw(benchmark::State& state)
     VudoZI::VudoZIRenderer renderer(surface, platform, 64, 64, 0, false, 1, 0, VudoZI::GlProfile::OpenGL33Core, 3);
     renderer.SetViewport(0, 0, 64, 64, 0.0f, 1.0f);
     auto vertices = renderer.CreateVertexBuffer(3);
-    vertices->SetVertexDeclaration(Microsoft::Xna::Framework::Graphics::VertexPositionColor::getVertexDeclarationStatic());
+    vertices->SetVertexDeclaration(
+        Microsoft::Xna::Framework::Graphics::VertexPositionColor::getVertexDeclarationStatic());
     const StockBenchVertex triangle[] = {
         {-1, -1, 0, {255, 0, 0, 255}}, {1, -1, 0, {255, 0, 0, 255}}, {-1, 1, 0, {255, 0, 0, 255}}};
     vertices->SetData(triangle, 3, sizeof(StockBenchVertex));

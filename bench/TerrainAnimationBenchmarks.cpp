@@ -2,14 +2,9 @@
 // water are meshed again and uploaded every tick. The renderer underneath
 // drops the data, so the figure is the terrain's and the device's work.
 
-#include "framework/graphics/GraphicsAdapter.h"
+#include "bench/BenchDevice.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/GraphicsRendererRegistry.h"
-#include "framework/graphics/GraphicsRendererSelection.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
-#include "framework/platform/CurrentPlatform.h"
-#include "framework/platform/IPlatformSurfacePresenter.h"
-#include "framework/platform/tests/FakePlatform.h"
 #include "game/terrain/TerrainRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -67,24 +62,8 @@ public:
     static constexpr int kAnimatedBlocks = 1000;
     static constexpr int kWaterBlocks = 1000;
 
-    TerrainBenchScene()
+    TerrainBenchScene() : bench_([] { return std::make_unique<TerrainBenchRenderer>(); })
     {
-        VRA::Platform::SetCurrentPlatform(&platform_);
-        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
-        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
-        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
-        descriptor.usesWindow = false;
-        descriptor.probeAvailable = [] { return true; };
-        descriptor.factory = [](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
-            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(
-                std::make_unique<TerrainBenchRenderer>());
-        };
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
-        device_ = std::make_unique<GraphicsDevice>(*GraphicsAdapter::getDefaultAdapterProperty(),
-                                                   GraphicsProfile::HiDef,
-                                                   PresentationParameters::CreateWindowedEXT(800, 480));
-
         // Every other cell of a few layers: cycling cubes, then water pools
         // whose cells touch, so water culls its shared faces.
         int placed = 0;
@@ -104,19 +83,10 @@ public:
             }
         }
         terrain_ = std::make_unique<OmbrixDravlin::Game::TerrainRenderer>(
-            *device_, world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
+            bench_.device(), world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
     }
 
-    ~TerrainBenchScene()
-    {
-        terrain_.reset();
-        device_.reset();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Platform::SetCurrentPlatform(nullptr);
-    }
-
-    GraphicsDevice& device() { return *device_; }
+    GraphicsDevice& device() { return bench_.device(); }
     OmbrixDravlin::Game::TerrainRenderer& terrain() { return *terrain_; }
 
 private:
@@ -126,8 +96,7 @@ private:
                         OmbrixDravlin::Worlds::Block::ofType(type));
     }
 
-    VRA::Platform::Testing::FakePlatform platform_;
-    std::unique_ptr<GraphicsDevice> device_;
+    BenchDevice bench_;
     OmbrixDravlin::Worlds::World world_{10};
     OmbrixDravlin::Game::TileAtlas atlas_;
     OmbrixDravlin::Game::TileCoverageTable coverage_ = OmbrixDravlin::Game::TileCoverageTable(441, 0);

@@ -15,6 +15,7 @@ namespace VraEngine::Graphics {
 
 namespace {
 
+using Microsoft::Xna::Framework::Graphics::BasicEffect;
 using Microsoft::Xna::Framework::Graphics::BlendState;
 using Microsoft::Xna::Framework::Graphics::DepthStencilState;
 using Microsoft::Xna::Framework::Graphics::PrimitiveType;
@@ -86,7 +87,8 @@ int DebugDraw::Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
     }
     if (!effect_ || effectDevice_ != &device) {
         effect_.reset();
-        effect_ = std::make_unique<DebugLineEffect>(device);
+        effect_ = std::make_unique<BasicEffect>(device);
+        effect_->setVertexColorEnabledProperty(true);
         effectDevice_ = &device;
     }
     effect_->setWorldProperty(Microsoft::Xna::Framework::Matrix::getIdentityProperty());

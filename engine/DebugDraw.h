@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Camera.h"
-#include "engine/DebugLineEffect.h"
+#include "framework/graphics/BasicEffect.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/math/BoundingBox.h"
@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<Microsoft::Xna::Framework::Graphics::VertexPositionColor> vertices_;
-    std::unique_ptr<DebugLineEffect> effect_;
+    std::unique_ptr<Microsoft::Xna::Framework::Graphics::BasicEffect> effect_;
     const Microsoft::Xna::Framework::Graphics::GraphicsDevice* effectDevice_ = nullptr;
 };
 

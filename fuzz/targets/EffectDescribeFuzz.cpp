@@ -25,8 +25,8 @@ void* compileDescribedShader(void*, const char* mainfn, const unsigned char* byt
                              const VRASHADER_swizzle* swiz, unsigned int swizcount, const VRASHADER_samplerMap* smap,
                              unsigned int smapcount)
 {
-    return const_cast<VRASHADER_parseData*>(
-        VRASHADER_parse("bytecode", mainfn, bytes, length, swiz, swizcount, smap, smapcount, nullptr, nullptr, nullptr));
+    return const_cast<VRASHADER_parseData*>(VRASHADER_parse(
+        "bytecode", mainfn, bytes, length, swiz, swizcount, smap, smapcount, nullptr, nullptr, nullptr));
 }
 
 void deleteDescribedShader(void*, void* shader)

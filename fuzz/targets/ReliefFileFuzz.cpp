@@ -2,11 +2,10 @@
 // relief holds only valid indices, and laying it onto a face adds no more than
 // its own vertices and triangles plus the underlay.
 #include "engine/MeshBuilder.h"
-#include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzRequire.h"
-#include "game/terrain/ChunkBuild.h"
 #include "game/terrain/ReliefFace.h"
 #include "game/terrain/TerrainRelief.h"
+#include "game/terrain/TerrainVertexAttributes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool ddsOnly = (data[0] & 1) != 0;
     System::IO::MemoryStream stream(data + 1, static_cast<int>(size - 1), false);
     try {
-        checkDecoded(VRA::Internal::Graphics::DecodeStreamToImageData(stream, kFuzzMaxDimension, nullptr, ddsOnly, true));
+        checkDecoded(
+            VRA::Internal::Graphics::DecodeStreamToImageData(stream, kFuzzMaxDimension, nullptr, ddsOnly, true));
     } catch (const System::NotSupportedException&) {
     } catch (const System::FormatException&) {
     } catch (const System::InvalidOperationException&) {

@@ -1,5 +1,7 @@
 #include "game/hero/HeroCellCache.h"
 
+#include "game/hero/HeroCells.h"
+
 namespace OmbrixDravlin::Game {
 
 void HeroCellCache::Reset(const Worlds::World& world)
@@ -12,10 +14,7 @@ void HeroCellCache::Reset(const Worlds::World& world)
 void HeroCellCache::Fill(Entry& entry, std::int32_t key, int x, int y, int z) const
 {
     entry.key = key;
-    entry.cell.type = world_
-                          ->getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
-                                     static_cast<std::uint16_t>(z))
-                          .type();
+    entry.cell.type = HeroCells::TypeAt(*world_, x, y, z);
     entry.cell.facts = &HeroBlockFacts::Of(entry.cell.type);
 }
 

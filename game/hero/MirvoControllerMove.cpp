@@ -278,9 +278,9 @@ void MirvoController::RecoverFromPenetration(const World& world, float& x, float
     }
     if (inBox) {
         float baseY = y;
-        const int fx = Floor(x + 50.5f);
+        const int fx = Floor(x + (kOffset + 0.5f));
         const int fy = Floor(y + kFeetHeight);
-        const int fz = Floor(z + 50.5f);
+        const int fz = Floor(z + (kOffset + 0.5f));
         if (InsideWorld(world, fx, fy, fz) && HeroBlockFacts::Of(TypeAt(world, fx, fy, fz)).shapeMask == 0xFFFF)
             baseY = static_cast<float>(fy + 1);
         constexpr float kClearance = 1.0f / 1024.0f;
@@ -388,9 +388,9 @@ void MirvoController::MoveThroughWorld(const World& world, float dx, float dz, f
     float extraY = 0.0f;
     const bool ridesBelts = vehicle == VehicleMode::None || FliesOverBarriers();
     if (ridesBelts && !onLift) {
-        const int cx = Rnd(position.X) + 50;
+        const int cx = CellOf(position.X);
         const int cy = Floor(position.Y + 0.4375f);
-        const int cz = Rnd(position.Z) + 50;
+        const int cz = CellOf(position.Z);
         if (InsideWorld(world, cx, cy, cz)) {
             const std::uint16_t type = TypeAt(world, cx, cy, cz);
             if (type == 110 || type == 114) {

@@ -101,8 +101,8 @@ void MirvoController::GhostFlight(const World& world, float steer, float forward
     grounded = 0;
     verticalSpeed = 0.0f;
     const float n = static_cast<float>(Size(world));
-    position.X = std::clamp(position.X, -50.0f, n - 51.0f);
-    position.Z = std::clamp(position.Z, -50.0f, n - 51.0f);
+    position.X = std::clamp(position.X, -kOffset, n - (kOffset + 1.0f));
+    position.Z = std::clamp(position.Z, -kOffset, n - (kOffset + 1.0f));
     position.Y = std::clamp(position.Y, 0.0f, n);
 }
 

@@ -15,7 +15,6 @@ using VraEngine::Graphics::UvRect;
 namespace {
 
 constexpr float ParticleTwoPi = 6.28318530717958647692f;
-const Color ParticleWhite(255, 255, 255, 255);
 
 std::int32_t ContinuousRate(ParticleKind kind, std::int32_t tick)
 {
@@ -38,9 +37,6 @@ std::int64_t FloorDivide(std::int64_t value, std::int64_t divisor)
     return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
 }
 
-Vector3 Scaled(const Vector3& v, float s) { return Vector3(v.X * s, v.Y * s, v.Z * s); }
-Vector3 Plus(const Vector3& a, const Vector3& b) { return Vector3(a.X + b.X, a.Y + b.Y, a.Z + b.Z); }
-
 // Fills what differs by kind; draws 0 to 3 are already used for direction and spin.
 void ShapeParticle(EffectParticle& p, ParticleKind kind, const Vector3& at, const Vector3& d,
     const ParticleRandom& random, int j)
@@ -52,8 +48,8 @@ void ShapeParticle(EffectParticle& p, ParticleKind kind, const Vector3& at, cons
     const float r8 = random.Draw(j, 8);
     switch (kind) {
     case ParticleKind::Rising:
-        p.position = Plus(at, Scaled(d, 0.05f + 0.15f * r4));
-        p.velocity = Plus(Scaled(d, 0.025f + 0.035f * r5), Vector3(0.0f, 0.01f, 0.0f));
+        p.position = at + d * (0.05f + 0.15f * r4);
+        p.velocity = d * (0.025f + 0.035f * r5) + Vector3(0.0f, 0.01f, 0.0f);
         p.size = 0.28f + 0.18f * r6;
         p.growth = 0.008f;
         p.gravity = -0.001f;
@@ -72,8 +68,8 @@ void ShapeParticle(EffectParticle& p, ParticleKind kind, const Vector3& at, cons
         p.glow = 1.0f;
         break;
     case ParticleKind::Sparkle:
-        p.position = Plus(at, Scaled(d, 0.15f));
-        p.velocity = Plus(Scaled(d, 0.02f), Vector3(0.0f, 0.01f, 0.0f));
+        p.position = at + d * 0.15f;
+        p.velocity = d * 0.02f + Vector3(0.0f, 0.01f, 0.0f);
         p.size = 0.22f + 0.14f * r6;
         p.growth = -0.008f;
         p.gravity = -0.0004f;
@@ -115,8 +111,8 @@ void ShapeParticle(EffectParticle& p, ParticleKind kind, const Vector3& at, cons
         p.glow = 3.0f;
         break;
     case ParticleKind::Flash:
-        p.position = Plus(at, Scaled(d, 0.1f));
-        p.velocity = Scaled(d, 0.05f + 0.04f * r5);
+        p.position = at + d * 0.1f;
+        p.velocity = d * (0.05f + 0.04f * r5);
         p.size = 0.6f + 0.3f * r6;
         p.growth = -0.015f;
         p.gravity = 0.0f;
@@ -189,7 +185,7 @@ void EffectParticles::Feed(
         if (HasParticleOf(source))
             return;
         const std::size_t before = particles.size();
-        Emit(source, lastTick, kind, sheet, uv, position, 1, ParticleWhite);
+        Emit(source, lastTick, kind, sheet, uv, position, 1, Color::White);
         for (std::size_t k = before; k < particles.size(); ++k)
             particles[k].source = source;
         return;
@@ -197,14 +193,14 @@ void EffectParticles::Feed(
     // Older ticks' particles are stepped on to where they would stand now.
     for (std::int32_t i = steps - 1; i >= 1; --i) {
         const std::size_t before = particles.size();
-        Emit(source, lastTick - i, kind, sheet, uv, position, -1, ParticleWhite);
+        Emit(source, lastTick - i, kind, sheet, uv, position, -1, Color::White);
         for (std::size_t k = before; k < particles.size(); ++k) {
             for (std::int32_t n = 0; n < i; ++n)
                 Step(particles[k]);
         }
     }
     if (steps > 0)
-        Emit(source, lastTick, kind, sheet, uv, position, -1, ParticleWhite);
+        Emit(source, lastTick, kind, sheet, uv, position, -1, Color::White);
 }
 
 void EffectParticles::Burst(ParticleKind kind, std::int32_t id, SceneSheet sheet, const UvRect& uv,
@@ -267,9 +263,9 @@ void EffectParticles::Append(
 
 void EffectParticles::Step(EffectParticle& p)
 {
-    p.velocity = Vector3(p.velocity.X * p.drag, p.velocity.Y * p.drag, p.velocity.Z * p.drag);
+    p.velocity *= p.drag;
     p.velocity.Y -= p.gravity;
-    p.position = Plus(p.position, p.velocity);
+    p.position += p.velocity;
     p.age += 1;
     p.size = std::max(0.02f, p.size + p.growth);
     p.angle += p.spin;

@@ -10,7 +10,7 @@ class ParticleRandom {
 public:
     ParticleRandom(std::int32_t key, std::int32_t tick);
 
-    // Draw m of particle j, in [0, 1).
+    // The draw-th draw of the given particle, in [0, 1).
     float Draw(int particle, int draw) const;
 
     static std::uint64_t Mix(std::uint64_t value);

@@ -130,7 +130,8 @@ EffectWriter::Value EffectWriter::objects(const std::string& name, uint32_t type
     return value;
 }
 
-EffectWriter::Value EffectWriter::sampler(const std::string& name, uint32_t type, const std::vector<SamplerState>& states)
+EffectWriter::Value EffectWriter::sampler(
+    const std::string& name, uint32_t type, const std::vector<SamplerState>& states)
 {
     Value value;
     value.name = name;

@@ -16,6 +16,7 @@ constexpr uint32_t kPixelShaderType = 15;
 constexpr uint32_t kVertexShaderType = 16;
 constexpr uint32_t kFloatType = 3;
 constexpr uint32_t kMatrixColumnsClass = 3;
+constexpr uint32_t kObjectClass = 4;
 constexpr uint32_t kTextureSamplerState = 4;
 constexpr uint32_t kVertexShaderState = 146;
 constexpr uint32_t kPixelShaderState = 147;
@@ -68,7 +69,7 @@ std::string PaddedPixelShader()
 std::vector<unsigned char> PixelShaderBytes()
 {
     CtabBuilder table;
-    table.addConstant("TextureSampler", 3, 0, 1, table.addType(4, kSampler2DType, 1, 1, 1));
+    table.addConstant("TextureSampler", 3, 0, 1, table.addType(kObjectClass, kSampler2DType, 1, 1, 1));
     return ShaderAssembler::bytes(ShaderAssembler::assemble(PaddedPixelShader(), table));
 }
 
@@ -90,8 +91,10 @@ std::vector<unsigned char> SpriteEffectBytes()
 
     const int technique = writer.addTechnique("SpriteBatch");
     const int pass = writer.addPass(technique, "");
-    writer.addState(technique, pass, kVertexShaderState, 0, EffectWriter::objects("", kVertexShaderType, {kVertexShaderSlot}));
-    writer.addState(technique, pass, kPixelShaderState, 0, EffectWriter::objects("", kPixelShaderType, {kPixelShaderSlot}));
+    writer.addState(
+        technique, pass, kVertexShaderState, 0, EffectWriter::objects("", kVertexShaderType, {kVertexShaderSlot}));
+    writer.addState(
+        technique, pass, kPixelShaderState, 0, EffectWriter::objects("", kPixelShaderType, {kPixelShaderSlot}));
     writer.addLargeObject(0, 0, 0, 0, VertexShaderBytes());
     writer.addLargeObject(0, 0, 1, 0, PixelShaderBytes());
     return writer.bytes();

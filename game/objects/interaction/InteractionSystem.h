@@ -152,6 +152,10 @@ public:
     // blocks, big decor and other crates, and the bottom row fully supported.
     static bool CrateGroupCanMove(const WorldRuntime& runtime, const std::vector<std::size_t>& group, int axis,
         float delta);
+    // An active crate, other than those listed in skip, stands in grid cell
+    // (cx, level, cz).
+    static bool CrateAtCell(const WorldRuntime& runtime, float cx, int level, float cz,
+        const std::vector<std::size_t>& skip);
 
     // -- Doors.
 

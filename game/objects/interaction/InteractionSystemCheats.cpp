@@ -7,7 +7,6 @@ namespace OmbrixDravlin::Game {
 namespace {
 
 constexpr Def::ObjectType kExitType = 7;
-constexpr Def::ObjectType kExplosionType = 8;
 constexpr int kTreasureSound = 11;
 
 // Enemy heroes, the wasp and the creature are not hostile but still go.
@@ -26,7 +25,7 @@ bool InteractionSystem::CheatCleanAll(WorldRuntime& runtime)
         if (!object.active || !CleanedByCheat(object.type))
             continue;
         object.active = false;
-        explosions.push_back(SpawnedRecord(kExplosionType, object.position));
+        explosions.push_back(SpawnedRecord(PlayRules::kExplosionType, object.position));
     }
     runtime.moveObjects.insert(runtime.moveObjects.end(), explosions.begin(), explosions.end());
     return !explosions.empty();

@@ -1,7 +1,9 @@
 #include "game/hero/HeroCells.h"
 #include "game/objects/ObjectDefinitionRegistry.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +11,6 @@
 namespace OmbrixDravlin::Game {
 namespace {
 
-constexpr Def::ObjectType kTreasureType = 5;
-constexpr Def::ObjectType kCreatureType = 54;
 constexpr Def::ObjectType kMockeryShyType = 2;
 constexpr Def::ObjectType kMockeryTargetTypes[] = {2, 4, 20, 23, 32, 33, 44, 54, 96, 97};
 constexpr std::uint16_t kFirstMockeryBlock = 317;
@@ -37,7 +37,7 @@ ContactSize ContactSizeOf(Def::ObjectType type)
     case 17: // fish
     case 20: // bird
     case 44: // wasp
-    case kCreatureType:
+    case PlayRules::kCreatureType:
         return {0.4375f, 0.21875f, 0.25f, 0.6875f};
     case 3:
         return {0.4375f, 0.21875f, 0.5625f, 0.9375f};
@@ -51,18 +51,14 @@ ContactSize ContactSizeOf(Def::ObjectType type)
 // The block type of a cell, 0 outside the world.
 std::uint16_t MockeryBlockTypeAt(const Worlds::World& world, int x, int y, int z)
 {
-    const int n = world.blocksPerAxis();
-    if (x < 0 || y < 0 || z < 0 || x >= n || y >= n || z >= n)
-        return 0;
-    return world.getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z))
-        .type();
+    return WorldCells::InsideWorld(world, x, y, z) ? WorldCells::TypeAt(world, x, y, z) : 0;
 }
 
 // The hero stands on or just above a block that invites a taunt.
 bool MockeryBlockBelow(const Worlds::World& world, float x, float y, float z)
 {
-    const int cx = HeroCells::Rnd(x) + 50;
-    const int cz = HeroCells::Rnd(z) + 50;
+    const int cx = WorldCells::CellOf(x);
+    const int cz = WorldCells::CellOf(z);
     for (const float k : {30.0f, 94.0f}) {
         const std::uint16_t near = MockeryBlockTypeAt(world, cx, HeroCells::Floor(y - k / 64.0f), cz);
         if (near >= kFirstMockeryBlock && near <= kLastMockeryBlock)
@@ -120,7 +116,8 @@ std::uint8_t InteractionSystem::MockeryDetect(
             return kGestureBehind;
         range = 150.0f;
     }
-    const auto target = std::find_if(runtime.moveObjects.begin(), runtime.moveObjects.end(), [&](const MobileObjSpec& o) {
+    const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
+    const auto target = std::find_if(objects.begin(), objects.end(), [&](const MobileObjSpec& o) {
         if (!o.active || !IsMockeryTarget(o.type))
             return false;
         const float heightAbove = (y - o.position.Y) * 64.0f;
@@ -129,7 +126,7 @@ std::uint8_t InteractionSystem::MockeryDetect(
     });
     if (target == runtime.moveObjects.end())
         return kGestureNone;
-    if (target->type == kCreatureType)
+    if (target->type == PlayRules::kCreatureType)
         return kGestureCreature;
     const float dx = target->position.X - x;
     const float dz = target->position.Z - z;
@@ -147,7 +144,7 @@ ObjectiveOffset InteractionSystem::NearestObjective(const WorldRuntime& runtime,
     for (const MobileObjSpec& object : runtime.moveObjects) {
         if (!object.active)
             continue;
-        const bool treasure = object.type == kTreasureType;
+        const bool treasure = object.type == PlayRules::kTreasureType;
         if (!treasure && (treasureSeen || !definitions.Get(object.type).objective))
             continue;
         const Microsoft::Xna::Framework::Vector3 offset = OffsetFrom(object, x, y, z);
@@ -176,7 +173,7 @@ std::optional<float> InteractionSystem::NearestTreasureDistance(
 {
     std::optional<float> nearestSquared;
     for (const MobileObjSpec& object : runtime.moveObjects) {
-        if (!object.active || object.type != kTreasureType)
+        if (!object.active || object.type != PlayRules::kTreasureType)
             continue;
         const float squared = SquaredDistance(OffsetFrom(object, x, y, z));
         if (!nearestSquared || squared < *nearestSquared)

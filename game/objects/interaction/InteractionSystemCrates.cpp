@@ -3,6 +3,7 @@
 #include "game/objects/interaction/InteractionSystem.h"
 #include "game/objects/interaction/PlayRules.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,6 @@ constexpr float kPullReach = 1.1f;
 constexpr float kCrateMargin = 0.001f;
 constexpr float kCornerSquare = 0.3125f;
 constexpr float kSpeedUnit = 0.3125f; // blocks per second per speed step
-
-bool IsCrate(const MobileObjSpec& object)
-{
-    return object.active && ObjectDefinitionRegistry::Instance().Get(object.type).category == PlayRules::kCrateCategory;
-}
 
 bool InGroup(const std::vector<std::size_t>& group, std::size_t index)
 {
@@ -39,7 +35,7 @@ float Across(const Microsoft::Xna::Framework::Vector3& point, bool axisX)
 
 bool SolidBlockAt(const Worlds::World& world, int x, int y, int z)
 {
-    const std::uint16_t type = HeroCells::TypeAt(world, x, y, z);
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
     return type != 0 && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0;
 }
 
@@ -67,13 +63,13 @@ struct CornerSquare {
 bool CornerRests(const WorldRuntime& runtime, const std::vector<std::size_t>& group, CornerSquare square, int level)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     const float xMax = square.xMin + kCornerSquare;
     const float zMax = square.zMin + kCornerSquare;
-    if (HeroCells::Inside(level, n)) {
+    if (WorldCells::Inside(level, n)) {
         for (int x = FirstCellOf(square.xMin); x <= LastCellOf(xMax); ++x) {
             for (int z = FirstCellOf(square.zMin); z <= LastCellOf(zMax); ++z) {
-                if (HeroCells::Inside(x, n) && HeroCells::Inside(z, n) && SolidBlockAt(world, x, level, z))
+                if (WorldCells::Inside(x, n) && WorldCells::Inside(z, n) && SolidBlockAt(world, x, level, z))
                     return true;
             }
         }
@@ -81,10 +77,10 @@ bool CornerRests(const WorldRuntime& runtime, const std::vector<std::size_t>& gr
     const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const MobileObjSpec& other = objects[i];
-        if (!IsCrate(other) || InGroup(group, i) || HeroCells::Rnd(other.position.Y) != level)
+        if (!PlayRules::IsActiveCrate(other) || InGroup(group, i) || WorldCells::Rnd(other.position.Y) != level)
             continue;
-        const float ox = other.position.X + 50.0f;
-        const float oz = other.position.Z + 50.0f;
+        const float ox = WorldCells::GridCoordinate(other.position.X);
+        const float oz = WorldCells::GridCoordinate(other.position.Z);
         if (SpansOverlap(ox - 0.5f, ox + 0.5f, square.xMin, xMax) &&
             SpansOverlap(oz - 0.5f, oz + 0.5f, square.zMin, zMax))
             return true;
@@ -119,7 +115,7 @@ std::optional<std::size_t> InteractionSystem::CrateInFront(const WorldRuntime& r
     float bestDistance = 0.0f;
     for (std::size_t i = 0; i < runtime.moveObjects.size(); ++i) {
         const MobileObjSpec& crate = runtime.moveObjects[i];
-        if (!IsCrate(crate) || std::fabs(crate.position.Y - y) >= 0.5f ||
+        if (!PlayRules::IsActiveCrate(crate) || std::fabs(crate.position.Y - y) >= 0.5f ||
             std::fabs(Across(crate.position, axisX) - Across(hero, axisX)) >= 0.6f)
             continue;
         const float t = (AlongAxis(crate.position, axisX) - AlongAxis(hero, axisX)) * sign;
@@ -131,24 +127,38 @@ std::optional<std::size_t> InteractionSystem::CrateInFront(const WorldRuntime& r
     return best;
 }
 
+bool InteractionSystem::CrateAtCell(const WorldRuntime& runtime, float cx, int level, float cz,
+    const std::vector<std::size_t>& skip)
+{
+    const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const MobileObjSpec& other = objects[i];
+        if (PlayRules::IsActiveCrate(other) && !InGroup(skip, i) && WorldCells::Rnd(other.position.Y) == level &&
+            std::fabs(WorldCells::GridCoordinate(other.position.X) - cx) < 0.999f &&
+            std::fabs(WorldCells::GridCoordinate(other.position.Z) - cz) < 0.999f)
+            return true;
+    }
+    return false;
+}
+
 bool InteractionSystem::CrateGroupCanMove(const WorldRuntime& runtime, const std::vector<std::size_t>& group,
     int axis, float delta)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     const std::vector<MobileObjSpec>& objects = runtime.moveObjects;
     const std::vector<SolidBox> boxes = runtime.SolidBigDecorBoxes();
     const float bottomY = objects[group.front()].position.Y;
     for (const std::size_t member : group) {
         const Vector3 at = objects[member].position;
-        const float cx = at.X + 50.0f + (axis == 0 ? delta : 0.0f);
-        const float cz = at.Z + 50.0f + (axis == 2 ? delta : 0.0f);
-        const int level = HeroCells::Rnd(at.Y);
+        const float cx = WorldCells::GridCoordinate(at.X) + (axis == 0 ? delta : 0.0f);
+        const float cz = WorldCells::GridCoordinate(at.Z) + (axis == 2 ? delta : 0.0f);
+        const int level = WorldCells::Rnd(at.Y);
         if (level < 1 || level >= n)
             return false;
         for (int x = FirstCellOf(cx - 0.5f); x <= LastCellOf(cx + 0.5f); ++x) {
             for (int z = FirstCellOf(cz - 0.5f); z <= LastCellOf(cz + 0.5f); ++z) {
-                if (!HeroCells::Inside(x, n) || !HeroCells::Inside(z, n) || SolidBlockAt(world, x, level, z))
+                if (!WorldCells::Inside(x, n) || !WorldCells::Inside(z, n) || SolidBlockAt(world, x, level, z))
                     return false;
             }
         }
@@ -159,12 +169,8 @@ bool InteractionSystem::CrateGroupCanMove(const WorldRuntime& runtime, const std
                 levelF + 1.0f > box.yMin && levelF < box.yMax)
                 return false;
         }
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const MobileObjSpec& other = objects[i];
-            if (IsCrate(other) && !InGroup(group, i) && HeroCells::Rnd(other.position.Y) == level &&
-                std::fabs(other.position.X + 50.0f - cx) < 0.999f && std::fabs(other.position.Z + 50.0f - cz) < 0.999f)
-                return false;
-        }
+        if (CrateAtCell(runtime, cx, level, cz, group))
+            return false;
         if (std::fabs(at.Y - bottomY) > 0.5f)
             continue;
         const float xLow = cx - 0.5f;
@@ -190,7 +196,7 @@ std::vector<std::size_t> InteractionSystem::CrateGroupOf(const WorldRuntime& run
         grew = false;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MobileObjSpec& c = objects[i];
-            if (!IsCrate(c) || InGroup(group, i) || c.position.Y < f.Y - 0.5f ||
+            if (!PlayRules::IsActiveCrate(c) || InGroup(group, i) || c.position.Y < f.Y - 0.5f ||
                 std::fabs(Across(c.position, axisX) - Across(f, axisX)) >= 0.999f)
                 continue;
             // Pulling drags only the crates stacked on the front one.
@@ -301,7 +307,7 @@ bool InteractionSystem::MoveCrateGroup(float dt, WorldRuntime& runtime, const Cr
             return stopPull();
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MobileObjSpec& other = objects[i];
-            if (IsCrate(other) && !InGroup(group, i) && std::fabs(other.position.X - x) < 0.5f &&
+            if (PlayRules::IsActiveCrate(other) && !InGroup(group, i) && std::fabs(other.position.X - x) < 0.5f &&
                 std::fabs(other.position.Z - z) < 0.5f && input.heroY + 0.765625f > other.position.Y &&
                 other.position.Y + 1.0f > input.heroY + 0.05f)
                 return stopPull();

@@ -1,7 +1,7 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
 #include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
+#include "game/worlds/WorldCells.h"
 
 namespace OmbrixDravlin::Game {
 namespace {
@@ -21,12 +21,12 @@ void InteractionSystem::OpenDoor(WorldRuntime& runtime, int x, int y, int z, Sou
 void InteractionSystem::OpenDoorAt(WorldRuntime& runtime, int x, int y, int z, Sound& sound)
 {
     Worlds::World& world = *runtime.world;
-    if (!HeroCells::InsideWorld(world, x, y, z))
+    if (!WorldCells::InsideWorld(world, x, y, z))
         return;
-    const std::uint16_t type = HeroCells::TypeAt(world, x, y, z);
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
     world.setBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z),
         Worlds::Air);
-    const Vector3 at(static_cast<float>(x) - 50.0f, static_cast<float>(y), static_cast<float>(z) - 50.0f);
+    const Vector3 at(WorldCells::CellPosition(x), static_cast<float>(y), WorldCells::CellPosition(z));
     const std::size_t index = SpawnObject(runtime, PlayRules::kDoorOpeningType, at);
     runtime.moveObjects[index].iconOverride = type;
     sound.PlayAt(kDoorSound, at.X, at.Y, at.Z, false);
@@ -35,7 +35,7 @@ void InteractionSystem::OpenDoorAt(WorldRuntime& runtime, int x, int y, int z, S
 void InteractionSystem::OpenTreasureDoors(WorldRuntime& runtime, std::int32_t treasureCount, Sound& sound)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
             for (int z = 0; z < n; ++z) {

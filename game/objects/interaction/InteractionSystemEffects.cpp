@@ -1,7 +1,8 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 
 using Microsoft::Xna::Framework::Vector3;
 
-constexpr Def::ObjectType kWreckType = 9;
 constexpr Def::ObjectType kFanHitFlashType = 11;
 constexpr Def::ObjectType kBubbleType = 15;
 constexpr Def::ObjectType kMagicSparkType = 27;
@@ -45,7 +45,7 @@ Vector3 EffectPointAlong(Vector3 point, Vector3 direction, float distance)
 
 bool IsWaterCell(const Worlds::World& world, int x, int y, int z)
 {
-    return BlockDefinitionRegistry::Instance().Get(HeroCells::TypeAt(world, x, y, z)).water;
+    return BlockDefinitionRegistry::Instance().Get(WorldCells::TypeAt(world, x, y, z)).water;
 }
 
 // One row of the exhaust schedule: the puff ticks within a period, and how
@@ -114,7 +114,7 @@ void InteractionSystem::SpawnWaterSplash(WorldRuntime& runtime, Def::ObjectType 
 
 void InteractionSystem::SpawnWreck(WorldRuntime& runtime, float x, float y, float z)
 {
-    SpawnObject(runtime, kWreckType, {x, y, z});
+    SpawnObject(runtime, PlayRules::kWreckType, {x, y, z});
 }
 
 void InteractionSystem::SpawnFanHitFlash(WorldRuntime& runtime, float x, float y, float z)
@@ -166,10 +166,10 @@ void InteractionSystem::SpawnSawDeathBurst(WorldRuntime& runtime, float x, float
 void InteractionSystem::SpawnTeleportArrival(WorldRuntime& runtime, float x, float y, float z)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
-    const int cx = HeroCells::Clamp(HeroCells::Rnd(x) + 50, n);
-    const int cy = HeroCells::Clamp(HeroCells::Rnd(y), n);
-    const int cz = HeroCells::Clamp(HeroCells::Rnd(z) + 50, n);
+    const int n = WorldCells::Size(world);
+    const int cx = WorldCells::ClampedCellOf(x, n);
+    const int cy = WorldCells::Clamp(WorldCells::Rnd(y), n);
+    const int cz = WorldCells::ClampedCellOf(z, n);
     for (const int m : {1, -1}) {
         const int run = AirDistance(world, cx, cy, cz, m, 0) + 1;
         SpawnEffectFlight(runtime, kMagicSparkType, {x, y, z}, {x + static_cast<float>(m * run), y, z},
@@ -180,13 +180,13 @@ void InteractionSystem::SpawnTeleportArrival(WorldRuntime& runtime, float x, flo
 float InteractionSystem::SpawnWaterBubble(WorldRuntime& runtime, float x, float y, float z)
 {
     const Worlds::World& world = *runtime.world;
-    const int n = HeroCells::Size(world);
-    const int cx = HeroCells::Rnd(x) + 50;
-    const int cz = HeroCells::Rnd(z) + 50;
-    if (!HeroCells::Inside(cx, n) || !HeroCells::Inside(cz, n))
+    const int n = WorldCells::Size(world);
+    const int cx = WorldCells::CellOf(x);
+    const int cz = WorldCells::CellOf(z);
+    if (!WorldCells::Inside(cx, n) || !WorldCells::Inside(cz, n))
         return 0.0f;
     const float h = y + 0.3125f;
-    const int first = HeroCells::Rnd(h);
+    const int first = WorldCells::Rnd(h);
     if (first >= n)
         return 0.0f;
     int depth = 0;
@@ -206,7 +206,7 @@ float InteractionSystem::SpawnWaterBubble(WorldRuntime& runtime, float x, float 
 
 bool InteractionSystem::StopsShots(const Worlds::World& world, int x, int y, int z)
 {
-    const std::uint16_t type = HeroCells::TypeAt(world, x, y, z);
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
     if (type == 0)
         return false;
     return type == kShotStopperBlock || BlockDefinitionRegistry::Instance().Get(type).quarterMask == kFullySolidMask;
@@ -214,11 +214,11 @@ bool InteractionSystem::StopsShots(const Worlds::World& world, int x, int y, int
 
 int InteractionSystem::AirDistance(const Worlds::World& world, int cx, int cy, int cz, int dx, int dz)
 {
-    const int n = HeroCells::Size(world);
-    if (!HeroCells::Inside(cy, n))
+    const int n = WorldCells::Size(world);
+    if (!WorldCells::Inside(cy, n))
         return 0;
     int count = 0;
-    for (int x = cx + dx, z = cz + dz; HeroCells::Inside(x, n) && HeroCells::Inside(z, n); x += dx, z += dz) {
+    for (int x = cx + dx, z = cz + dz; WorldCells::Inside(x, n) && WorldCells::Inside(z, n); x += dx, z += dz) {
         if (StopsShots(world, x, cy, z))
             break;
         ++count;
@@ -230,7 +230,7 @@ int InteractionSystem::AirDistance(const Worlds::World& world, int cx, int cy, i
 
 int InteractionSystem::AirDistanceDown(const Worlds::World& world, int cx, int cy, int cz)
 {
-    if (!HeroCells::InsideWorld(world, cx, cy, cz))
+    if (!WorldCells::InsideWorld(world, cx, cy, cz))
         return 0;
     int count = 0;
     for (int y = cy - 1; y >= 0; --y) {

@@ -1,8 +1,8 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
-#include "game/objects/interaction/PlayRules.h"
 #include "game/objects/interaction/InteractionTickContext.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,17 +46,18 @@ void InteractionSystem::TickCrumblingFloor(InteractionTickContext& tick) const
     if (!in.heroVulnerable)
         return;
     const Worlds::World& world = *tick.world.world;
-    const int n = HeroCells::Size(world);
-    const int column = HeroCells::Rnd(in.heroX);
-    const int row = HeroCells::Rnd(in.heroZ);
-    const int layer = HeroCells::Clamp(HeroCells::Rnd(in.heroY - 1.0f), n);
-    if (HeroCells::TypeAt(world, HeroCells::Clamp(column + 50, n), layer, HeroCells::Clamp(row + 50, n)) !=
-        kCrumblingFloorBlock)
+    const int n = WorldCells::Size(world);
+    const int column = WorldCells::Rnd(in.heroX);
+    const int row = WorldCells::Rnd(in.heroZ);
+    const int layer = WorldCells::Clamp(WorldCells::Rnd(in.heroY - 1.0f), n);
+    const int x = WorldCells::ClampedCellOf(in.heroX, n);
+    const int z = WorldCells::ClampedCellOf(in.heroZ, n);
+    if (WorldCells::TypeAt(world, x, layer, z) != kCrumblingFloorBlock)
         return;
     const bool started = std::any_of(tick.world.moveObjects.begin(), tick.world.moveObjects.end(),
         [&](const MobileObjSpec& object) {
             return object.active && object.type == PlayRules::kCrumblingBlockType &&
-                HeroCells::Rnd(object.position.X) == column && HeroCells::Rnd(object.position.Z) == row;
+                WorldCells::Rnd(object.position.X) == column && WorldCells::Rnd(object.position.Z) == row;
         });
     if (started)
         return;
@@ -113,15 +114,15 @@ float InteractionSystem::ThrowRange(const InteractionTickContext& tick) const
 {
     const InteractionTickInput& in = tick.input;
     const Worlds::World& world = *tick.world.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     if (!in.aimHeading) {
-        return static_cast<float>(AirDistance(world, HeroCells::Clamp(HeroCells::Rnd(in.heroX) + 50, n),
-            HeroCells::Clamp(HeroCells::Rnd(in.heroY), n), HeroCells::Clamp(HeroCells::Rnd(in.heroZ) + 50, n),
+        return static_cast<float>(AirDistance(world, WorldCells::ClampedCellOf(in.heroX, n),
+            WorldCells::Clamp(WorldCells::Rnd(in.heroY), n), WorldCells::ClampedCellOf(in.heroZ, n),
             in.facingX, in.facingZ));
     }
     const float ux = std::sin(*in.aimHeading);
     const float uz = -std::cos(*in.aimHeading);
-    const Vector3 from(in.heroX + 50.0f, in.heroY, in.heroZ + 50.0f);
+    const Vector3 from(WorldCells::GridCoordinate(in.heroX), in.heroY, WorldCells::GridCoordinate(in.heroZ));
     float reach = std::min(ExitDistance(from.X, ux, n), ExitDistance(from.Z, uz, n));
     if (!std::isfinite(reach) || reach <= 0.0f)
         return 0.0f;

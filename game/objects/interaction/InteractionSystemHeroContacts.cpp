@@ -78,10 +78,10 @@ bool InteractionSystem::SmashPersonalObject(InteractionTickContext& tick, Mobile
         if (!MirvoTouches(personal.type, d.X, d.Y, d.Z))
             continue;
         const Vector3 at = object.position;
-        AppendExplosionFlash(8, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kExplosionType, at.X, at.Y, at.Z, tick.spawned);
         tick.sound.PlayAt(PlayRules::kBlastSound, at.X, at.Y, at.Z, false);
         events.push_back(Event::OfKind(EventKind::SmallBlast));
-        AppendExplosionFlash(37, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kClearingType, at.X, at.Y, at.Z, tick.spawned);
         personal.active = false;
         Retire(object);
         return true;
@@ -125,10 +125,10 @@ void InteractionSystem::ApplyContactRules(InteractionTickContext& tick, std::siz
             tick.sound.PlayAt(kGlueDeathSound, at.X, at.Y, at.Z, false);
         } else {
             tick.sound.PlayAt(PlayRules::kBlastSound, at.X, at.Y, at.Z, false);
-            AppendExplosionFlash(10, at.X, at.Y, at.Z, tick.spawned);
+            AppendExplosionFlash(PlayRules::kBigExplosionType, at.X, at.Y, at.Z, tick.spawned);
             events.push_back(Event::OfKind(EventKind::SmallBlast));
         }
-        AppendExplosionFlash(53, in.heroX, in.heroY, in.heroZ, tick.spawned);
+        AppendExplosionFlash(PlayRules::kTentacleType, in.heroX, in.heroY, in.heroZ, tick.spawned);
         return;
     }
     if (definition.hostile) {
@@ -155,7 +155,7 @@ void InteractionSystem::ApplyContactRules(InteractionTickContext& tick, std::siz
         KillHero(object, tick.sound);
         events.push_back(Event::OfKind(EventKind::SmallBlast));
         tick.sound.PlayAt(PlayRules::kBlastSound, at.X, at.Y, at.Z, false);
-        AppendExplosionFlash(10, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kBigExplosionType, at.X, at.Y, at.Z, tick.spawned);
         return;
     }
     ApplyPickupRules(tick, object);
@@ -178,10 +178,10 @@ void InteractionSystem::HitByHostile(InteractionTickContext& tick, MobileObjSpec
         KillHero(object, tick.sound);
     if (definition.heavyImpact) {
         events.push_back(Event::OfKind(EventKind::BigBlast));
-        AppendExplosionFlash(10, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kBigExplosionType, at.X, at.Y, at.Z, tick.spawned);
     } else {
         events.push_back(Event::OfKind(EventKind::SmallBlast));
-        AppendExplosionFlash(8, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kExplosionType, at.X, at.Y, at.Z, tick.spawned);
     }
 }
 

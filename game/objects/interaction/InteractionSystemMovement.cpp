@@ -1,10 +1,10 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/ObjectDefinitionRegistry.h"
 #include "game/objects/interaction/InteractionSystem.h"
-#include "game/objects/interaction/PlayRules.h"
 #include "game/objects/interaction/InteractionTickContext.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <array>
@@ -99,18 +99,18 @@ void SetBlockAt(Worlds::World& world, int x, int y, int z, Worlds::Block block)
 
 void BreakBlocksAround(Worlds::World& world, Microsoft::Xna::Framework::Vector3 blast, float objectZ)
 {
-    const int n = HeroCells::Size(world);
-    const int layer = HeroCells::Rnd(blast.Y);
-    const int x0 = HeroCells::Clamp(HeroCells::Rnd(blast.X - 1.0f) + 50, n);
-    const int x1 = HeroCells::Clamp(HeroCells::Rnd(blast.X + 1.0f) + 50, n);
-    const int z0 = HeroCells::Clamp(HeroCells::Rnd(objectZ - 1.0f) + 50, n);
-    const int z1 = HeroCells::Clamp(HeroCells::Rnd(objectZ + 1.0f) + 50, n);
+    const int n = WorldCells::Size(world);
+    const int layer = WorldCells::Rnd(blast.Y);
+    const int x0 = WorldCells::ClampedCellOf(blast.X - 1.0f, n);
+    const int x1 = WorldCells::ClampedCellOf(blast.X + 1.0f, n);
+    const int z0 = WorldCells::ClampedCellOf(objectZ - 1.0f, n);
+    const int z1 = WorldCells::ClampedCellOf(objectZ + 1.0f, n);
     for (int x = x0; x <= x1; ++x) {
         for (int z = z0; z <= z1; ++z) {
             for (int y = layer - 1; y <= layer + 1; ++y) {
-                if (!HeroCells::Inside(y, n))
+                if (!WorldCells::Inside(y, n))
                     continue;
-                const std::uint16_t type = HeroCells::TypeAt(world, x, y, z);
+                const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
                 const bool breaksBelow = (type == 378 || type == 379) && y <= layer;
                 const bool breaksAbove = (type == 404 || type == 410) && y >= layer;
                 if (breaksBelow || breaksAbove)
@@ -150,7 +150,8 @@ bool InteractionSystem::ApplyMovementRules(InteractionTickContext& tick, std::si
         if (effect->final)
             return true;
     }
-    if (PlayRules::DefinitionOf(object).category == PlayRules::kCrateCategory && !tick.input.heroOnBalloon && tick.input.heroOnFoot)
+    const bool crate = PlayRules::DefinitionOf(object).category == PlayRules::kCrateCategory;
+    if (crate && !tick.input.heroOnBalloon && tick.input.heroOnFoot)
         return true;
     switch (object.type) {
     case PlayRules::kDoorOpeningType:
@@ -188,7 +189,7 @@ void InteractionSystem::DetonateLitDynamite(InteractionTickContext& tick, std::s
 void InteractionSystem::RunBlast(InteractionTickContext& tick, std::size_t index, Vector3 blast, bool first)
 {
     const float objectZ = tick.world.moveObjects[index].position.Z;
-    AppendExplosionFlash(8, blast.X, blast.Y, blast.Z, tick.spawned);
+    AppendExplosionFlash(PlayRules::kExplosionType, blast.X, blast.Y, blast.Z, tick.spawned);
     if (first) {
         tick.sound.PlayAt(PlayRules::kBlastSound, blast.X, blast.Y, blast.Z, false);
         events.push_back(Event::OfKind(EventKind::SmallBlast));
@@ -222,7 +223,7 @@ void InteractionSystem::BreakCrateGroup(InteractionTickContext& tick, std::size_
         grew = false;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const MobileObjSpec& candidate = objects[i];
-            if (!candidate.active || PlayRules::DefinitionOf(candidate).category != PlayRules::kCrateCategory ||
+            if (!PlayRules::IsActiveCrate(candidate) ||
                 std::find(group.begin(), group.end(), i) != group.end())
                 continue;
             const bool near = std::any_of(group.begin(), group.end(), [&](std::size_t member) {
@@ -254,13 +255,13 @@ void InteractionSystem::TickCrumblingBlock(InteractionTickContext& tick, MobileO
     const Vector3 at = block.position;
     if (Crossed(age, tick.steps, 137.0f))
         tick.sound.PlayAt(kCrumbleSound, at.X, at.Y, at.Z, false);
-    const auto step = static_cast<std::size_t>(std::clamp(HeroCells::SaturatingIndex(age), 0, 156));
+    const auto step = static_cast<std::size_t>(std::clamp(WorldCells::SaturatingIndex(age), 0, 156));
     const std::int16_t shown = kBridgeTable[step];
     Worlds::World& world = *tick.world.world;
-    const int cx = HeroCells::Rnd(at.X) + 50;
-    const int cy = HeroCells::Rnd(at.Y);
-    const int cz = HeroCells::Rnd(at.Z) + 50;
-    if (HeroCells::InsideWorld(world, cx, cy, cz)) {
+    const int cx = WorldCells::CellOf(at.X);
+    const int cy = WorldCells::Rnd(at.Y);
+    const int cz = WorldCells::CellOf(at.Z);
+    if (WorldCells::InsideWorld(world, cx, cy, cz)) {
         const BlockDefinitionRegistry& blocks = BlockDefinitionRegistry::Instance();
         const auto type = static_cast<std::uint16_t>(shown);
         const bool air = shown <= 0 || (blocks.IsSupported(type) && blocks.Get(type).quarterMask == 0);
@@ -288,24 +289,17 @@ bool InteractionSystem::TickFollower(InteractionTickContext& tick, MobileObjSpec
     const Vector3 next(StepTowards(at.X, in.heroX, most), StepTowards(at.Y, in.heroY, most),
         StepTowards(at.Z, in.heroZ, most));
     const Worlds::World& world = *tick.world.world;
-    const int n = HeroCells::Size(world);
-    const int cx = HeroCells::Clamp(HeroCells::Rnd(next.X) + 50, n);
-    const int cy = HeroCells::Clamp(HeroCells::Rnd(next.Y), n);
-    const int cz = HeroCells::Clamp(HeroCells::Rnd(next.Z) + 50, n);
-    const std::uint16_t type = HeroCells::TypeAt(world, cx, cy, cz);
-    bool explodes = type != 0 && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0;
-    for (const MobileObjSpec& crate : tick.world.moveObjects) {
-        if (explodes)
-            break;
-        explodes = crate.active && PlayRules::DefinitionOf(crate).category == PlayRules::kCrateCategory &&
-            HeroCells::Rnd(crate.position.Y) == cy &&
-            std::fabs(crate.position.X + 50.0f - static_cast<float>(cx)) < 0.999f &&
-            std::fabs(crate.position.Z + 50.0f - static_cast<float>(cz)) < 0.999f;
-    }
+    const int n = WorldCells::Size(world);
+    const int cx = WorldCells::ClampedCellOf(next.X, n);
+    const int cy = WorldCells::Clamp(WorldCells::Rnd(next.Y), n);
+    const int cz = WorldCells::ClampedCellOf(next.Z, n);
+    const std::uint16_t type = WorldCells::TypeAt(world, cx, cy, cz);
+    const bool explodes = (type != 0 && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0) ||
+        CrateAtCell(tick.world, static_cast<float>(cx), cy, static_cast<float>(cz), {});
     if (explodes) {
         Retire(follower);
         tick.sound.PlayAt(PlayRules::kBlastSound, next.X, next.Y, next.Z, false);
-        AppendExplosionFlash(9, at.X, at.Y, at.Z, tick.spawned);
+        AppendExplosionFlash(PlayRules::kWreckType, at.X, at.Y, at.Z, tick.spawned);
         events.push_back(Event::OfKind(EventKind::SmallBlast));
         return true;
     }

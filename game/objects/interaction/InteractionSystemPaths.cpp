@@ -1,5 +1,6 @@
 #include "game/objects/ObjectDefinitionRegistry.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace OmbrixDravlin::Game {
 namespace {
 
-constexpr std::uint8_t kLiftCategory = 1;
 
 enum class PatrolArrival : std::uint8_t { WaitAtEnd, Retire, StayAtEnd };
 
@@ -34,7 +34,7 @@ PatrolArrival PatrolArrivalOf(Def::ObjectType type)
 
 bool IsActiveLift(const MobileObjSpec& object)
 {
-    return object.active && ObjectDefinitionRegistry::Instance().Get(object.type).category == kLiftCategory;
+    return object.active && ObjectDefinitionRegistry::Instance().Get(object.type).category == PlayRules::kLiftCategory;
 }
 
 Microsoft::Xna::Framework::Vector3 PathPoint(

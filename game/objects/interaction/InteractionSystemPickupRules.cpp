@@ -1,9 +1,9 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/ObjectDefinitionRegistry.h"
 #include "game/objects/interaction/InteractionSystem.h"
 #include "game/objects/interaction/InteractionTickContext.h"
 #include "game/sound/Sound.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +39,8 @@ std::vector<DoorCell> DoorCellsFrom(const Worlds::World& world, DoorCell first, 
     for (std::size_t next = 0; next < cells.size() && cells.size() <= kDoorFillLimit; ++next) {
         for (const DoorCell& step : kNeighbours) {
             const DoorCell cell{cells[next][0] + step[0], cells[next][1] + step[1], cells[next][2] + step[2]};
-            if (HeroCells::InsideWorld(world, cell[0], cell[1], cell[2]) &&
-                HeroCells::TypeAt(world, cell[0], cell[1], cell[2]) == type &&
+            if (WorldCells::InsideWorld(world, cell[0], cell[1], cell[2]) &&
+                WorldCells::TypeAt(world, cell[0], cell[1], cell[2]) == type &&
                 std::find(cells.begin(), cells.end(), cell) == cells.end())
                 cells.push_back(cell);
         }
@@ -72,8 +72,8 @@ void InteractionSystem::ApplyPickupRules(InteractionTickContext& tick, MobileObj
         if (lives > kMostLivesBeforePickup)
             return;
         object.active = false;
-        RequestVoyage(VoyageKind::ExtraLife, 21, false, at.X, at.Y, at.Z, 210.0f + 16.0f * static_cast<float>(lives + 1),
-            417.0f, true);
+        RequestVoyage(VoyageKind::ExtraLife, 21, false, at.X, at.Y, at.Z,
+            210.0f + 16.0f * static_cast<float>(lives + 1), 417.0f, true);
     } else if (IsPowerUp(type)) {
         TryGrantSecretPowerPickup(object, in.pickupGates[0], in.pickupGates[1], in.pickupGates[2], in.pickupGates[3],
             in.heroNotHidden, in.actionPressed);
@@ -118,17 +118,17 @@ void InteractionSystem::ApplyExitRule(InteractionTickContext& tick, const Mobile
 void InteractionSystem::OpenKeyedDoors(InteractionTickContext& tick)
 {
     const InteractionTickInput& in = tick.input;
-    const int heroY = HeroCells::Rnd(in.heroY);
+    const int heroY = WorldCells::Rnd(in.heroY);
     const DoorCell candidates[] = {
-        {HeroCells::Rnd(in.heroX) + 50, heroY, HeroCells::Rnd(in.heroZ) + 50},
-        {HeroCells::Rnd(in.heroX + static_cast<float>(in.facingX)) + 50, heroY,
-            HeroCells::Rnd(in.heroZ + static_cast<float>(in.facingZ)) + 50},
+        {WorldCells::CellOf(in.heroX), heroY, WorldCells::CellOf(in.heroZ)},
+        {WorldCells::CellOf(in.heroX + static_cast<float>(in.facingX)), heroY,
+            WorldCells::CellOf(in.heroZ + static_cast<float>(in.facingZ))},
     };
     const Worlds::World& world = *tick.world.world;
     for (const DoorCell& cell : candidates) {
-        if (!HeroCells::InsideWorld(world, cell[0], cell[1], cell[2]))
+        if (!WorldCells::InsideWorld(world, cell[0], cell[1], cell[2]))
             continue;
-        const std::uint16_t type = HeroCells::TypeAt(world, cell[0], cell[1], cell[2]);
+        const std::uint16_t type = WorldCells::TypeAt(world, cell[0], cell[1], cell[2]);
         const int key = BlockDefinitionRegistry::Instance().Get(type).doorKey;
         if (key < kFirstKeyType || key >= kFirstKeyType + 3)
             continue;
@@ -139,7 +139,7 @@ void InteractionSystem::OpenKeyedDoors(InteractionTickContext& tick)
             OpenDoorAt(tick.world, door[0], door[1], door[2], tick.sound);
         keyHeld[slot] = 0;
         RequestVoyage(VoyageKind::KeyToDoor, 7 * static_cast<std::int32_t>(type) - 2124, false,
-            static_cast<float>(cell[0]) - 50.0f, static_cast<float>(cell[1]), static_cast<float>(cell[2]) - 50.0f,
+            WorldCells::CellPosition(cell[0]), static_cast<float>(cell[1]), WorldCells::CellPosition(cell[2]),
             520.0f, 418.0f, false);
     }
 }

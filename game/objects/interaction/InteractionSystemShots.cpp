@@ -1,6 +1,8 @@
 #include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
+#include "game/worlds/WorldCells.h"
 
 #include <array>
 #include <cmath>
@@ -9,8 +11,6 @@
 namespace OmbrixDravlin::Game {
 namespace {
 
-constexpr Def::ObjectType kEnemyShotType = 23;
-constexpr int kShotSound = 52;
 constexpr float kShotStepsPerBlock = 5.0f;
 
 using GridCell = std::array<int, 3>;
@@ -38,18 +38,18 @@ std::size_t RayStepAxis(const std::array<float, 3>& next)
 void InteractionSystem::FireMirvotShot(const MobileObjSpec& shooter, float dir, bool alongZ,
     const Worlds::World& world, Sound& sound, std::vector<MobileObjSpec>& added)
 {
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     const Vector3 from = shooter.position;
-    const int cx = HeroCells::Clamp(HeroCells::Rnd(from.X) + 50, n);
-    const int cy = HeroCells::Clamp(HeroCells::Rnd(from.Y), n);
-    const int cz = HeroCells::Clamp(HeroCells::Rnd(from.Z) + 50, n);
+    const int cx = WorldCells::ClampedCellOf(from.X, n);
+    const int cy = WorldCells::Clamp(WorldCells::Rnd(from.Y), n);
+    const int cz = WorldCells::ClampedCellOf(from.Z, n);
     const int m = dir > 0.0f ? 1 : -1;
     const int run = alongZ ? AirDistance(world, cx, cy, cz, 0, m) : AirDistance(world, cx, cy, cz, m, 0);
-    sound.PlayAt(kShotSound, from.X, from.Y, from.Z, false);
+    sound.PlayAt(PlayRules::kShotSound, from.X, from.Y, from.Z, false);
     if (run == 0)
         return;
 
-    MobileObjSpec shot = SpawnedRecord(kEnemyShotType, from);
+    MobileObjSpec shot = SpawnedRecord(PlayRules::kShotType, from);
     const float reach = dir * static_cast<float>(run);
     if (alongZ)
         shot.end.Z += reach;
@@ -91,11 +91,11 @@ GridRaycastHit InteractionSystem::RaycastGrid(const Worlds::World& world, Vector
         }
     }
 
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     GridCell entered{};
     float t = 0.0f;
     while (t <= maxDistance) {
-        if (HeroCells::InsideWorld(world, cell[0], cell[1], cell[2]) &&
+        if (WorldCells::InsideWorld(world, cell[0], cell[1], cell[2]) &&
             StopsShots(world, cell[0], cell[1], cell[2])) {
             answer.hit = true;
             answer.x = static_cast<std::int16_t>(cell[0]);
@@ -129,12 +129,12 @@ std::uint32_t InteractionSystem::TrajectoryCellKey(int x, int y, int z, int bloc
 
 bool InteractionSystem::IsTrajectoryCell(const WorldRuntime& runtime, float x, float y, float z) const
 {
-    const int cx = HeroCells::Rnd(x) + 50;
-    const int cy = HeroCells::Rnd(y);
-    const int cz = HeroCells::Rnd(z) + 50;
-    if (!HeroCells::InsideWorld(*runtime.world, cx, cy, cz))
+    const int cx = WorldCells::CellOf(x);
+    const int cy = WorldCells::Rnd(y);
+    const int cz = WorldCells::CellOf(z);
+    if (!WorldCells::InsideWorld(*runtime.world, cx, cy, cz))
         return false;
-    return trajectoryCells.contains(TrajectoryCellKey(cx, cy, cz, HeroCells::Size(*runtime.world)));
+    return trajectoryCells.contains(TrajectoryCellKey(cx, cy, cz, WorldCells::Size(*runtime.world)));
 }
 
 } // namespace OmbrixDravlin::Game

@@ -1,9 +1,9 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/ObjectDefinitionRegistry.h"
 #include "game/objects/interaction/InteractionSystem.h"
-#include "game/objects/interaction/PlayRules.h"
 #include "game/objects/interaction/InteractionTickContext.h"
+#include "game/objects/interaction/PlayRules.h"
 #include "game/sound/Sound.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,19 +20,19 @@ constexpr float kConveyorDrift = 0.625f; // blocks per second
 
 bool CellOf(const Worlds::World& world, float x, float y, float z, int& cx, int& cy, int& cz)
 {
-    cx = HeroCells::Rnd(x) + 50;
-    cy = HeroCells::Rnd(y);
-    cz = HeroCells::Rnd(z) + 50;
-    return HeroCells::InsideWorld(world, cx, cy, cz);
+    cx = WorldCells::CellOf(x);
+    cy = WorldCells::Rnd(y);
+    cz = WorldCells::CellOf(z);
+    return WorldCells::InsideWorld(world, cx, cy, cz);
 }
 
 } // namespace
 
 int InteractionSystem::AirDistanceDownFrom(const Worlds::World& world, float x, float y, float z)
 {
-    const int n = HeroCells::Size(world);
-    return AirDistanceDown(world, HeroCells::Clamp(HeroCells::Rnd(x) + 50, n), HeroCells::Clamp(HeroCells::Rnd(y), n),
-        HeroCells::Clamp(HeroCells::Rnd(z) + 50, n));
+    const int n = WorldCells::Size(world);
+    return AirDistanceDown(world, WorldCells::ClampedCellOf(x, n), WorldCells::Clamp(WorldCells::Rnd(y), n),
+        WorldCells::ClampedCellOf(z, n));
 }
 
 void InteractionSystem::Update(float dt, WorldRuntime& world, Sound& sound, const InteractionTickInput& input)
@@ -103,14 +103,14 @@ void InteractionSystem::ScanBlitzEmitters(const Worlds::World& world)
 {
     blitzEmitterState = 0;
     blitzEmitters.clear();
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     for (int x = 0; x < n; ++x) {
         for (int z = 0; z < n; ++z) {
             for (int y = 0; y + 1 < n; ++y) {
-                if (HeroCells::TypeAt(world, x, y, z) == kBlitzBaseBlock &&
-                    HeroCells::TypeAt(world, x, y + 1, z) == kBlitzTopBlock) {
-                    blitzEmitters.emplace_back(static_cast<float>(x) - 50.0f, static_cast<float>(y),
-                        static_cast<float>(z) - 50.0f);
+                if (WorldCells::TypeAt(world, x, y, z) == kBlitzBaseBlock &&
+                    WorldCells::TypeAt(world, x, y + 1, z) == kBlitzTopBlock) {
+                    blitzEmitters.emplace_back(WorldCells::CellPosition(x), static_cast<float>(y),
+                        WorldCells::CellPosition(z));
                     blitzEmitterState = 1;
                 }
             }
@@ -187,7 +187,7 @@ void InteractionSystem::MergeSpawned(InteractionTickContext& tick)
 void InteractionSystem::RegisterCells(const InteractionTickContext& tick)
 {
     const Worlds::World& world = *tick.world.world;
-    const int n = HeroCells::Size(world);
+    const int n = WorldCells::Size(world);
     int cx = 0;
     int cy = 0;
     int cz = 0;

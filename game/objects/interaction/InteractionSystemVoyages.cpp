@@ -1,6 +1,6 @@
-#include "game/hero/HeroCells.h"
 #include "game/objects/interaction/InteractionSystem.h"
 #include "game/sound/Sound.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +76,8 @@ void InteractionSystem::BeginVoyage(WorldRuntime& runtime, VoyageKind kind, std:
         voyageDuration = fixed;
     } else {
         // Saturating: a projection far off the screen must not overflow.
-        const auto across = static_cast<std::int64_t>(HeroCells::SaturatingIndex(std::fabs(toX - fromX)));
-        const auto down = static_cast<std::int64_t>(HeroCells::SaturatingIndex(std::fabs(toY - fromY)));
+        const auto across = static_cast<std::int64_t>(WorldCells::SaturatingIndex(std::fabs(toX - fromX)));
+        const auto down = static_cast<std::int64_t>(WorldCells::SaturatingIndex(std::fabs(toY - fromY)));
         voyageDuration = static_cast<float>((across + down) / 10);
     }
     if (kind == VoyageKind::LifeSpent)

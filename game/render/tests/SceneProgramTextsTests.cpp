@@ -2,7 +2,7 @@
 #include "game/render/ScenePieces.h"
 #include "game/render/SceneProgramTexts.h"
 #include "game/render/TerrainVertex.h"
-#include "game/render/tests/GlslLinkCheck.h"
+#include "testsupport/GlslangValidator.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace {
 using OmbrixDravlin::Game::GlslPreamble;
 using OmbrixDravlin::Game::SceneProgramText;
 using OmbrixDravlin::Game::TerrainVertex;
-using OmbrixDravlin::RenderTest::GlslLinkErrors;
 namespace ScenePieces = OmbrixDravlin::Game::ScenePieces;
 
 struct NamedSceneProgram {
@@ -42,7 +41,8 @@ std::vector<NamedSceneProgram> StandardScenePrograms()
 std::string LinkErrorsFor(int dialect, const SceneProgramText& text)
 {
     const std::string preamble = GlslPreamble(dialect);
-    return GlslLinkErrors(preamble + "invariant gl_Position;\n" + text.vertex, preamble + text.fragment);
+    return VraTest::GlslangValidator::Errors(
+        {{preamble + "invariant gl_Position;\n" + text.vertex, "vert"}, {preamble + text.fragment, "frag"}}, true);
 }
 
 TEST(GlslPreambleTest, DialectsGiveTheirVersionLines)
@@ -129,7 +129,8 @@ TEST(SceneProgramTextsTest, TheCheckCatchesAMismatchedInterface)
 {
     // Guards the check itself: a fragment input of the wrong type must fail to link.
     SceneProgramText text = OmbrixDravlin::Game::ShadowSolidProgram();
-    text.fragment = "\nin vec2 vDepth;\nlayout(location = 0) out vec4 FragColor;\nvoid main() { FragColor = vDepth.xyxy; }\n";
+    text.fragment = "\nin vec2 vDepth;\nlayout(location = 0) out vec4 FragColor;\n"
+                    "void main() { FragColor = vDepth.xyxy; }\n";
     EXPECT_NE(LinkErrorsFor(1, text), "");
     text.fragment = "\nvoid main() { undeclared = 1.0; }\n";
     EXPECT_NE(LinkErrorsFor(2, text), "");

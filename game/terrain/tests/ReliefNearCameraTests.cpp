@@ -235,11 +235,10 @@ TEST_F(ReliefNearCameraTest, BuildNowRunsBatchesOfFourNearestFirst)
     for (std::uint16_t i = 0; i < 9; ++i) {
         AddChunk({0, 0, static_cast<float>(9 - i)}, i); // chunk 8 is nearest
     }
-    // Holds the gate until four builds run together, then opens it.
+    // Holds the gate until four builds run together (none can finish while it
+    // is shut), then opens it.
     std::thread opener([this] {
-        for (int tries = 0; tries < 2000 && builds.MaxRunning() < 4; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        builds.WaitForStarted(4);
         builds.Open();
     });
     Update({4, 4, -1}, 20.0f, -1);

@@ -40,7 +40,8 @@ TEST(InteractionEventsTest, ReplaceEventDropsEveryEventOfTheKindAndAppends)
 TEST(InteractionEventsTest, ReplaceEventLeavesOtherKindsInTheirOrder)
 {
     InteractionSystem system;
-    system.events = {EventOf(EventKind::BigBlast, 1), EventOf(EventKind::EnemyNear, 2), EventOf(EventKind::SmallBlast, 3)};
+    system.events = {
+        EventOf(EventKind::BigBlast, 1), EventOf(EventKind::EnemyNear, 2), EventOf(EventKind::SmallBlast, 3)};
 
     system.ReplaceEvent(EventKind::EnemyNear, EventOf(EventKind::EnemyNear, 4));
 

@@ -270,7 +270,11 @@ TEST_F(TickRulesTest, GlueShotsKillUnlessHeroFiredOrTheHeroIsOutOfPlay)
         bool kills;
     };
     const ShotCase cases[] = {
-        {true, false, true, false}, {false, true, true, false}, {false, false, false, true}, {false, false, true, true}};
+        {true, false, true, false},
+        {false, true, true, false},
+        {false, false, false, true},
+        {false, false, true, true},
+    };
     for (const ShotCase& c : cases) {
         runtime.moveObjects.clear();
         Add(23, {0.0f, 0.5f, 0.0f}).firedByHero = c.firedByHero;

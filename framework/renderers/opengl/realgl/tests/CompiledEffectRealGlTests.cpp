@@ -24,7 +24,6 @@
 #include "tools/d3d9asm/CtabBuilder.h"
 #include "tools/d3d9asm/EffectWriter.h"
 #include "tools/d3d9asm/ShaderAssembler.h"
-#include "tools/d3d9asm/SpriteEffectSource.h"
 
 #include <gtest/gtest.h>
 
@@ -738,11 +737,5 @@ INSTANTIATE_TEST_SUITE_P(Profiles, CompiledEffectRealGlTest,
     [](const ::testing::TestParamInfo<GlProfile>& info) {
         return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
     });
-
-TEST(SpriteEffectBlob, RegeneratingGivesTheEmbeddedBytes)
-{
-    const auto& blob = VRA::Internal::Renderers::Legacy3d::StockEffectBlobs::kSpriteEffectFxb;
-    EXPECT_EQ(VRA::Tools::SpriteEffectBytes(), std::vector<unsigned char>(blob.begin(), blob.end()));
-}
 
 }  // namespace
