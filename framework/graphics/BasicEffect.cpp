@@ -39,7 +39,7 @@ BasicEffect::BasicEffect(const BasicEffect& source)
       IEffectMatrices(),
       IEffectFog(),
       IEffectLights(),
-      IShadowReceiverEXT(),
+      StockShadowReceiver(),
       vertexColorEnabled_(source.vertexColorEnabled_),
       diffuseColor_(source.diffuseColor_),
       emissiveColor_(source.emissiveColor_),

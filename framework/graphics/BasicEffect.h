@@ -6,8 +6,7 @@
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
-#include "framework/graphics/IShadowReceiverEXT.h"
-#include "framework/graphics/StockShadowReceiverState.h"
+#include "framework/graphics/StockShadowReceiver.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -26,7 +25,7 @@ class BasicEffect : public Effect,
                     public IEffectMatrices,
                     public IEffectFog,
                     public IEffectLights,
-                    public IShadowReceiverEXT {
+                    public VRA::Internal::Graphics::StockShadowReceiver {
 public:
     explicit BasicEffect(GraphicsDevice& device);
     // Copies everything but the shadow-receiver state and the punctual light.
@@ -65,21 +64,6 @@ public:
     float getFogEndProperty() const override { return state_.FogEnd(); }
     void setFogEndProperty(float value) override;
 
-    void setShadowMapEXT(Texture2D* value) override { shadows_.shadowMap = value; }
-    Texture2D* getShadowMapEXT() const override { return shadows_.shadowMap; }
-    void setLightViewProjectionEXT(const Matrix& value) override { shadows_.lightViewProjection = value; }
-    Matrix getLightViewProjectionEXT() const override { return shadows_.lightViewProjection; }
-    void setShadowsEnabledEXT(bool value) override { shadows_.shadowsEnabled = value; }
-    bool isShadowsEnabledEXT() const override { return shadows_.shadowsEnabled; }
-    void setShadowDepthBiasEXT(float value) override { shadows_.shadowDepthBias = value; }
-    float getShadowDepthBiasEXT() const override { return shadows_.shadowDepthBias; }
-    void setShadowFilterRadiusEXT(int value) override { shadows_.shadowFilterRadius = value; }
-    int getShadowFilterRadiusEXT() const override { return shadows_.shadowFilterRadius; }
-    // Refuses a cascade count outside 0..kMaxCascades.
-    void setShadowCascadesEXT(const ShadowCascadeStateEXT& state) override { shadows_.SetCascades(state); }
-    const ShadowCascadeStateEXT& getShadowCascadesEXT() const override { return shadows_.cascades; }
-    void setPunctualLightEXT(const PunctualLightEXT& light) override { shadows_.punctualLight = light; }
-    const PunctualLightEXT& getPunctualLightEXT() const override { return shadows_.punctualLight; }
 
     Vector3 getDiffuseColorProperty() const { return diffuseColor_; }
     void setDiffuseColorProperty(const Vector3& value);
@@ -130,7 +114,6 @@ private:
     EffectParameter* worldViewProjParam_ = nullptr;
     EffectParameter* shaderIndexParam_ = nullptr;
 
-    VRA::Internal::Graphics::StockShadowReceiverState shadows_;
 
     Vector3 diffuseColor_{1, 1, 1};
     Vector3 emissiveColor_{};

@@ -109,6 +109,8 @@ void Effect::ApplyPassInternal(unsigned pass)
         syncCompiledParameters();
         compiledRuntime_->SetTechnique(currentTechnique_->getIndexInternal());
         applyCompiledPassState(pass);
+    } else if (stockCloneKind_ != 0 && GetStockEffectKindInternal() == 0) {
+        ApplyStockClonePassInternal();
     }
     if (GraphicsDevice* device = getGraphicsDeviceProperty()) {
         device->SetCurrentEffect(this);
@@ -129,12 +131,15 @@ void Effect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& params) 
         params.vertexTextures = &device->getVertexTexturesProperty();
         params.vertexSamplerStates = &device->getVertexSamplerStatesProperty();
     }
+    if (!compiledRuntime_ && stockCloneKind_ != 0 && GetStockEffectKindInternal() == 0) {
+        FillStockCloneDrawParamsInternal(params);
+    }
 }
 
 bool Effect::GetStockCloneDrawMatricesInternal(Matrix& world, Matrix& view, Matrix& projection) const
 {
     if (!stockCloneSnapshot_ || !stockCloneSnapshot_->latched) {
-        return false;
+        return stockCloneDrawMatrices(world, view, projection);
     }
     world = stockCloneSnapshot_->drawWorld;
     view = stockCloneSnapshot_->drawView;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace VRA::Internal::Renderers {
 struct CompiledEffectParameterDescription;
@@ -42,6 +43,9 @@ public:
     explicit Effect(GraphicsDevice& device);
     // One technique of that name whose one pass has an empty name.
     Effect(GraphicsDevice& device, const std::string& techniqueName);
+    // A compiled effect from Direct3D 9 effect bytecode, checked structurally
+    // before the renderer makes its runtime from the same bytes.
+    Effect(GraphicsDevice& device, const std::vector<std::uint8_t>& effectCode);
     // An effect around a compiled runtime: parameters, techniques and passes
     // follow the runtime's description; values are copied from `source` when given.
     Effect(GraphicsDevice& device, std::unique_ptr<ICompiledEffectRuntime> runtime, const Effect* source);
@@ -92,6 +96,12 @@ public:
     // slots while this effect is current; false when nothing is latched.
     bool FillLatchedStockDrawParamsInternal(VRA::Internal::Renderers::GpuDrawParams& params) const;
     void BindStockTextureInternal(int slot, Texture* texture);
+
+    // ---- Stock clones: plain copies of stock effects, drawn from their
+    // parameters as the stock kind they came from would draw.
+    VRA::Internal::Graphics::StockCloneParameterSnapshot ReadStockCloneParametersInternal() const;
+    void ApplyStockClonePassInternal();
+    void FillStockCloneDrawParamsInternal(VRA::Internal::Renderers::GpuDrawParams& params) const;
     // The texture in the device's slot while this effect is current, else `own`.
     Texture* SampledStockTextureInternal(int slot, Texture* own) const;
     static Texture* ParameterTextureInternal(const EffectParameter& parameter);
@@ -129,6 +139,7 @@ private:
         const VRA::Internal::Renderers::CompiledEffectParameterDescription& description);
     void syncCompiledParameters();
     void applyCompiledPassState(unsigned pass);
+    bool stockCloneDrawMatrices(Matrix& world, Matrix& view, Matrix& projection) const;
 
     EffectParameterCollection parameters_;
     EffectTechniqueCollection techniques_;

@@ -31,7 +31,7 @@ SkinnedEffect::SkinnedEffect(const SkinnedEffect& source)
       IEffectMatrices(),
       IEffectLights(),
       IEffectFog(),
-      IShadowReceiverEXT(),
+      StockShadowReceiver(),
       ownedTexture_(source.ownedTexture_),
       preferPerPixelLighting_(source.preferPerPixelLighting_),
       diffuseColor_(source.diffuseColor_),

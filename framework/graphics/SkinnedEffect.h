@@ -7,8 +7,7 @@
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
-#include "framework/graphics/IShadowReceiverEXT.h"
-#include "framework/graphics/StockShadowReceiverState.h"
+#include "framework/graphics/StockShadowReceiver.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -26,7 +25,7 @@ class SkinnedEffect : public Effect,
                       public IEffectMatrices,
                       public IEffectLights,
                       public IEffectFog,
-                      public IShadowReceiverEXT,
+                      public VRA::Internal::Graphics::StockShadowReceiver,
                       public IEffectBonesEXT {
 public:
     static constexpr int MaxBones = 72;
@@ -69,20 +68,6 @@ public:
     float getFogEndProperty() const override { return state_.FogEnd(); }
     void setFogEndProperty(float value) override;
 
-    void setShadowMapEXT(Texture2D* value) override { shadows_.shadowMap = value; }
-    Texture2D* getShadowMapEXT() const override { return shadows_.shadowMap; }
-    void setLightViewProjectionEXT(const Matrix& value) override { shadows_.lightViewProjection = value; }
-    Matrix getLightViewProjectionEXT() const override { return shadows_.lightViewProjection; }
-    void setShadowsEnabledEXT(bool value) override { shadows_.shadowsEnabled = value; }
-    bool isShadowsEnabledEXT() const override { return shadows_.shadowsEnabled; }
-    void setShadowDepthBiasEXT(float value) override { shadows_.shadowDepthBias = value; }
-    float getShadowDepthBiasEXT() const override { return shadows_.shadowDepthBias; }
-    void setShadowFilterRadiusEXT(int value) override { shadows_.shadowFilterRadius = value; }
-    int getShadowFilterRadiusEXT() const override { return shadows_.shadowFilterRadius; }
-    void setShadowCascadesEXT(const ShadowCascadeStateEXT& state) override { shadows_.SetCascades(state); }
-    const ShadowCascadeStateEXT& getShadowCascadesEXT() const override { return shadows_.cascades; }
-    void setPunctualLightEXT(const PunctualLightEXT& light) override { shadows_.punctualLight = light; }
-    const PunctualLightEXT& getPunctualLightEXT() const override { return shadows_.punctualLight; }
 
     Vector3 getDiffuseColorProperty() const { return diffuseColor_; }
     void setDiffuseColorProperty(const Vector3& value);
@@ -119,7 +104,6 @@ private:
     void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
 
     VRA::Internal::Graphics::StockLightRig lights_;
-    VRA::Internal::Graphics::StockShadowReceiverState shadows_;
     std::shared_ptr<Texture2D> ownedTexture_;
     EffectParameter* textureParam_ = nullptr;
     EffectParameter* diffuseColorParam_ = nullptr;

@@ -374,15 +374,7 @@ TEST_F(BasicEffectFixture, RefusedTextureKeepsTheOldOne)
 
 class BasicEffectDrawFixture : public BasicEffectFixture {
 protected:
-    void Draw()
-    {
-        if (vertices == nullptr) {
-            vertices = std::make_unique<VertexBuffer>(*device, VertexPositionNormalTexture::getVertexDeclarationStatic(),
-                                                      3, BufferUsage::None);
-        }
-        device->SetVertexBuffer(vertices.get());
-        device->DrawPrimitives(PrimitiveType::TriangleList, 0, 1);
-    }
+    void Draw() { VraTest::DrawOneTriangle(*device, vertices); }
 
     const VRA::Testing::RecordedDraw& LastDraw() const { return renderer_->draws.back(); }
 

@@ -8,6 +8,7 @@
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsRendererCreateArgs.h"
 #include "framework/graphics/GraphicsRendererRegistry.h"
+#include "framework/graphics/ICompiledEffectRuntime.h"
 #include "framework/graphics/IRendererThreadContextLease.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
 #include "framework/platform/CurrentPlatform.h"
@@ -118,6 +119,17 @@ public:
     bool managedRangeValidation = false;
     bool baseInstances = false;
     bool RequiresManagedBufferedDrawRangeValidationEXT() override { return managedRangeValidation; }
+    // Compiled effects: off by default; the runtime comes from the hook, null without one.
+    bool compiledEffects = false;
+    std::size_t lastCompiledEffectLength = 0;
+    std::function<std::unique_ptr<VRA::Internal::Renderers::ICompiledEffectRuntime>()> createCompiledEffect;
+    bool SupportsCompiledEffects() override { return compiledEffects; }
+    std::unique_ptr<VRA::Internal::Renderers::ICompiledEffectRuntime> CreateCompiledEffect(const std::uint8_t*,
+                                                                                           std::size_t length) override
+    {
+        lastCompiledEffectLength = length;
+        return createCompiledEffect ? createCompiledEffect() : nullptr;
+    }
     bool SupportsBaseInstanceDrawingEXT() override { return baseInstances; }
     bool makesBuffers = true;
     // Runs inside CreateVertexBuffer, as a renderer that calls back into the device would.

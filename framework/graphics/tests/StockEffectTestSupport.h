@@ -2,9 +2,13 @@
 
 // Bit-exact checks and a device fixture for the stock effects.
 
+#include "framework/graphics/BufferUsage.h"
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/PrimitiveType.h"
+#include "framework/graphics/VertexBuffer.h"
+#include "framework/graphics/VertexPositionNormalTexture.h"
 #include "framework/graphics/tests/DeviceTestSupport.h"
 #include "framework/math/Matrix.h"
 
@@ -36,6 +40,20 @@ inline ::testing::AssertionResult MatrixHasBits(const Microsoft::Xna::Framework:
         return ::testing::AssertionFailure() << "matrices differ in their bits";
     }
     return ::testing::AssertionSuccess();
+}
+
+// Draws one triangle with the device's current effect, from a buffer made
+// on first use and kept in `vertices`.
+inline void DrawOneTriangle(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                            std::unique_ptr<Microsoft::Xna::Framework::Graphics::VertexBuffer>& vertices)
+{
+    using namespace Microsoft::Xna::Framework::Graphics;
+    if (vertices == nullptr) {
+        vertices = std::make_unique<VertexBuffer>(device, VertexPositionNormalTexture::getVertexDeclarationStatic(), 3,
+                                                  BufferUsage::None);
+    }
+    device.SetVertexBuffer(vertices.get());
+    device.DrawPrimitives(PrimitiveType::TriangleList, 0, 1);
 }
 
 // A device on the recording renderer and one stock effect of type E on it.
