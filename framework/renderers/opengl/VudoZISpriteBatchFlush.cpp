@@ -9,6 +9,7 @@
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/graphics/VertexElement.h"
 #include "framework/renderers/opengl/ColorOutputMaskScope.h"
+#include "framework/renderers/opengl/CompiledEffectStreams.h"
 #include "framework/renderers/opengl/SpriteFlushViewport.h"
 #include "framework/renderers/opengl/VudoZICompiledEffect.h"
 #include "framework/renderers/opengl/VudoZIEffectRenderer.h"
@@ -265,7 +266,7 @@ void VudoZISpriteBatchRenderer::FlushBatchWithCompiledEffect()
     spriteEffect_->ApplyPass(0, state, discarded);
 
     const vudozi::VertexArray& vao = renderer_->EnsureCompiledEffectVaoEXT();
-    VudoZIRenderer::CompiledEffectStreamEXT stream;
+    CompiledEffectStreamEXT stream;
     stream.vertexBuffer = &vertices;
     stream.stride = sizeof(SpriteVertex);
     auto& passes = technique->getPassesProperty();
