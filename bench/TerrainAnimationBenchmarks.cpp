@@ -2,14 +2,7 @@
 // water are meshed again and uploaded every tick. The renderer underneath
 // drops the data, so the figure is the terrain's and the device's work.
 
-#include "framework/graphics/GraphicsAdapter.h"
-#include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/GraphicsRendererRegistry.h"
-#include "framework/graphics/GraphicsRendererSelection.h"
-#include "framework/graphics/tests/RecordingRenderer.h"
-#include "framework/platform/CurrentPlatform.h"
-#include "framework/platform/IPlatformSurfacePresenter.h"
-#include "framework/platform/tests/FakePlatform.h"
+#include "bench/TerrainBenchDevice.h"
 #include "game/terrain/TerrainRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -21,47 +14,6 @@ using namespace Microsoft::Xna::Framework::Graphics;
 
 namespace {
 
-// Buffers that drop their data, as a driver copies it away.
-class DiscardingVertexBuffer : public VRA::Internal::Renderers::IVertexBufferRenderer {
-public:
-    explicit DiscardingVertexBuffer(int count) : count_(count) {}
-    void SetData(const void*, int, std::size_t) override {}
-    void SetVertexDeclaration(const VertexDeclaration&) override {}
-    int GetVertexCount() const override { return count_; }
-
-private:
-    int count_;
-};
-
-class DiscardingIndexBuffer : public VRA::Internal::Renderers::IIndexBufferRenderer {
-public:
-    DiscardingIndexBuffer(int count, bool wide) : count_(count), wide_(wide) {}
-    void SetData16(const void*, int) override {}
-    void SetData32(const void*, int) override {}
-    int GetIndexCount() const override { return count_; }
-    bool IsThirtyTwoBit() const override { return wide_; }
-
-private:
-    int count_;
-    bool wide_;
-};
-
-class TerrainBenchRenderer : public VRA::Testing::MinimalRenderer {
-public:
-    std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
-    {
-        return std::make_unique<DiscardingVertexBuffer>(vertexCount);
-    }
-    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override
-    {
-        return std::make_unique<DiscardingIndexBuffer>(indexCount, false);
-    }
-    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override
-    {
-        return std::make_unique<DiscardingIndexBuffer>(indexCount, true);
-    }
-};
-
 class TerrainBenchScene {
 public:
     static constexpr int kAnimatedBlocks = 1000;
@@ -69,22 +21,6 @@ public:
 
     TerrainBenchScene()
     {
-        VRA::Platform::SetCurrentPlatform(&platform_);
-        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
-        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
-        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
-        descriptor.usesWindow = false;
-        descriptor.probeAvailable = [] { return true; };
-        descriptor.factory = [](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
-            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(
-                std::make_unique<TerrainBenchRenderer>());
-        };
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
-        device_ = std::make_unique<GraphicsDevice>(*GraphicsAdapter::getDefaultAdapterProperty(),
-                                                   GraphicsProfile::HiDef,
-                                                   PresentationParameters::CreateWindowedEXT(800, 480));
-
         // Every other cell of a few layers: cycling cubes, then water pools
         // whose cells touch, so water culls its shared faces.
         int placed = 0;
@@ -104,19 +40,10 @@ public:
             }
         }
         terrain_ = std::make_unique<OmbrixDravlin::Game::TerrainRenderer>(
-            *device_, world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
+            device_.device(), world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
     }
 
-    ~TerrainBenchScene()
-    {
-        terrain_.reset();
-        device_.reset();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Platform::SetCurrentPlatform(nullptr);
-    }
-
-    GraphicsDevice& device() { return *device_; }
+    GraphicsDevice& device() { return device_.device(); }
     OmbrixDravlin::Game::TerrainRenderer& terrain() { return *terrain_; }
 
 private:
@@ -126,8 +53,7 @@ private:
                         OmbrixDravlin::Worlds::Block::ofType(type));
     }
 
-    VRA::Platform::Testing::FakePlatform platform_;
-    std::unique_ptr<GraphicsDevice> device_;
+    TerrainBench::DiscardingDevice device_;
     OmbrixDravlin::Worlds::World world_{10};
     OmbrixDravlin::Game::TileAtlas atlas_;
     OmbrixDravlin::Game::TileCoverageTable coverage_ = OmbrixDravlin::Game::TileCoverageTable(441, 0);
