@@ -1,11 +1,5 @@
-#include "framework/graphics/GraphicsAdapter.h"
-#include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/GraphicsRendererRegistry.h"
-#include "framework/graphics/GraphicsRendererSelection.h"
+#include "bench/BenchDevice.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
-#include "framework/platform/CurrentPlatform.h"
-#include "framework/platform/IPlatformSurfacePresenter.h"
-#include "framework/platform/tests/FakePlatform.h"
 #include "game/terrain/ReliefNearCamera.h"
 
 #include <benchmark/benchmark.h>
@@ -19,41 +13,7 @@ using namespace Microsoft::Xna::Framework::Graphics;
 using namespace OmbrixDravlin::Game;
 
 // A device on a recording renderer; nothing reaches it when there is nothing to build.
-class ReliefBenchDevice {
-public:
-    ReliefBenchDevice()
-    {
-        VRA::Platform::SetCurrentPlatform(&platform_);
-        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
-        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
-        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
-        descriptor.usesWindow = false;
-        descriptor.probeAvailable = [] { return true; };
-        descriptor.factory = [](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
-            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(
-                std::make_unique<VRA::Testing::RecordingRenderer>());
-        };
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
-        device_ = std::make_unique<GraphicsDevice>(*GraphicsAdapter::getDefaultAdapterProperty(),
-                                                   GraphicsProfile::HiDef,
-                                                   PresentationParameters::CreateWindowedEXT(800, 480));
-    }
-
-    ~ReliefBenchDevice()
-    {
-        device_.reset();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Platform::SetCurrentPlatform(nullptr);
-    }
-
-    GraphicsDevice& device() { return *device_; }
-
-private:
-    VRA::Platform::Testing::FakePlatform platform_;
-    std::unique_ptr<GraphicsDevice> device_;
-};
+using ReliefBenchDevice = TerrainBench::BenchDevice<VRA::Testing::RecordingRenderer>;
 
 // A 100-block world's worth of relief chunks (13 per axis, 2 layers high),
 // those near the camera already built: a frame with nothing to build.

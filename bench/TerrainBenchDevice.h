@@ -1,13 +1,7 @@
 #pragma once
 
-#include "framework/graphics/GraphicsAdapter.h"
-#include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/GraphicsRendererRegistry.h"
-#include "framework/graphics/GraphicsRendererSelection.h"
+#include "bench/BenchDevice.h"
 #include "framework/graphics/tests/RecordingRenderer.h"
-#include "framework/platform/CurrentPlatform.h"
-#include "framework/platform/IPlatformSurfacePresenter.h"
-#include "framework/platform/tests/FakePlatform.h"
 
 #include <memory>
 
@@ -54,45 +48,7 @@ public:
     }
 };
 
-// A graphics device over a renderer whose buffers drop their data, on a fake
-// platform; puts the process state back when destroyed.
-class DiscardingDevice {
-public:
-    DiscardingDevice()
-    {
-        VRA::Platform::SetCurrentPlatform(&platform_);
-        VRA::Internal::Renderers::GraphicsRendererDescriptor descriptor;
-        descriptor.rendererType = VRA::GraphicsRendererType::OPENGL33;
-        descriptor.rendererName = VRA::getGraphicsRendererName(descriptor.rendererType);
-        descriptor.usesWindow = false;
-        descriptor.probeAvailable = [] { return true; };
-        descriptor.factory = [](const VRA::Internal::Renderers::GraphicsRendererCreateArgs&) {
-            return std::unique_ptr<VRA::Internal::Renderers::IGraphicsRenderer>(
-                std::make_unique<DiscardingRenderer>());
-        };
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::PublishForTesting({descriptor});
-        device_ = std::make_unique<Microsoft::Xna::Framework::Graphics::GraphicsDevice>(
-            *Microsoft::Xna::Framework::Graphics::GraphicsAdapter::getDefaultAdapterProperty(),
-            Microsoft::Xna::Framework::Graphics::GraphicsProfile::HiDef,
-            Microsoft::Xna::Framework::Graphics::PresentationParameters::CreateWindowedEXT(800, 480));
-    }
-    DiscardingDevice(const DiscardingDevice&) = delete;
-    DiscardingDevice& operator=(const DiscardingDevice&) = delete;
-
-    ~DiscardingDevice()
-    {
-        device_.reset();
-        VRA::Internal::Renderers::GraphicsRendererRegistry::ResetForTesting();
-        VRA::GraphicsRendererSelection::ResetForTestingEXT();
-        VRA::Platform::SetCurrentPlatform(nullptr);
-    }
-
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device() { return *device_; }
-
-private:
-    VRA::Platform::Testing::FakePlatform platform_;
-    std::unique_ptr<Microsoft::Xna::Framework::Graphics::GraphicsDevice> device_;
-};
+// A graphics device over a renderer whose buffers drop their data.
+using DiscardingDevice = BenchDevice<DiscardingRenderer>;
 
 } // namespace TerrainBench
