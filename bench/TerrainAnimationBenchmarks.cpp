@@ -2,9 +2,7 @@
 // water are meshed again and uploaded every tick. The renderer underneath
 // drops the data, so the figure is the terrain's and the device's work.
 
-#include "bench/BenchDevice.h"
-#include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/tests/RecordingRenderer.h"
+#include "bench/TerrainBenchDevice.h"
 #include "game/terrain/TerrainRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -15,47 +13,6 @@
 using namespace Microsoft::Xna::Framework::Graphics;
 
 namespace {
-
-// Buffers that drop their data, as a driver copies it away.
-class DiscardingVertexBuffer : public VRA::Internal::Renderers::IVertexBufferRenderer {
-public:
-    explicit DiscardingVertexBuffer(int count) : count_(count) {}
-    void SetData(const void*, int, std::size_t) override {}
-    void SetVertexDeclaration(const VertexDeclaration&) override {}
-    int GetVertexCount() const override { return count_; }
-
-private:
-    int count_;
-};
-
-class DiscardingIndexBuffer : public VRA::Internal::Renderers::IIndexBufferRenderer {
-public:
-    DiscardingIndexBuffer(int count, bool wide) : count_(count), wide_(wide) {}
-    void SetData16(const void*, int) override {}
-    void SetData32(const void*, int) override {}
-    int GetIndexCount() const override { return count_; }
-    bool IsThirtyTwoBit() const override { return wide_; }
-
-private:
-    int count_;
-    bool wide_;
-};
-
-class TerrainBenchRenderer : public VRA::Testing::MinimalRenderer {
-public:
-    std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
-    {
-        return std::make_unique<DiscardingVertexBuffer>(vertexCount);
-    }
-    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override
-    {
-        return std::make_unique<DiscardingIndexBuffer>(indexCount, false);
-    }
-    std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override
-    {
-        return std::make_unique<DiscardingIndexBuffer>(indexCount, true);
-    }
-};
 
 class TerrainBenchScene {
 public:
@@ -83,10 +40,10 @@ public:
             }
         }
         terrain_ = std::make_unique<OmbrixDravlin::Game::TerrainRenderer>(
-            bench_.device(), world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
+            device_.device(), world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
     }
 
-    GraphicsDevice& device() { return bench_.device(); }
+    GraphicsDevice& device() { return device_.device(); }
     OmbrixDravlin::Game::TerrainRenderer& terrain() { return *terrain_; }
 
 private:
@@ -96,7 +53,7 @@ private:
                         OmbrixDravlin::Worlds::Block::ofType(type));
     }
 
-    BenchDevice bench_;
+    TerrainBench::DiscardingDevice device_;
     OmbrixDravlin::Worlds::World world_{10};
     OmbrixDravlin::Game::TileAtlas atlas_;
     OmbrixDravlin::Game::TileCoverageTable coverage_ = OmbrixDravlin::Game::TileCoverageTable(441, 0);

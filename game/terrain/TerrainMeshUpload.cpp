@@ -50,6 +50,18 @@ std::unique_ptr<GpuMeshParts> UploadEachPart(GraphicsDevice& device, const std::
     return uploaded;
 }
 
+// A mesh that fits is uploaded as it is: splitting would only copy it.
+std::unique_ptr<GpuMeshParts> UploadSplitWhenLarge(GraphicsDevice& device, const MeshData& mesh,
+                                                   const VertexLayout& layout)
+{
+    if (mesh.positions.size() > kTerrainPartVertices) {
+        return UploadEachPart(device, SplitMeshData(mesh, kTerrainPartVertices), layout);
+    }
+    auto uploaded = std::make_unique<GpuMeshParts>();
+    uploaded->push_back(GpuMesh::Upload(device, mesh, layout, GpuMeshOptions{}));
+    return uploaded;
+}
+
 } // namespace
 
 std::vector<MeshData> SplitMeshData(const MeshData& mesh, std::size_t maxVertices)
@@ -108,19 +120,12 @@ void BakeDirectionalLight(MeshData& mesh)
 
 std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
 {
-    const VertexLayout& layout = VertexLayout::PositionNormalTexture();
-    if (mesh.positions.size() > kTerrainPartVertices) {
-        return UploadEachPart(device, SplitMeshData(mesh, kTerrainPartVertices), layout);
-    }
-    auto uploaded = std::make_unique<GpuMeshParts>();
-    uploaded->push_back(GpuMesh::Upload(device, mesh, layout, GpuMeshOptions{}));
-    return uploaded;
+    return UploadSplitWhenLarge(device, mesh, VertexLayout::PositionNormalTexture());
 }
 
 std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
 {
-    return UploadEachPart(device, SplitMeshData(mesh, kTerrainPartVertices),
-                          VertexLayout::PositionNormalColorTexture());
+    return UploadSplitWhenLarge(device, mesh, VertexLayout::PositionNormalColorTexture());
 }
 
 std::unique_ptr<GpuMeshParts> UploadBakedLitTexturedMeshParts(GraphicsDevice& device, MeshData mesh)

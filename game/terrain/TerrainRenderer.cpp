@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -16,16 +18,10 @@ namespace {
 using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
-using VraEngine::Graphics::MeshBuilder;
 
 // Block x and z are drawn shifted by -50.
 constexpr int kTerrainOffset = 50;
 constexpr auto kRecentUpload = std::chrono::nanoseconds(1'000'000'000);
-
-bool BuilderIsEmpty(const MeshBuilder& builder)
-{
-    return builder.Mesh().indices.empty();
-}
 
 std::int64_t SumOverMeshes(std::initializer_list<const GpuMeshParts*> meshes,
                            std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
@@ -51,12 +47,13 @@ std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const Vra
 TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& world, const TileAtlas& atlas,
                                  const TileCoverageTable& coverage, bool revealSecrets,
                                  std::vector<std::uint16_t> stillModelIcons, bool bakeLight,
-                                 const TerrainGiSettings* gi)
+                                 const TerrainGiSettings* gi, int meshThreads)
     : grid_(world.blocksPerAxis())
     , revealSecrets_(revealSecrets)
     , bakeLight_(bakeLight)
     , atlas_(&atlas)
     , stillModelIcons_(std::move(stillModelIcons))
+    , pool_(meshThreads)
 {
     if (bakeLight_ && gi != nullptr) {
         giSettings_ = *gi;
@@ -66,16 +63,12 @@ TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& wo
     lavaFrames_.max_load_factor(1.0f);
     blitzFrames_.max_load_factor(1.0f);
     chunks_.resize(static_cast<std::size_t>(grid_.ChunkCount()));
-    const ChunkBuildInputs inputs = Inputs(world, coverage);
-    const int n = grid_.ChunksPerAxis();
-    for (int cy = 0; cy < n; ++cy) {
-        for (int cz = 0; cz < n; ++cz) {
-            for (int cx = 0; cx < n; ++cx) {
-                UploadChunk(device, world, coverage, grid_.ChunkIndex(cx, cy, cz),
-                            TerrainChunkMesher::BuildChunk(inputs, cx, cy, cz), false);
-            }
-        }
+    // Chunk indices run y slowest, then z, then x: the meshing order.
+    std::vector<std::int32_t> everyChunk(chunks_.size());
+    for (std::size_t i = 0; i < everyChunk.size(); ++i) {
+        everyChunk[i] = static_cast<std::int32_t>(i);
     }
+    BuildChunks(device, world, coverage, everyChunk, false);
     FinishChunks();
     Update(device, 0, true);
 }
@@ -83,15 +76,10 @@ TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& wo
 void TerrainRenderer::RebuildChunks(GraphicsDevice& device, const Worlds::World& world,
                                     const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices)
 {
-    const ChunkBuildInputs inputs = Inputs(world, coverage);
-    const int n = grid_.ChunksPerAxis();
-    for (std::int32_t index : chunkIndices) {
-        if (index < 0 || index >= grid_.ChunkCount()) {
-            continue;
-        }
-        UploadChunk(device, world, coverage, index,
-                    TerrainChunkMesher::BuildChunk(inputs, index % n, index / (n * n), (index / n) % n), true);
-    }
+    std::vector<std::int32_t> inGrid;
+    std::copy_if(chunkIndices.begin(), chunkIndices.end(), std::back_inserter(inGrid),
+                 [&](std::int32_t index) { return index >= 0 && index < grid_.ChunkCount(); });
+    BuildChunks(device, world, coverage, inGrid, true);
     const std::int32_t tick = animTick_;
     FinishChunks();
     // Lists the rebuild changed are meshed again at the tick already shown.
@@ -112,10 +100,56 @@ ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileC
     return inputs;
 }
 
-void TerrainRenderer::UploadChunk(GraphicsDevice& device, const Worlds::World& world,
-                                  const TileCoverageTable& coverage, std::int32_t index, ChunkBuild build,
+// Meshing and baking run on the pool; uploads and merges stay on this thread,
+// in the order of the indices, as with a single thread.
+void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& world,
+                                  const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
                                   bool replace)
 {
+    const ChunkBuildInputs inputs = Inputs(world, coverage);
+    std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size());
+    pool_.ForEachInOrder(
+        chunkIndices.size(), [&](std::size_t i) { prepared[i].emplace(PrepareChunk(inputs, chunkIndices[i])); },
+        [&](std::size_t i) {
+            PreparedChunk chunk = std::move(*prepared[i]);
+            prepared[i].reset();
+            UploadChunk(device, chunkIndices[i], std::move(chunk), replace);
+        });
+}
+
+PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const
+{
+    const int n = grid_.ChunksPerAxis();
+    PreparedChunk chunk;
+    ChunkBuild& build = chunk.build;
+    build = TerrainChunkMesher::BuildChunk(inputs, index % n, index / (n * n), (index / n) % n);
+    chunk.opaque = build.opaqueBuilder.Take();
+    chunk.cutout = build.cutoutBuilder.Take();
+    chunk.transparent = build.transparentBuilder.Take();
+    chunk.grass = build.grassBuilder.Take();
+    if (bakeLight_ && !chunk.opaque.indices.empty()) {
+        BakeOpaque(chunk.opaque, *inputs.world, *inputs.coverage);
+    }
+    // Cut-out faces take occlusion only, never indirect light.
+    if (bakeLight_ && !chunk.cutout.indices.empty()) {
+        BakeAmbientOcclusion(chunk.cutout, *inputs.world, *inputs.coverage, kTerrainOffset, kTerrainOffset);
+    }
+    return chunk;
+}
+
+void TerrainRenderer::BakeOpaque(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
+                                 const TileCoverageTable& coverage) const
+{
+    if (giSettings_) {
+        BakeGlobalIllumination(mesh, world, coverage, kTerrainOffset, kTerrainOffset, *giSettings_);
+    } else {
+        BakeAmbientOcclusion(mesh, world, coverage, kTerrainOffset, kTerrainOffset);
+    }
+}
+
+void TerrainRenderer::UploadChunk(GraphicsDevice& device, std::int32_t index, PreparedChunk prepared, bool replace)
+{
+    ChunkBuild& build = prepared.build;
     ChunkSlot& slot = chunks_[static_cast<std::size_t>(index)];
     slot.opaque.reset();
     slot.transparent.reset();
@@ -126,17 +160,18 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, const Worlds::World& w
     slot.raggedBrickCount = build.raggedBrickCount;
     slot.positionSum = build.positionSum;
 
-    if (!BuilderIsEmpty(build.opaqueBuilder)) {
-        UploadOpaque(device, world, coverage, slot, build.opaqueBuilder);
+    if (!prepared.opaque.indices.empty()) {
+        slot.opaque = bakeLight_ ? UploadLitColoredTexturedMeshParts(device, prepared.opaque)
+                                 : UploadLitTexturedMeshParts(device, prepared.opaque);
     }
-    if (!BuilderIsEmpty(build.cutoutBuilder)) {
-        UploadCutout(device, world, coverage, slot, build.cutoutBuilder);
+    if (!prepared.cutout.indices.empty()) {
+        slot.cutout = UploadBakedLitTexturedMeshParts(device, std::move(prepared.cutout));
     }
-    if (!BuilderIsEmpty(build.transparentBuilder)) {
-        slot.transparent = UploadLitTexturedMeshParts(device, build.transparentBuilder.Mesh());
+    if (!prepared.transparent.indices.empty()) {
+        slot.transparent = UploadLitTexturedMeshParts(device, prepared.transparent);
     }
-    if (!BuilderIsEmpty(build.grassBuilder)) {
-        slot.grass = UploadLitTexturedMeshParts(device, build.grassBuilder.Mesh());
+    if (!prepared.grass.indices.empty()) {
+        slot.grass = UploadLitTexturedMeshParts(device, prepared.grass);
     }
 
     const int n = grid_.ChunksPerAxis();
@@ -147,33 +182,6 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, const Worlds::World& w
     MergeAnimBlocks(Blitz, build.blitzBlocks, chunk, replace);
     MergeAnimBlocks(Animated, build.animatedBlocks, chunk, replace);
     MergeModelCells(build.modelCells, chunk, replace);
-}
-
-void TerrainRenderer::UploadOpaque(GraphicsDevice& device, const Worlds::World& world,
-                                   const TileCoverageTable& coverage, ChunkSlot& slot, MeshBuilder& builder)
-{
-    if (!bakeLight_) {
-        slot.opaque = UploadLitTexturedMeshParts(device, builder.Mesh());
-        return;
-    }
-    VraEngine::Graphics::MeshData mesh = builder.Take();
-    if (giSettings_) {
-        BakeGlobalIllumination(mesh, world, coverage, kTerrainOffset, kTerrainOffset, *giSettings_);
-    } else {
-        BakeAmbientOcclusion(mesh, world, coverage, kTerrainOffset, kTerrainOffset);
-    }
-    slot.opaque = UploadLitColoredTexturedMeshParts(device, mesh);
-}
-
-void TerrainRenderer::UploadCutout(GraphicsDevice& device, const Worlds::World& world,
-                                   const TileCoverageTable& coverage, ChunkSlot& slot, MeshBuilder& builder)
-{
-    VraEngine::Graphics::MeshData mesh = builder.Take();
-    // Cut-out faces take occlusion only, never indirect light.
-    if (bakeLight_) {
-        BakeAmbientOcclusion(mesh, world, coverage, kTerrainOffset, kTerrainOffset);
-    }
-    slot.cutout = UploadBakedLitTexturedMeshParts(device, std::move(mesh));
 }
 
 void TerrainRenderer::MergeModelCells(std::vector<TerrainModelCell>& built,

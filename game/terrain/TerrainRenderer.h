@@ -5,7 +5,9 @@
 #include "game/terrain/ChunkBuild.h"
 #include "game/terrain/ChunkBuildInputs.h"
 #include "game/terrain/ChunkSlot.h"
+#include "game/terrain/ChunkWorkerPool.h"
 #include "game/terrain/DiagnosticChunk.h"
+#include "game/terrain/PreparedChunk.h"
 #include "game/terrain/ReliefNearCamera.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
@@ -34,9 +36,14 @@ public:
     enum AnimList : std::size_t { Grass, Water, Lava, Blitz, Animated, AnimListCount };
 
     // Errors of the uploads propagate; nothing is kept of a failed build.
+    // `meshThreads` (the calling thread included) mesh and light chunks at
+    // once, here and in every rebuild; the results are the same for any
+    // count. The indirect light routine of `gi` must then be safe to call
+    // from several threads.
     TerrainRenderer(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
                     const TileAtlas& atlas, const TileCoverageTable& coverage, bool revealSecrets,
-                    std::vector<std::uint16_t> stillModelIcons, bool bakeLight, const TerrainGiSettings* gi);
+                    std::vector<std::uint16_t> stillModelIcons, bool bakeLight, const TerrainGiSettings* gi,
+                    int meshThreads = 1);
     TerrainRenderer(const TerrainRenderer&) = delete;
     TerrainRenderer& operator=(const TerrainRenderer&) = delete;
 
@@ -48,6 +55,7 @@ public:
     std::int32_t ChunkIndex(std::int32_t x, std::int32_t y, std::int32_t z) const { return grid_.ChunkIndex(x, y, z); }
     std::int32_t ChunksPerAxis() const { return grid_.ChunksPerAxis(); }
     std::int32_t BlocksPerAxis() const { return grid_.BlocksPerAxis(); }
+    int MeshThreads() const { return pool_.Threads(); }
     const std::vector<ChunkSlot>& Chunks() const { return chunks_; }
     const std::vector<TerrainAnimBlock>& AnimBlocks(AnimList list) const { return animBlocks_[list]; }
 
@@ -123,12 +131,14 @@ public:
 
 private:
     ChunkBuildInputs Inputs(const Worlds::World& world, const TileCoverageTable& coverage) const;
-    void UploadChunk(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
-                     const TileCoverageTable& coverage, std::int32_t index, ChunkBuild build, bool replace);
-    void UploadOpaque(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
-                      const TileCoverageTable& coverage, ChunkSlot& slot, VraEngine::Graphics::MeshBuilder& builder);
-    void UploadCutout(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
-                      const TileCoverageTable& coverage, ChunkSlot& slot, VraEngine::Graphics::MeshBuilder& builder);
+    void BuildChunks(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
+                     const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
+                     bool replace);
+    PreparedChunk PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const;
+    void BakeOpaque(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
+                    const TileCoverageTable& coverage) const;
+    void UploadChunk(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t index,
+                     PreparedChunk prepared, bool replace);
     void MergeModelCells(std::vector<TerrainModelCell>& built, const RenderChunkGrid::ChunkCoordinates& chunk,
                          bool replace);
     void MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBlock>& built,
@@ -171,6 +181,7 @@ private:
     std::vector<std::uint16_t> stillModelIcons_;
     std::array<double, 3> positionSum_{};
     ReliefNearCamera relief_;
+    ChunkWorkerPool pool_;
 };
 
 } // namespace OmbrixDravlin::Game

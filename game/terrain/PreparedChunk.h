@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/MeshData.h"
+#include "game/terrain/ChunkBuild.h"
+
+namespace OmbrixDravlin::Game {
+
+// One render chunk meshed and lit, with nothing on the device yet: the four
+// meshes are taken out of the build's builders (and the opaque and cut-out
+// ones baked when the renderer bakes light); the lists and counters stay in
+// the build.
+struct PreparedChunk {
+    ChunkBuild build;
+    VraEngine::Graphics::MeshData opaque;
+    VraEngine::Graphics::MeshData cutout;
+    VraEngine::Graphics::MeshData transparent;
+    VraEngine::Graphics::MeshData grass;
+};
+
+} // namespace OmbrixDravlin::Game

@@ -1,0 +1,136 @@
+#include "game/terrain/TerrainRenderer.h"
+#include "game/terrain/tests/MixedTerrain.h"
+
+#include "framework/graphics/tests/DrawTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace OmbrixDravlin;
+using namespace OmbrixDravlin::Game;
+using Microsoft::Xna::Framework::Vector3;
+using Testing::MixedTerrain;
+
+class TerrainRendererThreadsTest : public VraTest::DrawFixture {
+protected:
+    TerrainRendererThreadsTest() { MixedTerrain::Fill(world); }
+
+    std::unique_ptr<TerrainRenderer> Build(int threads, bool bakeLight, const TerrainGiSettings* gi)
+    {
+        return std::make_unique<TerrainRenderer>(*device, world, atlas, coverage, false,
+                                                 std::vector<std::uint16_t>{MixedTerrain::kPillar}, bakeLight, gi,
+                                                 threads);
+    }
+
+    // Everything a chunk's part shows: its counts and every byte it uploaded.
+    struct PartRecord {
+        std::int32_t vertices;
+        std::int32_t primitives;
+        std::int64_t vertexBytes;
+        std::int64_t indexBytes;
+        std::vector<std::uint8_t> vertexData;
+        std::vector<std::uint8_t> indexData;
+        bool operator==(const PartRecord&) const = default;
+    };
+
+    std::vector<PartRecord> Record(const GpuMeshParts* parts)
+    {
+        std::vector<PartRecord> records;
+        if (parts == nullptr) {
+            return records;
+        }
+        for (const auto& mesh : *parts) {
+            EXPECT_TRUE(mesh.Draw(*device));
+            records.push_back({mesh.VertexCount(), mesh.PrimitiveCount(), mesh.VertexBytes(), mesh.IndexBytes(),
+                               LastDraw().vertexBytes, LastDraw().indexBytes});
+        }
+        return records;
+    }
+
+    void ExpectSameTerrain(const TerrainRenderer& one, const TerrainRenderer& many, const std::string& label)
+    {
+        ASSERT_EQ(one.Chunks().size(), many.Chunks().size());
+        for (std::size_t i = 0; i < one.Chunks().size(); ++i) {
+            const ChunkSlot& a = one.Chunks()[i];
+            const ChunkSlot& b = many.Chunks()[i];
+            EXPECT_EQ(a.blockCount, b.blockCount) << label << ", chunk " << i;
+            EXPECT_EQ(a.raggedBrickCount, b.raggedBrickCount) << label << ", chunk " << i;
+            EXPECT_EQ(a.positionSum, b.positionSum) << label << ", chunk " << i;
+            EXPECT_TRUE(Record(a.opaque.get()) == Record(b.opaque.get())) << label << ", opaque of chunk " << i;
+            EXPECT_TRUE(Record(a.cutout.get()) == Record(b.cutout.get())) << label << ", cut-out of chunk " << i;
+            EXPECT_TRUE(Record(a.transparent.get()) == Record(b.transparent.get()))
+                << label << ", transparent of chunk " << i;
+            EXPECT_TRUE(Record(a.grass.get()) == Record(b.grass.get())) << label << ", grass of chunk " << i;
+        }
+        for (std::size_t list = 0; list < TerrainRenderer::AnimListCount; ++list) {
+            const auto which = static_cast<TerrainRenderer::AnimList>(list);
+            EXPECT_EQ(one.AnimBlocks(which), many.AnimBlocks(which)) << label << ", list " << list;
+        }
+        EXPECT_EQ(one.ModelCells(), many.ModelCells()) << label;
+        EXPECT_EQ(one.TotalBlocks(), many.TotalBlocks()) << label;
+        EXPECT_EQ(one.TotalRaggedBricks(), many.TotalRaggedBricks()) << label;
+        EXPECT_EQ(one.BlockCentroid(), many.BlockCentroid()) << label;
+        EXPECT_EQ(one.VertexCount(), many.VertexCount()) << label;
+        EXPECT_EQ(one.PrimitiveCount(), many.PrimitiveCount()) << label;
+        EXPECT_TRUE(Record(one.WaterMesh()) == Record(many.WaterMesh())) << label;
+        EXPECT_TRUE(Record(one.AnimatedMesh()) == Record(many.AnimatedMesh())) << label;
+    }
+
+    Worlds::World world{7};
+    TileAtlas atlas;
+    TileCoverageTable coverage = MixedTerrain::Coverage();
+};
+
+TEST_F(TerrainRendererThreadsTest, FourThreadsBuildTheSameTerrainAsOne)
+{
+    TerrainGiSettings gi;
+    gi.faceLight = [](const Worlds::World&, const TileCoverageTable&, int x, int y, int z, const Vector3& normal,
+                      const TerrainGiSettings&) {
+        return Vector3(static_cast<float>(x % 5) * 0.2f, static_cast<float>(y % 3) * 0.3f,
+                       static_cast<float>(z % 2) * 0.4f + normal.Y * 0.5f);
+    };
+    struct Case {
+        const char* label;
+        bool bakeLight;
+        const TerrainGiSettings* gi;
+    };
+    for (const Case c : {Case{"unlit", false, nullptr}, Case{"occlusion", true, nullptr}, Case{"indirect", true, &gi}}) {
+        const auto one = Build(1, c.bakeLight, c.gi);
+        const auto many = Build(4, c.bakeLight, c.gi);
+        EXPECT_EQ(many->MeshThreads(), 4);
+        ASSERT_GT(one->StaticChunkCount(), 12) << "the hills should reach two layers of chunks";
+        ASSERT_GT(one->TotalRaggedBricks(), 0);
+        ASSERT_FALSE(one->ModelCells().empty());
+        ExpectSameTerrain(*one, *many, c.label);
+    }
+}
+
+// An edit re-meshes the chunks it reaches on the pool: the result matches a
+// single-threaded renderer given the same edit.
+TEST_F(TerrainRendererThreadsTest, RebuildAfterAnEditMatchesOneThread)
+{
+    const auto one = Build(1, true, nullptr);
+    const auto many = Build(4, true, nullptr);
+    Worlds::World::BlockChanges changes;
+    changes.complete = true;
+    // Cells on chunk corners reach up to eight chunks.
+    for (const std::uint16_t at : {std::uint16_t{31}, std::uint16_t{32}, std::uint16_t{63}}) {
+        const Worlds::Block before = world.getBlock(at, at, at);
+        const Worlds::Block after = before.isAir() ? Worlds::Block::ofType(MixedTerrain::kGlass) : Worlds::Block();
+        world.setBlock(at, at, at, after);
+        changes.changes.push_back({at, at, at, before, after});
+    }
+    const std::vector<std::uint16_t> icons{MixedTerrain::kPillar};
+    ASSERT_TRUE(one->RebuildChangedChunks(*device, world, changes, icons, false, coverage));
+    ASSERT_TRUE(many->RebuildChangedChunks(*device, world, changes, icons, false, coverage));
+    ExpectSameTerrain(*one, *many, "after the edit");
+    ExpectSameTerrain(*one, *Build(4, true, nullptr), "edited against fresh");
+}
+
+} // namespace
