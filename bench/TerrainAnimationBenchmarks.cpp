@@ -19,7 +19,7 @@ public:
     static constexpr int kAnimatedBlocks = 1000;
     static constexpr int kWaterBlocks = 1000;
 
-    TerrainBenchScene() : bench_([] { return std::make_unique<TerrainBenchRenderer>(); })
+    TerrainBenchScene()
     {
         // Every other cell of a few layers: cycling cubes, then water pools
         // whose cells touch, so water culls its shared faces.
