@@ -266,8 +266,9 @@ void BasicEffect::setPreferPerPixelLightingProperty(bool value)
 void BasicEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
     Texture2D* raw = texture.get();
-    ownedTexture_ = std::move(texture);
+    // The parameter may refuse the texture; keep the old owner then.
     setTextureProperty(raw);
+    ownedTexture_ = std::move(texture);
 }
 
 // ---- Apply
