@@ -51,7 +51,6 @@ BasicEffect::BasicEffect(const BasicEffect& source)
       preferPerPixelLighting_(source.preferPerPixelLighting_),
       textureEnabled_(source.textureEnabled_),
       texture_(source.texture_),
-      ownedTexture_(source.ownedTexture_),
       fogColor_(source.fogColor_),
       state_(source.state_.CopyForClone())
 {
@@ -99,7 +98,7 @@ void BasicEffect::addStockParameters()
 void BasicEffect::cacheEffectParameters(const BasicEffect* source)
 {
     EffectParameterCollection& parameters = getParametersProperty();
-    textureParam_ = parameters["Texture"];
+    texture_.Attach(parameters["Texture"]);
     diffuseColorParam_ = parameters["DiffuseColor"];
     emissiveColorParam_ = parameters["EmissiveColor"];
     specularColorParam_ = parameters["SpecularColor"];
@@ -226,17 +225,12 @@ void BasicEffect::setAlphaProperty(float value)
 
 Texture2D* BasicEffect::getTextureProperty() const
 {
-    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : texture_;
+    return texture_.Get();
 }
 
 void BasicEffect::setTextureProperty(Texture2D* value)
 {
-    // The parameter refuses a disposed texture or a bound render target
-    // before the member changes.
-    if (textureParam_ != nullptr) {
-        textureParam_->SetValue(value);
-    }
-    texture_ = value;
+    texture_.Set(value);
 }
 
 void BasicEffect::setTextureEnabledProperty(bool value)
@@ -265,10 +259,7 @@ void BasicEffect::setPreferPerPixelLightingProperty(bool value)
 
 void BasicEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
-    Texture2D* raw = texture.get();
-    // The parameter may refuse the texture; keep the old owner then.
-    setTextureProperty(raw);
-    ownedTexture_ = std::move(texture);
+    texture_.SetOwned(std::move(texture));
 }
 
 // ---- Apply
