@@ -7,21 +7,10 @@
 #include "framework/graphics/StockEffectDirtyFlags.h"
 #include "framework/graphics/Texture2D.h"
 
-#include <cstring>
-
 namespace Microsoft::Xna::Framework::Graphics {
 
 namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
-
-namespace {
-
-bool sameBits(const Matrix& a, const Matrix& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-}  // namespace
 
 BasicEffect::BasicEffect(GraphicsDevice& device) : Effect(device, "BasicEffect")
 {
@@ -269,7 +258,6 @@ void BasicEffect::OnApply()
     if (textureEnabled_) {
         BindStockTextureInternal(0, getTextureProperty());
     }
-    detectMatrixAndVertexColorChanges();
     state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
     if (state_.IsDirty(Dirty::MaterialColor)) {
         applyMaterialColors();
@@ -280,26 +268,6 @@ void BasicEffect::OnApply()
     } else if (state_.IsDirty(Dirty::ShaderIndex)) {
         applyShaderIndex(0);
     }
-}
-
-void BasicEffect::detectMatrixAndVertexColorChanges()
-{
-    if (!sameBits(state_.World(), appliedWorld_)) {
-        state_.Mark(Dirty::WorldViewProj | Dirty::World | Dirty::Fog);
-    }
-    if (!sameBits(state_.View(), appliedView_)) {
-        state_.Mark(Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog);
-    }
-    if (!sameBits(state_.Projection(), appliedProjection_)) {
-        state_.Mark(Dirty::WorldViewProj);
-    }
-    if (vertexColorEnabled_ != appliedVertexColorEnabled_) {
-        state_.Mark(Dirty::ShaderIndex);
-    }
-    appliedWorld_ = state_.World();
-    appliedView_ = state_.View();
-    appliedProjection_ = state_.Projection();
-    appliedVertexColorEnabled_ = vertexColorEnabled_;
 }
 
 void BasicEffect::applyMaterialColors()

@@ -93,7 +93,6 @@ protected:
 private:
     void addStockParameters();
     void cacheEffectParameters(const BasicEffect* source);
-    void detectMatrixAndVertexColorChanges();
     void applyMaterialColors();
     void applyLitValues();
     void applyShaderIndex(int lightingIndex);
@@ -128,10 +127,6 @@ private:
     Vector3 fogColor_{};
     VRA::Internal::Graphics::StockMatrixFogState state_;
     bool oneLight_ = false;
-    Matrix appliedWorld_ = Matrix::getIdentityProperty();
-    Matrix appliedView_ = Matrix::getIdentityProperty();
-    Matrix appliedProjection_ = Matrix::getIdentityProperty();
-    bool appliedVertexColorEnabled_ = false;
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics
