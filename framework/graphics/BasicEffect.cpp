@@ -272,17 +272,12 @@ void BasicEffect::OnApply()
 
 void BasicEffect::applyMaterialColors()
 {
-    const Vector3& d = diffuseColor_;
-    const Vector3& e = emissiveColor_;
-    const float a = alpha_;
     if (lightingEnabled_) {
-        diffuseColorParam_->SetValue(Vector4(d.X * a, d.Y * a, d.Z * a, a));
-        const Vector3& ambient = ambientLightColor_;
-        emissiveColorParam_->SetValue(Vector3((e.X + ambient.X * d.X) * a, (e.Y + ambient.Y * d.Y) * a,
-                                              (e.Z + ambient.Z * d.Z) * a));
+        diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
+        emissiveColorParam_->SetValue(Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
         return;
     }
-    diffuseColorParam_->SetValue(Vector4((d.X + e.X) * a, (d.Y + e.Y) * a, (d.Z + e.Z) * a, a));
+    diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_ + emissiveColor_, alpha_));
 }
 
 void BasicEffect::applyLitValues()
@@ -336,14 +331,8 @@ void BasicEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& par
 
 void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
 {
-    const Vector3& d = diffuseColor_;
     const float a = alpha_;
-    const Vector3 base = lightingEnabled_ ? d : Vector3(d.X + emissiveColor_.X, d.Y + emissiveColor_.Y,
-                                                        d.Z + emissiveColor_.Z);
-    params.diffuseColor[0] = base.X * a;
-    params.diffuseColor[1] = base.Y * a;
-    params.diffuseColor[2] = base.Z * a;
-    params.diffuseColor[3] = a;
+    Record::FillDiffuse(params, lightingEnabled_ ? diffuseColor_ : diffuseColor_ + emissiveColor_, a);
     Record::CopyVector3(params.ambientColor, ambientLightColor_);
     lights_.Fill(params, true);
     if (!lightingEnabled_) {
