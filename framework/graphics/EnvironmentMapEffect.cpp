@@ -2,7 +2,6 @@
 
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/GpuDrawParams.h"
-#include "framework/graphics/StockCloneCubeAccess.h"
 #include "framework/graphics/StockDefaultLighting.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
@@ -16,24 +15,6 @@ namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
 namespace {
-
-TextureCube* environmentMapParameterCube(const EffectParameter& parameter)
-{
-    return parameter.GetValueTextureCube();
-}
-
-TextureCube* environmentMapTextureAsCube(Texture* texture)
-{
-    return texture != nullptr ? texture->AsTextureCubeEXT() : nullptr;
-}
-
-const VRA::Internal::Graphics::StockCloneCubeAccess StockCloneCubes{environmentMapParameterCube,
-                                                                    environmentMapTextureAsCube};
-
-// The effect core reaches cube maps only through this hook, so it is set
-// before anything can draw.
-[[maybe_unused]] const bool environmentMapCubeAccessInstalled =
-    (VRA::Internal::Graphics::stockCloneCubeAccess.exchange(&StockCloneCubes), true);
 
 // NaN counts as a colour, as a comparison with 0 says.
 bool anyNonZero(const Vector3& value)
