@@ -21,7 +21,7 @@ AlphaTestEffect::AlphaTestEffect(const AlphaTestEffect& source)
     : Effect(source),
       IEffectMatrices(),
       IEffectFog(),
-      ownedTexture_(source.ownedTexture_),
+      texture_(source.texture_),
       vertexColorEnabled_(source.vertexColorEnabled_),
       diffuseColor_(source.diffuseColor_),
       alpha_(source.alpha_),
@@ -63,7 +63,7 @@ void AlphaTestEffect::addStockParameters()
 void AlphaTestEffect::cacheEffectParameters()
 {
     EffectParameterCollection& parameters = getParametersProperty();
-    textureParam_ = parameters["Texture"];
+    texture_.Attach(parameters["Texture"]);
     diffuseColorParam_ = parameters["DiffuseColor"];
     alphaTestParam_ = parameters["AlphaTest"];
     fogColorParam_ = parameters["FogColor"];
@@ -176,22 +176,17 @@ void AlphaTestEffect::setReferenceAlphaProperty(int value)
 
 Texture2D* AlphaTestEffect::getTextureProperty() const
 {
-    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : nullptr;
+    return texture_.Get();
 }
 
 void AlphaTestEffect::setTextureProperty(Texture2D* value)
 {
-    if (textureParam_ != nullptr) {
-        textureParam_->SetValue(value);
-    }
+    texture_.Set(value);
 }
 
 void AlphaTestEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
-    Texture2D* raw = texture.get();
-    // The parameter may refuse the texture; keep the old owner then.
-    setTextureProperty(raw);
-    ownedTexture_ = std::move(texture);
+    texture_.SetOwned(std::move(texture));
 }
 
 // ---- Apply

@@ -5,6 +5,7 @@
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/StockMatrixFogState.h"
+#include "framework/graphics/StockTextureSlot.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 #include "framework/math/Vector4.h"
@@ -73,8 +74,7 @@ private:
     void addStockParameters();
     void cacheEffectParameters();
 
-    std::shared_ptr<Texture2D> ownedTexture_;
-    EffectParameter* textureParam_ = nullptr;
+    VRA::Internal::Graphics::StockTextureSlot<Texture2D> texture_;
     EffectParameter* diffuseColorParam_ = nullptr;
     EffectParameter* alphaTestParam_ = nullptr;
     EffectParameter* fogColorParam_ = nullptr;

@@ -7,21 +7,10 @@
 #include "framework/graphics/StockEffectDirtyFlags.h"
 #include "framework/graphics/Texture2D.h"
 
-#include <cstring>
-
 namespace Microsoft::Xna::Framework::Graphics {
 
 namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
-
-namespace {
-
-bool sameBits(const Matrix& a, const Matrix& b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-}  // namespace
 
 BasicEffect::BasicEffect(GraphicsDevice& device) : Effect(device, "BasicEffect")
 {
@@ -51,7 +40,6 @@ BasicEffect::BasicEffect(const BasicEffect& source)
       preferPerPixelLighting_(source.preferPerPixelLighting_),
       textureEnabled_(source.textureEnabled_),
       texture_(source.texture_),
-      ownedTexture_(source.ownedTexture_),
       fogColor_(source.fogColor_),
       state_(source.state_.CopyForClone())
 {
@@ -99,7 +87,7 @@ void BasicEffect::addStockParameters()
 void BasicEffect::cacheEffectParameters(const BasicEffect* source)
 {
     EffectParameterCollection& parameters = getParametersProperty();
-    textureParam_ = parameters["Texture"];
+    texture_.Attach(parameters["Texture"]);
     diffuseColorParam_ = parameters["DiffuseColor"];
     emissiveColorParam_ = parameters["EmissiveColor"];
     specularColorParam_ = parameters["SpecularColor"];
@@ -226,17 +214,12 @@ void BasicEffect::setAlphaProperty(float value)
 
 Texture2D* BasicEffect::getTextureProperty() const
 {
-    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : texture_;
+    return texture_.Get();
 }
 
 void BasicEffect::setTextureProperty(Texture2D* value)
 {
-    // The parameter refuses a disposed texture or a bound render target
-    // before the member changes.
-    if (textureParam_ != nullptr) {
-        textureParam_->SetValue(value);
-    }
-    texture_ = value;
+    texture_.Set(value);
 }
 
 void BasicEffect::setTextureEnabledProperty(bool value)
@@ -265,9 +248,7 @@ void BasicEffect::setPreferPerPixelLightingProperty(bool value)
 
 void BasicEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
-    Texture2D* raw = texture.get();
-    ownedTexture_ = std::move(texture);
-    setTextureProperty(raw);
+    texture_.SetOwned(std::move(texture));
 }
 
 // ---- Apply
@@ -277,7 +258,6 @@ void BasicEffect::OnApply()
     if (textureEnabled_) {
         BindStockTextureInternal(0, getTextureProperty());
     }
-    detectMatrixAndVertexColorChanges();
     state_.ApplyWorldViewProjAndFog(worldViewProjParam_, fogVectorParam_);
     if (state_.IsDirty(Dirty::MaterialColor)) {
         applyMaterialColors();
@@ -290,39 +270,14 @@ void BasicEffect::OnApply()
     }
 }
 
-void BasicEffect::detectMatrixAndVertexColorChanges()
-{
-    if (!sameBits(state_.World(), appliedWorld_)) {
-        state_.Mark(Dirty::WorldViewProj | Dirty::World | Dirty::Fog);
-    }
-    if (!sameBits(state_.View(), appliedView_)) {
-        state_.Mark(Dirty::WorldViewProj | Dirty::EyePosition | Dirty::Fog);
-    }
-    if (!sameBits(state_.Projection(), appliedProjection_)) {
-        state_.Mark(Dirty::WorldViewProj);
-    }
-    if (vertexColorEnabled_ != appliedVertexColorEnabled_) {
-        state_.Mark(Dirty::ShaderIndex);
-    }
-    appliedWorld_ = state_.World();
-    appliedView_ = state_.View();
-    appliedProjection_ = state_.Projection();
-    appliedVertexColorEnabled_ = vertexColorEnabled_;
-}
-
 void BasicEffect::applyMaterialColors()
 {
-    const Vector3& d = diffuseColor_;
-    const Vector3& e = emissiveColor_;
-    const float a = alpha_;
     if (lightingEnabled_) {
-        diffuseColorParam_->SetValue(Vector4(d.X * a, d.Y * a, d.Z * a, a));
-        const Vector3& ambient = ambientLightColor_;
-        emissiveColorParam_->SetValue(Vector3((e.X + ambient.X * d.X) * a, (e.Y + ambient.Y * d.Y) * a,
-                                              (e.Z + ambient.Z * d.Z) * a));
+        diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_, alpha_));
+        emissiveColorParam_->SetValue(Record::LitEmissive(emissiveColor_, ambientLightColor_, diffuseColor_, alpha_));
         return;
     }
-    diffuseColorParam_->SetValue(Vector4((d.X + e.X) * a, (d.Y + e.Y) * a, (d.Z + e.Z) * a, a));
+    diffuseColorParam_->SetValue(Record::PremultipliedDiffuse(diffuseColor_ + emissiveColor_, alpha_));
 }
 
 void BasicEffect::applyLitValues()
@@ -376,14 +331,8 @@ void BasicEffect::FillGpuDrawParams(VRA::Internal::Renderers::GpuDrawParams& par
 
 void BasicEffect::fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const
 {
-    const Vector3& d = diffuseColor_;
     const float a = alpha_;
-    const Vector3 base = lightingEnabled_ ? d : Vector3(d.X + emissiveColor_.X, d.Y + emissiveColor_.Y,
-                                                        d.Z + emissiveColor_.Z);
-    params.diffuseColor[0] = base.X * a;
-    params.diffuseColor[1] = base.Y * a;
-    params.diffuseColor[2] = base.Z * a;
-    params.diffuseColor[3] = a;
+    Record::FillDiffuse(params, lightingEnabled_ ? diffuseColor_ : diffuseColor_ + emissiveColor_, a);
     Record::CopyVector3(params.ambientColor, ambientLightColor_);
     lights_.Fill(params, true);
     if (!lightingEnabled_) {

@@ -7,6 +7,7 @@
 #include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
 #include "framework/graphics/StockShadowReceiver.h"
+#include "framework/graphics/StockTextureSlot.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -92,7 +93,6 @@ protected:
 private:
     void addStockParameters();
     void cacheEffectParameters(const BasicEffect* source);
-    void detectMatrixAndVertexColorChanges();
     void applyMaterialColors();
     void applyLitValues();
     void applyShaderIndex(int lightingIndex);
@@ -101,7 +101,6 @@ private:
     bool vertexColorEnabled_ = false;
     VRA::Internal::Graphics::StockLightRig lights_;
 
-    EffectParameter* textureParam_ = nullptr;
     EffectParameter* diffuseColorParam_ = nullptr;
     EffectParameter* emissiveColorParam_ = nullptr;
     EffectParameter* specularColorParam_ = nullptr;
@@ -124,15 +123,10 @@ private:
     bool lightingEnabled_ = false;
     bool preferPerPixelLighting_ = false;
     bool textureEnabled_ = false;
-    Texture2D* texture_ = nullptr;
-    std::shared_ptr<Texture2D> ownedTexture_;
+    VRA::Internal::Graphics::StockTextureSlot<Texture2D> texture_;
     Vector3 fogColor_{};
     VRA::Internal::Graphics::StockMatrixFogState state_;
     bool oneLight_ = false;
-    Matrix appliedWorld_ = Matrix::getIdentityProperty();
-    Matrix appliedView_ = Matrix::getIdentityProperty();
-    Matrix appliedProjection_ = Matrix::getIdentityProperty();
-    bool appliedVertexColorEnabled_ = false;
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics

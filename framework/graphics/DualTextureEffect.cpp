@@ -22,8 +22,8 @@ DualTextureEffect::DualTextureEffect(const DualTextureEffect& source)
     : Effect(source),
       IEffectMatrices(),
       IEffectFog(),
-      ownedTexture_(source.ownedTexture_),
-      ownedTexture2_(source.ownedTexture2_),
+      texture_(source.texture_),
+      texture2_(source.texture2_),
       vertexColorEnabled_(source.vertexColorEnabled_),
       diffuseColor_(source.diffuseColor_),
       alpha_(source.alpha_),
@@ -63,8 +63,8 @@ void DualTextureEffect::addStockParameters()
 void DualTextureEffect::cacheEffectParameters()
 {
     EffectParameterCollection& parameters = getParametersProperty();
-    textureParam_ = parameters["Texture"];
-    texture2Param_ = parameters["Texture2"];
+    texture_.Attach(parameters["Texture"]);
+    texture2_.Attach(parameters["Texture2"]);
     diffuseColorParam_ = parameters["DiffuseColor"];
     fogColorParam_ = parameters["FogColor"];
     fogVectorParam_ = parameters["FogVector"];
@@ -138,39 +138,32 @@ void DualTextureEffect::setVertexColorEnabledProperty(bool value)
 
 Texture2D* DualTextureEffect::getTextureProperty() const
 {
-    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : nullptr;
+    return texture_.Get();
 }
 
 void DualTextureEffect::setTextureProperty(Texture2D* value)
 {
-    if (textureParam_ != nullptr) {
-        textureParam_->SetValue(value);
-    }
+    texture_.Set(value);
 }
 
 Texture2D* DualTextureEffect::getTexture2Property() const
 {
-    return texture2Param_ != nullptr ? texture2Param_->GetValueTexture2D() : nullptr;
+    return texture2_.Get();
 }
 
 void DualTextureEffect::setTexture2Property(Texture2D* value)
 {
-    if (texture2Param_ != nullptr) {
-        texture2Param_->SetValue(value);
-    }
+    texture2_.Set(value);
 }
 
 void DualTextureEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
-    // The parameter may refuse the texture; keep the old owner then.
-    setTextureProperty(texture.get());
-    ownedTexture_ = std::move(texture);
+    texture_.SetOwned(std::move(texture));
 }
 
 void DualTextureEffect::SetOwnedTexture2(std::shared_ptr<Texture2D> texture)
 {
-    setTexture2Property(texture.get());
-    ownedTexture2_ = std::move(texture);
+    texture2_.SetOwned(std::move(texture));
 }
 
 // ---- Apply

@@ -4,6 +4,7 @@
 #include "framework/graphics/IEffectFog.h"
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/StockMatrixFogState.h"
+#include "framework/graphics/StockTextureSlot.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 #include "framework/math/Vector4.h"
@@ -66,10 +67,8 @@ private:
     void addStockParameters();
     void cacheEffectParameters();
 
-    std::shared_ptr<Texture2D> ownedTexture_;
-    std::shared_ptr<Texture2D> ownedTexture2_;
-    EffectParameter* textureParam_ = nullptr;
-    EffectParameter* texture2Param_ = nullptr;
+    VRA::Internal::Graphics::StockTextureSlot<Texture2D> texture_;
+    VRA::Internal::Graphics::StockTextureSlot<Texture2D> texture2_;
     EffectParameter* diffuseColorParam_ = nullptr;
     EffectParameter* fogColorParam_ = nullptr;
     EffectParameter* fogVectorParam_ = nullptr;

@@ -4,32 +4,14 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IEffectMatrices.h"
-#include "framework/graphics/StockCloneCubeAccess.h"
 #include "framework/graphics/StockCloneParameterSnapshot.h"
+#include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/TextureCube.h"
 
 namespace Microsoft::Xna::Framework::Graphics {
 
-namespace {
-
-VRA::Internal::Renderers::ITextureRenderer* slotTextureRenderer(const GraphicsDevice& device, int slot)
-{
-    const auto* texture = dynamic_cast<const Texture2D*>(device.getTexturesProperty()[slot]);
-    return texture != nullptr ? texture->GetTextureRendererInternal().get() : nullptr;
-}
-
-VRA::Internal::Renderers::ITextureCubeRenderer* slotCubeRenderer(const GraphicsDevice& device, int slot)
-{
-    const VRA::Internal::Graphics::StockCloneCubeAccess* access = VRA::Internal::Graphics::stockCloneCubeAccess.load();
-    if (access == nullptr) {
-        return nullptr;
-    }
-    const TextureCube* cube = access->textureAsCube(device.getTexturesProperty()[slot]);
-    return cube != nullptr ? cube->GetCubeRendererInternal().get() : nullptr;
-}
-
-}  // namespace
+namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
 void Effect::AddStockParameterInternal(EffectParameterCollection& target, const std::string& name, int rows,
                                        int columns, EffectParameterClass parameterClass, EffectParameterType type)
@@ -83,13 +65,13 @@ bool Effect::FillLatchedStockDrawParamsInternal(VRA::Internal::Renderers::GpuDra
     }
     // The user may have rebound the slots since Apply.
     if (params.textureEnabled) {
-        params.texture0 = slotTextureRenderer(*device, 0);
+        params.texture0 = Record::Texture2DRenderer(device->getTexturesProperty()[0]);
     }
     if (params.secondTextureCoordinates) {
-        params.texture1 = slotTextureRenderer(*device, 1);
+        params.texture1 = Record::Texture2DRenderer(device->getTexturesProperty()[1]);
     }
     if (params.environmentMapEnabled) {
-        params.environmentMap = slotCubeRenderer(*device, 1);
+        params.environmentMap = Record::CubeRenderer(device->getTexturesProperty()[1]);
     }
     return true;
 }

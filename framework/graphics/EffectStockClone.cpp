@@ -2,7 +2,6 @@
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/StockCloneCubeAccess.h"
 #include "framework/graphics/StockCloneParameterSnapshot.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/Texture2D.h"
@@ -133,9 +132,7 @@ CloneSnapshot Effect::ReadStockCloneParametersInternal() const
     if (texture2 != nullptr) {
         values.texture2 = texture2->GetValueTexture2D();
     } else if (const EffectParameter* environmentMap = parameters["EnvironmentMap"]) {
-        if (const auto* access = VRA::Internal::Graphics::stockCloneCubeAccess.load()) {
-            values.texture2 = access->parameterCube(*environmentMap);
-        }
+        values.texture2 = environmentMap->GetValueTextureCube();
     }
     return values;
 }
@@ -231,11 +228,7 @@ void Effect::FillStockCloneDrawParamsInternal(VRA::Internal::Renderers::GpuDrawP
         params.fresnelEnabled = (s & 2) != 0;
         params.envMapSpecularEnabled = (s & 4) != 0;
         params.texture0 = sampled(0, values.texture);
-        if (const auto* access = VRA::Internal::Graphics::stockCloneCubeAccess.load()) {
-            if (const TextureCube* cube = access->textureAsCube(SampledStockTextureInternal(1, values.texture2))) {
-                params.environmentMap = cube->GetCubeRendererInternal().get();
-            }
-        }
+        params.environmentMap = CloneRecord::CubeRenderer(SampledStockTextureInternal(1, values.texture2));
         fillCloneLights(params, values, (s & 8) != 0, false);
         CloneRecord::CopyVector3(params.emissiveColor, values.emissiveColor);
         CloneRecord::CopyVector3(params.envMapSpecular, values.envMapSpecular);

@@ -2,7 +2,6 @@
 
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/GpuDrawParams.h"
-#include "framework/graphics/StockCloneCubeAccess.h"
 #include "framework/graphics/StockDefaultLighting.h"
 #include "framework/graphics/StockDrawRecord.h"
 #include "framework/graphics/StockEffectDirtyFlags.h"
@@ -16,24 +15,6 @@ namespace Dirty = VRA::Internal::Graphics::StockEffectDirtyFlags;
 namespace Record = VRA::Internal::Graphics::StockDrawRecord;
 
 namespace {
-
-TextureCube* environmentMapParameterCube(const EffectParameter& parameter)
-{
-    return parameter.GetValueTextureCube();
-}
-
-TextureCube* environmentMapTextureAsCube(Texture* texture)
-{
-    return texture != nullptr ? texture->AsTextureCubeEXT() : nullptr;
-}
-
-const VRA::Internal::Graphics::StockCloneCubeAccess StockCloneCubes{environmentMapParameterCube,
-                                                                    environmentMapTextureAsCube};
-
-// The effect core reaches cube maps only through this hook, so it is set
-// before anything can draw.
-[[maybe_unused]] const bool environmentMapCubeAccessInstalled =
-    (VRA::Internal::Graphics::stockCloneCubeAccess.exchange(&StockCloneCubes), true);
 
 // NaN counts as a colour, as a comparison with 0 says.
 bool anyNonZero(const Vector3& value)
@@ -59,8 +40,8 @@ EnvironmentMapEffect::EnvironmentMapEffect(const EnvironmentMapEffect& source)
       IEffectMatrices(),
       IEffectLights(),
       IEffectFog(),
-      ownedTexture_(source.ownedTexture_),
-      ownedEnvironmentMap_(source.ownedEnvironmentMap_),
+      texture_(source.texture_),
+      environmentMap_(source.environmentMap_),
       fresnelEnabled_(source.fresnelEnabled_),
       environmentMapSpecularEnabled_(source.environmentMapSpecularEnabled_),
       diffuseColor_(source.diffuseColor_),
@@ -72,11 +53,7 @@ EnvironmentMapEffect::EnvironmentMapEffect(const EnvironmentMapEffect& source)
     cacheEffectParameters(&source);
 }
 
-EnvironmentMapEffect::~EnvironmentMapEffect()
-{
-    ownedEnvironmentMap_.reset();
-    ownedTexture_.reset();
-}
+EnvironmentMapEffect::~EnvironmentMapEffect() = default;
 
 const std::string& EnvironmentMapEffect::GetTypeName() const
 {
@@ -119,8 +96,8 @@ void EnvironmentMapEffect::addStockParameters()
 void EnvironmentMapEffect::cacheEffectParameters(const EnvironmentMapEffect* source)
 {
     EffectParameterCollection& parameters = getParametersProperty();
-    textureParam_ = parameters["Texture"];
-    environmentMapParam_ = parameters["EnvironmentMap"];
+    texture_.Attach(parameters["Texture"]);
+    environmentMap_.Attach(parameters["EnvironmentMap"]);
     environmentMapAmountParam_ = parameters["EnvironmentMapAmount"];
     environmentMapSpecularParam_ = parameters["EnvironmentMapSpecular"];
     fresnelFactorParam_ = parameters["FresnelFactor"];
@@ -219,22 +196,22 @@ void EnvironmentMapEffect::setAlphaProperty(float value)
 
 Texture2D* EnvironmentMapEffect::getTextureProperty() const
 {
-    return textureParam_->GetValueTexture2D();
+    return texture_.Get();
 }
 
 void EnvironmentMapEffect::setTextureProperty(Texture2D* value)
 {
-    textureParam_->SetValue(value);
+    texture_.Set(value);
 }
 
 TextureCube* EnvironmentMapEffect::getEnvironmentMapProperty() const
 {
-    return environmentMapParam_->GetValueTextureCube();
+    return environmentMap_.Get();
 }
 
 void EnvironmentMapEffect::setEnvironmentMapProperty(TextureCube* value)
 {
-    environmentMapParam_->SetValue(static_cast<Texture*>(value));
+    environmentMap_.Set(value);
 }
 
 float EnvironmentMapEffect::getEnvironmentMapAmountProperty() const
@@ -279,15 +256,12 @@ void EnvironmentMapEffect::setFresnelFactorProperty(float value)
 
 void EnvironmentMapEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
-    // The parameter may refuse the texture; keep the old owner then.
-    setTextureProperty(texture.get());
-    ownedTexture_ = std::move(texture);
+    texture_.SetOwned(std::move(texture));
 }
 
 void EnvironmentMapEffect::SetOwnedEnvironmentMap(std::shared_ptr<TextureCube> environmentMap)
 {
-    setEnvironmentMapProperty(environmentMap.get());
-    ownedEnvironmentMap_ = std::move(environmentMap);
+    environmentMap_.SetOwned(std::move(environmentMap));
 }
 
 // ---- Apply

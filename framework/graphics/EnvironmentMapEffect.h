@@ -6,6 +6,7 @@
 #include "framework/graphics/IEffectMatrices.h"
 #include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
+#include "framework/graphics/StockTextureSlot.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -87,10 +88,8 @@ private:
     void applyShaderIndex();
 
     VRA::Internal::Graphics::StockLightRig lights_;
-    std::shared_ptr<Texture2D> ownedTexture_;
-    std::shared_ptr<TextureCube> ownedEnvironmentMap_;
-    EffectParameter* textureParam_ = nullptr;
-    EffectParameter* environmentMapParam_ = nullptr;
+    VRA::Internal::Graphics::StockTextureSlot<Texture2D> texture_;
+    VRA::Internal::Graphics::StockTextureSlot<TextureCube> environmentMap_;
     EffectParameter* environmentMapAmountParam_ = nullptr;
     EffectParameter* environmentMapSpecularParam_ = nullptr;
     EffectParameter* fresnelFactorParam_ = nullptr;

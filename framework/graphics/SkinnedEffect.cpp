@@ -32,7 +32,7 @@ SkinnedEffect::SkinnedEffect(const SkinnedEffect& source)
       IEffectLights(),
       IEffectFog(),
       StockShadowReceiver(),
-      ownedTexture_(source.ownedTexture_),
+      texture_(source.texture_),
       preferPerPixelLighting_(source.preferPerPixelLighting_),
       diffuseColor_(source.diffuseColor_),
       emissiveColor_(source.emissiveColor_),
@@ -88,7 +88,7 @@ void SkinnedEffect::addStockParameters()
 void SkinnedEffect::cacheEffectParameters(const SkinnedEffect* source)
 {
     EffectParameterCollection& parameters = getParametersProperty();
-    textureParam_ = parameters["Texture"];
+    texture_.Attach(parameters["Texture"]);
     diffuseColorParam_ = parameters["DiffuseColor"];
     emissiveColorParam_ = parameters["EmissiveColor"];
     specularColorParam_ = parameters["SpecularColor"];
@@ -213,14 +213,12 @@ void SkinnedEffect::setAlphaProperty(float value)
 
 Texture2D* SkinnedEffect::getTextureProperty() const
 {
-    return textureParam_ != nullptr ? textureParam_->GetValueTexture2D() : nullptr;
+    return texture_.Get();
 }
 
 void SkinnedEffect::setTextureProperty(Texture2D* value)
 {
-    if (textureParam_ != nullptr) {
-        textureParam_->SetValue(value);
-    }
+    texture_.Set(value);
 }
 
 void SkinnedEffect::setPreferPerPixelLightingProperty(bool value)
@@ -242,9 +240,7 @@ void SkinnedEffect::setWeightsPerVertexProperty(int value)
 
 void SkinnedEffect::SetOwnedTexture(std::shared_ptr<Texture2D> texture)
 {
-    // The parameter may refuse the texture; keep the old owner then.
-    setTextureProperty(texture.get());
-    ownedTexture_ = std::move(texture);
+    texture_.SetOwned(std::move(texture));
 }
 
 void SkinnedEffect::SetBoneTransforms(const std::vector<Matrix>& boneTransforms)

@@ -8,6 +8,7 @@
 #include "framework/graphics/StockLightRig.h"
 #include "framework/graphics/StockMatrixFogState.h"
 #include "framework/graphics/StockShadowReceiver.h"
+#include "framework/graphics/StockTextureSlot.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -104,8 +105,7 @@ private:
     void fillColorsAndLights(VRA::Internal::Renderers::GpuDrawParams& params) const;
 
     VRA::Internal::Graphics::StockLightRig lights_;
-    std::shared_ptr<Texture2D> ownedTexture_;
-    EffectParameter* textureParam_ = nullptr;
+    VRA::Internal::Graphics::StockTextureSlot<Texture2D> texture_;
     EffectParameter* diffuseColorParam_ = nullptr;
     EffectParameter* emissiveColorParam_ = nullptr;
     EffectParameter* specularColorParam_ = nullptr;

@@ -208,7 +208,7 @@ void SpriteBatch::storeBeginArguments(SpriteSortMode sortMode, const BlendState*
     depthStencilState_ = depthStencilState != nullptr ? *depthStencilState : DepthStencilState::None;
     rasterizerState_ = rasterizerState != nullptr ? *rasterizerState : RasterizerState::CullCounterClockwise;
     customEffect_ = effect;
-    useStockEffect_ = effect != nullptr && hasDevice() && effect->GetStockEffectKindInternal() != 0;
+    useStockEffect_ = effect != nullptr && hasDevice() && effect->IsStockEffectEXT();
     transformMatrix_ = transformMatrix;
     sortMode_ = sortMode;
     spriteQueue_.clear();

@@ -372,6 +372,19 @@ TEST_F(BasicEffectFixture, RefusedTextureKeepsTheOldOne)
     EXPECT_EQ(effect->getTextureProperty(), &kept);
 }
 
+TEST_F(BasicEffectFixture, RefusedOwnedTextureKeepsTheOldOwnerAlive)
+{
+    auto kept = std::make_shared<Texture2D>(*device, 2, 2);
+    const std::weak_ptr<Texture2D> keptWatch = kept;
+    effect->SetOwnedTexture(std::move(kept));
+    auto disposed = std::make_shared<Texture2D>(*device, 2, 2);
+    disposed->Dispose();
+    EXPECT_ANY_THROW(effect->SetOwnedTexture(disposed));
+    ASSERT_FALSE(keptWatch.expired()) << "the refused texture released the bound one";
+    EXPECT_EQ(effect->getTextureProperty(), keptWatch.lock().get());
+    EXPECT_EQ(Parameter("Texture").GetValueTexture2D(), keptWatch.lock().get());
+}
+
 class BasicEffectDrawFixture : public BasicEffectFixture {
 protected:
     void Draw() { VraTest::DrawOneTriangle(*device, vertices); }

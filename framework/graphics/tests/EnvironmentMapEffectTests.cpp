@@ -1,6 +1,6 @@
 #include "framework/graphics/BasicEffect.h"
 #include "framework/graphics/EnvironmentMapEffect.h"
-#include "framework/graphics/StockCloneCubeAccess.h"
+#include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/TextureCube.h"
@@ -161,18 +161,19 @@ TEST_F(EnvironmentMapEffectFixture, NoCubeMapLeavesTheRecordDefault)
     EXPECT_EQ(Record().environmentMap, nullptr);
 }
 
-TEST_F(EnvironmentMapEffectFixture, CubeAccessIsInstalledAtStartUp)
+TEST_F(EnvironmentMapEffectFixture, APlainCopyDrawsTheCubeInItsSlot)
 {
-    const VRA::Internal::Graphics::StockCloneCubeAccess* access =
-        VRA::Internal::Graphics::stockCloneCubeAccess.load();
-    ASSERT_NE(access, nullptr);
     TextureCube cube(*device, 2, false, SurfaceFormat::Color);
-    Texture2D flat(*device, 2, 2);
+    Texture2D texture(*device, 2, 2);
     effect->setEnvironmentMapProperty(&cube);
-    EXPECT_EQ(access->parameterCube(Parameter("EnvironmentMap")), &cube);
-    EXPECT_EQ(access->textureAsCube(&cube), &cube);
-    EXPECT_EQ(access->textureAsCube(&flat), nullptr);
-    EXPECT_EQ(access->textureAsCube(nullptr), nullptr);
+    effect->setTextureProperty(&texture);
+    effect->Apply();
+    Effect copy(*effect);
+    copy.Apply();
+    auto record = VRA::Internal::Renderers::GpuDrawParams::Defaults();
+    copy.FillGpuDrawParams(record);
+    EXPECT_TRUE(record.environmentMapEnabled);
+    EXPECT_EQ(record.environmentMap, cube.GetCubeRendererInternal().get());
 }
 
 TEST_F(EnvironmentMapEffectFixture, CloneKeepsMapsSwitchesAndSharedOwnership)

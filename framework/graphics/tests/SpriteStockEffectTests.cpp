@@ -229,6 +229,33 @@ TEST_F(SpriteStockEffectTest, ARunBecomesOneIndexedDrawWithTheEffectsMatricesAnd
     EXPECT_TRUE(log->sprites.empty());
 }
 
+TEST_F(SpriteStockEffectTest, APlainCopyOfABasicEffectDrawsThroughItWithTheCopysMatrices)
+{
+    BasicEffect basic(*device);
+    basic.setTextureEnabledProperty(true);
+    basic.setWorldProperty(Matrix::CreateTranslation(5, 6, 7));
+    basic.setProjectionProperty(Matrix::CreateOrthographicOffCenter(0, 800, 480, 0, 0, 1));
+    basic.Apply();
+    Effect copy(basic);
+    // Changed after the copy: only the copy's own values may reach the draw.
+    basic.setWorldProperty(Matrix::CreateScale(3));
+    basic.Apply();
+    const Matrix copyWorldViewProj = copy.getParametersProperty()["WorldViewProj"]->GetValueMatrix();
+    ASSERT_FALSE(VraTest::MatrixHasBits(copyWorldViewProj, Matrix::getIdentityProperty()));
+    BeginWith(copy);
+    batch().Draw(texture(), Vector2(1, 2), Color::White);
+    ASSERT_NO_THROW(batch().End());
+
+    EXPECT_EQ(DrawCalls(), std::vector<std::string>{"DrawIndexedPrimitivesEx 0 2"});
+    ASSERT_EQ(renderer().draws.size(), 1u);
+    const VRA::Testing::RecordedDraw& draw = renderer().draws[0];
+    const Matrix product = draw.world * draw.view * draw.projection;
+    EXPECT_TRUE(VraTest::MatrixHasBits(product, copyWorldViewProj));
+    EXPECT_TRUE(draw.params.textureEnabled);
+    EXPECT_EQ(draw.params.texture0, texture().GetTextureRendererInternal().get());
+    EXPECT_TRUE(log->sprites.empty()) << "the copy went to the renderer's sprite batcher";
+}
+
 TEST_F(SpriteStockEffectTest, RunsSplitAtATextureChangeAndAfter2048Sprites)
 {
     BasicEffect effect(*device);

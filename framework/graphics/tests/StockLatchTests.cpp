@@ -3,7 +3,6 @@
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IEffectMatrices.h"
-#include "framework/graphics/StockCloneCubeAccess.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/TextureCube.h"
 #include "framework/graphics/tests/DeviceTestSupport.h"
@@ -164,25 +163,16 @@ TEST_F(StockLatchFixture, UntexturedLatchKeepsItsTextureFields)
     EXPECT_EQ(Draw().texture0, RendererOf(*first)) << "a field the draw does not sample was refreshed";
 }
 
-TEST_F(StockLatchFixture, EnvironmentMapNeedsTheCubeHook)
+TEST_F(StockLatchFixture, EnvironmentMapIsTheCubeInSlotOne)
 {
     effect->environment = true;
     TextureCube cube(*device, 2, false, SurfaceFormat::Color);
+    Texture2D flat(*device, 2, 2);
     device->getTexturesProperty()(1, &cube);
-    // The environment-map effect installs its own hook at start-up.
-    const VRA::Internal::Graphics::StockCloneCubeAccess* installed =
-        VRA::Internal::Graphics::stockCloneCubeAccess.exchange(nullptr);
     effect->Apply();
-    const GpuDrawParams unhooked = Draw();
-
-    static const VRA::Internal::Graphics::StockCloneCubeAccess access{
-        [](const EffectParameter&) -> TextureCube* { return nullptr; },
-        [](Texture* texture) { return texture != nullptr ? texture->AsTextureCubeEXT() : nullptr; }};
-    VRA::Internal::Graphics::stockCloneCubeAccess.store(&access);
-    const GpuDrawParams hooked = Draw();
-    VRA::Internal::Graphics::stockCloneCubeAccess.store(installed);
-    EXPECT_EQ(unhooked.environmentMap, nullptr);
-    EXPECT_EQ(hooked.environmentMap, cube.GetCubeRendererInternal().get());
+    EXPECT_EQ(Draw().environmentMap, cube.GetCubeRendererInternal().get());
+    device->getTexturesProperty()(1, &flat);
+    EXPECT_EQ(Draw().environmentMap, nullptr) << "a 2-D texture in slot 1 is no cube";
 }
 
 TEST_F(StockLatchFixture, BonePaletteIsAColumnPerRegisterArray)
