@@ -1,11 +1,9 @@
-#include "framework/graphics/BufferDataChecks.h"
 #include "framework/graphics/CompiledEffectParameterDescription.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/ICompiledEffectRuntime.h"
 #include "framework/graphics/StockCloneParameterSnapshot.h"
 #include "runtime/InvalidOperationException.h"
-#include "runtime/ObjectDisposedException.h"
 
 namespace Microsoft::Xna::Framework::Graphics {
 
