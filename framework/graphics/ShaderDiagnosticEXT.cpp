@@ -1,5 +1,7 @@
 #include "framework/graphics/ShaderDiagnosticEXT.h"
 
+#include "runtime/AsciiText.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -20,17 +22,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
-}
-
 std::string_view trimBlanks(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -41,11 +32,6 @@ std::string_view trimBlanks(std::string_view text)
         text.remove_suffix(1);
     }
     return text;
-}
-
-bool endsWith(std::string_view text, std::string_view tail)
-{
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 // Reads a run of digits at `pos`. An empty run or one above the largest
@@ -156,8 +142,8 @@ std::optional<SourceLocation> colonSeparatedNumbers(std::string_view text)
         if (!second || !expect(text, pos, ':')) {
             continue;
         }
-        const std::string prefix(trimBlanks(lowerAscii(text.substr(0, colon))));
-        if (*first == 0 || endsWith(prefix, "error") || endsWith(prefix, "warning") || endsWith(prefix, "info")) {
+        const std::string prefix(trimBlanks(System::detail::ToAsciiLower(text.substr(0, colon))));
+        if (*first == 0 || prefix.ends_with("error") || prefix.ends_with("warning") || prefix.ends_with("info")) {
             return SourceLocation{*second, 0};
         }
         return SourceLocation{*first, *second};
@@ -248,7 +234,7 @@ std::vector<ShaderDiagnosticEXT> ShaderDiagnosticEXT::parseCompilerLog(std::stri
         if (line.empty()) {
             continue;
         }
-        const std::string lower = lowerAscii(line);
+        const std::string lower = System::detail::ToAsciiLower(line);
         const SourceLocation location = locate(line);
         diagnostics.emplace_back(severityOf(lower), stageOf(lower, fallbackStage), sourceLabel, location.line,
                                  location.column, std::string(line));
