@@ -3,6 +3,8 @@
 #include "framework/graphics/EffectParameter.h"
 #include "framework/graphics/GpuDrawParams.h"
 #include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/PbrEffect.h"
+#include "framework/graphics/SkinnedPbrEffect.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/tests/DeviceTestSupport.h"
 #include "framework/graphics/tests/EffectTestSupport.h"
@@ -94,6 +96,12 @@ TEST_F(EffectCloneFixture, DisposedEffectsAreNeitherClonedNorCopied)
     auto compiled = Compiled();
     compiled->Dispose();
     EXPECT_THROW(compiled->Clone(), System::ObjectDisposedException);
+    PbrEffect pbr(*device);
+    pbr.Dispose();
+    EXPECT_THROW(pbr.Clone(), System::ObjectDisposedException);
+    SkinnedPbrEffect skinnedPbr(*device);
+    skinnedPbr.Dispose();
+    EXPECT_THROW(skinnedPbr.Clone(), System::ObjectDisposedException);
 }
 
 TEST_F(EffectCloneFixture, PlainCopyIsNoStockEffectAndDrawsNothingOfItsOwn)
