@@ -94,6 +94,9 @@ void VudoZIEffectRenderer::UseWhenLinked() const
 {
     if (program_.is_linked()) {
         program_.use();
+        if (const auto registry = registry_.lock()) {
+            registry->program_in_use().forget();
+        }
     }
 }
 

@@ -324,7 +324,7 @@ void VudoZIRenderer::DrawWithColoredProgram(const IVertexBufferRenderer& vertexR
     Prog3D& program = stockPrograms_[static_cast<std::size_t>(StockProgram::Colored)];
     float wvp[16];
     ((world * view) * projection).ToColumnMajor(wvp);
-    program.program.use();
+    registry_->program_in_use().use(program.program);
     const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, 1u);  // the stock program writes output 0 only
     program.SetUniformMatrix4(program.Location(kSlotWvp), wvp);
     program.SetUniform(program.Location(kSlotDiffuseColor), 1.0f, 1.0f, 1.0f, 1.0f);

@@ -144,6 +144,7 @@ void VudoZIRenderer::BindCompiledEffectForDrawEXT(const CompiledEffectStreamEXT*
     // Another program may have been used since the pass: rebinding puts the pair's back.
     VRASHADER_glBindShaders(nullptr, nullptr);
     VRASHADER_glBindShaders(vertexShader, pixelShader);
+    registry_->program_in_use().forget();
     const VRASHADER_parseData* vertexData = VRASHADER_glGetShaderParseData(vertexShader);
     const VRASHADER_parseData* pixelData = VRASHADER_glGetShaderParseData(pixelShader);
     if (vertexData == nullptr || pixelData == nullptr) {

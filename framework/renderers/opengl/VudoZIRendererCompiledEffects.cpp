@@ -30,6 +30,8 @@ bool DesktopContextCompilesGlsl120()
 
 VRASHADER_glContext* VudoZIRenderer::GetVraShaderContextEXT()
 {
+    // The translator makes its own programs current.
+    registry_->program_in_use().forget();
     if (vraShaderContext_ != nullptr) {
         return vraShaderContext_;
     }

@@ -11,6 +11,7 @@ void VudoZIRenderer::TakeContextIfElsewhere() const
         return;
     }
     EnsureCallingThreadContext(context);
+    registry_->program_in_use().forget();
 }
 
 }  // namespace VRA::Internal::Renderers::VudoZI

@@ -197,7 +197,7 @@ void VudoZIRenderer::DrawPrimitivesEx(const IVertexBufferRenderer& vertexRendere
     const std::uint64_t stride = StockStride(vertices, record);
     RequireDeclarationFitsStockProgramEXT(vertices.Declaration(), stride, record);
     Prog3D& program = SelectProgram(stride, record);
-    program.program.use();
+    registry_->program_in_use().use(program.program);
     BindDrawParams(program, world, view, projection, record);
     const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     TraceBoundTextureUnit("draw-arrays-3d", 0);
@@ -255,7 +255,7 @@ void VudoZIRenderer::DrawIndexedPrimitivesEx(const IVertexBufferRenderer& vertex
     const std::uint64_t stride = StockStride(vertices, record);
     RequireDeclarationFitsStockProgramEXT(vertices.Declaration(), stride, record);
     Prog3D& program = SelectProgram(stride, record);
-    program.program.use();
+    registry_->program_in_use().use(program.program);
     BindDrawParams(program, world, view, projection, record);
     const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     const DrawVertexArrayRelease release;
@@ -430,7 +430,7 @@ void VudoZIRenderer::DrawInstancedPrimitivesEx(const IVertexBufferRenderer& vert
         BindCustomEffectMatrices(*record.shaderProgram, world, view, projection);
     } else {
         program = &SelectProgram(stride, record);
-        program->program.use();
+        registry_->program_in_use().use(program->program);
         BindDrawParams(*program, world, view, projection, record);
     }
     {

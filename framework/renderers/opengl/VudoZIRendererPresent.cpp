@@ -119,6 +119,8 @@ void VudoZIRenderer::Present()
         return;
     }
     EnsureCallingThreadContext(*platformContext_);
+    // The platform's swap may run GL of its own.
+    registry_->program_in_use().forget();
     if (BackBufferBound()) {
         BindDefaultFramebuffer();
     }

@@ -85,7 +85,7 @@ void VudoZISpriteBatchRenderer::FlushBatch()
         if (!programError_.empty()) {
             throw System::InvalidOperationException(programError_);
         }
-        program_.use();
+        UseSpriteProgram();
     }
     const SpriteViewportPlan viewport = ApplyFlushViewport();
     const std::array<float, 16> projection = SpriteProjection(transform_, viewport.logicalWidth, viewport.logicalHeight);

@@ -99,6 +99,14 @@ VudoZISpriteBatchRenderer::VudoZISpriteBatchRenderer(
     }
 }
 
+void VudoZISpriteBatchRenderer::UseSpriteProgram()
+{
+    program_.use();
+    if (const auto registry = registry_.lock()) {
+        registry->program_in_use().forget();
+    }
+}
+
 VudoZISpriteBatchRenderer::~VudoZISpriteBatchRenderer()
 {
     if (const auto registry = registry_.lock()) {
@@ -117,7 +125,7 @@ void VudoZISpriteBatchRenderer::InitializeResources()
     if (!programError_.empty()) {
         std::cerr << "[VRA VudoZI] " << programError_ << '\n';
     } else {
-        program_.use();
+        UseSpriteProgram();
         const int sampler = program_.uniform_location("texture1");
         if (sampler >= 0) {
             program_.set_uniform(sampler, 0);

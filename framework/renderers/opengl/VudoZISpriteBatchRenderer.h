@@ -100,6 +100,8 @@ private:
     void ApplySamplerToUnitZero() const;
     void UploadAndDraw(std::uint32_t outputMask);
     void ForgetPending() noexcept;
+    // The stock draws track the current program; this one is made current behind them.
+    void UseSpriteProgram();
 
     vudozi::Device& device_;
     vudozi::Program program_;

@@ -33,6 +33,7 @@ std::size_t ResourceRegistry::size() const noexcept
 
 void ResourceRegistry::OnContextLost()
 {
+    programInUse_.forget();
     const std::lock_guard lock(resourcesMutex_);
     for (RecoverableResource* resource : resources_) {
         resource->release_gl_handle_only();
@@ -41,6 +42,7 @@ void ResourceRegistry::OnContextLost()
 
 void ResourceRegistry::OnContextRestored()
 {
+    programInUse_.forget();
     const std::lock_guard lock(resourcesMutex_);
     for (RecoverableResource* resource : resources_) {
         resource->recreate_gl_resource();

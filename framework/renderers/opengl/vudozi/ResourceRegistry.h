@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/renderers/opengl/metagl/ContextListener.h"
+#include "framework/renderers/opengl/vudozi/ProgramInUse.h"
 #include "framework/renderers/opengl/vudozi/RecoverableResource.h"
 
 #include <mutex>
@@ -35,6 +36,9 @@ public:
     // Whether a loss announced on the calling thread reaches this registry.
     [[nodiscard]] bool listens_on_calling_thread() const noexcept;
 
+    // The context's current program, shared by everything that makes one current.
+    [[nodiscard]] ProgramInUse& program_in_use() noexcept { return programInUse_; }
+
 private:
     mutable std::mutex resourcesMutex_;
     std::vector<RecoverableResource*> resources_;
@@ -43,6 +47,7 @@ private:
     mutable std::mutex registrationMutex_;
     bool registered_ = false;
     std::thread::id listeningThread_;
+    ProgramInUse programInUse_;
 };
 
 }  // namespace vudozi
