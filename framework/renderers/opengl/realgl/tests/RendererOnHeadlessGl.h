@@ -5,6 +5,7 @@
 #include "framework/renderers/opengl/VudoZIIndexBufferRenderer.h"
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 #include "framework/renderers/opengl/VudoZIVertexBufferRenderer.h"
+#include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/realgl/tests/TexelProbe.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"

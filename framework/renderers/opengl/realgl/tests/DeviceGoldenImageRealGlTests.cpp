@@ -1,0 +1,282 @@
+// Whole-stack pictures: a GraphicsDevice on the OpenGL renderer draws a small
+// scene into a render target, and the read-back pixels are compared with a
+// committed PNG.
+//
+// To rewrite a reference after an intended change, run with
+// VRA_UPDATE_GOLDEN=1, look at the new PNG under golden/, and commit it:
+//   VRA_UPDATE_GOLDEN=1 build/test/framework/renderers/opengl/realgl/vra_renderer_opengl_gl_tests
+//       --gtest_filter='DeviceGoldenImage*'
+
+#include "framework/graphics/BasicEffect.h"
+#include "framework/graphics/BlendState.h"
+#include "framework/graphics/DepthStencilState.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/ImageLoader.h"
+#include "framework/graphics/IndexBuffer.h"
+#include "framework/graphics/RasterizerState.h"
+#include "framework/graphics/RenderTarget2D.h"
+#include "framework/graphics/SamplerState.h"
+#include "framework/graphics/SpriteBatch.h"
+#include "framework/graphics/Texture2D.h"
+#include "framework/graphics/VertexBuffer.h"
+#include "framework/graphics/VertexPositionNormalTexture.h"
+#include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Microsoft::Xna::Framework::Color;
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Rectangle;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::BasicEffect;
+using Microsoft::Xna::Framework::Graphics::BlendState;
+using Microsoft::Xna::Framework::Graphics::BufferUsage;
+using Microsoft::Xna::Framework::Graphics::DepthFormat;
+using Microsoft::Xna::Framework::Graphics::DepthStencilState;
+using Microsoft::Xna::Framework::Graphics::DirectionalLight;
+using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+using Microsoft::Xna::Framework::Graphics::IndexBuffer;
+using Microsoft::Xna::Framework::Graphics::IndexElementSize;
+using Microsoft::Xna::Framework::Graphics::PrimitiveType;
+using Microsoft::Xna::Framework::Graphics::RasterizerState;
+using Microsoft::Xna::Framework::Graphics::RenderTarget2D;
+using Microsoft::Xna::Framework::Graphics::RenderTargetUsage;
+using Microsoft::Xna::Framework::Graphics::SamplerState;
+using Microsoft::Xna::Framework::Graphics::SpriteBatch;
+using Microsoft::Xna::Framework::Graphics::SpriteSortMode;
+using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
+using Microsoft::Xna::Framework::Graphics::Texture2D;
+using Microsoft::Xna::Framework::Graphics::VertexBuffer;
+using Microsoft::Xna::Framework::Graphics::VertexPositionNormalTexture;
+
+constexpr int kGoldenSize = 64;
+
+std::filesystem::path GoldenPath(const std::string& name)
+{
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+}
+
+bool UpdatingGoldens()
+{
+    const char* value = std::getenv("VRA_UPDATE_GOLDEN");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// Orange and cream squares of two texels, so that the texture's orientation
+// and point sampling both show.
+Texture2D CheckerTexture(GraphicsDevice& device)
+{
+    constexpr int size = 8;
+    std::vector<Color> texels;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool dark = ((x / 2) + (y / 2)) % 2 == 0;
+            texels.push_back(dark ? Color(230, 110, 20) : Color(250, 240, 210));
+        }
+    }
+    // One corner marked, so that a mirrored picture differs.
+    texels[0] = Color(20, 20, 200);
+    Texture2D texture(device, size, size);
+    texture.SetData(texels.data(), static_cast<int>(texels.size()));
+    return texture;
+}
+
+// Four vertices a face with outward normals; texture coordinates run over
+// each face once.
+std::vector<VertexPositionNormalTexture> CubeVertices()
+{
+    const std::array<Vector3, 6> normals{Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 1, 0),
+        Vector3(0, -1, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)};
+    std::vector<VertexPositionNormalTexture> vertices;
+    for (const Vector3& normal : normals) {
+        // Two edges across the face, with side1 x side2 = normal.
+        const Vector3 side1(normal.Y, normal.Z, normal.X);
+        const Vector3 side2 = Vector3::Cross(normal, side1);
+        vertices.emplace_back((normal - side1 - side2) * 0.5f, normal, Vector2(0, 1));
+        vertices.emplace_back((normal - side1 + side2) * 0.5f, normal, Vector2(0, 0));
+        vertices.emplace_back((normal + side1 + side2) * 0.5f, normal, Vector2(1, 0));
+        vertices.emplace_back((normal + side1 - side2) * 0.5f, normal, Vector2(1, 1));
+    }
+    return vertices;
+}
+
+// Clockwise seen from outside, the front face under the default culling.
+std::vector<std::uint16_t> CubeIndices()
+{
+    std::vector<std::uint16_t> indices;
+    for (std::uint16_t face = 0; face < 6; ++face) {
+        const auto first = static_cast<std::uint16_t>(face * 4);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            indices.push_back(static_cast<std::uint16_t>(first + corner));
+        }
+    }
+    return indices;
+}
+
+void DrawLitCube(GraphicsDevice& device, Texture2D& texture)
+{
+    const auto vertexData = CubeVertices();
+    const auto indexData = CubeIndices();
+    VertexBuffer vertices(device, VertexPositionNormalTexture::getVertexDeclarationStatic(),
+        static_cast<int>(vertexData.size()), BufferUsage::WriteOnly);
+    vertices.SetData(vertexData.data(), static_cast<int>(vertexData.size()));
+    IndexBuffer indices(device, IndexElementSize::SixteenBits, static_cast<int>(indexData.size()), BufferUsage::WriteOnly);
+    indices.SetData(indexData.data(), static_cast<int>(indexData.size()));
+
+    BasicEffect effect(device);
+    effect.setWorldProperty(Matrix::CreateRotationY(0.6f) * Matrix::CreateRotationX(0.45f));
+    effect.setViewProperty(Matrix::CreateLookAt(Vector3(0, 0, 2.6f), Vector3(0, 0, 0), Vector3(0, 1, 0)));
+    effect.setProjectionProperty(
+        Matrix::CreatePerspectiveFieldOfView(std::numbers::pi_v<float> / 4.0f, 1.0f, 0.1f, 10.0f));
+    effect.setTextureProperty(&texture);
+    effect.setTextureEnabledProperty(true);
+    effect.setLightingEnabledProperty(true);
+    effect.setAmbientLightColorProperty(Vector3(0.2f, 0.2f, 0.25f));
+    DirectionalLight& light = *effect.getDirectionalLight0Property();
+    light.setEnabledProperty(true);
+    light.setDirectionProperty(Vector3::Normalize(Vector3(-0.6f, -0.8f, -1.0f)));
+    light.setDiffuseColorProperty(Vector3(1.0f, 0.95f, 0.85f));
+    light.setSpecularColorProperty(Vector3(0, 0, 0));
+
+    device.getSamplerStatesProperty()(0, SamplerState::PointClamp);
+    device.setDepthStencilStateProperty(DepthStencilState::Default);
+    device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+    device.setBlendStateProperty(BlendState::Opaque);
+    device.SetVertexBuffer(&vertices);
+    device.SetIndexBuffer(&indices);
+    effect.Apply();
+    device.DrawIndexedPrimitives(PrimitiveType::TriangleList, 0, 0, static_cast<int>(vertexData.size()), 0,
+        static_cast<int>(indexData.size()) / 3);
+    device.SetVertexBuffer(nullptr);
+    device.SetIndexBuffer(nullptr);
+}
+
+// One opaque sprite over the top-left corner, and a half-transparent red one
+// (premultiplied) over the cube's lower right.
+void DrawSprites(GraphicsDevice& device, Texture2D& checker)
+{
+    Texture2D white(device, 1, 1);
+    const Color opaqueWhite(255, 255, 255);
+    white.SetData(&opaqueWhite, 1);
+
+    SpriteBatch sprites(device);
+    sprites.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, &SamplerState::PointClamp, nullptr, nullptr);
+    sprites.Draw(checker, Rectangle(2, 2, 16, 16), Color(255, 255, 255));
+    sprites.Draw(white, Rectangle(36, 40, 24, 14), Color(255, 0, 0) * 0.5f);
+    sprites.End();
+}
+
+std::vector<std::uint8_t> RenderScene(GraphicsDevice& device)
+{
+    RenderTarget2D target(device, kGoldenSize, kGoldenSize, false, SurfaceFormat::Color, DepthFormat::Depth24, 0,
+        RenderTargetUsage::DiscardContents);
+    Texture2D checker = CheckerTexture(device);
+    device.SetRenderTarget(&target);
+    device.Clear(Color(40, 44, 60));
+    DrawLitCube(device, checker);
+    DrawSprites(device, checker);
+    device.SetRenderTarget(nullptr);
+
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kGoldenSize) * kGoldenSize * 4);
+    target.GetData(pixels.data(), static_cast<int>(pixels.size()));
+    return pixels;
+}
+
+// Empty when no channel differs by more than the tolerance; otherwise how the pictures differ.
+std::string DescribeDifference(
+    const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& actual, int tolerance)
+{
+    int differing = 0;
+    int largest = 0;
+    int firstIndex = -1;
+    for (std::size_t pixel = 0; pixel * 4 < actual.size(); ++pixel) {
+        int pixelLargest = 0;
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            const int delta = std::abs(int(expected[pixel * 4 + channel]) - int(actual[pixel * 4 + channel]));
+            pixelLargest = std::max(pixelLargest, delta);
+        }
+        if (pixelLargest > tolerance) {
+            ++differing;
+            largest = std::max(largest, pixelLargest);
+            if (firstIndex < 0) {
+                firstIndex = static_cast<int>(pixel);
+            }
+        }
+    }
+    if (differing == 0) {
+        return {};
+    }
+    std::ostringstream text;
+    text << differing << " pixels differ by more than " << tolerance << ", by up to " << largest
+         << " in a channel; the first at (" << firstIndex % kGoldenSize << ", " << firstIndex / kGoldenSize << ")";
+    return text.str();
+}
+
+struct GoldenProfileCase {
+    VraTest::HeadlessGlDevice::GlProfile profile;
+    const char* name;
+    // Largest difference allowed in a channel.
+    int tolerance;
+    // One profile draws the reference; the others are held to it.
+    bool writesReference;
+};
+
+void PrintTo(const GoldenProfileCase& profileCase, std::ostream* out)
+{
+    *out << profileCase.name;
+}
+
+void ExpectMatchesGolden(const std::string& name, const GoldenProfileCase& profileCase,
+    const std::vector<std::uint8_t>& pixels)
+{
+    using VRA::Internal::Graphics::ImageLoader;
+    const std::filesystem::path golden = GoldenPath(name);
+    if (UpdatingGoldens() && profileCase.writesReference) {
+        ImageLoader::SavePng(pixels.data(), kGoldenSize, kGoldenSize, golden.string());
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; VRA_UPDATE_GOLDEN=1 writes it";
+    const auto reference = ImageLoader::Load(golden.string());
+    ASSERT_EQ(reference.width, kGoldenSize);
+    ASSERT_EQ(reference.height, kGoldenSize);
+    const std::string difference = DescribeDifference(reference.pixels, pixels, profileCase.tolerance);
+    if (!difference.empty()) {
+        const std::filesystem::path actual
+            = std::filesystem::path(::testing::TempDir()) / (name + "." + profileCase.name + ".actual.png");
+        ImageLoader::SavePng(pixels.data(), kGoldenSize, kGoldenSize, actual.string());
+        ADD_FAILURE() << name << " on " << profileCase.name << ": " << difference << "; the picture drawn is in "
+                      << actual;
+    }
+}
+
+class DeviceGoldenImageRealGlTest : public ::testing::TestWithParam<GoldenProfileCase> {};
+
+TEST_P(DeviceGoldenImageRealGlTest, LitTexturedCubeAndSpritesMatchTheReference)
+{
+    VraTest::HeadlessGlDevice headless(kGoldenSize, kGoldenSize, GetParam().profile);
+    ExpectMatchesGolden("LitTexturedCubeAndSprites", GetParam(), RenderScene(headless.Device()));
+}
+
+// llvmpipe draws the same bits on every run, so desktop GL must match exactly.
+// The ES dialects compute the stock programs' colours at their own precision,
+// which moves some channels by one step.
+INSTANTIATE_TEST_SUITE_P(Profiles, DeviceGoldenImageRealGlTest,
+    ::testing::Values(GoldenProfileCase{VraTest::HeadlessGlDevice::GlProfile::OpenGL33Core, "OpenGL33Core", 0, true},
+        GoldenProfileCase{VraTest::HeadlessGlDevice::GlProfile::OpenGLES30, "OpenGLES30", 1, false},
+        GoldenProfileCase{VraTest::HeadlessGlDevice::GlProfile::WebGL2, "WebGL2", 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
