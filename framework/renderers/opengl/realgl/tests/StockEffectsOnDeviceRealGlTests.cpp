@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace StockEffectsOnDevice {
 
 using namespace Microsoft::Xna::Framework;
 using namespace Microsoft::Xna::Framework::Graphics;
@@ -220,4 +220,4 @@ INSTANTIATE_TEST_SUITE_P(StockEffects, StockEffectOnDeviceRealGlTest,
         StockEffectCase{"SkinnedPbr", DrawSkinnedPbr, false, kClear}),
     [](const ::testing::TestParamInfo<StockEffectCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace StockEffectsOnDevice
