@@ -205,7 +205,7 @@ bool TerrainRenderer::CanPatchModelValue(std::uint16_t value, const TileCoverage
     const auto type = static_cast<std::uint16_t>(value >> 4);
     const BlockDefinition& definition = BlockDefinitionRegistry::Instance().Get(type);
     return ListsModelIcon(stillModelIcons_, type) && type != kEditSecretType && !IsTerrainOccluder(value, coverage)
-        && !definition.water && definition.frameCount == 0 && !HasGrassTop(type);
+        && !definition.water && definition.frameCount == 0 && !HasGrassTop(type) && !HasRelief(type);
 }
 
 bool TerrainRenderer::PatchableChange(const Worlds::World& world, const Worlds::World::BlockChange& change,
@@ -214,7 +214,7 @@ bool TerrainRenderer::PatchableChange(const Worlds::World& world, const Worlds::
     const std::uint16_t before = change.before.value();
     const std::uint16_t after = change.after.value();
     if (IsSawValue(before) && IsSawValue(after)) {
-        return true;
+        return !HasRelief(Worlds::Block(before).type()) && !HasRelief(Worlds::Block(after).type());
     }
     if (!CanPatchModelValue(before, coverage) || !CanPatchModelValue(after, coverage)) {
         return false;
