@@ -122,10 +122,10 @@ void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& w
 
 PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const
 {
-    const int n = grid_.ChunksPerAxis();
+    const RenderChunkGrid::ChunkCoordinates at = grid_.CoordinatesOf(index);
     PreparedChunk chunk;
     ChunkBuild& build = chunk.build;
-    build = TerrainChunkMesher::BuildChunk(inputs, index % n, index / (n * n), (index / n) % n);
+    build = TerrainChunkMesher::BuildChunk(inputs, at.x, at.y, at.z);
     chunk.opaque = build.opaqueBuilder.Take();
     chunk.cutout = build.cutoutBuilder.Take();
     chunk.transparent = build.transparentBuilder.Take();
@@ -181,8 +181,7 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, std::int32_t index, Pr
         slot.grass = UploadLitTexturedMeshParts(device, prepared.grass);
     }
 
-    const int n = grid_.ChunksPerAxis();
-    const RenderChunkGrid::ChunkCoordinates chunk{index % n, index / (n * n), (index / n) % n};
+    const RenderChunkGrid::ChunkCoordinates chunk = grid_.CoordinatesOf(index);
     UploadReliefs(device, chunk, prepared, replace);
     MergeAnimBlocks(Grass, build.grassBlocks, chunk, replace);
     MergeAnimBlocks(Water, build.waterBlocks, chunk, replace);
@@ -289,7 +288,8 @@ std::int64_t TerrainRenderer::StaticChunkCount() const
 
 std::int32_t TerrainRenderer::VertexCount() const
 {
-    return CountDrawnMeshes([](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.VertexCount(); });
+    return CountDrawnMeshes(
+        [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.VertexCount(); });
 }
 
 std::int32_t TerrainRenderer::PrimitiveCount() const
