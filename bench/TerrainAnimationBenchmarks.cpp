@@ -40,7 +40,7 @@ public:
             }
         }
         terrain_ = std::make_unique<OmbrixDravlin::Game::TerrainRenderer>(
-            device_.device(), world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, false, nullptr);
+            device_.device(), world_, atlas_, coverage_, false, std::vector<std::uint16_t>{}, nullptr, false, nullptr);
     }
 
     GraphicsDevice& device() { return device_.device(); }

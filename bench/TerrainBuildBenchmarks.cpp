@@ -25,7 +25,7 @@ public:
     std::unique_ptr<TerrainRenderer> Build(int threads)
     {
         return std::make_unique<TerrainRenderer>(device_.device(), world_, atlas_, coverage_, false,
-                                                 std::vector<std::uint16_t>{}, true, nullptr, threads);
+                                                 std::vector<std::uint16_t>{}, nullptr, true, nullptr, threads);
     }
 
     TerrainBench::DiscardingDevice& device() { return device_; }

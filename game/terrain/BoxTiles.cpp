@@ -19,7 +19,8 @@ void ConfigureInnerPillarBoxFaces(int type, const UvRect& tile, BoxFaceStyles& f
         faces[5].visible = false;
     } else if (type == 182 || type == 183) {
         const float w = tile.right - tile.left;
-        faces.fill(BoxFaceStyle{true, UvRect{tile.left + 0.40625f * w, tile.top, tile.left + 0.59375f * w, tile.bottom}});
+        const UvRect middle{tile.left + 0.40625f * w, tile.top, tile.left + 0.59375f * w, tile.bottom};
+        faces.fill(BoxFaceStyle{true, middle});
     } else if (type == 384 || type == 385) {
         const UvRect centre = SwatchUv(tile, 0.5f, 0.5f);
         faces[0] = {true, tile};

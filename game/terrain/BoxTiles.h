@@ -11,7 +11,8 @@ namespace OmbrixDravlin::Game {
 // flat plates.
 void ConfigureInnerPillarBoxFaces(
     int type, const VraEngine::Graphics::UvRect& tile, VraEngine::Graphics::BoxFaceStyles& faces);
-void ConfigureThinBarFaces(int type, const VraEngine::Graphics::UvRect& tile, VraEngine::Graphics::BoxFaceStyles& faces);
+void ConfigureThinBarFaces(
+    int type, const VraEngine::Graphics::UvRect& tile, VraEngine::Graphics::BoxFaceStyles& faces);
 VraEngine::Graphics::PlateAxis GetInnerFlatPlateAxis(int type, bool alongX);
 
 } // namespace OmbrixDravlin::Game

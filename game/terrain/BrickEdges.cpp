@@ -24,7 +24,8 @@ const std::array<TileEdges, 3> kTiles = {{
 
 const TileEdges* FindTile(std::uint16_t type)
 {
-    const auto found = std::find_if(kTiles.begin(), kTiles.end(), [type](const TileEdges& t) { return t.type == type; });
+    const auto found
+        = std::find_if(kTiles.begin(), kTiles.end(), [type](const TileEdges& t) { return t.type == type; });
     return found == kTiles.end() ? nullptr : &*found;
 }
 

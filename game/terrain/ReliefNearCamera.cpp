@@ -4,7 +4,6 @@
 #include "game/terrain/TerrainMeshUpload.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -36,11 +35,6 @@ float DistanceToBox(const Vector3& point, const Vector3& boxMin, const Vector3& 
     const float dy = AxisExcess(point.Y, boxMin.Y, boxMax.Y);
     const float dz = AxisExcess(point.Z, boxMin.Z, boxMax.Z);
     return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-bool BuildIsReady(const std::future<ReliefMeshData>& build)
-{
-    return build.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool HasTriangles(const VraEngine::Graphics::MeshData& mesh)
@@ -101,11 +95,11 @@ void ReliefNearCamera::Update(GraphicsDevice& device, const Vector3& centre, flo
         const float distance = DistanceToBox(centre, chunk.boxMin, chunk.boxMax);
         chunk.near = distance <= radius;
         if (chunk.pending.valid()) {
-            if (!BuildIsReady(chunk.pending)) {
+            if (!ReliefRetiredBuilds::Finished(chunk.pending)) {
                 ++inFlight;
                 continue;
             }
-            Collect(device, chunk, distance, radius);
+            Finish(device, chunk, chunk.pending, distance <= radius + kKeepMargin);
         }
         if (chunk.near) {
             if (!chunk.meshes && !chunk.cells.empty() && !chunk.buildFailed) {
@@ -126,11 +120,6 @@ void ReliefNearCamera::Update(GraphicsDevice& device, const Vector3& centre, flo
     } else {
         StartInBackground(candidates_, inFlight);
     }
-}
-
-void ReliefNearCamera::Collect(GraphicsDevice& device, ReliefChunk& chunk, float distance, float radius)
-{
-    Finish(device, chunk, chunk.pending, distance <= radius + kKeepMargin);
 }
 
 void ReliefNearCamera::BuildNow(GraphicsDevice& device, const std::vector<Candidate>& candidates)

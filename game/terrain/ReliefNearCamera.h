@@ -69,8 +69,6 @@ private:
         std::size_t index;
     };
 
-    void Collect(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, ReliefChunk& chunk, float distance,
-                 float radius);
     void BuildNow(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                   const std::vector<Candidate>& candidates);
     void StartInBackground(const std::vector<Candidate>& candidates, int inFlight);

@@ -16,10 +16,12 @@ void ReliefRetiredBuilds::Keep(std::future<ReliefMeshData> build)
 
 void ReliefRetiredBuilds::Reap()
 {
-    const auto finished = [](const std::future<ReliefMeshData>& build) {
-        return build.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    };
-    builds_.erase(std::remove_if(builds_.begin(), builds_.end(), finished), builds_.end());
+    builds_.erase(std::remove_if(builds_.begin(), builds_.end(), Finished), builds_.end());
+}
+
+bool ReliefRetiredBuilds::Finished(const std::future<ReliefMeshData>& build)
+{
+    return build.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void ReliefRetiredBuilds::TakeOver(ReliefRetiredBuilds& other)

@@ -24,6 +24,9 @@ public:
     void TakeOver(ReliefRetiredBuilds& other);
     std::size_t Count() const { return builds_.size(); }
 
+    // Never waits.
+    static bool Finished(const std::future<ReliefMeshData>& build);
+
 private:
     std::vector<std::future<ReliefMeshData>> builds_;
 };

@@ -6,16 +6,11 @@ namespace OmbrixDravlin::Game {
 
 namespace {
 
-void AddReliefCellFloat(Worlds::ContentHash& hash, float value)
-{
-    hash.AddRaw(value);
-}
-
 void AddReliefCell(Worlds::ContentHash& hash, const ReliefCell& cell)
 {
-    AddReliefCellFloat(hash, cell.position.X);
-    AddReliefCellFloat(hash, cell.position.Y);
-    AddReliefCellFloat(hash, cell.position.Z);
+    hash.AddRaw(cell.position.X);
+    hash.AddRaw(cell.position.Y);
+    hash.AddRaw(cell.position.Z);
     hash.AddByte(static_cast<std::uint8_t>(cell.icon & 0xFF));
     hash.AddByte(static_cast<std::uint8_t>(cell.icon >> 8));
     hash.AddByte(cell.reliefFaces);
@@ -26,7 +21,7 @@ void AddReliefCell(Worlds::ContentHash& hash, const ReliefCell& cell)
     hash.AddByte(cell.boxFaces);
     for (const VraEngine::Graphics::UvRect& uv : cell.boxUv) {
         for (float value : {uv.left, uv.top, uv.right, uv.bottom}) {
-            AddReliefCellFloat(hash, value);
+            hash.AddRaw(value);
         }
     }
 }

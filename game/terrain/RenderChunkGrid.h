@@ -35,6 +35,12 @@ public:
     int ChunkCount() const { return chunksPerAxis_ * chunksPerAxis_ * chunksPerAxis_; }
     // y varies slowest, x fastest; no range check.
     int ChunkIndex(int x, int y, int z) const { return x + chunksPerAxis_ * (z + chunksPerAxis_ * y); }
+    // The inverse of ChunkIndex.
+    ChunkCoordinates CoordinatesOf(int index) const
+    {
+        const int n = chunksPerAxis_;
+        return {index % n, index / (n * n), (index / n) % n};
+    }
     BlockBounds Bounds(int cx, int cy, int cz) const;
 
     static ChunkCoordinates ChunkOfPosition(const Microsoft::Xna::Framework::Vector3& position);

@@ -1,12 +1,14 @@
 #include "game/terrain/TerrainChunkMesher.h"
 
 #include "game/terrain/BoxTiles.h"
+#include "game/terrain/BrickEdges.h"
 #include "game/terrain/DirectionalCubeTiles.h"
 #include "game/terrain/RaggedBrick.h"
 #include "game/terrain/ReliefAirSides.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/SpecialBlockGeometry.h"
 #include "game/terrain/TerrainBlockTraits.h"
+#include "game/terrain/TerrainBlockTypes.h"
 #include "game/terrain/TerrainFaces.h"
 #include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainOcclusion.h"
@@ -39,20 +41,15 @@ constexpr std::array<MesherCell, 6> kFaceOffsets = {{
     {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0},
 }};
 
-constexpr std::uint16_t kSecretType = 214;
-constexpr std::uint16_t kLavaHead = 68;
-constexpr std::uint16_t kLightningHead = 305;
 constexpr int kMaxOpenness = 8;
+constexpr UvRect kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr std::uint8_t kAirExceptUpperEdge
+    = kAirPositiveU | kAirNegativeU | kAirNegativeV | kAirPositiveUNegativeV | kAirNegativeUNegativeV;
 constexpr int kBackingTile = 261;
 
 bool SameRect(const UvRect& a, const UvRect& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-bool IsBrickWallType(std::uint16_t type)
-{
-    return type == 262 || type == 263 || type == 283;
 }
 
 MesherCell Across(const MesherCell& cell, int face)
@@ -137,7 +134,7 @@ std::uint8_t LavaNeighbours(const MesherWorldView& view, const MesherCell& cell)
 {
     const auto isLava = [&](const MesherCell& c) {
         return view.Inside(c) && view.BlockAt(c) != 0
-            && DefinitionOf(TypeOf(view.BlockAt(c))).animationBase == kLavaHead;
+            && DefinitionOf(TypeOf(view.BlockAt(c))).animationBase == kLavaHeadType;
     };
     std::uint8_t bits = 0;
     const std::array<std::pair<MesherCell, std::uint8_t>, 4> sides = {{
@@ -207,7 +204,7 @@ public:
     {
         const std::uint16_t block = view_.BlockAt(cell);
         const std::uint16_t type = TypeOf(block);
-        if (block == 0 || (type == kSecretType && !inputs_.revealSecrets)) {
+        if (block == 0 || (type == kSecretBlockType && !inputs_.revealSecrets)) {
             return;
         }
         ++build_.blockCount;
@@ -254,9 +251,9 @@ private:
     void AddAnimatedBlock(const MesherCell& cell, const Vector3& centre, std::uint16_t head)
     {
         const std::uint8_t rotated = RotatedFlag(cell);
-        if (head == kLavaHead) {
+        if (head == kLavaHeadType) {
             build_.lavaBlocks.push_back({centre, head, LavaNeighbours(view_, cell), rotated, 63});
-        } else if (head == kLightningHead) {
+        } else if (head == kLightningHeadType) {
             build_.blitzBlocks.push_back({centre, head, 0, rotated, 63});
         } else {
             build_.animatedBlocks.push_back({centre, head, 0, rotated, 63});
@@ -294,7 +291,7 @@ private:
                 AddGrassReliefCell(cell, centre, definition, uv, rotated, target);
                 return;
             }
-            build_.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, UvRect{0.0f, 0.0f, 1.0f, 1.0f});
+            build_.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, kWholeTexture);
         }
         int flags = 0;
         int side = -1;
@@ -313,7 +310,7 @@ private:
             AddPlateReliefCell(cell, centre, definition, uv, rotated, target, hidden, side);
             return;
         }
-        if (&target == &build_.opaqueBuilder && IsBrickWallType(type)
+        if (&target == &build_.opaqueBuilder && BrickEdges::FindTile(type) != nullptr
             && AppendBrickWall(cell, centre, definition, uv, reliefMask)) {
             return;
         }
@@ -369,8 +366,7 @@ private:
 
     ReliefChunkBuild& RegionFor(const MesherCell& cell)
     {
-        const std::uint32_t key = static_cast<std::uint32_t>(cell.x / 8) << 20
-            | static_cast<std::uint32_t>(cell.y / 8) << 10 | static_cast<std::uint32_t>(cell.z / 8);
+        const std::uint32_t key = RenderChunkGrid::CellKey(cell.x / 8, cell.y / 8, cell.z / 8);
         const auto [found, added] = regions_.try_emplace(key, build_.reliefBuilds.size());
         if (added) {
             ReliefChunkBuild& region = build_.reliefBuilds.emplace_back();
@@ -415,7 +411,7 @@ private:
         const UvRect& uv, bool rotated, const MeshBuilder& target)
     {
         ReliefChunkBuild& region = RegionFor(cell);
-        region.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, UvRect{0.0f, 0.0f, 1.0f, 1.0f});
+        region.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, kWholeTexture);
         const int occluded = HiddenFaceMask(view_, cell, coverage_);
         AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, region.opaqueBuilder, occluded, -1);
         ReliefCell reliefCell = StartReliefCell(centre, definition.type, target);
@@ -426,7 +422,7 @@ private:
             if (open) {
                 reliefCell.reliefFaces = static_cast<std::uint8_t>(reliefCell.reliefFaces | (1 << face));
                 // The grass hangs over the upper edge: never cut the relief there.
-                reliefCell.airSides[static_cast<std::size_t>(face)] = AirSides(cell, face) & 0xCB;
+                reliefCell.airSides[static_cast<std::size_t>(face)] = AirSides(cell, face) & kAirExceptUpperEdge;
             }
         }
         if (reliefCell.reliefFaces != 0) {
@@ -527,8 +523,9 @@ private:
         if (definition.shape == BlockShape::DirectionalCube) {
             ConfigureDirectionalCubeFaces(definition.type, uv, uv107_, styles, -1);
         }
-        AppendRaggedBrick(build_.opaqueBuilder, centre, shape, RaggedBrickTiles{uv, backing, styles[4].uv, styles[5].uv},
-            neighbours, BrickShapeAt(world, cell.x, cell.y + 1, cell.z), BrickShapeAt(world, cell.x, cell.y - 1, cell.z));
+        const RaggedBrickTiles tiles{uv, backing, styles[4].uv, styles[5].uv};
+        AppendRaggedBrick(build_.opaqueBuilder, centre, shape, tiles, neighbours,
+            BrickShapeAt(world, cell.x, cell.y + 1, cell.z), BrickShapeAt(world, cell.x, cell.y - 1, cell.z));
         ++build_.raggedBrickCount;
         return true;
     }

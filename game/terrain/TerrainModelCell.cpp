@@ -1,5 +1,7 @@
 #include "game/terrain/TerrainModelCell.h"
 
+#include "game/terrain/TerrainBlockTypes.h"
+
 #include "game/worlds/BlockDefinitionRegistry.h"
 
 #include <algorithm>
@@ -9,12 +11,9 @@ namespace OmbrixDravlin::Game {
 
 namespace {
 
-constexpr std::uint16_t kModelSecretType = 214;
 constexpr std::uint16_t kMountedModel = 138;
 constexpr std::uint16_t kUnmountedModel = 202;
 constexpr std::uint16_t kNotGroundType = 182;
-constexpr int kModelLineSteps = 8;
-constexpr int kModelDropLevels = 4;
 
 // Types above which the mounted model is drawn without its mount.
 constexpr std::array<std::uint16_t, 86> kNoMountsUnderIcons = {
@@ -153,7 +152,7 @@ std::optional<TerrainModelCell> ComputeTerrainModelCell(const Worlds::World& wor
         return std::nullopt;
     }
     const std::uint16_t type = view.TypeAt(x, y, z);
-    if (view.BlockAt(x, y, z) == 0 || (type == kModelSecretType && !revealSecrets) || !ListsModelIcon(icons, type)) {
+    if (view.BlockAt(x, y, z) == 0 || (type == kSecretBlockType && !revealSecrets) || !ListsModelIcon(icons, type)) {
         return std::nullopt;
     }
     TerrainModelCell cell;

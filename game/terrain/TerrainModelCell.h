@@ -9,6 +9,11 @@
 
 namespace OmbrixDravlin::Game {
 
+// How far a model cell reads the world: its facing looks this many steps
+// along each axis, and the floor of each step up to this many levels down.
+inline constexpr int kModelLineSteps = 8;
+inline constexpr int kModelDropLevels = 4;
+
 // A block the game's scene code draws as an object model instead of block
 // geometry.
 struct TerrainModelCell {

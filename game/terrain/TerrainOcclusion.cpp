@@ -2,6 +2,7 @@
 
 #include "game/terrain/DirectionalCubeTiles.h"
 #include "game/terrain/TerrainBlockTraits.h"
+#include "game/terrain/TerrainBlockTypes.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 
 #include <array>
@@ -9,8 +10,6 @@
 namespace OmbrixDravlin::Game {
 
 namespace {
-
-constexpr std::uint16_t kSecretBlockType = 214;
 
 // Per-type closure answers, filled completely on first use under the
 // language's thread-safe static initialisation: meshers on several threads

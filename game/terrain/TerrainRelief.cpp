@@ -1,5 +1,7 @@
 #include "game/terrain/TerrainRelief.h"
 
+#include "runtime/LittleEndian.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -15,8 +17,7 @@ constexpr std::size_t kReliefTriangleBytes = 12 + 1;
 
 std::uint32_t ReadLittleU32(const std::uint8_t* p)
 {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8
-        | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    return static_cast<std::uint32_t>(System::detail::readLittleEndian(p, 4));
 }
 
 float ReadLittleFloat(const std::uint8_t* p)

@@ -19,6 +19,7 @@ public:
 
     // Valid until the next Load or the table's end.
     const TerrainRelief* Find(std::uint16_t icon) const;
+    bool Empty() const { return reliefs_.empty(); }
     // The icon itself when the index names no tile for it.
     std::uint16_t TextureIcon(std::uint16_t icon) const;
 

@@ -46,15 +46,17 @@ std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const Vra
 
 TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& world, const TileAtlas& atlas,
                                  const TileCoverageTable& coverage, bool revealSecrets,
-                                 std::vector<std::uint16_t> stillModelIcons, bool bakeLight,
-                                 const TerrainGiSettings* gi, int meshThreads)
+                                 std::vector<std::uint16_t> stillModelIcons, const TerrainReliefTable* reliefTable,
+                                 bool bakeLight, const TerrainGiSettings* gi, int meshThreads)
     : grid_(world.blocksPerAxis())
     , revealSecrets_(revealSecrets)
     , bakeLight_(bakeLight)
     , atlas_(&atlas)
     , stillModelIcons_(std::move(stillModelIcons))
+    , reliefTable_(reliefTable != nullptr && !reliefTable->Empty() ? reliefTable : nullptr)
     , pool_(meshThreads)
 {
+    relief_.SetTable(reliefTable_, &atlas);
     if (bakeLight_ && gi != nullptr) {
         giSettings_ = *gi;
     }
@@ -97,6 +99,7 @@ ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileC
     inputs.revealSecrets = revealSecrets_;
     inputs.stillModelIcons = &stillModelIcons_;
     inputs.rotatedPlates = &rotatedPlates_;
+    inputs.reliefTable = reliefTable_;
     return inputs;
 }
 
@@ -119,10 +122,10 @@ void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& w
 
 PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const
 {
-    const int n = grid_.ChunksPerAxis();
+    const RenderChunkGrid::ChunkCoordinates at = grid_.CoordinatesOf(index);
     PreparedChunk chunk;
     ChunkBuild& build = chunk.build;
-    build = TerrainChunkMesher::BuildChunk(inputs, index % n, index / (n * n), (index / n) % n);
+    build = TerrainChunkMesher::BuildChunk(inputs, at.x, at.y, at.z);
     chunk.opaque = build.opaqueBuilder.Take();
     chunk.cutout = build.cutoutBuilder.Take();
     chunk.transparent = build.transparentBuilder.Take();
@@ -133,6 +136,10 @@ PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std:
     // Cut-out faces take occlusion only, never indirect light.
     if (bakeLight_ && !chunk.cutout.indices.empty()) {
         BakeAmbientOcclusion(chunk.cutout, *inputs.world, *inputs.coverage, kTerrainOffset, kTerrainOffset);
+    }
+    chunk.reliefs.reserve(build.reliefBuilds.size());
+    for (ReliefChunkBuild& relief : build.reliefBuilds) {
+        chunk.reliefs.push_back(PrepareRelief(relief, *inputs.world, *inputs.coverage));
     }
     return chunk;
 }
@@ -174,8 +181,8 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, std::int32_t index, Pr
         slot.grass = UploadLitTexturedMeshParts(device, prepared.grass);
     }
 
-    const int n = grid_.ChunksPerAxis();
-    const RenderChunkGrid::ChunkCoordinates chunk{index % n, index / (n * n), (index / n) % n};
+    const RenderChunkGrid::ChunkCoordinates chunk = grid_.CoordinatesOf(index);
+    UploadReliefs(device, chunk, prepared, replace);
     MergeAnimBlocks(Grass, build.grassBlocks, chunk, replace);
     MergeAnimBlocks(Water, build.waterBlocks, chunk, replace);
     MergeAnimBlocks(Lava, build.lavaBlocks, chunk, replace);
@@ -281,23 +288,28 @@ std::int64_t TerrainRenderer::StaticChunkCount() const
 
 std::int32_t TerrainRenderer::VertexCount() const
 {
-    const auto count = [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.VertexCount(); };
-    std::int64_t sum = 0;
-    for (const ChunkSlot& slot : chunks_) {
-        sum += SumOverParts(slot, count);
-    }
-    sum += SumOverMeshes({animatedMesh_.get(), LavaMesh(), waterMesh_.get()}, count);
-    return static_cast<std::int32_t>(sum);
+    return CountDrawnMeshes(
+        [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.VertexCount(); });
 }
 
 std::int32_t TerrainRenderer::PrimitiveCount() const
 {
-    const auto count = [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.PrimitiveCount(); };
+    return CountDrawnMeshes(
+        [](const VraEngine::Graphics::GpuMesh& mesh) -> std::int64_t { return mesh.PrimitiveCount(); });
+}
+
+// The lightning, wind and relief meshes and the other flat relief parts are
+// left out of the counts the game logs.
+std::int32_t TerrainRenderer::CountDrawnMeshes(std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&)) const
+{
     std::int64_t sum = 0;
     for (const ChunkSlot& slot : chunks_) {
         sum += SumOverParts(slot, count);
     }
     sum += SumOverMeshes({animatedMesh_.get(), LavaMesh(), waterMesh_.get()}, count);
+    for (const ReliefChunk& relief : relief_.Chunks()) {
+        sum += SumOverMeshes({relief.flatOpaque.get()}, count);
+    }
     return static_cast<std::int32_t>(sum);
 }
 

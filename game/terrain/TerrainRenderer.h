@@ -8,11 +8,13 @@
 #include "game/terrain/ChunkWorkerPool.h"
 #include "game/terrain/DiagnosticChunk.h"
 #include "game/terrain/PreparedChunk.h"
+#include "game/terrain/PreparedRelief.h"
 #include "game/terrain/ReliefNearCamera.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
 #include "game/terrain/TerrainGiSettings.h"
 #include "game/terrain/TerrainModelCell.h"
+#include "game/terrain/TerrainReliefTable.h"
 #include "game/terrain/TileAtlas.h"
 #include "game/terrain/TileCoverage.h"
 #include "game/worlds/World.h"
@@ -39,11 +41,12 @@ public:
     // `meshThreads` (the calling thread included) mesh and light chunks at
     // once, here and in every rebuild; the results are the same for any
     // count. The indirect light routine of `gi` must then be safe to call
-    // from several threads.
+    // from several threads. A null or empty `reliefTable` means no relief;
+    // the table and the atlas must outlive the renderer.
     TerrainRenderer(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
                     const TileAtlas& atlas, const TileCoverageTable& coverage, bool revealSecrets,
-                    std::vector<std::uint16_t> stillModelIcons, bool bakeLight, const TerrainGiSettings* gi,
-                    int meshThreads = 1);
+                    std::vector<std::uint16_t> stillModelIcons, const TerrainReliefTable* reliefTable,
+                    bool bakeLight, const TerrainGiSettings* gi, int meshThreads = 1);
     TerrainRenderer(const TerrainRenderer&) = delete;
     TerrainRenderer& operator=(const TerrainRenderer&) = delete;
 
@@ -71,6 +74,8 @@ public:
     std::int32_t AnimTick() const { return animTick_; }
     const std::vector<std::uint16_t>& StillModelIcons() const { return stillModelIcons_; }
 
+    // One record per 8 x 8 x 8 region that held relief blocks; a region that
+    // lost them all keeps its record with no cells.
     ReliefNearCamera& Relief() { return relief_; }
     const ReliefNearCamera& Relief() const { return relief_; }
 
@@ -139,13 +144,23 @@ private:
                     const TileCoverageTable& coverage) const;
     void UploadChunk(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t index,
                      PreparedChunk prepared, bool replace);
+    PreparedRelief PrepareRelief(ReliefChunkBuild& build, const Worlds::World& world,
+                                 const TileCoverageTable& coverage) const;
+    void UploadReliefs(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                       const RenderChunkGrid::ChunkCoordinates& chunk, PreparedChunk& prepared, bool replace);
+    void UploadRelief(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, ReliefChunk& record,
+                      ReliefChunkBuild& build, PreparedRelief& prepared, bool replace);
+    void ForgetRelief(ReliefChunk& record);
     void MergeModelCells(std::vector<TerrainModelCell>& built, const RenderChunkGrid::ChunkCoordinates& chunk,
                          bool replace);
     void MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBlock>& built,
                          const RenderChunkGrid::ChunkCoordinates& chunk, bool replace);
     void FinishChunks();
+    std::int32_t CountDrawnMeshes(std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&)) const;
     void ApplyAnimDirtyFlags();
     void UpdateCentroid();
+    // Relief records follow the chunk meshes, so relief blocks are never patched.
+    bool HasRelief(std::uint16_t type) const;
     bool CanPatchModelValue(std::uint16_t value, const TileCoverageTable& coverage) const;
     bool PatchableChange(const Worlds::World& world, const Worlds::World::BlockChange& change,
                          const TileCoverageTable& coverage) const;
@@ -180,6 +195,8 @@ private:
     std::vector<TerrainModelCell> modelCells_;
     std::vector<std::uint16_t> stillModelIcons_;
     std::array<double, 3> positionSum_{};
+    const TerrainReliefTable* reliefTable_;
+    std::unordered_map<std::uint32_t, std::size_t> reliefIndex_; // region key to its record in relief_
     ReliefNearCamera relief_;
     ChunkWorkerPool pool_;
 };

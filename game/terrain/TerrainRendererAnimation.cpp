@@ -3,8 +3,10 @@
 #include "game/terrain/BoltCell.h"
 #include "game/terrain/LavaCell.h"
 #include "game/terrain/SpecialBlockGeometry.h"
+#include "game/terrain/TerrainBlockTypes.h"
 #include "game/terrain/TerrainMeshUpload.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +25,7 @@ using VraEngine::Graphics::MeshBuilder;
 using VraEngine::Graphics::PlateAxis;
 using VraEngine::Graphics::UvRect;
 
-constexpr std::uint16_t kAnimLavaHead = 68;
-constexpr std::uint16_t kAnimLightningHead = 305;
 constexpr int kAnimAlternateTile = 107;
-constexpr int kAnimBlockOffset = 50;
-
-bool ListsType(const std::vector<std::uint16_t>& types, std::uint16_t type)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 int NearestInteger(float value)
 {
@@ -118,7 +112,7 @@ void TerrainRenderer::UpdateLava(GraphicsDevice& device, std::int32_t tick)
     if (animBlocks_[Lava].empty()) {
         return;
     }
-    const BlockDefinition& lava = BlockDefinitionRegistry::Instance().Get(kAnimLavaHead);
+    const BlockDefinition& lava = BlockDefinitionRegistry::Instance().Get(kLavaHeadType);
     lavaFrame_ = std::max(tick, 0) / FrameOrOne(lava.frameDivisor) % FrameOrOne(lava.frameCount);
     if (!lavaFrames_.contains(lavaFrame_)) {
         lavaFrames_[lavaFrame_] = RebuildAnimatedRenderer(device, animBlocks_[Lava], tick);
@@ -131,11 +125,11 @@ void TerrainRenderer::UpdateBlitz(GraphicsDevice& device, std::int32_t tick)
         return;
     }
     const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
-    if (registry.ResolveAnimationIcon(kAnimLightningHead, tick) < 0) {
+    if (registry.ResolveAnimationIcon(kLightningHeadType, tick) < 0) {
         blitzFrame_ = -1;
         return;
     }
-    blitzFrame_ = (std::max(tick, 0) % FrameOrOne(registry.Get(kAnimLightningHead).frameCount)) >> 1;
+    blitzFrame_ = (std::max(tick, 0) % FrameOrOne(registry.Get(kLightningHeadType).frameCount)) >> 1;
     if (!blitzFrames_.contains(blitzFrame_)) {
         blitzFrames_[blitzFrame_] = RebuildAnimatedRenderer(device, animBlocks_[Blitz], tick);
     }
@@ -163,7 +157,7 @@ std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsD
     MeshBuilder cubes(kTerrainAttributes);
     const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
     for (const TerrainAnimBlock& block : blocks) {
-        if (ListsType(animatedModelTypes_, block.type)) {
+        if (ListsModelIcon(animatedModelTypes_, block.type)) {
             continue;
         }
         const BlockDefinition& definition = registry.Get(block.type);
@@ -175,10 +169,10 @@ std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsD
             continue;
         }
         const UvRect uv = atlas_->GetTileUv(icon);
-        const bool rotated =
-            rotatedPlates_.contains(RenderChunkGrid::CellKey(x + kAnimBlockOffset, y, z + kAnimBlockOffset));
+        const bool rotated = rotatedPlates_.contains(
+            RenderChunkGrid::CellKey(x + WorldCells::kGridOffset, y, z + WorldCells::kGridOffset));
         if (definition.shape == BlockShape::Model) {
-            if (!ListsType(sawModelTypes_, block.type)) {
+            if (!ListsModelIcon(sawModelTypes_, block.type)) {
                 AddSawPlate(shapes, block.position, rotated, uv);
             }
             continue;
@@ -186,11 +180,11 @@ std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsD
         if (AppendSpecialGeometry(definition, uv, alternate, block.position, rotated, shapes, 0, -1)) {
             continue;
         }
-        if (block.type == kAnimLightningHead) {
+        if (block.type == kLightningHeadType) {
             AppendBoltCell(shapes, block.position, icon, uv, BoltTurnRadians(x, y, z));
             continue;
         }
-        if (block.type == kAnimLavaHead) {
+        if (block.type == kLavaHeadType) {
             AppendLavaCell(shapes, block.position, icon, uv, block.variant);
             continue;
         }

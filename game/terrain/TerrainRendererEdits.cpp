@@ -2,6 +2,7 @@
 
 #include "game/terrain/DirectionalCubeTiles.h"
 #include "game/terrain/TerrainBlockTraits.h"
+#include "game/terrain/TerrainBlockTypes.h"
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/terrain/TerrainPositionOrder.h"
 #include "game/terrain/TerrainSawSwaps.h"
@@ -20,11 +21,7 @@ namespace {
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 
 constexpr int kEditBlockReach = 2;     // faces and corner occlusion
-constexpr int kEditLineSteps = 8;      // a model's line of sight, a directional block's facing
 constexpr int kEditColumnBelow = 1;    // a model reads the block above it
-constexpr int kEditColumnAbove = 4;    // a model reads up to four levels below it
-constexpr std::uint16_t kEditSecretType = 214;
-constexpr std::uint16_t kEditLavaHead = 68;
 
 struct EditLine {
     int dx;
@@ -58,7 +55,7 @@ public:
     // Model cells above the change read it as their floor or their mount.
     void AddModelColumn(int x, int y, int z)
     {
-        for (int i = std::max(y - kEditColumnBelow, 0); i <= y + kEditColumnAbove && i < size_; ++i) {
+        for (int i = std::max(y - kEditColumnBelow, 0); i <= y + kModelDropLevels && i < size_; ++i) {
             if (IsModel(TypeAt(x, i, z))) {
                 Insert(x, i, z);
             }
@@ -70,13 +67,13 @@ public:
     void AddSightLines(int x, int y, int z)
     {
         for (const EditLine& line : kEditLines) {
-            for (int s = 1; s <= kEditLineSteps; ++s) {
+            for (int s = 1; s <= kModelLineSteps; ++s) {
                 const int px = x + s * line.dx;
                 const int pz = z + s * line.dz;
                 if (px < 0 || pz < 0 || px >= size_ || pz >= size_) {
                     break;
                 }
-                for (int m = y; m <= y + kEditColumnAbove && m < size_; ++m) {
+                for (int m = y; m <= y + kModelDropLevels && m < size_; ++m) {
                     const std::uint16_t type = TypeAt(px, m, pz);
                     if (IsModel(type) || (m == y && FacesAlongLines(type))) {
                         Insert(px, m, pz);
@@ -152,9 +149,9 @@ bool ChangeReachesModelCell(const EditCell& cell, const Worlds::World::BlockChan
     if (cell.x == x && cell.z == z && (y == cell.y || y == cell.y + 1)) {
         return true;
     }
-    return y <= cell.y && cell.y <= y + kEditColumnAbove
-        && ((cell.x == x && std::abs(cell.z - z) <= kEditLineSteps)
-            || (cell.z == z && std::abs(cell.x - x) <= kEditLineSteps));
+    return y <= cell.y && cell.y <= y + kModelDropLevels
+        && ((cell.x == x && std::abs(cell.z - z) <= kModelLineSteps)
+            || (cell.z == z && std::abs(cell.x - x) <= kModelLineSteps));
 }
 
 } // namespace
@@ -204,8 +201,8 @@ bool TerrainRenderer::CanPatchModelValue(std::uint16_t value, const TileCoverage
     }
     const auto type = static_cast<std::uint16_t>(value >> 4);
     const BlockDefinition& definition = BlockDefinitionRegistry::Instance().Get(type);
-    return ListsModelIcon(stillModelIcons_, type) && type != kEditSecretType && !IsTerrainOccluder(value, coverage)
-        && !definition.water && definition.frameCount == 0 && !HasGrassTop(type);
+    return ListsModelIcon(stillModelIcons_, type) && type != kSecretBlockType && !IsTerrainOccluder(value, coverage)
+        && !definition.water && definition.frameCount == 0 && !HasGrassTop(type) && !HasRelief(type);
 }
 
 bool TerrainRenderer::PatchableChange(const Worlds::World& world, const Worlds::World::BlockChange& change,
@@ -214,7 +211,7 @@ bool TerrainRenderer::PatchableChange(const Worlds::World& world, const Worlds::
     const std::uint16_t before = change.before.value();
     const std::uint16_t after = change.after.value();
     if (IsSawValue(before) && IsSawValue(after)) {
-        return true;
+        return !HasRelief(Worlds::Block(before).type()) && !HasRelief(Worlds::Block(after).type());
     }
     if (!CanPatchModelValue(before, coverage) || !CanPatchModelValue(after, coverage)) {
         return false;
@@ -222,7 +219,7 @@ bool TerrainRenderer::PatchableChange(const Worlds::World& world, const Worlds::
     // Lava records whether a block lies below it.
     if ((before == 0) != (after == 0) && change.y + 1 < world.blocksPerAxis()) {
         const Worlds::Block above = world.getBlock(change.x, static_cast<std::uint16_t>(change.y + 1), change.z);
-        if (!above.isAir() && BlockDefinitionRegistry::Instance().Get(above.type()).animationBase == kEditLavaHead) {
+        if (!above.isAir() && BlockDefinitionRegistry::Instance().Get(above.type()).animationBase == kLavaHeadType) {
             return false;
         }
     }

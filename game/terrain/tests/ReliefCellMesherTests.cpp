@@ -2,12 +2,12 @@
 #include "game/terrain/ReliefAirSides.h"
 #include "game/terrain/TerrainChunkMesher.h"
 #include "game/terrain/TerrainReliefTable.h"
+#include "game/terrain/tests/OneTriangleRelief.h"
 #include "game/worlds/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <fstream>
 #include <string>
 #include <unordered_set>
 
@@ -31,12 +31,8 @@ class ReliefMesherWorld {
 public:
     ReliefMesherWorld() : world(1)
     {
-        WriteOneTriangleRelief(scratch.path("r.otr").string());
-        std::ofstream index(scratch.path("index.txt"));
-        for (std::uint16_t type : {kReliefStone, kSidesOnly, kReliefPlate, kReliefGrass, kReliefDoor}) {
-            index << "icon " << type << " r.otr\n";
-        }
-        index.close();
+        TerrainTest::WriteOneTriangleReliefFolder(scratch.path("").string(),
+                                               {kReliefStone, kSidesOnly, kReliefPlate, kReliefGrass, kReliefDoor});
         EXPECT_EQ(table.Load(scratch.path("").string()), 5);
     }
 
@@ -55,22 +51,6 @@ public:
         inputs.rotatedPlates = &rotated;
         inputs.reliefTable = withTable ? &table : nullptr;
         return TerrainChunkMesher::BuildChunk(inputs, 0, 0, 0);
-    }
-
-    static void WriteOneTriangleRelief(const std::string& path)
-    {
-        std::ofstream out(path, std::ios::binary);
-        const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        out.write("OTR1", 4);
-        u32(3);
-        u32(1);
-        for (int i = 0; i < 3 * 8; ++i) {
-            u32(std::bit_cast<std::uint32_t>(0.25f * static_cast<float>(i % 3)));
-        }
-        u32(0);
-        u32(1);
-        u32(2);
-        out.put(0);
     }
 
     WorldsTest::ScratchFolder scratch;

@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<TerrainRenderer> Build()
     {
         return std::make_unique<TerrainRenderer>(*device, *world, atlas, coverage, false,
-                                                 std::vector<std::uint16_t>{}, false, nullptr);
+                                                 std::vector<std::uint16_t>{}, nullptr, false, nullptr);
     }
 
     // Vertex positions of every part, read back by drawing them.

@@ -39,7 +39,8 @@ protected:
     std::unique_ptr<TerrainRenderer> Build(const TerrainGiSettings* gi = nullptr)
     {
         stamp = world->changeStamp;
-        return std::make_unique<TerrainRenderer>(*device, *world, atlas, coverage, false, icons, gi != nullptr, gi);
+        return std::make_unique<TerrainRenderer>(*device, *world, atlas, coverage, false, icons, nullptr,
+                                                 gi != nullptr, gi);
     }
 
     // The changes made since the last call.

@@ -31,7 +31,7 @@ protected:
     std::unique_ptr<TerrainRenderer> Build(bool bakeLight = false, const TerrainGiSettings* gi = nullptr)
     {
         return std::make_unique<TerrainRenderer>(*device, *world, atlas, coverage, false,
-                                                 std::vector<std::uint16_t>{}, bakeLight, gi);
+                                                 std::vector<std::uint16_t>{}, nullptr, bakeLight, gi);
     }
 
     // The bytes the first part of a slot's opaque mesh holds, read by drawing it.

@@ -24,8 +24,8 @@ protected:
     std::unique_ptr<TerrainRenderer> Build(int threads, bool bakeLight, const TerrainGiSettings* gi)
     {
         return std::make_unique<TerrainRenderer>(*device, world, atlas, coverage, false,
-                                                 std::vector<std::uint16_t>{MixedTerrain::kPillar}, bakeLight, gi,
-                                                 threads);
+                                                 std::vector<std::uint16_t>{MixedTerrain::kPillar}, nullptr, bakeLight,
+                                                 gi, threads);
     }
 
     // Everything a chunk's part shows: its counts and every byte it uploaded.
