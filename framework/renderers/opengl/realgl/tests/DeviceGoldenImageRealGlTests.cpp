@@ -17,6 +17,8 @@
 #include "framework/graphics/RenderTarget2D.h"
 #include "framework/graphics/SamplerState.h"
 #include "framework/graphics/SpriteBatch.h"
+#include "framework/graphics/SpriteEffects.h"
+#include "framework/graphics/SpriteFont.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionNormalTexture.h"
@@ -30,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -57,6 +60,8 @@ using Microsoft::Xna::Framework::Graphics::RenderTarget2D;
 using Microsoft::Xna::Framework::Graphics::RenderTargetUsage;
 using Microsoft::Xna::Framework::Graphics::SamplerState;
 using Microsoft::Xna::Framework::Graphics::SpriteBatch;
+using Microsoft::Xna::Framework::Graphics::SpriteEffects;
+using Microsoft::Xna::Framework::Graphics::SpriteFont;
 using Microsoft::Xna::Framework::Graphics::SpriteSortMode;
 using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
@@ -196,6 +201,82 @@ std::vector<std::uint8_t> RenderScene(GraphicsDevice& device)
     return pixels;
 }
 
+// 'H', 'i' and '!' as 5 x 7 bitmaps, side by side in one row of a font sheet.
+constexpr int kGlyphWidth = 5;
+constexpr int kGlyphHeight = 7;
+constexpr std::array<const char*, kGlyphHeight> kGlyphRows = {
+    "#...#..#....#.",
+    "#...#.......#.",
+    "#...#.##....#.",
+    "#####..#....#.",
+    "#...#..#....#.",
+    "#...#..#......",
+    "#...#.###...#.",
+};
+constexpr std::array<char16_t, 3> kGlyphCharacters{u'H', u'i', u'!'};
+
+SpriteFont GlyphFont(GraphicsDevice& device)
+{
+    constexpr int sheetWidth = 16;
+    constexpr int sheetHeight = 8;
+    std::vector<Color> texels(sheetWidth * sheetHeight, Color(0, 0, 0, 0));
+    for (int row = 0; row < kGlyphHeight; ++row) {
+        for (int column = 0; kGlyphRows[row][column] != '\0'; ++column) {
+            if (kGlyphRows[row][column] == '#') {
+                texels[row * sheetWidth + column] = Color(255, 255, 255);
+            }
+        }
+    }
+    Texture2D sheet(device, sheetWidth, sheetHeight);
+    sheet.SetData(texels.data(), static_cast<int>(texels.size()));
+    std::vector<Rectangle> bounds;
+    std::vector<Rectangle> cropping;
+    std::vector<char16_t> characters;
+    std::vector<Vector3> kerning;
+    for (int k = 0; k < static_cast<int>(kGlyphCharacters.size()); ++k) {
+        bounds.emplace_back(k * kGlyphWidth, 0, kGlyphWidth, kGlyphHeight);
+        cropping.emplace_back(0, 0, kGlyphWidth, kGlyphHeight);
+        characters.push_back(kGlyphCharacters[static_cast<std::size_t>(k)]);
+        kerning.emplace_back(0, kGlyphWidth, 1);
+    }
+    return SpriteFont(std::move(sheet), bounds, cropping, characters, 9, 0.0f, kerning, std::nullopt);
+}
+
+void DrawTwoLines(SpriteBatch& batch, const SpriteFont& font, float top)
+{
+    batch.DrawString(font, "Hi!", Vector2(2, top), Color(255, 255, 255));
+    batch.DrawString(font, "iH", Vector2(20, top + 2), Color(255, 96, 0), 0.0f, Vector2(0, 0), 2.0f,
+        SpriteEffects::None, 0.0f);
+}
+
+// The same text twice: through the renderer's sprite batcher in the upper
+// half, through a BasicEffect with texture and vertex colour in the lower.
+std::vector<std::uint8_t> RenderText(GraphicsDevice& device)
+{
+    RenderTarget2D target(device, kGoldenSize, kGoldenSize, false, SurfaceFormat::Color, DepthFormat::None, 0,
+        RenderTargetUsage::DiscardContents);
+    const SpriteFont font = GlyphFont(device);
+    BasicEffect effect(device);
+    effect.setTextureEnabledProperty(true);
+    effect.setVertexColorEnabledProperty(true);
+    effect.setProjectionProperty(Matrix::CreateOrthographicOffCenter(0, kGoldenSize, kGoldenSize, 0, 0, 1));
+
+    device.SetRenderTarget(&target);
+    device.Clear(Color(0, 0, 64));
+    SpriteBatch batch(device);
+    batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, &SamplerState::PointClamp, nullptr, nullptr);
+    DrawTwoLines(batch, font, 2);
+    batch.End();
+    batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, &SamplerState::PointClamp, nullptr, nullptr, &effect);
+    DrawTwoLines(batch, font, 34);
+    batch.End();
+    device.SetRenderTarget(nullptr);
+
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kGoldenSize) * kGoldenSize * 4);
+    target.GetData(pixels.data(), static_cast<int>(pixels.size()));
+    return pixels;
+}
+
 // Empty when no channel differs by more than the tolerance; otherwise how the pictures differ.
 std::string DescribeDifference(
     const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& actual, int tolerance)
@@ -268,6 +349,12 @@ TEST_P(DeviceGoldenImageRealGlTest, LitTexturedCubeAndSpritesMatchTheReference)
 {
     VraTest::HeadlessGlDevice headless(kGoldenSize, kGoldenSize, GetParam().profile);
     ExpectMatchesGolden("LitTexturedCubeAndSprites", GetParam(), RenderScene(headless.Device()));
+}
+
+TEST_P(DeviceGoldenImageRealGlTest, SpriteFontTextThroughBothSpriteRoutesMatchesTheReference)
+{
+    VraTest::HeadlessGlDevice headless(kGoldenSize, kGoldenSize, GetParam().profile);
+    ExpectMatchesGolden("SpriteFontText", GetParam(), RenderText(headless.Device()));
 }
 
 // llvmpipe draws the same bits on every run, so desktop GL must match exactly.

@@ -19,7 +19,6 @@
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/graphics/VertexPositionColor.h"
 #include "framework/graphics/VertexPositionNormalTexture.h"
-#include "framework/graphics/VertexPositionNormalTextureSkinned.h"
 #include "framework/graphics/VertexPositionTexture.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 
@@ -37,7 +36,8 @@ using namespace Microsoft::Xna::Framework;
 using namespace Microsoft::Xna::Framework::Graphics;
 
 constexpr int kTargetSize = 16;
-const Color kClear(0, 0, 0);
+// Not black: an effect with no light must still show its triangle.
+const Color kClear(10, 20, 30);
 
 // Clip-space corners of a triangle over the target's centre, clear of its corners.
 const std::array<Vector3, 3> kCorners{Vector3(-0.6f, -0.6f, 0.5f), Vector3(0.0f, 0.7f, 0.5f),
@@ -69,12 +69,32 @@ std::array<VertexPositionNormalTexture, 3> NormalTextureVertices()
     return vertices;
 }
 
-std::array<VertexPositionNormalTextureSkinned, 3> SkinnedVertices()
+// The skinned programs' layout as a plain structure: one bone, full weight.
+struct SkinnedVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 textureCoordinate;
+    std::array<std::uint8_t, 4> blendIndices;
+    Vector4 blendWeight;
+
+    static const VertexDeclaration& getVertexDeclarationStatic()
+    {
+        static const VertexDeclaration declaration{
+            VertexElement(0, VertexElementFormat::Vector3, VertexElementUsage::Position, 0),
+            VertexElement(12, VertexElementFormat::Vector3, VertexElementUsage::Normal, 0),
+            VertexElement(24, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 0),
+            VertexElement(32, VertexElementFormat::Byte4, VertexElementUsage::BlendIndices, 0),
+            VertexElement(36, VertexElementFormat::Vector4, VertexElementUsage::BlendWeight, 0)};
+        return declaration;
+    }
+};
+
+std::array<SkinnedVertex, 3> SkinnedVertices()
 {
-    std::array<VertexPositionNormalTextureSkinned, 3> vertices;
+    std::array<SkinnedVertex, 3> vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = VertexPositionNormalTextureSkinned(kCorners[i], Vector3(0, 0, 1), Vector2(0.5f, 0.5f),
-            Vector4(1, 0, 0, 0), {0, 0, 0, 0});
+        vertices[i] = SkinnedVertex{kCorners[i], Vector3(0, 0, 1), Vector2(0.5f, 0.5f), {0, 0, 0, 0},
+            Vector4(1, 0, 0, 0)};
     }
     return vertices;
 }
