@@ -16,6 +16,7 @@ const std::string& PbrEffect::GetTypeName() const
 
 std::unique_ptr<Effect> PbrEffect::Clone() const
 {
+    ThrowIfDisposedForCloneInternal();
     return std::make_unique<PbrEffect>(*this);
 }
 

@@ -33,6 +33,7 @@ const std::string& SkinnedPbrEffect::GetTypeName() const
 
 std::unique_ptr<Effect> SkinnedPbrEffect::Clone() const
 {
+    ThrowIfDisposedForCloneInternal();
     return std::make_unique<SkinnedPbrEffect>(*this);
 }
 
