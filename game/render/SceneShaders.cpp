@@ -12,6 +12,7 @@
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/math/Color.h"
 #include "game/render/CompileShaderEffect.h"
+#include "game/render/ProceduralMaterial.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/SceneProgramTexts.h"
 #include "game/render/ShaderUniforms.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace OmbrixDravlin::Game {
 
@@ -300,6 +302,33 @@ bool SceneShaders::PrepareModel(SkinnedEffect& effect, const std::vector<Matrix>
     SetUniform(program, "uEmissive", effect.getEmissiveColorProperty());
     program.SetUniformVec2("uMaterial", std::max(effect.getSpecularPowerProperty(), 1.0f), alpha);
     return true;
+}
+
+void SceneShaders::SetPartMaterial(const ProceduralMaterial* material)
+{
+    if (!ready_)
+        return;
+    ShaderEffect& program = *model_;
+    if (material == nullptr || (!material->hasColour && material->bumpKind == 0)) {
+        program.SetUniformVec4("uMatInfo", 0.0f, 0.0f, 0.0f, 0.0f);
+        return;
+    }
+    const int layerCount = material->hasColour ? std::max(material->layerCount, 0) : 0;
+    program.SetUniformVec4("uMatInfo", static_cast<float>(layerCount), static_cast<float>(material->bumpKind),
+        material->bump[0], material->bump[2]);
+    SetUniform(program, "uMatColour0", material->colour);
+    // A one-layer material repeats its layer in the second slot.
+    const int lastLayer = std::max(material->layerCount - 1, 0);
+    const ProceduralMaterial::Layer& first = material->layers[0];
+    const ProceduralMaterial::Layer& second = material->layers[lastLayer >= 1 ? 1 : 0];
+    SetUniform(program, "uMatColour1", first.colour);
+    SetUniform(program, "uMatColour2", second.colour);
+    for (const auto& [name, layer] : {std::pair{"uMatLayer0", &first}, std::pair{"uMatLayer1", &second}}) {
+        program.SetUniformVec4(
+            name, static_cast<float>(layer->kind), layer->scale, layer->period, layer->turbulence);
+    }
+    program.SetUniformVec4("uMatAxes", static_cast<float>(first.axis), first.blend, static_cast<float>(second.axis),
+        second.blend);
 }
 
 SceneShaders::ShaderEffect* SceneShaders::SpriteWith(Texture2D* texture, float alpha, float, const Vector3&)

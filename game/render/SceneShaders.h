@@ -19,6 +19,7 @@ class Texture2D;
 
 namespace OmbrixDravlin::Game {
 
+struct ProceduralMaterial;
 struct SceneFrame;
 struct UltraSceneAssets;
 
@@ -65,6 +66,8 @@ public:
     // False when the draw must use the stock effect.
     bool PrepareModel(SkinnedEffect& effect, const std::vector<Matrix>& bones, const Matrix& world, float alpha,
         bool useTint, const Vector3& tint);
+    // One model part's material; null shows the plain texture.
+    void SetPartMaterial(const ProceduralMaterial* material);
     // A null texture keeps the one bound.
     ShaderEffect* SpriteWith(Texture2D* texture, float alpha, float glow, const Vector3& indirectLight);
     ShaderEffect* LitWith(Texture2D* texture, const Matrix& world);

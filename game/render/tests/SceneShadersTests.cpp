@@ -6,6 +6,7 @@
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/TextureFilter.h"
 #include "framework/graphics/Viewport.h"
+#include "game/render/ProceduralMaterial.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/SceneShaders.h"
 #include "game/render/tests/ShaderDeviceFixture.h"
@@ -28,6 +29,7 @@ using Microsoft::Xna::Framework::Graphics::SkinnedEffect;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
 using Microsoft::Xna::Framework::Graphics::TextureFilter;
 using Microsoft::Xna::Framework::Graphics::Viewport;
+using OmbrixDravlin::Game::ProceduralMaterial;
 using OmbrixDravlin::Game::SceneFrame;
 using OmbrixDravlin::Game::ScenePointLight;
 using OmbrixDravlin::Game::SceneShaders;
@@ -133,6 +135,8 @@ TEST_F(SceneShadersTest, OneBrokenProgramLeavesEverythingUnavailableForGood)
     EXPECT_EQ(RecordOf(*shaders.Terrain()).uniforms.count("uFog"), 0u);
     SkinnedEffect skinned(*device);
     EXPECT_FALSE(shaders.PrepareModel(skinned, bones, Matrix::getIdentityProperty(), 1, false, Vector3()));
+    shaders.SetPartMaterial(nullptr);
+    EXPECT_EQ(RecordOf(*shaders.Model()).uniforms.count("uMatInfo"), 0u);
     EXPECT_EQ(shaders.SpriteWith(atlas.get(), 1, 0, Vector3(1, 1, 1)), nullptr);
     EXPECT_EQ(shaders.LitWith(atlas.get(), Matrix::getIdentityProperty()), nullptr);
 }
@@ -418,6 +422,62 @@ TEST_F(SceneShadersTest, SpritesAndLitMeshesKeepTheBoundTextureWhenGivenNone)
     EXPECT_EQ(RecordOf(*lit).textureBinds, 0);
     shaders.LitWith(&other, world);
     EXPECT_EQ(RecordOf(*lit).textures.at(0), other.GetTextureRendererInternal().get());
+}
+
+TEST_F(SceneShadersTest, PartMaterialsFillTheirSlotsAndOneLayerRepeatsInTheSecond)
+{
+    SceneShaders shaders;
+    ASSERT_TRUE(PrepareQuietly(shaders));
+    ProceduralMaterial twoLayers;
+    twoLayers.hasColour = true;
+    twoLayers.colour = Vector3(0.9f, 0.8f, 0.7f);
+    twoLayers.layerCount = 2;
+    twoLayers.layers[0] = {1, Vector3(1, 0, 0), 2.0f, 3.0f, 0.5f, 2, 0.25f};
+    twoLayers.layers[1] = {3, Vector3(0, 0, 1), 5.0f, 6.0f, 0.75f, 1, 0.125f};
+    twoLayers.bumpKind = 2;
+    twoLayers.bump = {0.3f, 9.0f, 0.6f};
+    ProceduralMaterial oneLayer = twoLayers;
+    oneLayer.layerCount = 1;
+    ProceduralMaterial noLayerCount = twoLayers;
+    noLayerCount.layerCount = -3;
+    ProceduralMaterial bumpOnly = twoLayers;
+    bumpOnly.hasColour = false;
+    ProceduralMaterial plain = bumpOnly;
+    plain.bumpKind = 0;
+
+    const std::vector<float> firstLayer = {1, 2, 3, 0.5f};
+    const std::vector<float> secondLayer = {3, 5, 6, 0.75f};
+    struct Case {
+        const char* what;
+        const ProceduralMaterial* material;
+        std::vector<float> info;
+        std::vector<float> slot1;
+        std::vector<float> axes;
+    };
+    const std::vector<Case> cases = {
+        {"two layers", &twoLayers, {2, 2, 0.3f, 0.6f}, secondLayer, {2, 0.25f, 1, 0.125f}},
+        {"one layer", &oneLayer, {1, 2, 0.3f, 0.6f}, firstLayer, {2, 0.25f, 2, 0.25f}},
+        {"negative layer count", &noLayerCount, {0, 2, 0.3f, 0.6f}, firstLayer, {2, 0.25f, 2, 0.25f}},
+        {"bump without colour", &bumpOnly, {0, 2, 0.3f, 0.6f}, secondLayer, {2, 0.25f, 1, 0.125f}},
+        {"neither colour nor bump", &plain, {0, 0, 0, 0}, {}, {}},
+        {"no material", nullptr, {0, 0, 0, 0}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        RecordOf(*shaders.Model()).uniforms.clear();
+        shaders.SetPartMaterial(c.material);
+        const GameRenderTest::RecordedProgram& model = RecordOf(*shaders.Model());
+        EXPECT_EQ(model.Uniform("uMatInfo"), c.info) << c.what;
+        EXPECT_EQ(model.Uniform("uMatLayer1"), c.slot1) << c.what;
+        EXPECT_EQ(model.Uniform("uMatAxes"), c.axes) << c.what;
+        if (c.slot1.empty())
+            continue;
+        EXPECT_EQ(model.Uniform("uMatColour0"), (std::vector<float>{0.9f, 0.8f, 0.7f})) << c.what;
+        EXPECT_EQ(model.Uniform("uMatLayer0"), firstLayer) << c.what;
+        EXPECT_EQ(model.Uniform("uMatColour1"), (std::vector<float>{1, 0, 0})) << c.what;
+        EXPECT_EQ(model.Uniform("uMatColour2"), c.slot1 == secondLayer ? (std::vector<float>{0, 0, 1})
+                                                                       : (std::vector<float>{1, 0, 0}))
+            << c.what;
+    }
 }
 
 } // namespace
