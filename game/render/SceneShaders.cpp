@@ -140,7 +140,7 @@ void SceneShaders::BeginShadowPass(GraphicsDevice& device, const SceneFrame& fra
 {
     if (cascade == 0)
         shadowMapsValid_ = false;
-    if (!ready_ || !shadowMaps_[cascade]) {
+    if (!ready_ || (cascade != 0 && cascade != 1) || !shadowMaps_[cascade]) {
         inShadowPass_ = false;
         return;
     }
@@ -246,6 +246,8 @@ void SceneShaders::SetFrame(
 
 void SceneShaders::SetCommon(ShaderEffect& program)
 {
+    if (frame_ == nullptr)
+        return;
     const SceneFrame& frame = *frame_;
     program.setViewProperty(frame.view);
     program.setProjectionProperty(frame.projection);

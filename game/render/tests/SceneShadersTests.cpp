@@ -227,6 +227,8 @@ TEST_F(SceneShadersTest, ShadowPassBindsItsMapAndPutsTheViewportBack)
     EXPECT_EQ(shaders.ShadowSolid()->getViewProperty() * shaders.ShadowSolid()->getProjectionProperty(),
         shaders.LightViewProj(1));
     shaders.EndShadowPass(*device);
+    shaders.BeginShadowPass(*device, frame, 2);
+    EXPECT_FALSE(shaders.InShadowPass()) << "only cascades 0 and 1 exist";
     EXPECT_EQ(CallsStartingWith("SetRenderTarget").size(), 3u);
     int whiteClears = 0;
     for (const std::string& call : CallsStartingWith("Clear"))
