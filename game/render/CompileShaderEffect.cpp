@@ -44,4 +44,10 @@ std::unique_ptr<Microsoft::Xna::Framework::Graphics::ShaderEffect> CompileShader
     }
 }
 
+std::unique_ptr<Microsoft::Xna::Framework::Graphics::ShaderEffect> CompileShaderEffect(
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const char* name, const SceneProgramText& text)
+{
+    return CompileShaderEffect(device, name, text.vertex, text.fragment);
+}
+
 } // namespace OmbrixDravlin::Game

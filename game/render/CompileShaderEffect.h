@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/render/SceneProgramText.h"
+
 #include <memory>
 #include <string>
 
@@ -17,5 +19,7 @@ namespace OmbrixDravlin::Game {
 std::unique_ptr<Microsoft::Xna::Framework::Graphics::ShaderEffect> CompileShaderEffect(
     Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const char* name, const std::string& vertexSource,
     const std::string& fragmentSource);
+std::unique_ptr<Microsoft::Xna::Framework::Graphics::ShaderEffect> CompileShaderEffect(
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const char* name, const SceneProgramText& text);
 
 } // namespace OmbrixDravlin::Game

@@ -41,12 +41,6 @@ constexpr float FarCascadeExtent = 160.0f;
 constexpr float FarCascadeLead = 48.0f;
 constexpr float SunDistance = 120.0f;
 
-std::unique_ptr<ShaderEffect> Compile(
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const char* name, const SceneProgramText& text)
-{
-    return CompileShaderEffect(device, name, text.vertex, text.fragment);
-}
-
 // A zero direction points the light straight down rather than nowhere.
 Vector3 LightDirection(const Microsoft::Xna::Framework::Graphics::DirectionalLight& light)
 {
@@ -104,14 +98,14 @@ bool SceneShaders::Prepare(GraphicsDevice& device)
 
 void SceneShaders::CompilePrograms(GraphicsDevice& device)
 {
-    shadowSolid_ = Compile(device, "the shadow map (solid)", ShadowSolidProgram());
-    shadowCutout_ = Compile(device, "the shadow map (cutouts)", ShadowCutoutProgram());
-    shadowModel_ = Compile(device, "the shadow map (models)", ShadowModelProgram());
-    terrain_ = Compile(device, "the terrain shader", TerrainProgram());
-    relief_ = Compile(device, "the relief shader", ReliefProgram());
-    cutout_ = Compile(device, "the cutout shader", CutoutProgram());
-    model_ = Compile(device, "the model shader", ModelProgram());
-    sprite_ = Compile(device, "the sprite shader", SpriteProgram());
+    shadowSolid_ = CompileShaderEffect(device, "the shadow map (solid)", ShadowSolidProgram());
+    shadowCutout_ = CompileShaderEffect(device, "the shadow map (cutouts)", ShadowCutoutProgram());
+    shadowModel_ = CompileShaderEffect(device, "the shadow map (models)", ShadowModelProgram());
+    terrain_ = CompileShaderEffect(device, "the terrain shader", TerrainProgram());
+    relief_ = CompileShaderEffect(device, "the relief shader", ReliefProgram());
+    cutout_ = CompileShaderEffect(device, "the cutout shader", CutoutProgram());
+    model_ = CompileShaderEffect(device, "the model shader", ModelProgram());
+    sprite_ = CompileShaderEffect(device, "the sprite shader", SpriteProgram());
 }
 
 // Without maps the programs still draw, unshadowed.

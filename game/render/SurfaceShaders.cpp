@@ -19,12 +19,6 @@ namespace {
 
 constexpr int SkyPictureUnit = 3;
 
-std::unique_ptr<Microsoft::Xna::Framework::Graphics::ShaderEffect> CompileSurface(
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const char* name, const SceneProgramText& text)
-{
-    return CompileShaderEffect(device, name, text.vertex, text.fragment);
-}
-
 // How often the sky picture repeats around the horizon, so that one copy
 // fills about the horizontal field of view.
 float SkyRepeats(float fieldOfView, float aspectRatio)
@@ -50,8 +44,8 @@ bool SurfaceShaders::Prepare(GraphicsDevice& device)
 {
     if (!prepared_) {
         prepared_ = true;
-        water_ = CompileSurface(device, "the water shader", WaterProgram());
-        lava_ = CompileSurface(device, "the lava shader", LavaProgram());
+        water_ = CompileShaderEffect(device, "the water shader", WaterProgram());
+        lava_ = CompileShaderEffect(device, "the lava shader", LavaProgram());
     }
     return water_ != nullptr || lava_ != nullptr;
 }
@@ -63,8 +57,8 @@ void SurfaceShaders::Update(
     if (ultra != nullptr && frame.ultraOn && ultra->skyPicture != nullptr) {
         if (!ultraPrepared_) {
             ultraPrepared_ = true;
-            ultraWater_ = CompileSurface(device, "Ultra's water shader", UltraWaterProgram());
-            ultraLava_ = CompileSurface(device, "Ultra's lava shader", UltraLavaProgram());
+            ultraWater_ = CompileShaderEffect(device, "Ultra's water shader", UltraWaterProgram());
+            ultraLava_ = CompileShaderEffect(device, "Ultra's lava shader", UltraLavaProgram());
         }
         if (ultraWater_ && ultraLava_) {
             UpdateUltra(effect, frame, *ultra);
