@@ -1,5 +1,7 @@
 #include "game/render/GlslPreamble.h"
 
+#include "framework/graphics/GraphicsDevice.h"
+
 namespace OmbrixDravlin::Game {
 
 std::string GlslPreamble(int dialect)
@@ -12,6 +14,11 @@ std::string GlslPreamble(int dialect)
     default:
         return {};
     }
+}
+
+std::string GlslPreamble(const Microsoft::Xna::Framework::Graphics::GraphicsDevice& device)
+{
+    return GlslPreamble(device.GetShaderDialectEXT());
 }
 
 } // namespace OmbrixDravlin::Game

@@ -2,6 +2,14 @@
 
 namespace OmbrixDravlin::Game::ScenePieces {
 
+std::string Join(std::initializer_list<std::string_view> pieces)
+{
+    std::string text;
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
+
 // Samplers are highp so that ES keeps all four 8-bit channels of a packed depth.
 const std::string_view SceneFragmentPrelude = R"(
 uniform highp sampler2D uTexture;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 // GLSL pieces of the scene programs. Each begins with a newline and has no
 // version line, so pieces join in any order behind the dialect's preamble.
 namespace OmbrixDravlin::Game::ScenePieces {
+
+// The pieces one after another: one program text.
+std::string Join(std::initializer_list<std::string_view> pieces);
 
 // Shadow, point-light, fog and cascade-tint functions of every main-pass fragment text.
 extern const std::string_view SceneFragmentPrelude;

@@ -3,68 +3,54 @@
 #include "game/render/ScenePieces.h"
 #include "game/render/TerrainVertex.h"
 
-#include <initializer_list>
-#include <string_view>
-
 namespace OmbrixDravlin::Game {
-
-namespace {
-
-std::string JoinScenePieces(std::initializer_list<std::string_view> pieces)
-{
-    std::string text;
-    for (std::string_view piece : pieces)
-        text += piece;
-    return text;
-}
-
-} // namespace
 
 SceneProgramText ShadowSolidProgram()
 {
-    return {JoinScenePieces({ScenePieces::SolidDepthVertex}),
-        JoinScenePieces({ScenePieces::DepthPacking, ScenePieces::PlainDepthBody})};
+    return {ScenePieces::Join({ScenePieces::SolidDepthVertex}),
+        ScenePieces::Join({ScenePieces::DepthPacking, ScenePieces::PlainDepthBody})};
 }
 
 SceneProgramText ShadowCutoutProgram()
 {
-    return {JoinScenePieces({ScenePieces::CutoutDepthVertex}),
-        JoinScenePieces({ScenePieces::DepthPacking, ScenePieces::AlphaTestedDepthBody})};
+    return {ScenePieces::Join({ScenePieces::CutoutDepthVertex}),
+        ScenePieces::Join({ScenePieces::DepthPacking, ScenePieces::AlphaTestedDepthBody})};
 }
 
 SceneProgramText ShadowModelProgram()
 {
-    return {JoinScenePieces({ScenePieces::Skinning, ScenePieces::SkinnedDepthVertex}),
-        JoinScenePieces({ScenePieces::DepthPacking, ScenePieces::PlainDepthBody})};
+    return {ScenePieces::Join({ScenePieces::Skinning, ScenePieces::SkinnedDepthVertex}),
+        ScenePieces::Join({ScenePieces::DepthPacking, ScenePieces::PlainDepthBody})};
 }
 
 SceneProgramText TerrainProgram()
 {
-    return {TerrainVertex(true, false), JoinScenePieces({ScenePieces::SceneFragmentPrelude, ScenePieces::TerrainBody})};
+    return {
+        TerrainVertex(true, false), ScenePieces::Join({ScenePieces::SceneFragmentPrelude, ScenePieces::TerrainBody})};
 }
 
 SceneProgramText ReliefProgram()
 {
     return {
-        TerrainVertex(false, false), JoinScenePieces({ScenePieces::SceneFragmentPrelude, ScenePieces::TerrainBody})};
+        TerrainVertex(false, false), ScenePieces::Join({ScenePieces::SceneFragmentPrelude, ScenePieces::TerrainBody})};
 }
 
 SceneProgramText CutoutProgram()
 {
-    return {JoinScenePieces({ScenePieces::CutoutVertex}),
-        JoinScenePieces({ScenePieces::SceneFragmentPrelude, ScenePieces::CutoutBody})};
+    return {ScenePieces::Join({ScenePieces::CutoutVertex}),
+        ScenePieces::Join({ScenePieces::SceneFragmentPrelude, ScenePieces::CutoutBody})};
 }
 
 SceneProgramText ModelProgram()
 {
-    return {JoinScenePieces({ScenePieces::Skinning, ScenePieces::ModelVertex}),
-        JoinScenePieces({ScenePieces::SceneFragmentPrelude, ScenePieces::ModelDeclarations, ScenePieces::ModelBody})};
+    return {ScenePieces::Join({ScenePieces::Skinning, ScenePieces::ModelVertex}),
+        ScenePieces::Join({ScenePieces::SceneFragmentPrelude, ScenePieces::ModelDeclarations, ScenePieces::ModelBody})};
 }
 
 SceneProgramText SpriteProgram()
 {
-    return {JoinScenePieces({ScenePieces::SpriteVertex}),
-        JoinScenePieces({ScenePieces::SceneFragmentPrelude, ScenePieces::SpriteBody})};
+    return {ScenePieces::Join({ScenePieces::SpriteVertex}),
+        ScenePieces::Join({ScenePieces::SceneFragmentPrelude, ScenePieces::SpriteBody})};
 }
 
 } // namespace OmbrixDravlin::Game

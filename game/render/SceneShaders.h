@@ -1,0 +1,122 @@
+#pragma once
+
+#include "framework/graphics/Viewport.h"
+#include "framework/math/Matrix.h"
+#include "framework/math/Vector3.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Microsoft::Xna::Framework::Graphics {
+class BasicEffect;
+class GraphicsDevice;
+class RenderTarget2D;
+class ShaderEffect;
+class SkinnedEffect;
+class Texture2D;
+} // namespace Microsoft::Xna::Framework::Graphics
+
+namespace OmbrixDravlin::Game {
+
+struct ProceduralMaterial;
+struct SceneFrame;
+struct UltraSceneAssets;
+
+// The game's own scene programs: a two-cascade sun shadow map with its three
+// depth programs, and the main-pass programs for terrain, relief meshes,
+// cutouts, skinned models and sprites, with the uniforms they share set once
+// per frame. Until the first Prepare has compiled all eight, nothing here
+// draws and the callers use the stock effects.
+class SceneShaders {
+public:
+    using BasicEffect = Microsoft::Xna::Framework::Graphics::BasicEffect;
+    using GraphicsDevice = Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+    using Matrix = Microsoft::Xna::Framework::Matrix;
+    using RenderTarget2D = Microsoft::Xna::Framework::Graphics::RenderTarget2D;
+    using ShaderEffect = Microsoft::Xna::Framework::Graphics::ShaderEffect;
+    using SkinnedEffect = Microsoft::Xna::Framework::Graphics::SkinnedEffect;
+    using Texture2D = Microsoft::Xna::Framework::Graphics::Texture2D;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+
+    // The size of the model program's bone palette.
+    static constexpr int MaxBones = 56;
+
+    SceneShaders();
+    SceneShaders(const SceneShaders&) = delete;
+    SceneShaders& operator=(const SceneShaders&) = delete;
+    ~SceneShaders();
+
+    // The first call compiles the programs and makes the shadow maps; every call returns Ready().
+    bool Prepare(GraphicsDevice& device);
+    // The unit direction in which the sun's light travels.
+    static Vector3 SunDirection();
+
+    // cascade 0 near, 1 far; the far pass is begun while the near one is still open.
+    void BeginShadowPass(GraphicsDevice& device, const SceneFrame& frame, int cascade);
+    void EndShadowPass(GraphicsDevice& device);
+    // The model depth program with world and bones loaded, or null outside a shadow pass or for a bad bone count.
+    ShaderEffect* SkinnedCaster(const std::vector<Matrix>& bones, const Matrix& world);
+    static void SetBones(ShaderEffect& effect, const std::vector<Matrix>& bones);
+
+    void SetFrame(
+        GraphicsDevice& device, const SceneFrame& frame, const BasicEffect& basic, const UltraSceneAssets* ultraAssets);
+    // The per-frame uniforms every main-pass program shares, from the latest SetFrame's frame.
+    void SetCommon(ShaderEffect& program);
+    // False when the draw must use the stock effect.
+    bool PrepareModel(SkinnedEffect& effect, const std::vector<Matrix>& bones, const Matrix& world, float alpha,
+        bool useTint, const Vector3& tint);
+    // One model part's material; null shows the plain texture.
+    void SetPartMaterial(const ProceduralMaterial* material);
+    // A null texture keeps the one bound.
+    ShaderEffect* SpriteWith(Texture2D* texture, float alpha, float glow, const Vector3& indirectLight);
+    ShaderEffect* LitWith(Texture2D* texture, const Matrix& world);
+
+    bool Ready() const { return ready_; }
+    bool ShadowMapsValid() const { return shadowMapsValid_; }
+    // Only the shadow-map pass clears these, when it draws no shadows.
+    void ClearShadows();
+    bool InShadowPass() const { return inShadowPass_; }
+    bool FarCascadeDrawn() const { return farCascadeDrawn_; }
+    int ShadowMapSize() const { return shadowMapSize_; }
+    float DebugView() const { return debugView_; }
+    const Matrix& LightViewProj(int cascade) const { return lightViewProj_[cascade]; }
+    float CascadeExtent(int cascade) const { return cascadeExtent_[cascade]; }
+    RenderTarget2D* ShadowMap(int cascade) const { return shadowMaps_[cascade].get(); }
+
+    ShaderEffect* ShadowSolid() const { return shadowSolid_.get(); }
+    ShaderEffect* ShadowCutout() const { return shadowCutout_.get(); }
+    ShaderEffect* ShadowModel() const { return shadowModel_.get(); }
+    ShaderEffect* Terrain() const { return terrain_.get(); }
+    ShaderEffect* Relief() const { return relief_.get(); }
+    ShaderEffect* Cutout() const { return cutout_.get(); }
+    ShaderEffect* Model() const { return model_.get(); }
+    ShaderEffect* Sprite() const { return sprite_.get(); }
+
+private:
+    void CompilePrograms(GraphicsDevice& device);
+    void MakeShadowMaps(GraphicsDevice& device);
+
+    bool prepared_ = false;
+    bool ready_ = false;
+    bool shadowMapsValid_ = false;
+    int shadowMapSize_ = 2048;
+    float debugView_ = 0.0f;
+    bool inShadowPass_ = false;
+    bool farCascadeDrawn_ = false;
+    std::array<Matrix, 2> lightViewProj_{};
+    std::array<float, 2> cascadeExtent_{};
+    Microsoft::Xna::Framework::Graphics::Viewport savedViewport_;
+    const SceneFrame* frame_ = nullptr;
+    std::array<std::unique_ptr<RenderTarget2D>, 2> shadowMaps_;
+    std::unique_ptr<ShaderEffect> shadowSolid_;
+    std::unique_ptr<ShaderEffect> shadowCutout_;
+    std::unique_ptr<ShaderEffect> shadowModel_;
+    std::unique_ptr<ShaderEffect> terrain_;
+    std::unique_ptr<ShaderEffect> relief_;
+    std::unique_ptr<ShaderEffect> cutout_;
+    std::unique_ptr<ShaderEffect> model_;
+    std::unique_ptr<ShaderEffect> sprite_;
+};
+
+} // namespace OmbrixDravlin::Game

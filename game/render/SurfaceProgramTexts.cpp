@@ -1,0 +1,34 @@
+#include "game/render/SurfaceProgramTexts.h"
+
+#include "game/render/ScenePieces.h"
+#include "game/render/SurfacePieces.h"
+
+namespace OmbrixDravlin::Game {
+
+SceneProgramText WaterProgram()
+{
+    using namespace SurfacePieces;
+    return {std::string(SurfaceVertex),
+        ScenePieces::Join({SurfaceFragmentPrelude, WaveFunctions, WaterBody, StandardWaterMain})};
+}
+
+SceneProgramText LavaProgram()
+{
+    using namespace SurfacePieces;
+    return {std::string(SurfaceVertex), ScenePieces::Join({SurfaceFragmentPrelude, StandardLavaMain})};
+}
+
+SceneProgramText UltraWaterProgram()
+{
+    using namespace SurfacePieces;
+    return {std::string(SurfaceVertex),
+        ScenePieces::Join({SurfaceFragmentPrelude, Environment, WaveFunctions, WaterBody, UltraWaterMain})};
+}
+
+SceneProgramText UltraLavaProgram()
+{
+    using namespace SurfacePieces;
+    return {std::string(SurfaceVertex), ScenePieces::Join({SurfaceFragmentPrelude, Environment, UltraLavaMain})};
+}
+
+} // namespace OmbrixDravlin::Game
