@@ -17,6 +17,7 @@
 #include "framework/graphics/SpriteRuns.h"
 #include "framework/graphics/VertexPositionColorTexture.h"
 #include "runtime/ArgumentOutOfRangeException.h"
+#include "runtime/InvalidCastException.h"
 #include "runtime/InvalidOperationException.h"
 #include "runtime/NotSupportedException.h"
 #include "runtime/ObjectDisposedException.h"
@@ -455,10 +456,14 @@ void SpriteBatch::drawThroughStockEffect(const SpriteInfo* first, std::size_t co
         Matrix view;
         Matrix projection;
         if (!customEffect_->GetStockCloneDrawMatricesInternal(world, view, projection)) {
-            const auto& matrices = dynamic_cast<const IEffectMatrices&>(*customEffect_);
-            world = matrices.getWorldProperty();
-            view = matrices.getViewProperty();
-            projection = matrices.getProjectionProperty();
+            const auto* matrices = dynamic_cast<const IEffectMatrices*>(customEffect_);
+            if (matrices == nullptr) {
+                throw System::InvalidCastException(
+                    "SpriteBatch: the effect has no world, view and projection matrices to draw sprites with.");
+            }
+            world = matrices->getWorldProperty();
+            view = matrices->getViewProperty();
+            projection = matrices->getProjectionProperty();
         }
         device->applySamplerStatesToRenderer(0);
         renderer.DrawIndexedPrimitivesEx(*vertices, *indices, world, view, projection, PrimitiveType::TriangleList,

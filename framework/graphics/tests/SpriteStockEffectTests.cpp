@@ -8,6 +8,7 @@
 #include "framework/graphics/tests/EffectTestSupport.h"
 #include "framework/graphics/tests/SpriteTestSupport.h"
 #include "framework/graphics/tests/StockEffectTestSupport.h"
+#include "runtime/InvalidCastException.h"
 #include "runtime/InvalidOperationException.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <numbers>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -317,12 +317,12 @@ TEST_F(SpriteStockEffectTest, ImmediateModeDrawsEachSpriteAloneAtItsCall)
     EXPECT_TRUE(log->sprites.empty());
 }
 
-TEST_F(SpriteStockEffectTest, AnEffectWithoutMatricesFailsAfterTheFirstPassAndLeavesTheBatchBegun)
+TEST_F(SpriteStockEffectTest, AnEffectWithoutMatricesFailsWithAnInvalidCastAfterTheFirstPassAndLeavesTheBatchBegun)
 {
     MatrixlessStockEffect effect(*device);
     BeginWith(effect);
     batch().Draw(texture(), Vector2(), Color::White);
-    EXPECT_THROW(batch().End(), std::bad_cast);
+    EXPECT_THROW(batch().End(), System::InvalidCastException);
     EXPECT_EQ(device->GetCurrentEffect(), &effect);
     EXPECT_TRUE(renderer().draws.empty());
     EXPECT_TRUE(batch().IsBegunInternal());
