@@ -243,8 +243,6 @@ void GpuMesh::Reset() noexcept
     if (countsInGpuMemory_) {
         Detail::AdjustGpuMemory(-1, -vertexBytes_, -indexBytes_);
     }
-    ownedVertexBuffer_.reset();
-    ownedIndexBuffer_.reset();
     ClearFields();
 }
 

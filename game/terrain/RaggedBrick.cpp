@@ -1,5 +1,7 @@
 #include "game/terrain/RaggedBrick.h"
 
+#include "game/worlds/WorldCells.h"
+
 #include <vector>
 
 namespace OmbrixDravlin::Game {
@@ -19,26 +21,14 @@ constexpr std::array<int, 4> kBrickSideDz = {1, -1, 0, 0};
 constexpr float kBrickEdgeEpsilon = 0.0001f;
 constexpr Rect kWholeCell{0.0f, 0.0f, 1.0f, 1.0f};
 
-bool InsideWorld(const Worlds::World& world, int x, int y, int z)
-{
-    const int n = world.blocksPerAxis();
-    return x >= 0 && y >= 0 && z >= 0 && x < n && y < n && z < n;
-}
-
-std::uint16_t RawBlock(const Worlds::World& world, int x, int y, int z)
-{
-    return world.getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z))
-        .value();
-}
-
 bool EmptyInside(const Worlds::World& world, int x, int y, int z)
 {
-    return InsideWorld(world, x, y, z) && RawBlock(world, x, y, z) == 0;
+    return WorldCells::InsideWorld(world, x, y, z) && WorldCells::ValueAt(world, x, y, z) == 0;
 }
 
 bool FilledInside(const Worlds::World& world, int x, int y, int z)
 {
-    return InsideWorld(world, x, y, z) && RawBlock(world, x, y, z) != 0;
+    return WorldCells::InsideWorld(world, x, y, z) && WorldCells::ValueAt(world, x, y, z) != 0;
 }
 
 bool SideCanBeRagged(const Worlds::World& world, int x, int y, int z, int side, bool needsOppositeFilled)
@@ -156,10 +146,10 @@ void AddSideBacking(BrickFaceWriter& writer, int side, const Rect& r, float yb, 
 BrickEdges::Shape BrickShapeAt(const Worlds::World& world, int x, int y, int z)
 {
     Shape shape;
-    if (!InsideWorld(world, x, y, z)) {
+    if (!WorldCells::InsideWorld(world, x, y, z)) {
         return shape;
     }
-    const std::uint16_t type = static_cast<std::uint16_t>(RawBlock(world, x, y, z) >> 4);
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
     const BrickEdges::TileEdges* tile = BrickEdges::FindTile(type);
     if (tile == nullptr) {
         return shape;

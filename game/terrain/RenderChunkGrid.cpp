@@ -1,7 +1,8 @@
 #include "game/terrain/RenderChunkGrid.h"
 
+#include "game/worlds/WorldCells.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace OmbrixDravlin::Game {
 
@@ -27,8 +28,8 @@ RenderChunkGrid::BlockBounds RenderChunkGrid::Bounds(int cx, int cy, int cz) con
 
 RenderChunkGrid::ChunkCoordinates RenderChunkGrid::ChunkOfPosition(const Microsoft::Xna::Framework::Vector3& p)
 {
-    const auto rounded = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {(rounded(p.X) + 50) / kChunkEdge, rounded(p.Y) / kChunkEdge, (rounded(p.Z) + 50) / kChunkEdge};
+    return {WorldCells::CellOf(p.X) / kChunkEdge, WorldCells::Rnd(p.Y) / kChunkEdge,
+            WorldCells::CellOf(p.Z) / kChunkEdge};
 }
 
 std::uint32_t RenderChunkGrid::CellKey(int x, int y, int z)

@@ -8,8 +8,8 @@
 namespace OmbrixDravlin::Game {
 
 // The terrain's render chunks: cubes of 32 blocks per axis over the world,
-// cut short at the far edges. Block (x, y, z) is drawn centred at
-// (x - 50, y, z - 50).
+// cut short at the far edges. Block (x, y, z) is drawn centred at its play
+// position (x and z shifted by the world grid offset).
 class RenderChunkGrid {
 public:
     static constexpr int kChunkEdge = 32;

@@ -14,6 +14,7 @@
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 #include "game/worlds/PlateRotationMetadata.h"
+#include "game/worlds/WorldCells.h"
 
 #include <array>
 #include <stdexcept>
@@ -61,23 +62,17 @@ MesherCell Across(const MesherCell& cell, int face)
 // Reads the world with the bounds tested first; cells outside read as empty.
 class MesherWorldView {
 public:
-    explicit MesherWorldView(const Worlds::World& world) : world_(world), size_(world.blocksPerAxis()) {}
+    explicit MesherWorldView(const Worlds::World& world) : world_(world) {}
 
-    bool Inside(const MesherCell& c) const
-    {
-        return c.x >= 0 && c.y >= 0 && c.z >= 0 && c.x < size_ && c.y < size_ && c.z < size_;
-    }
+    bool Inside(const MesherCell& c) const { return WorldCells::InsideWorld(world_, c.x, c.y, c.z); }
     std::uint16_t BlockAt(const MesherCell& c) const
     {
-        return Inside(c) ? world_.getBlock(static_cast<std::uint16_t>(c.x), static_cast<std::uint16_t>(c.y),
-                               static_cast<std::uint16_t>(c.z)).value()
-                         : std::uint16_t{0};
+        return Inside(c) ? WorldCells::ValueAt(world_, c.x, c.y, c.z) : std::uint16_t{0};
     }
     const Worlds::World& World() const { return world_; }
 
 private:
     const Worlds::World& world_;
-    int size_;
 };
 
 const BlockDefinition& DefinitionOf(std::uint16_t type)
@@ -212,13 +207,13 @@ public:
             AddModelCell(cell);
             return;
         }
-        build_.positionSum[0] += static_cast<double>(cell.x - 50);
+        build_.positionSum[0] += static_cast<double>(cell.x - WorldCells::kGridOffset);
         build_.positionSum[1] += static_cast<double>(cell.y);
-        build_.positionSum[2] += static_cast<double>(cell.z - 50);
+        build_.positionSum[2] += static_cast<double>(cell.z - WorldCells::kGridOffset);
         const BlockDefinition& definition = DefinitionOf(type);
         const BlockDefinition& frame = FrameDefinitionOf(definition);
-        const Vector3 centre(static_cast<float>(cell.x - 50), static_cast<float>(cell.y),
-            static_cast<float>(cell.z - 50));
+        const Vector3 centre(WorldCells::CellPosition(cell.x), static_cast<float>(cell.y),
+            WorldCells::CellPosition(cell.z));
         if (type >= 110 && type <= 125) {
             build_.grassBlocks.push_back({centre, static_cast<std::uint16_t>(110 + 4 * ((type - 110) >> 2)), 0,
                 RotatedFlag(cell), 63});
@@ -371,8 +366,8 @@ private:
         if (added) {
             ReliefChunkBuild& region = build_.reliefBuilds.emplace_back();
             region.key = key;
-            region.boxMin = Vector3(static_cast<float>(8 * (cell.x / 8)) - 50.5f,
-                static_cast<float>(8 * (cell.y / 8)) - 0.5f, static_cast<float>(8 * (cell.z / 8)) - 50.5f);
+            region.boxMin = Vector3(WorldCells::CellPosition(8 * (cell.x / 8)) - 0.5f,
+                static_cast<float>(8 * (cell.y / 8)) - 0.5f, WorldCells::CellPosition(8 * (cell.z / 8)) - 0.5f);
             region.boxMax = region.boxMin + Vector3(8.0f, 8.0f, 8.0f);
         }
         return build_.reliefBuilds[found->second];

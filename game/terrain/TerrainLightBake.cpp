@@ -1,6 +1,7 @@
 #include "game/terrain/TerrainLightBake.h"
 
 #include "game/terrain/TerrainOcclusion.h"
+#include "game/worlds/WorldCells.h"
 
 #include <array>
 #include <cmath>
@@ -25,11 +26,6 @@ bool OnCellCorner(float p)
     return std::fabs(p - std::floor(p) - 0.5f) < 0.02f;
 }
 
-int NearestCell(float v)
-{
-    return static_cast<int>(std::round(v));
-}
-
 float Component(const Vector3& v, int axis)
 {
     return axis == 0 ? v.X : axis == 1 ? v.Y : v.Z;
@@ -42,20 +38,12 @@ void AddToComponent(Vector3& v, int axis, float amount)
 
 bool InsideWorld(const Worlds::World& world, const std::array<int, 3>& cell)
 {
-    const int size = world.blocksPerAxis();
-    for (int c : cell) {
-        if (c < 0 || c >= size) {
-            return false;
-        }
-    }
-    return true;
+    return WorldCells::InsideWorld(world, cell[0], cell[1], cell[2]);
 }
 
 bool OccludesCell(const Worlds::World& world, const TileCoverageTable& coverage, const std::array<int, 3>& cell)
 {
-    const auto block = world.getBlock(static_cast<std::uint16_t>(cell[0]), static_cast<std::uint16_t>(cell[1]),
-                                      static_cast<std::uint16_t>(cell[2]));
-    return IsTerrainOccluder(block.value(), coverage);
+    return IsTerrainOccluder(WorldCells::ValueAt(world, cell[0], cell[1], cell[2]), coverage);
 }
 
 // Z is tested last and wins; -1 when no component is near a unit axis.
@@ -71,7 +59,7 @@ int FaceAxisOf(const Vector3& n)
 }
 
 int OccludingCornerCells(const Worlds::World& world, const TileCoverageTable& coverage, const Vector3& p,
-                         const Vector3& n, int axis, int ox, int oz)
+                         const Vector3& n, int axis)
 {
     Vector3 q = p;
     AddToComponent(q, axis, Component(n, axis) > 0.0f ? 0.5f : -0.5f);
@@ -83,8 +71,8 @@ int OccludingCornerCells(const Worlds::World& world, const TileCoverageTable& co
             Vector3 sample = q;
             AddToComponent(sample, a1, da);
             AddToComponent(sample, a2, db);
-            const std::array<int, 3> cell{NearestCell(sample.X) + ox, NearestCell(sample.Y),
-                                          NearestCell(sample.Z) + oz};
+            const std::array<int, 3> cell{WorldCells::CellOf(sample.X), WorldCells::Rnd(sample.Y),
+                                          WorldCells::CellOf(sample.Z)};
             if (InsideWorld(world, cell) && OccludesCell(world, coverage, cell)) {
                 ++count;
             }
@@ -128,8 +116,7 @@ private:
 
 } // namespace
 
-void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage, int ox,
-                          int oz)
+void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage)
 {
     mesh.colors.assign(mesh.positions.size(), Color::White);
     const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
@@ -141,18 +128,18 @@ void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const Tile
             continue;
         }
         const float level = kOcclusionLevels[static_cast<std::size_t>(
-            OccludingCornerCells(world, coverage, p, n, axis, ox, oz))];
+            OccludingCornerCells(world, coverage, p, n, axis))];
         mesh.colors[i] = Color(level, level, level, 1.0f);
     }
 }
 
-void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage, int ox,
-                            int oz, const TerrainGiSettings& settings)
+void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage,
+                            const TerrainGiSettings& settings)
 {
     if (!settings.faceLight) {
         throw std::invalid_argument("BakeGlobalIllumination: the settings carry no indirect light routine");
     }
-    BakeAmbientOcclusion(mesh, world, coverage, ox, oz);
+    BakeAmbientOcclusion(mesh, world, coverage);
     std::vector<float> ao(mesh.colors.size());
     for (std::size_t i = 0; i < mesh.colors.size(); ++i) {
         ao[i] = static_cast<float>(mesh.colors[i].getRProperty()) / 255.0f;
@@ -160,7 +147,9 @@ void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const Ti
     }
 
     FaceLightCache cache(world, coverage, settings);
-    const Vector3 offset(static_cast<float>(ox), 0.0f, static_cast<float>(oz));
+    // To grid units, offset before rounding.
+    const float gridOffset = static_cast<float>(WorldCells::kGridOffset);
+    const Vector3 offset(gridOffset, 0.0f, gridOffset);
     const std::size_t vertexCount = mesh.positions.size();
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const std::array<std::uint32_t, 3> corner{mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
@@ -183,7 +172,8 @@ void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const Ti
         Vector3 centre = (mesh.positions[corner[0]] + mesh.positions[corner[1]] + mesh.positions[corner[2]]) / 3.0f;
         centre = centre + offset;
         AddToComponent(centre, axis, 0.5f * sign);
-        const std::array<int, 3> faceCell{NearestCell(centre.X), NearestCell(centre.Y), NearestCell(centre.Z)};
+        const std::array<int, 3> faceCell{WorldCells::Rnd(centre.X), WorldCells::Rnd(centre.Y),
+                                          WorldCells::Rnd(centre.Z)};
         const Vector3 faceLight = cache.Light(faceCell, axis, positive);
 
         const int a1 = (axis + 1) % 3;
@@ -197,8 +187,8 @@ void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const Ti
                 for (float da : {-0.5f, 0.5f}) {
                     for (float db : {-0.5f, 0.5f}) {
                         std::array<int, 3> cell = faceCell;
-                        cell[static_cast<std::size_t>(a1)] = NearestCell(Component(p, a1) + da);
-                        cell[static_cast<std::size_t>(a2)] = NearestCell(Component(p, a2) + db);
+                        cell[static_cast<std::size_t>(a1)] = WorldCells::Rnd(Component(p, a1) + da);
+                        cell[static_cast<std::size_t>(a2)] = WorldCells::Rnd(Component(p, a2) + db);
                         if (!InsideWorld(world, cell) || OccludesCell(world, coverage, cell)) {
                             continue;
                         }

@@ -9,14 +9,14 @@ namespace OmbrixDravlin::Game {
 
 // Replaces the colour stream with one grey level per vertex: corners of
 // axis-aligned faces darken with the number of occluding cells in front of
-// them. ox and oz turn world x and z into block coordinates.
+// them. Positions are play positions, offset from block indices in x and z.
 void BakeAmbientOcclusion(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
-                          const TileCoverageTable& coverage, int ox, int oz);
+                          const TileCoverageTable& coverage);
 
 // Occlusion into alpha, half of the indirect light into red, green and blue,
 // averaged at face corners over the open cells that share them. Throws
 // std::invalid_argument when the settings carry no indirect light routine.
 void BakeGlobalIllumination(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
-                            const TileCoverageTable& coverage, int ox, int oz, const TerrainGiSettings& settings);
+                            const TileCoverageTable& coverage, const TerrainGiSettings& settings);
 
 } // namespace OmbrixDravlin::Game

@@ -3,6 +3,7 @@
 #include "game/terrain/TerrainBlockTypes.h"
 
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <array>
@@ -29,69 +30,43 @@ struct ModelDirection {
 };
 constexpr std::array<ModelDirection, 4> kModelDirections = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
-class ModelCellWorld {
-public:
-    explicit ModelCellWorld(const Worlds::World& world) : world_(world), size_(world.blocksPerAxis()) {}
-
-    int Size() const { return size_; }
-    bool Inside(int x, int y, int z) const
-    {
-        return x >= 0 && y >= 0 && z >= 0 && x < size_ && y < size_ && z < size_;
+// A model can stand on it, and it ends a model's line of sight.
+bool SolidGround(const Worlds::World& world, int x, int y, int z)
+{
+    if (WorldCells::ValueAt(world, x, y, z) == 0) {
+        return false;
     }
-    std::uint16_t TypeAt(int x, int y, int z) const
-    {
-        return world_
-            .getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z))
-            .type();
-    }
-    std::uint16_t BlockAt(int x, int y, int z) const
-    {
-        return world_
-            .getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z))
-            .value();
-    }
-    // A model can stand on it, and it ends a model's line of sight.
-    bool SolidGround(int x, int y, int z) const
-    {
-        if (BlockAt(x, y, z) == 0) {
-            return false;
-        }
-        const std::uint16_t type = TypeAt(x, y, z);
-        return type != kNotGroundType && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0;
-    }
-
-private:
-    const Worlds::World& world_;
-    int size_;
-};
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
+    return type != kNotGroundType && BlockDefinitionRegistry::Instance().Get(type).quarterMask != 0;
+}
 
 std::uint16_t ModelFamily(std::uint16_t type)
 {
     return type == kUnmountedModel ? kMountedModel : type;
 }
 
-std::uint8_t SameModelNeighbours(const ModelCellWorld& view, int x, int y, int z, std::uint16_t type)
+std::uint8_t SameModelNeighbours(const Worlds::World& world, int x, int y, int z, std::uint16_t type)
 {
     std::uint8_t bits = 0;
     for (std::size_t d = 0; d < kModelDirections.size(); ++d) {
         const int px = x + kModelDirections[d].dx;
         const int pz = z + kModelDirections[d].dz;
-        if (view.Inside(px, y, pz) && view.BlockAt(px, y, pz) != 0
-            && ModelFamily(view.TypeAt(px, y, pz)) == ModelFamily(type)) {
+        if (WorldCells::InsideWorld(world, px, y, pz) && WorldCells::ValueAt(world, px, y, pz) != 0
+            && ModelFamily(WorldCells::TypeAt(world, px, y, pz)) == ModelFamily(type)) {
             bits = static_cast<std::uint8_t>(bits | (1u << d));
         }
     }
     return bits;
 }
 
-std::uint16_t ModelIcon(const ModelCellWorld& view, int x, int y, int z, std::uint16_t type,
+std::uint16_t ModelIcon(const Worlds::World& world, int x, int y, int z, std::uint16_t type,
                         const std::vector<std::uint16_t>& icons)
 {
     if (type != kMountedModel && type != kUnmountedModel) {
         return type;
     }
-    const bool bare = y + 1 >= view.Size() || view.BlockAt(x, y + 1, z) == 0
-        || std::find(kNoMountsUnderIcons.begin(), kNoMountsUnderIcons.end(), view.TypeAt(x, y + 1, z))
+    const bool bare = y + 1 >= WorldCells::Size(world) || WorldCells::ValueAt(world, x, y + 1, z) == 0
+        || std::find(kNoMountsUnderIcons.begin(), kNoMountsUnderIcons.end(), WorldCells::TypeAt(world, x, y + 1, z))
             != kNoMountsUnderIcons.end();
     const std::uint16_t candidate = bare ? kUnmountedModel : kMountedModel;
     return ListsModelIcon(icons, candidate) ? candidate : type;
@@ -99,17 +74,17 @@ std::uint16_t ModelIcon(const ModelCellWorld& view, int x, int y, int z, std::ui
 
 // Steps along the line that have floor within four levels below (or reach
 // the world's bottom), stopping at a wall or the world's edge.
-int SupportedRun(const ModelCellWorld& view, int x, int y, int z, const ModelDirection& direction)
+int SupportedRun(const Worlds::World& world, int x, int y, int z, const ModelDirection& direction)
 {
     int run = 0;
     for (int s = 1; s <= kModelLineSteps; ++s) {
         const int px = x + s * direction.dx;
         const int pz = z + s * direction.dz;
-        if (px < 0 || pz < 0 || std::max({px, pz, y}) >= view.Size() || view.SolidGround(px, y, pz)) {
+        if (px < 0 || pz < 0 || std::max({px, pz, y}) >= WorldCells::Size(world) || SolidGround(world, px, y, pz)) {
             break;
         }
         for (int k = 1; k <= kModelDropLevels; ++k) {
-            if (y - k < 0 || view.SolidGround(px, y - k, pz)) {
+            if (y - k < 0 || SolidGround(world, px, y - k, pz)) {
                 ++run;
                 break;
             }
@@ -118,12 +93,12 @@ int SupportedRun(const ModelCellWorld& view, int x, int y, int z, const ModelDir
     return run;
 }
 
-std::uint8_t ModelFacing(const ModelCellWorld& view, int x, int y, int z, std::uint8_t neighbours)
+std::uint8_t ModelFacing(const Worlds::World& world, int x, int y, int z, std::uint8_t neighbours)
 {
     int best = 0;
     int facing = -1;
     for (std::size_t d = 0; d < kModelDirections.size(); ++d) {
-        const int run = SupportedRun(view, x, y, z, kModelDirections[d]);
+        const int run = SupportedRun(world, x, y, z, kModelDirections[d]);
         if (run > best) {
             best = run;
             facing = static_cast<int>(d);
@@ -147,20 +122,19 @@ bool ListsModelIcon(const std::vector<std::uint16_t>& icons, std::uint16_t type)
 std::optional<TerrainModelCell> ComputeTerrainModelCell(const Worlds::World& world, int x, int y, int z,
                                                         const std::vector<std::uint16_t>& icons, bool revealSecrets)
 {
-    const ModelCellWorld view(world);
-    if (!view.Inside(x, y, z)) {
+    if (!WorldCells::InsideWorld(world, x, y, z)) {
         return std::nullopt;
     }
-    const std::uint16_t type = view.TypeAt(x, y, z);
-    if (view.BlockAt(x, y, z) == 0 || (type == kSecretBlockType && !revealSecrets) || !ListsModelIcon(icons, type)) {
+    const std::uint16_t type = WorldCells::TypeAt(world, x, y, z);
+    if (WorldCells::ValueAt(world, x, y, z) == 0 || (type == kSecretBlockType && !revealSecrets) || !ListsModelIcon(icons, type)) {
         return std::nullopt;
     }
     TerrainModelCell cell;
-    cell.position = Microsoft::Xna::Framework::Vector3(static_cast<float>(x - 50), static_cast<float>(y),
-                                                       static_cast<float>(z - 50));
-    cell.neighbours = SameModelNeighbours(view, x, y, z, type);
-    cell.icon = ModelIcon(view, x, y, z, type, icons);
-    cell.facing = ModelFacing(view, x, y, z, cell.neighbours);
+    cell.position = Microsoft::Xna::Framework::Vector3(WorldCells::CellPosition(x), static_cast<float>(y),
+                                                       WorldCells::CellPosition(z));
+    cell.neighbours = SameModelNeighbours(world, x, y, z, type);
+    cell.icon = ModelIcon(world, x, y, z, type, icons);
+    cell.facing = ModelFacing(world, x, y, z, cell.neighbours);
     return cell;
 }
 

@@ -4,6 +4,7 @@
 #include "game/terrain/TerrainLightBake.h"
 #include "game/terrain/TerrainMeshUpload.h"
 #include "game/terrain/TerrainPositionOrder.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,8 +20,6 @@ using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 
-// Block x and z are drawn shifted by -50.
-constexpr int kTerrainOffset = 50;
 constexpr auto kRecentUpload = std::chrono::nanoseconds(1'000'000'000);
 
 std::int64_t SumOverMeshes(std::initializer_list<const GpuMeshParts*> meshes,
@@ -135,7 +134,7 @@ PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std:
     }
     // Cut-out faces take occlusion only, never indirect light.
     if (bakeLight_ && !chunk.cutout.indices.empty()) {
-        BakeAmbientOcclusion(chunk.cutout, *inputs.world, *inputs.coverage, kTerrainOffset, kTerrainOffset);
+        BakeAmbientOcclusion(chunk.cutout, *inputs.world, *inputs.coverage);
     }
     chunk.reliefs.reserve(build.reliefBuilds.size());
     for (ReliefChunkBuild& relief : build.reliefBuilds) {
@@ -148,9 +147,9 @@ void TerrainRenderer::BakeOpaque(VraEngine::Graphics::MeshData& mesh, const Worl
                                  const TileCoverageTable& coverage) const
 {
     if (giSettings_) {
-        BakeGlobalIllumination(mesh, world, coverage, kTerrainOffset, kTerrainOffset, *giSettings_);
+        BakeGlobalIllumination(mesh, world, coverage, *giSettings_);
     } else {
-        BakeAmbientOcclusion(mesh, world, coverage, kTerrainOffset, kTerrainOffset);
+        BakeAmbientOcclusion(mesh, world, coverage);
     }
 }
 
@@ -328,8 +327,8 @@ std::vector<DiagnosticChunk> TerrainRenderer::DiagnosticChunksAt(std::chrono::st
     for (int cy = 0; cy < n; ++cy) {
         for (int cz = 0; cz < n; ++cz) {
             for (int cx = 0; cx < n; ++cx) {
-                const Vector3 minimum(static_cast<float>(edge * cx - 50) - 0.5f, static_cast<float>(edge * cy) - 0.5f,
-                                      static_cast<float>(edge * cz - 50) - 0.5f);
+                const Vector3 minimum(WorldCells::CellPosition(edge * cx) - 0.5f, static_cast<float>(edge * cy) - 0.5f,
+                                      WorldCells::CellPosition(edge * cz) - 0.5f);
                 const Vector3 extent(static_cast<float>(std::min(edge, size - edge * cx)),
                                      static_cast<float>(std::min(edge, size - edge * cy)),
                                      static_cast<float>(std::min(edge, size - edge * cz)));

@@ -7,6 +7,7 @@
 #include "game/terrain/TerrainPositionOrder.h"
 #include "game/terrain/TerrainSawSwaps.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +57,7 @@ public:
     void AddModelColumn(int x, int y, int z)
     {
         for (int i = std::max(y - kEditColumnBelow, 0); i <= y + kModelDropLevels && i < size_; ++i) {
-            if (IsModel(TypeAt(x, i, z))) {
+            if (IsModel(WorldCells::TypeAt(world_, x, i, z))) {
                 Insert(x, i, z);
             }
         }
@@ -74,7 +75,7 @@ public:
                     break;
                 }
                 for (int m = y; m <= y + kModelDropLevels && m < size_; ++m) {
-                    const std::uint16_t type = TypeAt(px, m, pz);
+                    const std::uint16_t type = WorldCells::TypeAt(world_, px, m, pz);
                     if (IsModel(type) || (m == y && FacesAlongLines(type))) {
                         Insert(px, m, pz);
                     }
@@ -100,13 +101,6 @@ private:
     {
         const int edge = RenderChunkGrid::kChunkEdge;
         chunks_.emplace(Clamp(x) / edge, Clamp(y) / edge, Clamp(z) / edge);
-    }
-
-    std::uint16_t TypeAt(int x, int y, int z) const
-    {
-        return world_
-            .getBlock(static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(z))
-            .type();
     }
 
     bool IsModel(std::uint16_t type) const { return icons_ != nullptr && ListsModelIcon(*icons_, type); }
@@ -135,8 +129,8 @@ struct EditCell {
 
 EditCell BlockOfModelCell(const TerrainModelCell& cell)
 {
-    return {static_cast<int>(cell.position.X + 50.0f), static_cast<int>(cell.position.Y),
-            static_cast<int>(cell.position.Z + 50.0f)};
+    return {static_cast<int>(WorldCells::GridCoordinate(cell.position.X)), static_cast<int>(cell.position.Y),
+            static_cast<int>(WorldCells::GridCoordinate(cell.position.Z))};
 }
 
 // The cell itself or the block above it changed, or it looks along a line

@@ -53,7 +53,7 @@ PreparedRelief TerrainRenderer::PrepareRelief(ReliefChunkBuild& build, const Wor
         }
     }
     if (bakeLight_ && !relief.cutout.indices.empty()) {
-        BakeAmbientOcclusion(relief.cutout, world, coverage, WorldCells::kGridOffset, WorldCells::kGridOffset);
+        BakeAmbientOcclusion(relief.cutout, world, coverage);
     }
     return relief;
 }

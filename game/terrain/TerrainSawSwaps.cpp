@@ -1,6 +1,7 @@
 #include "game/terrain/TerrainSawSwaps.h"
 
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 
@@ -19,9 +20,9 @@ bool FindSawAnimSwaps(const Worlds::World::BlockChanges& changes, const std::vec
         if (!IsSawValue(change.before.value()) || !IsSawValue(change.after.value())) {
             continue;
         }
-        const Microsoft::Xna::Framework::Vector3 position(static_cast<float>(change.x - 50),
+        const Microsoft::Xna::Framework::Vector3 position(WorldCells::CellPosition(change.x),
                                                           static_cast<float>(change.y),
-                                                          static_cast<float>(change.z - 50));
+                                                          WorldCells::CellPosition(change.z));
         const auto found = std::find_if(blocks.begin(), blocks.end(),
                                         [&](const TerrainAnimBlock& block) { return block.position == position; });
         if (found == blocks.end()) {

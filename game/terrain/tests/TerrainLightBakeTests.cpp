@@ -75,7 +75,7 @@ TEST(TerrainLightBake, TopCornerDarkensWithOccludersInTheLayerAbove)
             fixture.Set(b[0], b[1], b[2]);
         }
         MeshData mesh = OneCorner(Vector3(-44.5f, 5.5f, -44.5f), Vector3(0, 1, 0));
-        BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage, 50, 50);
+        BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage);
         ASSERT_EQ(mesh.colors.size(), 3u);
         EXPECT_EQ(mesh.colors[0].getRProperty(), Grey(c.level)) << c.blocks.size() << " blocks";
         EXPECT_EQ(mesh.colors[0].getAProperty(), 255);
@@ -95,7 +95,7 @@ TEST(TerrainLightBake, OnlyAxisFacesOnCellCornersAreShaded)
     mesh.normals = {{0, 1, 0}, {0, 1, 0}, {0.7071f, 0.7071f, 0}, {0, 1, 0}};
     mesh.colors = {Color(1, 2, 3, 4), Color(1, 2, 3, 4)};
     mesh.indices = {0, 1, 2, 0, 2, 3};
-    BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage, 50, 50);
+    BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage);
     ASSERT_EQ(mesh.colors.size(), 4u);
     EXPECT_EQ(mesh.colors[0].getRProperty(), Grey(0.5f));
     EXPECT_EQ(mesh.colors[1], Color::White) << "inside a cell edge";
@@ -109,7 +109,7 @@ TEST(TerrainLightBake, CellsOutsideTheWorldNeverOcclude)
     fixture.Set(0, 0, 0);
     // Bottom corner of block (0, 0, 0) at -x, -z: every sample cell lies outside.
     MeshData mesh = OneCorner(Vector3(-50.5f, -0.5f, -50.5f), Vector3(0, -1, 0));
-    BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage, 50, 50);
+    BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage);
     EXPECT_EQ(mesh.colors[0], Color::White);
 }
 
@@ -162,7 +162,7 @@ TEST(TerrainLightBake, GlobalIlluminationAveragesOpenCellsAtCorners)
     TerrainGiSettings settings;
     settings.faceLight = light.Function();
     MeshData mesh = TopFace();
-    BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, 50, 50, settings);
+    BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, settings);
 
     // Corner (-44.5, -44.5) samples cells x 5..6, z 5..6 at y 6, z slowest,
     // without the occluder (6, 6, 6).
@@ -191,7 +191,7 @@ TEST(TerrainLightBake, GlobalIlluminationCornerWithoutOpenCellsTakesTheFaceLight
     settings.faceLight = light.Function();
     fixture.Set(5, 6, 5);
     MeshData mesh = TopFace();
-    BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, 50, 50, settings);
+    BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, settings);
     // The +x +z corner's four cells are all occluders: the face cell's light.
     const Vector3 faceLight = CellLight(5, 6, 5);
     EXPECT_EQ(mesh.colors[2], Color(0.5f * faceLight.X, 0.5f * faceLight.Y, 0.5f * faceLight.Z,
@@ -202,7 +202,7 @@ TEST(TerrainLightBake, GlobalIlluminationNeedsALightRoutine)
 {
     BakeWorld fixture;
     MeshData mesh = TopFace();
-    EXPECT_THROW(BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, 50, 50, TerrainGiSettings{}),
+    EXPECT_THROW(BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, TerrainGiSettings{}),
                  std::invalid_argument);
 }
 
@@ -214,7 +214,7 @@ TEST(TerrainLightBake, SlantedTrianglesKeepMidGreyWithFullAlpha)
     settings.faceLight = light.Function();
     MeshData mesh = TopFace();
     mesh.normals.assign(4, Vector3(0, 0, 0));
-    BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, 50, 50, settings);
+    BakeGlobalIllumination(mesh, fixture.world, fixture.coverage, settings);
     EXPECT_EQ(mesh.colors[1], Color(0.5f, 0.5f, 0.5f, 1.0f));
     EXPECT_TRUE(light.asked.empty());
 }
