@@ -81,6 +81,36 @@ Matrix SampleAnimationTrack(const BoneTrackEXT& track, System::TimeSpan time)
                           Vector3::Lerp(before.Translation, after.Translation, amount));
 }
 
+void PoseClipTracks(const AnimationClipEXT& clip, System::TimeSpan time, std::vector<Matrix>& locals)
+{
+    for (const BoneTrackEXT& track : clip.Tracks) {
+        if (!track.Keyframes.empty() && track.BoneIndex >= 0 &&
+            static_cast<std::size_t>(track.BoneIndex) < locals.size()) {
+            locals[static_cast<std::size_t>(track.BoneIndex)] = SampleAnimationTrack(track, time);
+        }
+    }
+}
+
+void SkinFromLocals(const std::vector<Matrix>& locals, const std::vector<int>& hierarchy,
+                    const std::vector<Matrix>& rootPrefix, const std::vector<Matrix>& inverseBindPose,
+                    std::vector<Matrix>& world, std::vector<Matrix>& skin)
+{
+    const std::size_t n = locals.size();
+    world.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        const int parent = hierarchy[j];
+        if (parent >= 0) {
+            world[j] = locals[j] * world[static_cast<std::size_t>(parent)];
+        } else {
+            world[j] = rootPrefix.empty() ? locals[j] : locals[j] * rootPrefix[j];
+        }
+    }
+    skin.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        skin[j] = inverseBindPose[j] * world[j];
+    }
+}
+
 System::TimeSpan ClipPlaybackTime(const AnimationClipEXT& clip, System::TimeSpan time, bool loop)
 {
     const long long duration = clip.Duration.getTicksProperty();

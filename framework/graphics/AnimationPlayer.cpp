@@ -63,25 +63,14 @@ void AnimationPlayer::checkSkeletonSizes() const
 void AnimationPlayer::poseBones()
 {
     boneTransforms_ = data_.BindPose;
-    if (currentClip_ == nullptr) {
-        return;
-    }
-    for (const BoneTrackEXT& track : currentClip_->Tracks) {
-        if (!track.Keyframes.empty() && track.BoneIndex >= 0 && track.BoneIndex < data_.BoneCount) {
-            boneTransforms_[static_cast<std::size_t>(track.BoneIndex)] =
-                VRA::Internal::SampleAnimationTrack(track, currentTime_);
-        }
+    if (currentClip_ != nullptr) {
+        VRA::Internal::PoseClipTracks(*currentClip_, currentTime_, boneTransforms_);
     }
 }
 
 void AnimationPlayer::computeWorldTransforms()
 {
     const std::size_t n = static_cast<std::size_t>(data_.BoneCount);
-    worldTransforms_.assign(n, Matrix::getIdentityProperty());
-    if (n == 0) {
-        skinTransforms_.clear();
-        return;
-    }
     for (std::size_t j = 0; j < n; ++j) {
         const int parent = data_.SkeletonHierarchy[j];
         if (parent >= static_cast<int>(j)) {
@@ -90,18 +79,9 @@ void AnimationPlayer::computeWorldTransforms()
                     " has parent index " + std::to_string(parent) + ", which must be less than the bone's own index",
                 "skinningData");
         }
-        if (parent < 0) {
-            worldTransforms_[j] = data_.SkeletonRootPrefix.empty()
-                ? boneTransforms_[j]
-                : boneTransforms_[j] * data_.SkeletonRootPrefix[j];
-        } else {
-            worldTransforms_[j] = boneTransforms_[j] * worldTransforms_[static_cast<std::size_t>(parent)];
-        }
     }
-    skinTransforms_.assign(n, Matrix::getIdentityProperty());
-    for (std::size_t j = 0; j < n; ++j) {
-        skinTransforms_[j] = data_.InverseBindPose[j] * worldTransforms_[j];
-    }
+    VRA::Internal::SkinFromLocals(boneTransforms_, data_.SkeletonHierarchy, data_.SkeletonRootPrefix,
+                                  data_.InverseBindPose, worldTransforms_, skinTransforms_);
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -1,8 +1,12 @@
 #pragma once
 
+// The element types are complete here so that callers can look bones and
+// meshes up by name with this header alone.
 #include "framework/graphics/GltfImportReportEXT.h"
+#include "framework/graphics/ModelBone.h"
 #include "framework/graphics/ModelBoneCollection.h"
 #include "framework/graphics/ModelCameraEXT.h"
+#include "framework/graphics/ModelMesh.h"
 #include "framework/graphics/ModelMeshCollection.h"
 #include "framework/graphics/ModelSkinEXT.h"
 #include "framework/math/BoundingSphere.h"
@@ -24,8 +28,6 @@ struct ModelMaterialVariantsEXT;
 namespace Microsoft::Xna::Framework::Graphics {
 
 class GraphicsDevice;
-class ModelBone;
-class ModelMesh;
 
 // Bones and meshes of one asset. The model deletes nothing of its graph: the
 // owned-resources holder, shared by every copy, keeps it alive.

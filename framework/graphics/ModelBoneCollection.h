@@ -1,24 +1,22 @@
 #pragma once
 
 #include "framework/graphics/ModelCollectionEnumerator.h"
-#include "framework/graphics/ModelPointerCollection.h"
+#include "framework/graphics/ModelNamedCollection.h"
 
-#include <string>
-#include <vector>
+namespace VRA::Internal::Graphics {
+inline constexpr char kBoneNameParameter[] = "boneName";
+}  // namespace VRA::Internal::Graphics
 
 namespace Microsoft::Xna::Framework::Graphics {
 
 class ModelBone;
 
-class ModelBoneCollection : public VRA::Internal::Graphics::ModelPointerCollection<ModelBone> {
+class ModelBoneCollection
+    : public VRA::Internal::Graphics::ModelNamedCollection<ModelBone, VRA::Internal::Graphics::kBoneNameParameter> {
 public:
     using Enumerator = VRA::Internal::Graphics::ModelCollectionEnumerator<ModelBoneCollection, ModelBone*>;
-    using ModelPointerCollection::ModelPointerCollection;
-    using ModelPointerCollection::operator[];
+    using ModelNamedCollection::ModelNamedCollection;
 
-    // Fails with KeyNotFoundException on a miss.
-    ModelBone* operator[](const std::string& name) const;
-    bool TryGetValue(const std::string& name, ModelBone*& out) const;
     Enumerator GetEnumerator() const { return Enumerator(this); }
 };
 

@@ -46,11 +46,16 @@ void ApplyClipToBonesEXT(Model& model, const AnimationClipEXT& clip, System::Tim
         time = clip.Duration;
     }
     const auto& bones = model.getBonesProperty().ItemsInternal();
-    for (const BoneTrackEXT& track : clip.Tracks) {
-        if (!track.Keyframes.empty() && track.BoneIndex >= 0 &&
-            static_cast<std::size_t>(track.BoneIndex) < bones.size()) {
-            bones[static_cast<std::size_t>(track.BoneIndex)]->setTransformProperty(
-                VRA::Internal::SampleAnimationTrack(track, time));
+    std::vector<Matrix> locals(bones.size(), Matrix::getIdentityProperty());
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i] != nullptr) {
+            locals[i] = bones[i]->getTransformProperty();
+        }
+    }
+    VRA::Internal::PoseClipTracks(clip, time, locals);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i] != nullptr) {
+            bones[i]->setTransformProperty(locals[i]);
         }
     }
 }

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "framework/graphics/ModelCollectionEnumerator.h"
-#include "framework/graphics/ModelPointerCollection.h"
+#include "framework/graphics/ModelNamedCollection.h"
 
-#include <string>
-#include <vector>
+namespace VRA::Internal::Graphics {
+inline constexpr char kMeshNameParameter[] = "meshName";
+}  // namespace VRA::Internal::Graphics
 
 namespace Microsoft::Xna::Framework::Graphics {
 
 class ModelMesh;
 
-class ModelMeshCollection : public VRA::Internal::Graphics::ModelPointerCollection<ModelMesh> {
+class ModelMeshCollection
+    : public VRA::Internal::Graphics::ModelNamedCollection<ModelMesh, VRA::Internal::Graphics::kMeshNameParameter> {
 public:
     using Enumerator = VRA::Internal::Graphics::ModelCollectionEnumerator<ModelMeshCollection, ModelMesh*>;
-    using ModelPointerCollection::ModelPointerCollection;
-    using ModelPointerCollection::operator[];
+    using ModelNamedCollection::ModelNamedCollection;
 
-    // Fails with KeyNotFoundException on a miss.
-    ModelMesh* operator[](const std::string& name) const;
-    bool TryGetValue(const std::string& name, ModelMesh*& out) const;
     Enumerator GetEnumerator() const { return Enumerator(this); }
 };
 

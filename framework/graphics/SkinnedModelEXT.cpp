@@ -187,23 +187,10 @@ void SkinnedModelEXT::ComputeBoneTransformsEXT(const std::string& clipName, Syst
     VRA::Internal::ValidateAnimationClip(clip, ClipTargetSpaceEXT::JointPalette);
     const System::TimeSpan at = VRA::Internal::ClipPlaybackTime(clip, time, loop);
 
-    std::vector<Matrix> world = BindPose;
-    for (const BoneTrackEXT& track : clip.Tracks) {
-        if (!track.Keyframes.empty() && track.BoneIndex >= 0 && track.BoneIndex < BoneCount) {
-            world[static_cast<std::size_t>(track.BoneIndex)] = VRA::Internal::SampleAnimationTrack(track, at);
-        }
-    }
-    // Parents come first, so each local transform turns into a world one in place.
-    for (std::size_t i = 0; i < world.size(); ++i) {
-        const int parent = SkeletonHierarchy[i];
-        if (parent >= 0) {
-            world[i] = world[i] * world[static_cast<std::size_t>(parent)];
-        }
-    }
-    skinTransforms.resize(world.size());
-    for (std::size_t j = 0; j < world.size(); ++j) {
-        skinTransforms[j] = InverseBindPose[j] * world[j];
-    }
+    std::vector<Matrix> locals = BindPose;
+    VRA::Internal::PoseClipTracks(clip, at, locals);
+    std::vector<Matrix> world;
+    VRA::Internal::SkinFromLocals(locals, SkeletonHierarchy, {}, InverseBindPose, world, skinTransforms);
 }
 
 }  // namespace Microsoft::Xna::Framework::Graphics

@@ -236,6 +236,10 @@ TEST(ApplyClipToBonesTest, PosesModelBonesAndSkipsMissingOnes)
     EXPECT_EQ(graph.bones[0]->getTransformProperty(), Matrix::getIdentityProperty());
     EXPECT_EQ(graph.bones[1]->getTransformProperty(), Matrix::CreateTranslation(10.0f, 0.0f, 0.0f));
 
+    Model withEmptySlot(nullptr, {nullptr, graph.bones[0]}, {});
+    ApplyClipToBonesEXT(withEmptySlot, SlideClip(1, 10, ClipTargetSpaceEXT::ModelBones), TimeSpan::FromTicks(5));
+    EXPECT_EQ(graph.bones[0]->getTransformProperty(), Matrix::CreateTranslation(5.0f, 0.0f, 0.0f));
+
     EXPECT_EQ(AnimationArgumentMessage([&] { ApplyClipToBonesEXT(model, SlideClip(0, 10), TimeSpan::Zero); }),
               "ApplyClipToBonesEXT: this clip's tracks index a joint palette, not Model::Bones. Play it through "
               "AnimationPlayer instead -- applying palette indices to bones would pose the wrong bones silently.");

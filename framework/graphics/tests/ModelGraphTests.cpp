@@ -63,6 +63,37 @@ TEST(ModelCollectionTest, NameLookupFindsTheEarliestExactMatch)
     }
 }
 
+TEST(ModelCollectionTest, EachNamedCollectionReportsItsOwnArgument)
+{
+    ModelGraphParts graph;
+    ModelBone* bone = graph.Bone("hip");
+    ModelMesh* mesh = graph.Mesh({}, bone, "body");
+    const Model model = graph.MakeModel();
+    EXPECT_EQ(model.getMeshesProperty()["body"], mesh);
+    EXPECT_EQ(model.getBonesProperty()["hip"], bone);
+
+    struct Case {
+        const char* paramName;
+        std::function<void()> lookUp;
+    };
+    ModelBone* foundBone = nullptr;
+    ModelMesh* foundMesh = nullptr;
+    const Case cases[] = {
+        {"boneName", [&] { (void)model.getBonesProperty()[""]; }},
+        {"boneName", [&] { (void)model.getBonesProperty().TryGetValue("", foundBone); }},
+        {"meshName", [&] { (void)model.getMeshesProperty()[""]; }},
+        {"meshName", [&] { (void)model.getMeshesProperty().TryGetValue("", foundMesh); }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.lookUp();
+            ADD_FAILURE() << c.paramName;
+        } catch (const System::ArgumentNullException& e) {
+            EXPECT_EQ(e.getParamNameProperty(), c.paramName);
+        }
+    }
+}
+
 TEST(ModelCollectionTest, EnumeratorWalksItsCountSnapshot)
 {
     ModelGraphParts graph;
