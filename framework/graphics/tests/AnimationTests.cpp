@@ -236,7 +236,7 @@ TEST(ApplyClipToBonesTest, PosesModelBonesAndSkipsMissingOnes)
     EXPECT_EQ(graph.bones[0]->getTransformProperty(), Matrix::getIdentityProperty());
     EXPECT_EQ(graph.bones[1]->getTransformProperty(), Matrix::CreateTranslation(10.0f, 0.0f, 0.0f));
 
-    Model withEmptySlot(nullptr, {nullptr, graph.bones[0]}, {});
+    Model withEmptySlot(nullptr, std::vector<ModelBone*>{nullptr, graph.bones[0].get()}, std::vector<ModelMesh*>{});
     ApplyClipToBonesEXT(withEmptySlot, SlideClip(1, 10, ClipTargetSpaceEXT::ModelBones), TimeSpan::FromTicks(5));
     EXPECT_EQ(graph.bones[0]->getTransformProperty(), Matrix::CreateTranslation(5.0f, 0.0f, 0.0f));
 
