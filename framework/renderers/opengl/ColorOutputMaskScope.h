@@ -4,6 +4,9 @@
 
 namespace VRA::Internal::Renderers::VudoZI {
 
+// The renderer's own programs (stock and sprite) write output 0 only.
+inline constexpr std::uint32_t kStockProgramOutputs = 1u;
+
 // A program that leaves some colour outputs unwritten would put undefined
 // values into the targets bound there: with several targets bound, the draw
 // writes only the outputs in the mask (bit i = output i), and all are written

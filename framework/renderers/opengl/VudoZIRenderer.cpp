@@ -325,7 +325,7 @@ void VudoZIRenderer::DrawWithColoredProgram(const IVertexBufferRenderer& vertexR
     float wvp[16];
     ((world * view) * projection).ToColumnMajor(wvp);
     registry_->program_in_use().use(program.program);
-    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, 1u);  // the stock program writes output 0 only
+    const ColorOutputMaskScope outputs(boundTarget_->attachmentCount, kStockProgramOutputs);
     program.SetUniformMatrix4(program.Location(kSlotWvp), wvp);
     program.SetUniform(program.Location(kSlotDiffuseColor), 1.0f, 1.0f, 1.0f, 1.0f);
     program.SetUniform(program.Location(kSlotVertexColorEnabled), 1.0f);

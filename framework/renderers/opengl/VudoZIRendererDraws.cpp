@@ -18,9 +18,6 @@ namespace VRA::Internal::Renderers::VudoZI {
 
 namespace {
 
-// Stock programs write colour output 0 only.
-constexpr std::uint32_t kStockProgramOutputs = 1u;
-
 using Microsoft::Xna::Framework::Graphics::VertexDeclaration;
 
 constexpr const char* kMultiStreamRefusal

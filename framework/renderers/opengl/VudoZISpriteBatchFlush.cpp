@@ -34,7 +34,6 @@ using Microsoft::Xna::Framework::Graphics::VertexElement;
 using Microsoft::Xna::Framework::Graphics::VertexElementFormat;
 using Microsoft::Xna::Framework::Graphics::VertexElementUsage;
 
-constexpr std::uint32_t kStockProgramOutputs = 1;
 constexpr std::uint32_t kEffectProgramOutputs = 15;
 constexpr int kCompiledVertexCapacity = 8192;
 constexpr int kCompiledIndexCapacity = 12288;
