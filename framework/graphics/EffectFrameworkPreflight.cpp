@@ -403,7 +403,8 @@ bool EffectFrameworkPreflight::validateStruct(std::uint64_t typeAt, std::uint32_
 {
     std::uint32_t memberCount = 0;
     const std::uint64_t membersAt = typeAt + 24;
-    if (!readAt(typeAt + 20, memberCount) || memberCount > kPreflightMaxCount || !remains(membersAt, 28ull * memberCount)) {
+    if (!readAt(typeAt + 20, memberCount) || memberCount > kPreflightMaxCount ||
+        !remains(membersAt, 28ull * memberCount)) {
         return false;
     }
     std::uint64_t s1 = 0;
@@ -418,8 +419,8 @@ bool EffectFrameworkPreflight::validateStruct(std::uint64_t typeAt, std::uint32_
         const std::uint32_t memberElements = field[4];
         const std::uint32_t columns = field[5];
         const std::uint32_t rows = field[6];
-        if (type < 1 || type > 3 || memberClass > 3 || memberElements > kPreflightMaxCount || columns < 1 || columns > 4 ||
-            rows < 1 || rows > 4) {
+        if (type < 1 || type > 3 || memberClass > 3 || memberElements > kPreflightMaxCount || columns < 1 ||
+            columns > 4 || rows < 1 || rows > 4) {
             return false;
         }
         s1 += 4ull * rows * std::max<std::uint32_t>(memberElements, 1);

@@ -87,7 +87,8 @@ void VudoZISpriteBatchRenderer::FlushBatch()
         UseSpriteProgram();
     }
     const SpriteViewportPlan viewport = ApplyFlushViewport();
-    const std::array<float, 16> projection = SpriteProjection(transform_, viewport.logicalWidth, viewport.logicalHeight);
+    const std::array<float, 16> projection =
+        SpriteProjection(transform_, viewport.logicalWidth, viewport.logicalHeight);
     std::array<float, 4> mask{};
     std::array<float, 4> fill{};
     ChannelExpansionFor(currentTexture_->GetSurfaceFormatEXT(), mask.data(), fill.data());
@@ -239,7 +240,8 @@ void VudoZISpriteBatchRenderer::FlushBatchWithCompiledEffect()
     Microsoft::Xna::Framework::Graphics::EffectTechnique* technique = customEffect_->getCurrentTechniqueProperty();
     if (technique == nullptr || technique->getPassesProperty().getCountProperty() < 1) {
         throw System::InvalidOperationException(
-            "VRA VudoZI: a compiled Effect used with SpriteBatch must have a current technique with at least one pass.");
+            "VRA VudoZI: a compiled Effect used with SpriteBatch must have a current technique with at least one "
+            "pass.");
     }
     Microsoft::Xna::Framework::Graphics::GraphicsDevice* device = customEffect_->getGraphicsDeviceInternal();
     if (spriteEffect_ == nullptr || width <= 0 || height <= 0 || device == nullptr) {
