@@ -15,6 +15,7 @@
 #include "game/terrain/TerrainGiSettings.h"
 #include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainReliefTable.h"
+#include "game/terrain/TerrainShading.h"
 #include "game/terrain/TileAtlas.h"
 #include "game/terrain/TileCoverage.h"
 #include "game/worlds/World.h"
@@ -27,6 +28,12 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+namespace Microsoft::Xna::Framework::Graphics {
+class AlphaTestEffect;
+class BasicEffect;
+class Effect;
+}
 
 namespace OmbrixDravlin::Game {
 
@@ -128,6 +135,29 @@ public:
     std::size_t CachedLavaFrames() const { return lavaFrames_.size(); }
     std::size_t CachedBlitzFrames() const { return blitzFrames_.size(); }
     bool AnimFlag() const { return animFlag_; }
+
+    // The draw passes submit every uploaded part, unculled, with effects the
+    // caller has loaded; only the stock cut-out effect is set up here.
+    void DrawOpaque(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                    Microsoft::Xna::Framework::Graphics::BasicEffect& basic, const TerrainShading* shading) const;
+    // Leaves NonPremultiplied blending and read-only depth behind as Opaque
+    // and Default; touches no state when there is nothing to draw.
+    void DrawTransparent(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                         Microsoft::Xna::Framework::Graphics::BasicEffect& basic,
+                         const TerrainShading* shading) const;
+    void Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+              Microsoft::Xna::Framework::Graphics::BasicEffect& basic) const;
+    void DrawGrass(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                   Microsoft::Xna::Framework::Graphics::Effect& effect) const;
+    void DrawWater(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                   Microsoft::Xna::Framework::Graphics::Effect& effect) const;
+    void DrawShadowCasters(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                           Microsoft::Xna::Framework::Graphics::Effect& solid,
+                           Microsoft::Xna::Framework::Graphics::Effect& cutout) const;
+    void DrawGeometryPass(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                          Microsoft::Xna::Framework::Graphics::Effect& withColour,
+                          Microsoft::Xna::Framework::Graphics::Effect& plain,
+                          Microsoft::Xna::Framework::Graphics::Effect& cutout) const;
 
     // Animated types the game draws as object models; the animated blocks
     // are meshed again at the next update.
