@@ -93,6 +93,13 @@ public:
     ShaderEffect* Model() const { return model_.get(); }
     ShaderEffect* Sprite() const { return sprite_.get(); }
 
+    // The Ultra programs are drawn with only while UltraActive(), which each
+    // SetFrame decides.
+    bool UltraActive() const { return ultraActive_; }
+    ShaderEffect* UltraTerrain() const { return ultraTerrain_.get(); }
+    ShaderEffect* UltraRelief() const { return ultraRelief_.get(); }
+    ShaderEffect* UltraModel() const { return ultraModel_.get(); }
+
 private:
     void CompilePrograms(GraphicsDevice& device);
     void MakeShadowMaps(GraphicsDevice& device);
@@ -117,6 +124,10 @@ private:
     std::unique_ptr<ShaderEffect> cutout_;
     std::unique_ptr<ShaderEffect> model_;
     std::unique_ptr<ShaderEffect> sprite_;
+    bool ultraActive_ = false;
+    std::unique_ptr<ShaderEffect> ultraTerrain_;
+    std::unique_ptr<ShaderEffect> ultraRelief_;
+    std::unique_ptr<ShaderEffect> ultraModel_;
 };
 
 } // namespace OmbrixDravlin::Game
