@@ -94,7 +94,7 @@ std::vector<std::uint32_t> PartIndices(const ModelMeshPart& part)
     return indices;
 }
 
-SmoothPart Upload(GraphicsDevice& device, const VertexDeclaration& declaration, const SubdividedMesh& mesh)
+SmoothPart UploadSmoothPart(GraphicsDevice& device, const VertexDeclaration& declaration, const SubdividedMesh& mesh)
 {
     SmoothPart smooth;
     const auto indexCount = static_cast<int>(mesh.indices.size());
@@ -124,7 +124,7 @@ SmoothPart SubdividedCopy(GraphicsDevice& device, const ModelMeshPart& part)
     if (mesh.vertexCount < 1 || mesh.indices.empty()) {
         return {};
     }
-    return Upload(device, declaration, mesh);
+    return UploadSmoothPart(device, declaration, mesh);
 }
 
 bool Smoothable(const ModelMeshPart& part)

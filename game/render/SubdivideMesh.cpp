@@ -60,9 +60,12 @@ PositionKey KeyOf(Vector3 position)
     return {GridCoordinate(position.X), GridCoordinate(position.Y), GridCoordinate(position.Z)};
 }
 
+// Non-finite normals count as missing, so that one broken vertex does not
+// turn every patch at its position into NaNs.
 Vector3 UnitOrUp(Vector3 value)
 {
-    if (value.Length() <= ShortestNormal) {
+    const float length = value.Length();
+    if (!std::isfinite(length) || length <= ShortestNormal) {
         return Vector3(0.0f, 1.0f, 0.0f);
     }
     return Vector3::Normalize(value);

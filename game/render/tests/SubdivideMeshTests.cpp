@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -330,6 +331,19 @@ INSTANTIATE_TEST_SUITE_P(Folds, SubdivideCrease,
                                            // ... but 0.6 rounds to 1, although it is nearer.
                                            CreaseCase{"hingesOnTwoGridPoints", 30.0f, 0.00006f, false}),
                          [](const ::testing::TestParamInfo<CreaseCase>& info) { return std::string(info.param.name); });
+
+// A broken normal must not turn the patches at its position into NaNs.
+TEST(SubdivideMesh, CountsNonFiniteNormalsAsUp)
+{
+    std::vector<TestVertex> quad = FlatQuad();
+    quad[0].normal = Vector3(std::nanf(""), 0.0f, 0.0f);
+    quad[2].normal = Vector3(std::numeric_limits<float>::infinity(), 0.0f, 0.0f);
+    for (const TestVertex& vertex : VerticesOf(Subdivide(quad, QuadIndices, 3))) {
+        EXPECT_EQ(vertex.position.Y, 0.0f);
+        EXPECT_TRUE(std::isfinite(vertex.position.X) && std::isfinite(vertex.position.Z));
+        EXPECT_EQ(vertex.normal, Up);
+    }
+}
 
 TEST(SubdivideMesh, MixesTextureCoordinatesAndCopiesOtherAttributesFromTheNearestCorner)
 {
