@@ -16,9 +16,9 @@ class IndexBuffer;
 class ModelMesh;
 class VertexBuffer;
 
-// One draw range of a mesh with the effect that draws it. Its id is unique in
-// the process, so caches of derived data can tell a new part from a freed one
-// that had the same address.
+// One draw range of a mesh with the effect that draws it. Every constructed
+// part takes an id never used before in the process, so caches of derived data
+// can tell a new part from a freed one that had the same address.
 class ModelMeshPart {
 public:
     static constexpr int MaterialSamplerSlots = 5;
