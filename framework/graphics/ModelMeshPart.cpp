@@ -2,7 +2,16 @@
 
 #include "framework/graphics/ModelMesh.h"
 
+#include <atomic>
+
 namespace Microsoft::Xna::Framework::Graphics {
+
+namespace {
+
+// Parts may be built on any thread; ids are never reused.
+std::atomic<unsigned long long> g_nextMeshPartId{1};
+
+}  // namespace
 
 ModelMeshPart::ModelMeshPart(VertexBuffer* vertexBuffer, IndexBuffer* indexBuffer, int numVertices,
                              int primitiveCount, int startIndex, int vertexOffset)
@@ -11,7 +20,8 @@ ModelMeshPart::ModelMeshPart(VertexBuffer* vertexBuffer, IndexBuffer* indexBuffe
       startIndex_(startIndex),
       vertexOffset_(vertexOffset),
       indexBuffer_(indexBuffer),
-      vertexBuffer_(vertexBuffer)
+      vertexBuffer_(vertexBuffer),
+      id_(g_nextMeshPartId.fetch_add(1, std::memory_order_relaxed))
 {
 }
 

@@ -16,7 +16,9 @@ class IndexBuffer;
 class ModelMesh;
 class VertexBuffer;
 
-// One draw range of a mesh with the effect that draws it.
+// One draw range of a mesh with the effect that draws it. Every constructed
+// part takes an id never used before in the process, so caches of derived data
+// can tell a new part from a freed one that had the same address.
 class ModelMeshPart {
 public:
     static constexpr int MaterialSamplerSlots = 5;
@@ -40,6 +42,7 @@ public:
     VertexBuffer* getVertexBufferProperty() const { return vertexBuffer_; }
     System::Object* getTagProperty() const { return tag_; }
     ModelMesh* getParentMeshInternal() const { return parentMesh_; }
+    unsigned long long getIdInternal() const { return id_; }
 
     void setPrimitiveTypeEXTProperty(PrimitiveType value) { primitiveType_ = value; }
     // Slots outside the part's range are ignored.
@@ -72,6 +75,7 @@ private:
     VertexBuffer* vertexBuffer_;
     System::Object* tag_ = nullptr;
     ModelMesh* parentMesh_ = nullptr;
+    unsigned long long id_;
 };
 
 }  // namespace Microsoft::Xna::Framework::Graphics
