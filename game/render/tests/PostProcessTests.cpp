@@ -154,6 +154,20 @@ TEST_F(PostProcessDeviceTest, BeginDrawsIntoTheClearedSceneTarget)
     EXPECT_FALSE(device->IsBoundAsRenderTargetInternal(post.SceneTarget())) << "End leaves the back buffer bound";
 }
 
+TEST_F(PostProcessDeviceTest, ASecondBeginWithoutEndStartsTheFrameAfresh)
+{
+    PostProcess post;
+    ASSERT_EQ(BeginCaptured(post, 16, 8), "");
+    bool begun = false;
+    EXPECT_EQ(BeginCaptured(post, 24, 8, &begun), "");
+    ASSERT_TRUE(begun);
+    ASSERT_NE(post.SceneTarget(), nullptr);
+    EXPECT_EQ(post.SceneTarget()->getWidthProperty(), 24);
+    EXPECT_TRUE(device->IsBoundAsRenderTargetInternal(post.SceneTarget()));
+    post.End(*device, true);
+    EXPECT_FALSE(device->IsBoundAsRenderTargetInternal(post.SceneTarget()));
+}
+
 TEST_F(PostProcessDeviceTest, EndSetsEachPassesUniforms)
 {
     PostProcess post;

@@ -54,28 +54,43 @@ std::string Describe(const Color& c)
         std::to_string(c.getBProperty()) + ")";
 }
 
-// Draws the picture as the world pass would, then finishes the frame and reads the back buffer.
-Picture ThroughPostProcess(const Picture& world, bool glow)
+// Begins a frame of width x height, draws the world picture (if any) as the
+// world pass would, finishes the frame and reads the back buffer.
+Picture ThroughPostProcess(int width, int height, const Picture* world, bool glow,
+    VraTest::HeadlessGlDevice::GlProfile profile = VraTest::HeadlessGlDevice::GlProfile::OpenGL33Core)
 {
-    VraTest::HeadlessGlDevice headless(world.width, world.height);
+    VraTest::HeadlessGlDevice headless(width, height, profile);
     GraphicsDevice& device = headless.Device();
     PostProcess post;
     testing::internal::CaptureStdout();
     const bool begun = post.Begin(device, kSky, 0, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "every program compiles";
     EXPECT_TRUE(begun);
-    Texture2D texture(device, world.width, world.height);
-    texture.SetData(world.pixels.data(), static_cast<int>(world.pixels.size()));
-    {
+    if (world != nullptr) {
+        Texture2D texture(device, world->width, world->height);
+        texture.SetData(world->pixels.data(), static_cast<int>(world->pixels.size()));
         SpriteBatch sprites(device);
         sprites.Begin(SpriteSortMode::Deferred, BlendState::Opaque, &SamplerState::PointClamp, nullptr, nullptr);
-        sprites.Draw(texture, Rectangle(0, 0, world.width, world.height), Color::White);
+        sprites.Draw(texture, Rectangle(0, 0, world->width, world->height), Color::White);
         sprites.End();
     }
     post.End(device, glow);
-    Picture shown(world.width, world.height, [](int, int) { return Color(); });
+    Picture shown(width, height, [](int, int) { return Color(); });
     device.GetBackBufferData(shown.pixels.data(), static_cast<int>(shown.pixels.size()));
     return shown;
+}
+
+Picture ThroughPostProcess(const Picture& world, bool glow)
+{
+    return ThroughPostProcess(world.width, world.height, &world, glow);
+}
+
+Picture BlockOnBlack(const Color& block)
+{
+    // A block of 8 x 8 covers whole texels of the 16 x 16 glow targets.
+    return Picture(64, 64, [&block](int x, int y) {
+        return x >= 28 && x < 36 && y >= 28 && y < 36 ? block : Color(0, 0, 0);
+    });
 }
 
 // Pixels of shown that differ from world, as "x,y world -> shown" lines.
@@ -115,6 +130,12 @@ TEST(PostProcessRealGlTest, WithoutGlowAFlatFrameIsCopiedUnchanged)
         const Picture world(c.width, c.height, [&c](int, int) { return c.colour; });
         EXPECT_EQ(Changes(world, ThroughPostProcess(world, false), [](int, int) { return true; }), "") << c.what;
     }
+}
+
+TEST(PostProcessRealGlTest, AFrameWithNothingDrawnShowsTheClearColour)
+{
+    const Picture sky(10, 6, [](int, int) { return kSky; });
+    EXPECT_EQ(Changes(sky, ThroughPostProcess(10, 6, nullptr, false), [](int, int) { return true; }), "");
 }
 
 TEST(PostProcessRealGlTest, QuartersKeepTheirPlaceAndFlatInsides)
@@ -179,13 +200,12 @@ TEST(PostProcessRealGlTest, OnlyBrightPartsGlowAndOnlyWithGlowOn)
     const std::vector<Case> cases = {
         {"white with glow", Color(255, 255, 255), true, true},
         {"white without glow", Color(255, 255, 255), false, false},
-        {"grey with glow", Color(150, 150, 150), true, false},
+        // Each below one of the two thresholds: too dim overall, and light but not near white.
+        {"pure red with glow", Color(255, 0, 0), true, false},
+        {"light grey with glow", Color(212, 212, 212), true, false},
     };
     for (const Case& c : cases) {
-        // A block of 8 x 8 covers whole texels of the 16 x 16 glow targets.
-        const Picture world(64, 64, [&c](int x, int y) {
-            return x >= 28 && x < 36 && y >= 28 && y < 36 ? c.block : Color(0, 0, 0);
-        });
+        const Picture world = BlockOnBlack(c.block);
         const Picture shown = ThroughPostProcess(world, c.glow);
         for (const auto& [x, y] : std::vector<std::pair<int, int>>{{24, 32}, {32, 24}, {39, 31}, {31, 40}}) {
             const Color& got = shown.At(x, y);
@@ -198,6 +218,16 @@ TEST(PostProcessRealGlTest, OnlyBrightPartsGlowAndOnlyWithGlowOn)
         EXPECT_EQ(Changes(world, shown, [](int x, int y) { return x == 0 || y == 0 || x == 63 || y == 63; }), "")
             << c.what << ": the glow stays near the block";
     }
+}
+
+TEST(PostProcessRealGlTest, EveryPassRunsInTheEmbeddedDialectToo)
+{
+    using GlProfile = VraTest::HeadlessGlDevice::GlProfile;
+    const Picture world = BlockOnBlack(Color(255, 255, 255));
+    const Picture shown = ThroughPostProcess(world.width, world.height, &world, true, GlProfile::OpenGLES30);
+    EXPECT_GT(shown.At(24, 32).getRProperty(), 10) << Describe(shown.At(24, 32));
+    EXPECT_GT(shown.At(32, 32).getRProperty(), 240) << Describe(shown.At(32, 32));
+    EXPECT_EQ(shown.At(0, 0), Color(0, 0, 0));
 }
 
 } // namespace
