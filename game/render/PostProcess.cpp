@@ -85,14 +85,14 @@ PostProcess::PostProcess() = default;
 
 PostProcess::~PostProcess() = default;
 
-std::string_view PostProcess::PostVertexSource()
+std::string PostProcess::PostVertexSource()
 {
-    return PostProcessProgramTexts::Vertex;
+    return std::string(PostProcessProgramTexts::Vertex);
 }
 
-std::string_view PostProcess::FxaaFragmentSource()
+std::string PostProcess::FxaaFragmentSource()
 {
-    return PostProcessProgramTexts::FxaaFragment;
+    return PostProcessProgramTexts::FxaaFragment();
 }
 
 std::int32_t PostProcess::GlowSide(std::int32_t fullSide)
@@ -170,14 +170,13 @@ bool PostProcess::Prepare(GraphicsDevice& device, std::int32_t width, std::int32
 
 bool PostProcess::preparePrograms(GraphicsDevice& device)
 {
-    const std::string vertex(PostProcessProgramTexts::Vertex);
-    brightPass_ = CompileShaderEffect(
-        device, "the glow's bright pass", vertex, std::string(PostProcessProgramTexts::BrightPassFragment));
-    blur_ = CompileShaderEffect(device, "the glow's blur", vertex, std::string(PostProcessProgramTexts::BlurFragment));
-    composite_ = CompileShaderEffect(
-        device, "the glow's composite", vertex, std::string(PostProcessProgramTexts::CompositeFragment));
-    fxaa_ = CompileShaderEffect(
-        device, "the edge smoothing (FXAA)", vertex, std::string(PostProcessProgramTexts::FxaaFragment));
+    const std::string vertex = PostVertexSource();
+    brightPass_ =
+        CompileShaderEffect(device, "the glow's bright pass", vertex, PostProcessProgramTexts::BrightPassFragment());
+    blur_ = CompileShaderEffect(device, "the glow's blur", vertex, PostProcessProgramTexts::BlurFragment());
+    composite_ =
+        CompileShaderEffect(device, "the glow's composite", vertex, PostProcessProgramTexts::CompositeFragment());
+    fxaa_ = CompileShaderEffect(device, "the edge smoothing (FXAA)", vertex, FxaaFragmentSource());
     if (brightPass_ == nullptr || blur_ == nullptr || composite_ == nullptr || fxaa_ == nullptr) {
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
+#include <string>
 
 namespace Microsoft::Xna::Framework {
 class Color;
@@ -48,8 +48,9 @@ public:
     void Pass(GraphicsDevice& device, RenderTarget2D* target, const Texture2D& source, ShaderEffect& program,
         std::int32_t width, std::int32_t height);
 
-    static std::string_view PostVertexSource();
-    static std::string_view FxaaFragmentSource();
+    // The shared texts, also for the Ultra finishing pass.
+    static std::string PostVertexSource();
+    static std::string FxaaFragmentSource();
     // A side of the glow targets: a quarter, and one texel for sides below 8.
     static std::int32_t GlowSide(std::int32_t fullSide);
 

@@ -1,28 +1,26 @@
 #include "game/render/PostProcessProgramTexts.h"
 
+#include "game/render/ScenePieces.h"
+
 namespace OmbrixDravlin::Game::PostProcessProgramTexts {
 
-// aColor is declared so the sprite batch's vertex layout binds, not read.
-const std::string_view Vertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aTexCoord;
-layout(location = 2) in vec4 aColor;
-uniform mat4 projection;
-out vec2 TexCoord;
-void main()
-{
-    TexCoord = aTexCoord;
-    gl_Position = projection * vec4(aPos, 1.0);
-}
-)";
+namespace {
 
-const std::string_view BrightPassFragment = R"(
+// What every pass reads: the sprite's texture at unit 0, also at an offset.
+const std::string_view FragmentPrelude = R"(
 uniform sampler2D uTexture;
 in vec2 TexCoord;
 layout(location = 0) out vec4 FragColor;
+vec3 Tap(vec2 offset)
+{
+    return texture(uTexture, TexCoord + offset).rgb;
+}
+)";
+
+const std::string_view BrightPassBody = R"(
 void main()
 {
-    vec3 c = texture(uTexture, TexCoord).rgb;
+    vec3 c = Tap(vec2(0.0));
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     float peak = max(c.r, max(c.g, c.b));
     float shine = smoothstep(0.78, 0.98, luma) * smoothstep(0.85, 1.0, peak);
@@ -30,15 +28,8 @@ void main()
 }
 )";
 
-const std::string_view BlurFragment = R"(
-uniform sampler2D uTexture;
+const std::string_view BlurBody = R"(
 uniform vec2 uStep;
-in vec2 TexCoord;
-layout(location = 0) out vec4 FragColor;
-vec3 Tap(vec2 offset)
-{
-    return texture(uTexture, TexCoord + offset).rgb;
-}
 void main()
 {
     vec2 near = uStep * 1.3846;
@@ -51,14 +42,11 @@ void main()
 )";
 
 // Screen blend of the glow, a slight saturation boost and a vignette.
-const std::string_view CompositeFragment = R"(
-uniform sampler2D uTexture;
+const std::string_view CompositeBody = R"(
 uniform sampler2D uBloom;
-in vec2 TexCoord;
-layout(location = 0) out vec4 FragColor;
 void main()
 {
-    vec3 scene = texture(uTexture, TexCoord).rgb;
+    vec3 scene = Tap(vec2(0.0));
     vec3 glow = 0.9 * texture(uBloom, TexCoord).rgb;
     vec3 c = 1.0 - (1.0 - scene) * (1.0 - clamp(glow, 0.0, 1.0));
     float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
@@ -71,18 +59,11 @@ void main()
 
 // Flat neighbourhoods are copied; elsewhere the picture is averaged along the
 // edge, falling back to the narrower average when the wider one overshoots.
-const std::string_view FxaaFragment = R"(
-uniform sampler2D uTexture;
+const std::string_view FxaaBody = R"(
 uniform vec2 uTexel;
-in vec2 TexCoord;
-layout(location = 0) out vec4 FragColor;
 float Luma(vec3 c)
 {
     return dot(c, vec3(0.299, 0.587, 0.114));
-}
-vec3 Tap(vec2 offset)
-{
-    return texture(uTexture, TexCoord + offset).rgb;
 }
 void main()
 {
@@ -107,5 +88,41 @@ void main()
     FragColor = vec4((lumaB < lumaMin || lumaB > lumaMax) ? a : b, 1.0);
 }
 )";
+
+} // namespace
+
+// aColor is declared so the sprite batch's vertex layout binds, not read.
+const std::string_view Vertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+uniform mat4 projection;
+out vec2 TexCoord;
+void main()
+{
+    TexCoord = aTexCoord;
+    gl_Position = projection * vec4(aPos, 1.0);
+}
+)";
+
+std::string BrightPassFragment()
+{
+    return ScenePieces::Join({FragmentPrelude, BrightPassBody});
+}
+
+std::string BlurFragment()
+{
+    return ScenePieces::Join({FragmentPrelude, BlurBody});
+}
+
+std::string CompositeFragment()
+{
+    return ScenePieces::Join({FragmentPrelude, CompositeBody});
+}
+
+std::string FxaaFragment()
+{
+    return ScenePieces::Join({FragmentPrelude, FxaaBody});
+}
 
 } // namespace OmbrixDravlin::Game::PostProcessProgramTexts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // GLSL texts of the screen passes, without the dialect's preamble. The one
@@ -7,10 +8,10 @@
 namespace OmbrixDravlin::Game::PostProcessProgramTexts {
 
 extern const std::string_view Vertex;
-extern const std::string_view BrightPassFragment;
+std::string BrightPassFragment();
 // Five fetches along uStep cover a nine-texel kernel through bilinear taps.
-extern const std::string_view BlurFragment;
-extern const std::string_view CompositeFragment;
-extern const std::string_view FxaaFragment;
+std::string BlurFragment();
+std::string CompositeFragment();
+std::string FxaaFragment();
 
 } // namespace OmbrixDravlin::Game::PostProcessProgramTexts

@@ -35,27 +35,26 @@ TEST(PostProcessProgramTextsTest, EveryPassCompilesAndLinksInBothDialects)
 {
     struct Case {
         const char* name;
-        std::string_view fragment;
+        std::string fragment;
     };
     const std::vector<Case> cases = {
-        {"bright pass", Texts::BrightPassFragment},
-        {"blur", Texts::BlurFragment},
-        {"composite", Texts::CompositeFragment},
-        {"edge smoothing", Texts::FxaaFragment},
+        {"bright pass", Texts::BrightPassFragment()},
+        {"blur", Texts::BlurFragment()},
+        {"composite", Texts::CompositeFragment()},
+        {"edge smoothing", Texts::FxaaFragment()},
     };
     for (int dialect : {1, 2}) {
         const std::string preamble = GlslPreamble(dialect);
         for (const Case& c : cases) {
             EXPECT_EQ(VraTest::GlslangValidator::Errors({{preamble + "invariant gl_Position;\n" +
-                                                                std::string(PostProcess::PostVertexSource()),
+                                                                PostProcess::PostVertexSource(),
                                                             "vert"},
-                                                           {preamble + std::string(c.fragment), "frag"}},
+                                                           {preamble + c.fragment, "frag"}},
                           true),
                 "")
                 << c.name << ", dialect " << dialect;
         }
     }
-    EXPECT_EQ(PostProcess::FxaaFragmentSource(), Texts::FxaaFragment);
 }
 
 TEST(PostProcessTest, GlowTargetsAreAQuarterAndNeverEmpty)
