@@ -230,4 +230,21 @@ TEST(PostProcessRealGlTest, EveryPassRunsInTheEmbeddedDialectToo)
     EXPECT_EQ(shown.At(0, 0), Color(0, 0, 0));
 }
 
+TEST(PostProcessRealGlTest, FramesAcrossAResizeUseTheNewTargets)
+{
+    VraTest::HeadlessGlDevice headless(24, 24);
+    GraphicsDevice& device = headless.Device();
+    PostProcess post;
+    for (int side : {0, 12, 12, 0}) {
+        ASSERT_TRUE(post.Begin(device, kSky, side, side)) << side;
+        post.End(device, true);
+    }
+    ASSERT_TRUE(post.Begin(device, Color(0, 0, 0), 0, 0));
+    post.End(device, true);
+    std::vector<Color> shown(24 * 24);
+    device.GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
+    EXPECT_EQ(shown[0], Color(0, 0, 0)) << Describe(shown[0]);
+    EXPECT_EQ(shown[shown.size() - 1], Color(0, 0, 0)) << Describe(shown[shown.size() - 1]);
+}
+
 } // namespace
