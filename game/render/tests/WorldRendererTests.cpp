@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -475,6 +476,54 @@ TEST_F(WorldRendererTest, ReliefTimingIsWrittenOnlyWhenAskedFor)
     const std::string log = DrawQuietly(world);
     EXPECT_TRUE(log.rfind("OmbrixDravlinVRA: relief: 0 chunk(s), 0 triangles built in ", 0) == 0) << log;
     EXPECT_TRUE(log.size() > 4 && log.substr(log.size() - 5) == " ms.\n") << log;
+}
+
+TEST_F(WorldRendererTest, TerrainPassDrawsOpaqueTerrainModelsThenWaterWithTheChosenPrograms)
+{
+    world->setBlock(1, 1, 1, OmbrixDravlin::Worlds::Block::ofType(1));
+    world->setBlock(3, 1, 1, OmbrixDravlin::Worlds::Block::ofType(96));
+    terrain = std::make_unique<OmbrixDravlin::Game::TerrainRenderer>(*device, *world, atlas, coverage, false,
+        std::vector<std::uint16_t>{}, nullptr, true, nullptr);
+    terrain->Update(*device, 1, true);
+    assets.terrain = terrain.get();
+    assets.skyEffect = nullptr;
+    // Tells the model's draw apart from the terrain's.
+    constexpr int kModelTriangles = 7;
+    SkinnedModelEXT& model = MakeModel({"body"}, kModelTriangles);
+    frame.models = {Instance(model)};
+
+    struct Case {
+        bool shaders;
+        std::vector<std::string> timeline;
+    };
+    for (const Case& c : {Case{false, {"stock", "model", "stock", "after terrain"}},
+             Case{true, {"terrain", "model", "water", "after terrain"}}}) {
+        SCOPED_TRACE(c.shaders);
+        frame.sceneShadersOn = c.shaders;
+        frame.surfaceShadersOn = c.shaders;
+        WorldRenderer world;
+        renderer().draws.clear();
+        std::size_t drawsBeforeHook = 0;
+        testing::internal::CaptureStdout();
+        world.Draw(*device, frame, assets, [&](auto&) { drawsBeforeHook = renderer().draws.size(); });
+        testing::internal::GetCapturedStdout();
+        std::vector<std::string> timeline;
+        for (const auto& draw : renderer().draws) {
+            const auto* program = draw.params.shaderProgram;
+            if (draw.primitiveCount == kModelTriangles)
+                timeline.push_back("model");
+            else if (program != nullptr && program == world.Scene().Terrain()->GetEffectRendererPtr())
+                timeline.push_back("terrain");
+            else if (program != nullptr && world.Surface().Water() != nullptr &&
+                program == world.Surface().Water()->GetEffectRendererPtr())
+                timeline.push_back("water");
+            else
+                timeline.push_back(program == nullptr ? "stock" : "other program");
+        }
+        if (drawsBeforeHook == renderer().draws.size())
+            timeline.push_back("after terrain");
+        EXPECT_EQ(timeline, c.timeline);
+    }
 }
 
 } // namespace
