@@ -156,8 +156,29 @@ void WorldRenderer::DrawTerrainPass(GraphicsDevice& device, const SceneFrame& fr
     BasicEffect& terrainEffect = *assets.terrainEffect;
     const UltraSceneAssets* ultraAssets = frame.ultraOn ? assets.ultraAssets : nullptr;
     LoadCameraOf(terrainEffect, frame);
-    TerrainShading shading;
+    const TerrainShading shading = ChooseTerrainShading(device, frame, terrainEffect, ultraAssets);
 
+    UpdateRelief(device, frame, terrain);
+    terrain.DrawOpaque(device, terrainEffect, &shading);
+    if (assets.grassEffect != nullptr)
+        DrawGrass(device, frame, terrain, *assets.grassEffect);
+    if (assets.modelEffect != nullptr)
+        DrawModelLists(device, frame, *assets.modelEffect);
+    if (assets.modelEffect != nullptr)
+        DrawLateModels(device, frame, *assets.modelEffect);
+    device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+
+    if (shading.water != nullptr)
+        surfaceShaders_.BindTextures(terrainEffect, ultraAssets);
+    terrain.DrawTransparent(device, terrainEffect, &shading);
+    if (afterTerrain)
+        afterTerrain(device);
+}
+
+TerrainShading WorldRenderer::ChooseTerrainShading(GraphicsDevice& device, const SceneFrame& frame,
+    BasicEffect& terrainEffect, const UltraSceneAssets* ultraAssets)
+{
+    TerrainShading shading;
     if (frame.surfaceShadersOn && surfaceShaders_.Prepare(device)) {
         surfaceShaders_.Update(device, terrainEffect, frame, ultraAssets);
         shading.lava = surfaceShaders_.Lava();
@@ -174,45 +195,27 @@ void WorldRenderer::DrawTerrainPass(GraphicsDevice& device, const SceneFrame& fr
         shading.relief = ultra ? sceneShaders_.UltraRelief() : sceneShaders_.Relief();
         shading.cutout = sceneShaders_.Cutout();
     }
-
-    UpdateRelief(device, frame, assets);
-    terrain.DrawOpaque(device, terrainEffect, &shading);
-
-    if (assets.grassEffect != nullptr) {
-        BasicEffect& grass = *assets.grassEffect;
-        LoadCameraOf(grass, frame);
-        ShaderEffect* lit =
-            modelShaders_ ? sceneShaders_.LitWith(grass.getTextureProperty(), Matrix::getIdentityProperty()) : nullptr;
-        if (lit != nullptr)
-            terrain.DrawGrass(device, *lit);
-        else
-            terrain.DrawGrass(device, grass);
-    }
-
-    if (assets.modelEffect != nullptr)
-        DrawModelLists(device, frame, *assets.modelEffect);
-
-    if (assets.modelEffect != nullptr) {
-        for (const SceneModel& model : frame.lateModels)
-            DrawModel(device, frame, *assets.modelEffect, model);
-        for (const SceneModel& model : frame.editorStartModels)
-            DrawModel(device, frame, *assets.modelEffect, model);
-    }
-    device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
-
-    if (shading.water != nullptr)
-        surfaceShaders_.BindTextures(terrainEffect, ultraAssets);
-    terrain.DrawTransparent(device, terrainEffect, &shading);
-    if (afterTerrain)
-        afterTerrain(device);
+    return shading;
 }
 
-void WorldRenderer::UpdateRelief(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
+void WorldRenderer::DrawGrass(GraphicsDevice& device, const SceneFrame& frame, const TerrainRenderer& terrain,
+    BasicEffect& grass)
+{
+    LoadCameraOf(grass, frame);
+    ShaderEffect* lit =
+        modelShaders_ ? sceneShaders_.LitWith(grass.getTextureProperty(), Matrix::getIdentityProperty()) : nullptr;
+    if (lit != nullptr)
+        terrain.DrawGrass(device, *lit);
+    else
+        terrain.DrawGrass(device, grass);
+}
+
+void WorldRenderer::UpdateRelief(GraphicsDevice& device, const SceneFrame& frame, TerrainRenderer& terrain)
 {
     // A camera that is not finite keeps last frame's relief meshes rather than choosing chunks from NaN distances.
     if (!VraEngine::Graphics::IsFinite(frame.reliefCentre) || !VraEngine::Graphics::IsFinite(frame.reliefRadius))
         return;
-    ReliefNearCamera& relief = assets.terrain->Relief();
+    ReliefNearCamera& relief = terrain.Relief();
     const auto started = std::chrono::steady_clock::now();
     const int shownBefore = relief.ChunksShown();
     relief.Update(device, frame.reliefCentre, frame.reliefRadius, frame.reliefMode);
@@ -241,6 +244,14 @@ void WorldRenderer::DrawModelLists(GraphicsDevice& device, const SceneFrame& fra
         DrawModel(device, frame, effect, model);
     if (frame.objectModelsAdded)
         device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+}
+
+void WorldRenderer::DrawLateModels(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect)
+{
+    for (const SceneModel& model : frame.lateModels)
+        DrawModel(device, frame, effect, model);
+    for (const SceneModel& model : frame.editorStartModels)
+        DrawModel(device, frame, effect, model);
 }
 
 void WorldRenderer::DrawModel(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect,

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace Microsoft::Xna::Framework::Graphics {
+class BasicEffect;
 class GraphicsDevice;
 class SkinnedEffect;
 class Texture2D;
@@ -19,8 +20,11 @@ class Texture2D;
 
 namespace OmbrixDravlin::Game {
 
+class TerrainRenderer;
 struct SceneFrame;
 struct SceneModel;
+struct TerrainShading;
+struct UltraSceneAssets;
 struct WorldRenderAssets;
 
 // Draws one frame's scene snapshot into the current render target: the sky
@@ -31,6 +35,7 @@ struct WorldRenderAssets;
 // camera or model that cannot be drawn is skipped and reported once.
 class WorldRenderer {
 public:
+    using BasicEffect = Microsoft::Xna::Framework::Graphics::BasicEffect;
     using GraphicsDevice = Microsoft::Xna::Framework::Graphics::GraphicsDevice;
     using SkinnedEffect = Microsoft::Xna::Framework::Graphics::SkinnedEffect;
     using AfterTerrain = std::function<void(GraphicsDevice&)>;
@@ -75,8 +80,12 @@ private:
     void DrawModelStock(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect,
         const SceneModel& model);
     void LoadStockEffect(SkinnedEffect& effect, const SceneFrame& frame, const SceneModel& model) const;
+    TerrainShading ChooseTerrainShading(GraphicsDevice& device, const SceneFrame& frame, BasicEffect& terrainEffect,
+        const UltraSceneAssets* ultraAssets);
+    void UpdateRelief(GraphicsDevice& device, const SceneFrame& frame, TerrainRenderer& terrain);
+    void DrawGrass(GraphicsDevice& device, const SceneFrame& frame, const TerrainRenderer& terrain, BasicEffect& grass);
     void DrawModelLists(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect);
-    void UpdateRelief(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
+    void DrawLateModels(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect);
     void EnsureSelectionTexture(GraphicsDevice& device);
 
     VraEngine::Graphics::GpuMesh skyMesh_;

@@ -369,6 +369,12 @@ TEST_F(WorldRendererTest, ShadedModelsUseTheModelProgramAndTheirSelectionIsPulle
     EXPECT_EQ(StateNow().cull, kCounterClockwise);
     EXPECT_EQ(world.ModelTriangles(), 4u) << "the overlay is not counted";
 
+    const auto* modelProgram = world.Scene().Model()->GetEffectRendererPtr();
+    const auto& draws = renderer().draws;
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[0].params.shaderProgram, modelProgram);
+    EXPECT_EQ(draws[1].params.shaderProgram, modelProgram);
+    EXPECT_EQ(draws[2].params.shaderProgram, nullptr) << "the overlay is drawn by the stock effect";
     const GameRenderTest::RecordedProgram& program = RecordOf(*world.Scene().Model());
     EXPECT_EQ(program.textures.at(0), model.Parts[1].Texture->GetTextureRendererInternal().get())
         << "the last part's own texture";
