@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace OmbrixDravlin::Game {
+
+// A line on standard output, prefixed "OmbrixDravlinVRA: ", written the first
+// time only, so that a fault repeated every frame is reported once.
+class OnceNotice {
+public:
+    void Write(std::string_view text);
+    bool Written() const { return written_; }
+
+private:
+    bool written_ = false;
+};
+
+} // namespace OmbrixDravlin::Game
