@@ -16,9 +16,11 @@
 #include "game/worlds/PlateRotationMetadata.h"
 #include "game/worlds/WorldCells.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace OmbrixDravlin::Game {
 
@@ -60,19 +62,49 @@ MesherCell Across(const MesherCell& cell, int face)
 }
 
 // Reads the world with the bounds tested first; cells outside read as empty.
+// The cells of one chunk and a border of one are copied once, since the
+// mesher asks for every cell and its six neighbours.
 class MesherWorldView {
 public:
-    explicit MesherWorldView(const Worlds::World& world) : world_(world) {}
+    MesherWorldView(const Worlds::World& world, const RenderChunkGrid::BlockBounds& bounds) : world_(world)
+    {
+        const int n = WorldCells::Size(world);
+        for (std::size_t a = 0; a < 3; ++a) {
+            begin_[a] = std::max(bounds.begin[a] - 1, 0);
+            size_[a] = std::max(std::min(bounds.end[a] + 1, n) - begin_[a], 0);
+        }
+        values_.resize(static_cast<std::size_t>(size_[0]) * static_cast<std::size_t>(size_[1])
+                       * static_cast<std::size_t>(size_[2]));
+        std::size_t i = 0;
+        for (int z = 0; z < size_[2]; ++z) {
+            for (int y = 0; y < size_[1]; ++y) {
+                for (int x = 0; x < size_[0]; ++x) {
+                    values_[i++] = WorldCells::ValueAt(world_, begin_[0] + x, begin_[1] + y, begin_[2] + z);
+                }
+            }
+        }
+    }
 
     bool Inside(const MesherCell& c) const { return WorldCells::InsideWorld(world_, c.x, c.y, c.z); }
     std::uint16_t BlockAt(const MesherCell& c) const
     {
+        const int x = c.x - begin_[0];
+        const int y = c.y - begin_[1];
+        const int z = c.z - begin_[2];
+        if (x >= 0 && x < size_[0] && y >= 0 && y < size_[1] && z >= 0 && z < size_[2]) {
+            return values_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(size_[1])
+                            + static_cast<std::size_t>(y)) * static_cast<std::size_t>(size_[0])
+                           + static_cast<std::size_t>(x)];
+        }
         return Inside(c) ? WorldCells::ValueAt(world_, c.x, c.y, c.z) : std::uint16_t{0};
     }
     const Worlds::World& World() const { return world_; }
 
 private:
     const Worlds::World& world_;
+    std::array<int, 3> begin_{};
+    std::array<int, 3> size_{};
+    std::vector<std::uint16_t> values_;
 };
 
 const BlockDefinition& DefinitionOf(std::uint16_t type)
@@ -186,9 +218,9 @@ int DirectionalSide(const MesherWorldView& view, const MesherCell& cell, std::ui
 
 class ChunkMeshingPass {
 public:
-    ChunkMeshingPass(const ChunkBuildInputs& inputs, ChunkBuild& build)
+    ChunkMeshingPass(const ChunkBuildInputs& inputs, const RenderChunkGrid::BlockBounds& bounds, ChunkBuild& build)
         : inputs_(inputs)
-        , view_(*inputs.world)
+        , view_(*inputs.world, bounds)
         , coverage_(*inputs.coverage)
         , build_(build)
         , uv107_(inputs.atlas->GetTileUv(107))
@@ -546,7 +578,7 @@ ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx
     if (bounds.Empty()) {
         return build;
     }
-    ChunkMeshingPass pass(inputs, build);
+    ChunkMeshingPass pass(inputs, bounds, build);
     for (int y = bounds.begin[1]; y < bounds.end[1]; ++y) {
         for (int z = bounds.begin[2]; z < bounds.end[2]; ++z) {
             for (int x = bounds.begin[0]; x < bounds.end[0]; ++x) {

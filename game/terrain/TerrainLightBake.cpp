@@ -3,6 +3,7 @@
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/WorldCells.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +47,67 @@ bool OccludesCell(const Worlds::World& world, const TileCoverageTable& coverage,
     return IsTerrainOccluder(WorldCells::ValueAt(world, cell[0], cell[1], cell[2]), coverage);
 }
 
+// Whether each cell near a mesh hides light, asked of the world once per
+// cell: neighbouring vertices share most of their corner cells.
+class OcclusionMemo {
+public:
+    OcclusionMemo(const Worlds::World& world, const TileCoverageTable& coverage, const MeshData& mesh)
+        : world_(world), coverage_(coverage)
+    {
+        if (mesh.positions.empty()) {
+            return;
+        }
+        Vector3 low = mesh.positions.front();
+        Vector3 high = low;
+        for (const Vector3& p : mesh.positions) {
+            low = Vector3::Min(low, p);
+            high = Vector3::Max(high, p);
+        }
+        // Corner samples reach one cell beyond a vertex; the rest is asked of the world.
+        const int n = WorldCells::Size(world);
+        const std::array<int, 3> lowCell{WorldCells::CellOf(low.X) - 1, WorldCells::Rnd(low.Y) - 1,
+                                         WorldCells::CellOf(low.Z) - 1};
+        const std::array<int, 3> highCell{WorldCells::CellOf(high.X) + 1, WorldCells::Rnd(high.Y) + 1,
+                                          WorldCells::CellOf(high.Z) + 1};
+        std::size_t volume = 1;
+        for (std::size_t a = 0; a < 3; ++a) {
+            begin_[a] = std::max(lowCell[a], 0);
+            size_[a] = std::max(std::min(highCell[a] + 1, n) - begin_[a], 0);
+            volume *= static_cast<std::size_t>(size_[a]);
+        }
+        states_.assign(volume, kUnknown);
+    }
+
+    // False outside the world.
+    bool Occludes(const std::array<int, 3>& cell)
+    {
+        const int x = cell[0] - begin_[0];
+        const int y = cell[1] - begin_[1];
+        const int z = cell[2] - begin_[2];
+        if (x < 0 || x >= size_[0] || y < 0 || y >= size_[1] || z < 0 || z >= size_[2]) {
+            return InsideWorld(world_, cell) && OccludesCell(world_, coverage_, cell);
+        }
+        std::uint8_t& state = states_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(size_[1])
+                                       + static_cast<std::size_t>(y)) * static_cast<std::size_t>(size_[0])
+                                      + static_cast<std::size_t>(x)];
+        if (state == kUnknown) {
+            state = OccludesCell(world_, coverage_, cell) ? kOccluder : kOpen;
+        }
+        return state == kOccluder;
+    }
+
+private:
+    static constexpr std::uint8_t kUnknown = 0;
+    static constexpr std::uint8_t kOpen = 1;
+    static constexpr std::uint8_t kOccluder = 2;
+
+    const Worlds::World& world_;
+    const TileCoverageTable& coverage_;
+    std::array<int, 3> begin_{};
+    std::array<int, 3> size_{};
+    std::vector<std::uint8_t> states_;
+};
+
 // Z is tested last and wins; -1 when no component is near a unit axis.
 int FaceAxisOf(const Vector3& n)
 {
@@ -58,8 +120,7 @@ int FaceAxisOf(const Vector3& n)
     return axis;
 }
 
-int OccludingCornerCells(const Worlds::World& world, const TileCoverageTable& coverage, const Vector3& p,
-                         const Vector3& n, int axis)
+int OccludingCornerCells(OcclusionMemo& occlusion, const Vector3& p, const Vector3& n, int axis)
 {
     Vector3 q = p;
     AddToComponent(q, axis, Component(n, axis) > 0.0f ? 0.5f : -0.5f);
@@ -73,7 +134,7 @@ int OccludingCornerCells(const Worlds::World& world, const TileCoverageTable& co
             AddToComponent(sample, a2, db);
             const std::array<int, 3> cell{WorldCells::CellOf(sample.X), WorldCells::Rnd(sample.Y),
                                           WorldCells::CellOf(sample.Z)};
-            if (InsideWorld(world, cell) && OccludesCell(world, coverage, cell)) {
+            if (occlusion.Occludes(cell)) {
                 ++count;
             }
         }
@@ -119,6 +180,7 @@ private:
 void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage)
 {
     mesh.colors.assign(mesh.positions.size(), Color::White);
+    OcclusionMemo occlusion(world, coverage, mesh);
     const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3& p = mesh.positions[i];
@@ -128,7 +190,7 @@ void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const Tile
             continue;
         }
         const float level = kOcclusionLevels[static_cast<std::size_t>(
-            OccludingCornerCells(world, coverage, p, n, axis))];
+            OccludingCornerCells(occlusion, p, n, axis))];
         mesh.colors[i] = Color(level, level, level, 1.0f);
     }
 }

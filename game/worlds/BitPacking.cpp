@@ -4,12 +4,32 @@
 #include <stdexcept>
 
 namespace OmbrixDravlin::Worlds {
+
+namespace PackedIndexErrors {
+
+void throwBadBitsPerValue()
+{
+    throw std::out_of_range("bitsPerValue must be in range 1..16");
+}
+
+void throwIndexOutside()
+{
+    throw std::out_of_range("Packed value index is outside of storage");
+}
+
+void throwCrossesOutside()
+{
+    throw std::out_of_range("Packed value crosses outside of storage");
+}
+
+}  // namespace PackedIndexErrors
+
 namespace {
 
 void requireBitsPerValue(std::uint8_t bitsPerValue)
 {
     if (bitsPerValue < 1 || bitsPerValue > 16) {
-        throw std::out_of_range("bitsPerValue must be in range 1..16");
+        PackedIndexErrors::throwBadBitsPerValue();
     }
 }
 
@@ -36,10 +56,10 @@ PackedSlot locateSlot(std::size_t wordCount, std::size_t index, std::uint8_t bit
     const std::size_t bit = index * bitsPerValue;
     const PackedSlot slot{bit / 64, static_cast<unsigned>(bit % 64), 64 - bit % 64 < bitsPerValue};
     if (slot.word >= wordCount) {
-        throw std::out_of_range("Packed value index is outside of storage");
+        PackedIndexErrors::throwIndexOutside();
     }
     if (slot.crosses && slot.word + 1 >= wordCount) {
-        throw std::out_of_range("Packed value crosses outside of storage");
+        PackedIndexErrors::throwCrossesOutside();
     }
     return slot;
 }
@@ -107,12 +127,6 @@ std::vector<std::uint16_t> unpackPaletteIndices(
         values.push_back(readSlot(words, locateSlot(words.size(), i, bitsPerValue), bitsPerValue));
     }
     return values;
-}
-
-std::uint16_t getPackedIndex(std::span<const std::uint64_t> words, std::size_t index, std::uint8_t bitsPerValue)
-{
-    requireBitsPerValue(bitsPerValue);
-    return readSlot(words, locateSlot(words.size(), index, bitsPerValue), bitsPerValue);
 }
 
 void setPackedIndex(std::span<std::uint64_t> words, std::size_t index, std::uint8_t bitsPerValue, std::uint16_t value)

@@ -34,19 +34,9 @@ Chunk Chunk::fromBlocks(const Blocks& blocks)
     return chunk;
 }
 
-Block Chunk::paletteEntryAt(std::uint32_t localIndex) const
+void Chunk::throwPaletteIndexOutside()
 {
-    const std::uint16_t index = getPackedIndex(packed_, localIndex, bitsPerBlock_);
-    if (index >= palette_.size()) {
-        throw std::runtime_error("Chunk contains palette index outside of palette");
-    }
-    return palette_[index];
-}
-
-Block Chunk::getBlock(std::uint8_t x, std::uint8_t y, std::uint8_t z) const
-{
-    validateLocalPosition(x, y, z);
-    return paletteEntryAt(linearIndex(x, y, z));
+    throw std::runtime_error("Chunk contains palette index outside of palette");
 }
 
 std::vector<std::uint16_t> Chunk::unpackCheckedIndices() const
@@ -178,11 +168,9 @@ void Chunk::clearExtraMetadata()
     }
 }
 
-void Chunk::validateLocalPosition(std::uint8_t x, std::uint8_t y, std::uint8_t z)
+void Chunk::throwLocalPositionOutside()
 {
-    if (x >= VoxelConfig::ChunkEdge || y >= VoxelConfig::ChunkEdge || z >= VoxelConfig::ChunkEdge) {
-        throw std::out_of_range("Local chunk position is outside of 10 x 10 x 10 chunk");
-    }
+    throw std::out_of_range("Local chunk position is outside of 10 x 10 x 10 chunk");
 }
 
 void Chunk::validateLocalBlockIndex(std::uint32_t index)

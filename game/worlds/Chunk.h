@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/worlds/BitPacking.h"
 #include "game/worlds/Block.h"
 #include "game/worlds/VoxelConfig.h"
 
@@ -32,7 +33,11 @@ public:
     static Chunk createUniform(Block value);
     static Chunk fromBlocks(const Blocks& blocks);
 
-    Block getBlock(std::uint8_t x, std::uint8_t y, std::uint8_t z) const;
+    Block getBlock(std::uint8_t x, std::uint8_t y, std::uint8_t z) const
+    {
+        validateLocalPosition(x, y, z);
+        return paletteEntryAt(linearIndex(x, y, z));
+    }
     Blocks unpackBlocks() const;
     void setBlock(std::uint8_t x, std::uint8_t y, std::uint8_t z, Block value);
     std::uint16_t findOrAddToPalette(Block value);
@@ -62,11 +67,25 @@ public:
     {
         return x + 10u * y + 100u * z;
     }
-    static void validateLocalPosition(std::uint8_t x, std::uint8_t y, std::uint8_t z);
+    static void validateLocalPosition(std::uint8_t x, std::uint8_t y, std::uint8_t z)
+    {
+        if (x >= VoxelConfig::ChunkEdge || y >= VoxelConfig::ChunkEdge || z >= VoxelConfig::ChunkEdge) {
+            throwLocalPositionOutside();
+        }
+    }
     static void validateLocalBlockIndex(std::uint32_t index);
 
 private:
-    Block paletteEntryAt(std::uint32_t localIndex) const;
+    [[noreturn]] static void throwLocalPositionOutside();
+    [[noreturn]] static void throwPaletteIndexOutside();
+    Block paletteEntryAt(std::uint32_t localIndex) const
+    {
+        const std::uint16_t index = getPackedIndex(packed_, localIndex, bitsPerBlock_);
+        if (index >= palette_.size()) {
+            throwPaletteIndexOutside();
+        }
+        return palette_[index];
+    }
     std::vector<std::uint16_t> unpackCheckedIndices() const;
     std::vector<std::uint8_t> serializedMetadataSection() const;
     static std::vector<MetadataEntry> readMetadataSection(std::istream& stream, std::uint32_t size);

@@ -48,12 +48,9 @@ Chunk& World::chunk(std::uint8_t cx, std::uint8_t cy, std::uint8_t cz)
     return chunks_[chunkLinearIndex(cx, cy, cz)];
 }
 
-void World::validateBlockPosition(std::uint16_t x, std::uint16_t y, std::uint16_t z) const
+void World::throwBlockPositionOutside()
 {
-    const std::uint16_t limit = blocksPerAxis();
-    if (x >= limit || y >= limit || z >= limit) {
-        throw std::out_of_range("World block position is outside of world bounds");
-    }
+    throw std::out_of_range("World block position is outside of world bounds");
 }
 
 void World::validateChunkPosition(std::uint8_t cx, std::uint8_t cy, std::uint8_t cz) const
@@ -76,12 +73,6 @@ Chunk& World::chunkContaining(std::uint16_t x, std::uint16_t y, std::uint16_t z)
 std::uint32_t World::localIndexOf(std::uint16_t x, std::uint16_t y, std::uint16_t z)
 {
     return Chunk::linearIndex(localCoordinate(x), localCoordinate(y), localCoordinate(z));
-}
-
-Block World::getBlock(std::uint16_t x, std::uint16_t y, std::uint16_t z) const
-{
-    validateBlockPosition(x, y, z);
-    return chunkContaining(x, y, z).getBlock(localCoordinate(x), localCoordinate(y), localCoordinate(z));
 }
 
 void World::setBlock(std::uint16_t x, std::uint16_t y, std::uint16_t z, Block value)

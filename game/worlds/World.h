@@ -56,10 +56,24 @@ public:
     {
         return (std::size_t{cz} * chunksPerAxis_ + cy) * chunksPerAxis_ + cx;
     }
-    void validateBlockPosition(std::uint16_t x, std::uint16_t y, std::uint16_t z) const;
+    void validateBlockPosition(std::uint16_t x, std::uint16_t y, std::uint16_t z) const
+    {
+        const std::uint16_t limit = blocksPerAxis();
+        if (x >= limit || y >= limit || z >= limit) {
+            throwBlockPositionOutside();
+        }
+    }
     void validateChunkPosition(std::uint8_t cx, std::uint8_t cy, std::uint8_t cz) const;
 
-    Block getBlock(std::uint16_t x, std::uint16_t y, std::uint16_t z) const;
+    Block getBlock(std::uint16_t x, std::uint16_t y, std::uint16_t z) const
+    {
+        validateBlockPosition(x, y, z);
+        constexpr std::uint16_t edge = VoxelConfig::ChunkEdge;
+        const Chunk& containing = chunks_[chunkLinearIndex(static_cast<std::uint8_t>(x / edge),
+            static_cast<std::uint8_t>(y / edge), static_cast<std::uint8_t>(z / edge))];
+        return containing.getBlock(static_cast<std::uint8_t>(x % edge), static_cast<std::uint8_t>(y % edge),
+            static_cast<std::uint8_t>(z % edge));
+    }
     void setBlock(std::uint16_t x, std::uint16_t y, std::uint16_t z, Block value);
     void setSpawnPoint(std::uint16_t x, std::uint16_t y, std::uint16_t z);
     BlockChanges blockChangesSince(std::uint32_t stamp) const;
@@ -89,6 +103,7 @@ public:
     std::uint32_t changeStamp = 0;
 
 private:
+    [[noreturn]] static void throwBlockPositionOutside();
     const Chunk& chunkContaining(std::uint16_t x, std::uint16_t y, std::uint16_t z) const;
     Chunk& chunkContaining(std::uint16_t x, std::uint16_t y, std::uint16_t z);
     static std::uint32_t localIndexOf(std::uint16_t x, std::uint16_t y, std::uint16_t z);

@@ -25,10 +25,25 @@ inline int SaturatingIndex(float value)
     return static_cast<int>(value);
 }
 
+// std::round's result without the library call: the meshers round every
+// vertex. From 2^23 on every float is whole; NaN and infinities pass through.
+inline float RoundHalfAway(float value)
+{
+    if (!(std::fabs(value) < 8388608.0f))
+        return value;
+    const float whole = static_cast<float>(static_cast<std::int32_t>(value));
+    const float fraction = value - whole; // exact: same sign, less than 1 apart
+    if (fraction >= 0.5f)
+        return whole + 1.0f;
+    if (fraction <= -0.5f)
+        return whole - 1.0f;
+    return whole;
+}
+
 // Nearest integer, halves away from zero.
 inline int Rnd(float value)
 {
-    return SaturatingIndex(std::round(value));
+    return SaturatingIndex(RoundHalfAway(value));
 }
 
 inline int Clamp(int index, int n)

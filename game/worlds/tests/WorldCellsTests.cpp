@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 using namespace OmbrixDravlin::Worlds;
 
@@ -77,3 +79,30 @@ TEST(WorldCells, TypeAtAndValueAtReadTheSameBlock)
 }
 
 }  // namespace
+
+namespace {
+
+// Rounding is on every mesher vertex and in the hero's cell tests: it must
+// agree with std::round on every float, not only the friendly ones.
+TEST(WorldCells, RoundHalfAwayAgreesWithTheLibraryEverywhere)
+{
+    const float special[] = {0.5f, -0.5f, 1.5f, -1.5f, 2.5f, 0.49999997f, -0.49999997f, 8388607.5f, -8388607.5f,
+                             8388608.0f, 16777215.0f, 1.0e30f, -1.0e30f, INFINITY, -INFINITY, -0.0f,
+                             std::nextafter(0.5f, 0.0f), std::nextafter(-2.5f, 0.0f)};
+    for (const float v : special) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(WorldCells::RoundHalfAway(v), std::round(v));
+    }
+    EXPECT_TRUE(std::isnan(WorldCells::RoundHalfAway(std::nanf(""))));
+    // A walk over the bit patterns of both signs, every exponent.
+    for (std::uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 65521) {
+        const auto pattern = static_cast<std::uint32_t>(bits);
+        float v;
+        std::memcpy(&v, &pattern, sizeof v);
+        if (std::isnan(v))
+            continue;
+        ASSERT_EQ(WorldCells::RoundHalfAway(v), std::round(v)) << std::hexfloat << v;
+    }
+}
+
+} // namespace
