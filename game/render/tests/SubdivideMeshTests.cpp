@@ -2,6 +2,8 @@
 
 #include "framework/math/Vector3.h"
 
+#include "game/render/tests/Vector3Near.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,13 +73,6 @@ std::vector<TestVertex> VerticesOf(const SubdividedMesh& mesh)
     std::vector<TestVertex> vertices(static_cast<std::size_t>(mesh.vertexCount));
     std::memcpy(vertices.data(), mesh.vertices.data(), vertices.size() * sizeof(TestVertex));
     return vertices;
-}
-
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-6f)
-{
-    EXPECT_NEAR(expected.X, actual.X, tolerance);
-    EXPECT_NEAR(expected.Y, actual.Y, tolerance);
-    EXPECT_NEAR(expected.Z, actual.Z, tolerance);
 }
 
 // Index of the sample in row r (towards corner 2), column c (towards corner 1).
@@ -247,13 +242,13 @@ TEST(SubdivideMesh, CubeWithSharedNormalsBulges)
 TEST(SubdivideMesh, BendsAPatchTowardsItsCornerNormals)
 {
     const SubdividedMesh twoSegments = Subdivide(Octahedron(), {0, 1, 2}, 2);
-    ExpectNear(Vector3(0.625f, 0.625f, 0.0f), VerticesOf(twoSegments)[Sample(2, 0, 1)].position);
-    ExpectNear(Vector3(0.625f, 0.0f, 0.625f), VerticesOf(twoSegments)[Sample(2, 1, 0)].position);
+    GameRenderTest::ExpectVector3Near(Vector3(0.625f, 0.625f, 0.0f), VerticesOf(twoSegments)[Sample(2, 0, 1)].position);
+    GameRenderTest::ExpectVector3Near(Vector3(0.625f, 0.0f, 0.625f), VerticesOf(twoSegments)[Sample(2, 1, 0)].position);
 
     const SubdividedMesh threeSegments = Subdivide(Octahedron(), {0, 1, 2}, 3);
     const TestVertex centre = VerticesOf(threeSegments)[Sample(3, 1, 1)];
-    ExpectNear(Vector3(4.0f / 9.0f, 4.0f / 9.0f, 4.0f / 9.0f), centre.position);
-    ExpectNear(Vector3::Normalize(Vector3(1, 1, 1)), centre.normal);
+    GameRenderTest::ExpectVector3Near(Vector3(4.0f / 9.0f, 4.0f / 9.0f, 4.0f / 9.0f), centre.position);
+    GameRenderTest::ExpectVector3Near(Vector3::Normalize(Vector3(1, 1, 1)), centre.normal);
 }
 
 TEST(SubdivideMesh, WithoutNormalsTessellatesWithoutBending)
@@ -262,7 +257,7 @@ TEST(SubdivideMesh, WithoutNormalsTessellatesWithoutBending)
 
     EXPECT_EQ(mesh.vertexCount, 8 * 6);
     EXPECT_EQ(mesh.indices.size(), static_cast<std::size_t>(8 * 4 * 3));
-    ExpectNear(Vector3(0.5f, 0.0f, 0.5f), VerticesOf(mesh)[Sample(2, 0, 1)].position);
+    GameRenderTest::ExpectVector3Near(Vector3(0.5f, 0.0f, 0.5f), VerticesOf(mesh)[Sample(2, 0, 1)].position);
     // Normals are not part of the layout, so the bytes keep the corner's.
     EXPECT_EQ(VerticesOf(mesh)[Sample(2, 0, 1)].normal, Octahedron()[0].normal);
 }

@@ -1,6 +1,8 @@
 #include "game/render/SceneFrame.h"
 #include "game/render/SkyBackdrop.h"
 
+#include "game/render/tests/Vector3Near.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,13 +29,6 @@ SceneFrame Looking(const Vector3& eye, const Vector3& target, float fieldOfView,
     frame.aspectRatio = aspect;
     frame.view = Matrix::CreateLookAt(eye, target, Vector3::Up);
     return frame;
-}
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
-{
-    EXPECT_NEAR(actual.X, expected.X, tolerance);
-    EXPECT_NEAR(actual.Y, expected.Y, tolerance);
-    EXPECT_NEAR(actual.Z, expected.Z, tolerance);
 }
 
 TEST(WorldRendererSkyTest, QuadFacesTheCameraAndItsPictureFollowsHeadingAndPitch)
@@ -73,9 +68,9 @@ TEST(WorldRendererSkyTest, QuadFacesTheCameraAndItsPictureFollowsHeadingAndPitch
         const double w = c.aspect * h;
         EXPECT_NEAR(quad->size.X, 2 * w, 2 * w * 1e-5);
         EXPECT_NEAR(quad->size.Y, 2 * h, 2 * h * 1e-5);
-        ExpectNear(quad->centre, c.eye + c.direction * 900.0f, 1e-3f);
-        ExpectNear(quad->right, c.right, 1e-5f);
-        ExpectNear(quad->up, Vector3::Cross(c.right, c.direction), 1e-5f);
+        GameRenderTest::ExpectVector3Near(quad->centre, c.eye + c.direction * 900.0f, 1e-3f);
+        GameRenderTest::ExpectVector3Near(quad->right, c.right, 1e-5f);
+        GameRenderTest::ExpectVector3Near(quad->up, Vector3::Cross(c.right, c.direction), 1e-5f);
 
         const double period = 2 * kPi / c.repeats;
         const double uHalf = std::atan(w / 900.0) / period;
