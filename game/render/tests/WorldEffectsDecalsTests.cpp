@@ -55,7 +55,6 @@ protected:
 TEST_F(WorldEffectsDecalsTest, EachListDrawsUnderItsOwnStatesAndLeavesOpaqueCounterClockwise)
 {
     device->setRasterizerStateProperty(Microsoft::Xna::Framework::Graphics::RasterizerState::CullClockwise);
-    renderer().clearCalls();
     frame.sidedDecalsOn = true;
     frame.sidedDecals = {Decal(0, 2)};
     frame.sheetDecalMeshOn = true;
