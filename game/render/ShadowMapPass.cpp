@@ -23,6 +23,7 @@
 #include "runtime/TimeSpan.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -119,22 +120,25 @@ void DrawModelCaster(GraphicsDevice& device, const SceneFrame& frame, SceneShade
     }
 }
 
-// False when the cascade's map could not be opened.
+// False when the cascade's map could not be opened. The casters are uploaded
+// once the first map is open, and serve both cascades.
 bool DrawCascade(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets,
-    SceneShaders& shaders, std::vector<Matrix>& bones, const ShadowCasters& casters, int cascade)
+    SceneShaders& shaders, std::vector<Matrix>& bones, std::optional<ShadowCasters>& casters, int cascade)
 {
     using namespace Microsoft::Xna::Framework::Graphics;
     shaders.BeginShadowPass(device, frame, cascade);
     if (!shaders.InShadowPass())
         return false;
+    if (!casters)
+        casters = CastersOf(device, frame, assets);
     device.setBlendStateProperty(BlendState::Opaque);
     device.setDepthStencilStateProperty(DepthStencilState::Default);
     // Both faces of every caster write depth.
     device.setRasterizerStateProperty(RasterizerState::CullNone);
-    if (casters.terrain)
-        DrawTerrainCasters(device, assets, shaders, casters);
+    if (casters->terrain)
+        DrawTerrainCasters(device, assets, shaders, *casters);
     ShaderEffect& cutout = *shaders.ShadowCutout();
-    for (const auto& [texture, mesh] : casters.sprites) {
+    for (const auto& [texture, mesh] : casters->sprites) {
         cutout.SetTexture(0, *texture);
         mesh.Draw(device, cutout);
     }
@@ -165,13 +169,13 @@ void ShadowMapPass::Render(GraphicsDevice& device, const SceneFrame& frame, cons
         shaders.ClearShadows();
         return;
     }
-    const ShadowCasters casters = CastersOf(device, frame, assets);
     bool drawFar = true;
     if (!frame.shadowCameraCut) {
         const std::uint32_t n = shadowFrameCounter_++;
         if (n % 3 != 0)
             drawFar = !shaders.ShadowMapsValid();
     }
+    std::optional<ShadowCasters> casters;
     for (int cascade = 0; cascade < (drawFar ? 2 : 1); ++cascade) {
         if (!DrawCascade(device, frame, assets, shaders, bones, casters, cascade))
             break;
