@@ -38,10 +38,18 @@ Vector3 MeanLight(const std::vector<SceneQuad>& quads)
     return sum / static_cast<float>(quads.size());
 }
 
-// Through the sheet's stock effect with the frame's camera; an alpha other
-// than 1 holds for this draw only.
-void DrawStock(GraphicsDevice& device, const GpuMesh& mesh, BasicEffect& effect, const SceneFrame& frame, float alpha)
+// Through the sprite program when the scene programs are usable, else through
+// the sheet's stock effect with the frame's camera, where an alpha other than
+// 1 holds for this draw only.
+void DrawSprites(GraphicsDevice& device, const GpuMesh& mesh, BasicEffect& effect, const SceneFrame& frame,
+    SceneShaders& shaders, bool shadersUsable, float alpha, const Vector3& light)
 {
+    if (shadersUsable) {
+        if (ShaderEffect* sprite = shaders.SpriteWith(effect.getTextureProperty(), alpha, 1.0f, light)) {
+            mesh.Draw(device, *sprite);
+            return;
+        }
+    }
     GiveFrameCamera(effect, frame);
     if (alpha == 1.0f) {
         mesh.Draw(device, effect);
@@ -66,13 +74,7 @@ void SceneBillboards::Draw(GraphicsDevice& device, const SceneFrame& frame, cons
         if (effect == nullptr || batch.quads.empty())
             continue;
         billboardMeshes_[i] = UploadSceneMesh(device, QuadsBuilt(batch.quads).Mesh(), VertexLayout::PositionTexture());
-        ShaderEffect* sprite = shadersUsable
-            ? shaders.SpriteWith(effect->getTextureProperty(), batch.alpha, 1.0f, Vector3(1.0f))
-            : nullptr;
-        if (sprite != nullptr)
-            billboardMeshes_[i].Draw(device, *sprite);
-        else
-            DrawStock(device, billboardMeshes_[i], *effect, frame, batch.alpha);
+        DrawSprites(device, billboardMeshes_[i], *effect, frame, shaders, shadersUsable, batch.alpha, Vector3(1.0f));
     }
     DrawLoose(device, frame, assets, shaders, shadersUsable);
 }
@@ -85,13 +87,8 @@ void SceneBillboards::DrawLoose(GraphicsDevice& device, const SceneFrame& frame,
         return;
     looseBillboardMesh_ =
         UploadSceneMesh(device, QuadsBuilt(frame.looseBillboards).Mesh(), VertexLayout::PositionTexture());
-    ShaderEffect* sprite = shadersUsable
-        ? shaders.SpriteWith(effect->getTextureProperty(), 1.0f, 1.0f, MeanLight(frame.looseBillboards))
-        : nullptr;
-    if (sprite != nullptr)
-        looseBillboardMesh_.Draw(device, *sprite);
-    else
-        DrawStock(device, looseBillboardMesh_, *effect, frame, 1.0f);
+    DrawSprites(device, looseBillboardMesh_, *effect, frame, shaders, shadersUsable, 1.0f,
+        MeanLight(frame.looseBillboards));
 }
 
 } // namespace OmbrixDravlin::Game
