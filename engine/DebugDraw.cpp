@@ -1,5 +1,6 @@
 #include "engine/DebugDraw.h"
 
+#include "engine/SavedDeviceStates.h"
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/EffectPass.h"
@@ -25,32 +26,6 @@ using Microsoft::Xna::Framework::Graphics::VertexPositionColor;
 constexpr std::array<std::pair<int, int>, 12> kDebugBoxEdges{{
     {0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7},
 }};
-
-// Puts the device's blend, depth and rasterizer states back, also when a draw throws.
-class DebugDrawStateRestorer {
-public:
-    explicit DebugDrawStateRestorer(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device)
-        : device_(device)
-        , blend_(device.getBlendStateProperty())
-        , depth_(device.getDepthStencilStateProperty())
-        , rasterizer_(device.getRasterizerStateProperty())
-    {
-    }
-    DebugDrawStateRestorer(const DebugDrawStateRestorer&) = delete;
-    DebugDrawStateRestorer& operator=(const DebugDrawStateRestorer&) = delete;
-    ~DebugDrawStateRestorer()
-    {
-        device_.setBlendStateProperty(blend_);
-        device_.setDepthStencilStateProperty(depth_);
-        device_.setRasterizerStateProperty(rasterizer_);
-    }
-
-private:
-    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device_;
-    const BlendState blend_;
-    const DepthStencilState depth_;
-    const RasterizerState rasterizer_;
-};
 
 }  // namespace
 
@@ -95,7 +70,7 @@ int DebugDraw::Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
     effect_->setViewProperty(camera.View());
     effect_->setProjectionProperty(camera.Projection());
 
-    const DebugDrawStateRestorer restorer(device);
+    const SavedDeviceStates restorer(device);
     device.setBlendStateProperty(BlendState::AlphaBlend);
     device.setDepthStencilStateProperty(depthTest ? DepthStencilState::DepthRead : DepthStencilState::None);
     device.setRasterizerStateProperty(RasterizerState::CullNone);
