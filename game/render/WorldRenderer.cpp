@@ -106,6 +106,32 @@ void WorldRenderer::Draw(GraphicsDevice& device, const SceneFrame& frame, const 
     if (frame.drawTerrain && assets.terrain != nullptr && assets.terrainEffect != nullptr)
         DrawTerrainPass(device, frame, assets, afterTerrain);
     device.setBlendStateProperty(BlendState::NonPremultiplied);
+    effects_.DrawBillboards(device, frame, assets, sceneShaders_, modelShaders_);
+    if (frame.effectsOn)
+        effects_.DrawParticles(device, frame, assets);
+}
+
+void WorldRenderer::RenderShadowMap(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
+{
+    effects_.RenderShadowMap(device, frame, assets, sceneShaders_, boneTransforms_);
+}
+
+void WorldRenderer::DrawAids(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
+{
+    effects_.DrawAids(device, frame, assets);
+}
+
+bool WorldRenderer::DrawSmoothPart(GraphicsDevice& device, const ModelMeshPart& part)
+{
+    return smoothParts_.Draw(device, part);
+}
+
+// Ultra draws the parts smoothed where it can.
+void WorldRenderer::DrawPartOf(GraphicsDevice& device, const ModelMeshPart& part)
+{
+    if (sceneShaders_.UltraActive() && DrawSmoothPart(device, part))
+        return;
+    DrawModelPart(device, part);
 }
 
 void WorldRenderer::ApplyFog(const SceneFrame& frame, const WorldRenderAssets& assets)
@@ -120,6 +146,8 @@ void WorldRenderer::ApplyFog(const SceneFrame& frame, const WorldRenderAssets& a
         if (effect != nullptr)
             SetWorldFog(*effect, frame);
     }
+    if (BasicEffect* decals = effects_.DecalEffectIfMade())
+        SetWorldFog(*decals, frame);
 }
 
 void WorldRenderer::DrawBackground(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
@@ -160,10 +188,14 @@ void WorldRenderer::DrawTerrainPass(GraphicsDevice& device, const SceneFrame& fr
 
     UpdateRelief(device, frame, terrain);
     terrain.DrawOpaque(device, terrainEffect, &shading);
+    if (frame.effectsOn)
+        effects_.DrawShadows(device, frame, sceneShaders_);
+    effects_.DrawCubes(device, frame, assets, sceneShaders_, modelShaders_);
     if (assets.grassEffect != nullptr)
         DrawGrass(device, frame, terrain, *assets.grassEffect);
     if (assets.modelEffect != nullptr)
         DrawModelLists(device, frame, *assets.modelEffect);
+    effects_.DrawDecals(device, frame, assets);
     if (assets.modelEffect != nullptr)
         DrawLateModels(device, frame, *assets.modelEffect);
     device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
@@ -316,7 +348,7 @@ void WorldRenderer::DrawModelShaded(GraphicsDevice& device, const SceneFrame& fr
             program->SetTexture(0, *texture);
         sceneShaders_.SetPartMaterial(ModelPartMaterial(model, i));
         program->Apply();
-        DrawModelPart(device, *parts[i].MeshPart);
+        DrawPartOf(device, *parts[i].MeshPart);
         if (model.counted)
             modelTriangles_ += static_cast<std::uint64_t>(parts[i].MeshPart->getPrimitiveCountProperty());
     }
@@ -391,7 +423,7 @@ void WorldRenderer::DrawSelectionOverlay(GraphicsDevice& device, SkinnedEffect& 
         if (part.MeshPart == nullptr || !PartShown(model, part.Name))
             continue;
         effect.Apply();
-        DrawModelPart(device, *part.MeshPart);
+        DrawPartOf(device, *part.MeshPart);
     }
     effect.setDiffuseColorProperty(diffuse);
     effect.setAlphaProperty(alpha);

@@ -4,7 +4,9 @@
 #include "framework/math/Matrix.h"
 #include "game/render/OnceNotice.h"
 #include "game/render/SceneShaders.h"
+#include "game/render/SmoothPartCache.h"
 #include "game/render/SurfaceShaders.h"
+#include "game/render/WorldEffects.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +59,12 @@ public:
     void DrawSelectionOverlay(GraphicsDevice& device, SkinnedEffect& effect, const SceneModel& model);
     void ApplyFog(const SceneFrame& frame, const WorldRenderAssets& assets);
     void DrawBackground(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
+    // Before the world pass, at the levels with sun shadows.
+    void RenderShadowMap(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
+    // After the post-process, before the 2-D overlay.
+    void DrawAids(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
+    // True when the part's smoothed copy was drawn in its place.
+    bool DrawSmoothPart(GraphicsDevice& device, const Microsoft::Xna::Framework::Graphics::ModelMeshPart& part);
 
     // The game zeroes these before each Draw and adds them to its own statistics after it.
     void ResetModelCounters();
@@ -69,6 +77,7 @@ public:
     bool ModelShaders() const { return modelShaders_; }
     SceneShaders& Scene() { return sceneShaders_; }
     SurfaceShaders& Surface() { return surfaceShaders_; }
+    WorldEffects& Effects() { return effects_; }
 
 private:
     using Matrix = Microsoft::Xna::Framework::Matrix;
@@ -87,12 +96,15 @@ private:
     void DrawModelLists(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect);
     void DrawLateModels(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect);
     void EnsureSelectionTexture(GraphicsDevice& device);
+    void DrawPartOf(GraphicsDevice& device, const Microsoft::Xna::Framework::Graphics::ModelMeshPart& part);
 
     VraEngine::Graphics::GpuMesh skyMesh_;
     std::unique_ptr<Microsoft::Xna::Framework::Graphics::Texture2D> selectionTexture_;
     std::vector<Matrix> boneTransforms_;
     SurfaceShaders surfaceShaders_;
     SceneShaders sceneShaders_;
+    WorldEffects effects_;
+    SmoothPartCache smoothParts_;
     bool sceneShadersReady_ = false;
     bool modelShaders_ = false;
     std::uint64_t modelsDrawn_ = 0;

@@ -533,3 +533,64 @@ TEST_F(WorldRendererTest, TerrainPassDrawsOpaqueTerrainModelsThenWaterWithTheCho
 }
 
 } // namespace
+
+namespace {
+
+// Quads of a batch; each kind of draw gets its own count so the timeline
+// can tell them apart.
+std::vector<OmbrixDravlin::Game::SceneQuad> Quads(int count, const Vector3& at)
+{
+    OmbrixDravlin::Game::SceneQuad quad;
+    quad.position = at;
+    quad.size = Microsoft::Xna::Framework::Vector2(1.0f, 1.0f);
+    quad.right = Vector3(1, 0, 0);
+    quad.up = Vector3(0, 1, 0);
+    quad.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+    return std::vector<OmbrixDravlin::Game::SceneQuad>(static_cast<std::size_t>(count), quad);
+}
+
+TEST_F(WorldRendererTest, TheWorldPassDrawsItsEffectsBetweenTheTerrainSteps)
+{
+    assets.skyEffect = nullptr;
+    Texture2D decalTexture(*device, 2, 2);
+    SkinnedModelEXT& early = MakeModel({"body"}, 7);
+    SkinnedModelEXT& late = MakeModel({"body"}, 5);
+    frame.models = {Instance(early)};
+    frame.lateModels = {Instance(late)};
+    OmbrixDravlin::Game::SceneCube cube;
+    cube.centre = Vector3(0, 0, -5);
+    cube.size = Vector3(1, 1, 1);
+    for (auto& face : cube.faces)
+        face.visible = true;
+    frame.cubes = {cube};
+    frame.decals = {OmbrixDravlin::Game::SceneDecal{&decalTexture, Quads(3, Vector3(0, 0, -4))}};
+    frame.billboardBatches = {OmbrixDravlin::Game::SceneBillboardBatch{0, 1.0f, Quads(2, Vector3(0, 0, -6))}};
+    frame.particleBatches = {OmbrixDravlin::Game::SceneBillboardBatch{0, 1.0f, Quads(4, Vector3(0, 0, -6))}};
+    frame.blobShadows = {OmbrixDravlin::Game::SceneBlobShadow{Vector3(0, 0, -5), 1.0f, 0.5f}};
+
+    struct Case {
+        bool effectsOn;
+        std::vector<int> triangles;
+    };
+    // Blob shadows (1 quad) and particles only with effects on.
+    for (const Case& c : {Case{true, {2, 12, 7, 6, 5, 4, 8}}, Case{false, {12, 7, 6, 5, 4}}}) {
+        SCOPED_TRACE(c.effectsOn);
+        frame.effectsOn = c.effectsOn;
+        WorldRenderer world;
+        renderer().draws.clear();
+        DrawQuietly(world);
+        std::vector<int> triangles;
+        for (const auto& draw : renderer().draws)
+            triangles.push_back(draw.primitiveCount);
+        EXPECT_EQ(triangles, c.triangles);
+        // The decal effect exists once decals were drawn, and takes the frame's fog from then on.
+        ASSERT_NE(world.Effects().DecalEffectIfMade(), nullptr);
+        frame.fogStart = 3.0f;
+        DrawQuietly(world);
+        EXPECT_EQ(world.Effects().DecalEffectIfMade()->getFogEnabledProperty(), c.effectsOn);
+        if (c.effectsOn)
+            EXPECT_EQ(world.Effects().DecalEffectIfMade()->getFogStartProperty(), 3.0f);
+    }
+}
+
+} // namespace
