@@ -10,6 +10,7 @@
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/IndexElementSize.h"
+#include "framework/graphics/ModelMeshPart.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/math/BoundingBox.h"
 #include "framework/math/BoundingSphere.h"
@@ -45,6 +46,9 @@ public:
     static GpuMesh Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
                           std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
                           std::int32_t baseVertex, std::int32_t startIndex);
+    // The part's own buffers and draw range; the part must draw a triangle list.
+    static GpuMesh Borrow(const Microsoft::Xna::Framework::Graphics::ModelMeshPart& part, const BoundingBox& bounds,
+                          AttributeMask attributes);
     // Non-indexed drawing of 3 x triangleCount vertices from startVertex on.
     static GpuMesh Borrow(const VertexBuffer& vertexBuffer, std::int32_t triangleCount, const BoundingBox& bounds,
                           AttributeMask attributes, std::int32_t startVertex);
