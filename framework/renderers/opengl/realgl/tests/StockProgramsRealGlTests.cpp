@@ -2,18 +2,23 @@
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
 #include "framework/graphics/GpuDrawParams.h"
+#include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
+#include "framework/renderers/opengl/realgl/tests/ShadingReference.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -454,6 +459,208 @@ TEST_P(StockProgramsRealGlTest, CascadeIsChosenByViewDepth)
         ExpectNear(PixelAt(kProgramTargetSize - 3, 8), c.right);
     }
 }
+
+namespace Reference = VraTest::ShadingReference;
+
+// The two per-pixel programs that take the punctual light, each with a quad
+// over the whole target facing +z: lit (position, normal, UV: 32 bytes) and
+// skinned on an identity bone (52 bytes).
+struct PunctualProgram {
+    const char* name;
+    bool skinned;
+};
+constexpr PunctualProgram kPunctualPrograms[] = {{"lit", false}, {"skinned", true}};
+
+class PunctualLightRealGlTest : public StockProgramsRealGlTest {
+protected:
+    std::unique_ptr<VudoZIVertexBufferRenderer> Quad(bool skinned)
+    {
+        std::vector<VertexBytes> data;
+        for (const auto& p : FullTargetCorners()) {
+            VertexBytes vertex;
+            vertex.F({p[0], p[1], p[2], 0, 0, 1, 0.5f, 0.5f});
+            if (skinned) {
+                vertex.B({0, 0, 0, 0}).F({1, 0, 0, 0});
+            }
+            data.push_back(vertex);
+        }
+        std::vector<VertexElement> elements = {kPositionAt0,
+            {12, VertexElementFormat::Vector3, VertexElementUsage::Normal, 0},
+            {24, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 0}};
+        if (skinned) {
+            elements.push_back({32, VertexElementFormat::Byte4, VertexElementUsage::BlendIndices, 0});
+            elements.push_back({36, VertexElementFormat::Vector4, VertexElementUsage::BlendWeight, 0});
+        }
+        return Vertices(data, skinned ? 52 : 32, elements);
+    }
+
+    // Only the punctual light: no ambient, emissive or directional light, white material.
+    static GpuDrawParams Unlit(bool skinned, const Reference::PunctualLight& light)
+    {
+        GpuDrawParams params = GpuDrawParams::Defaults();
+        params.lightingEnabled = true;
+        params.preferPerPixelLighting = true;
+        params.vertexColorEnabled = false;
+        std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.0f);
+        params.eyePosition[2] = 5.0f;
+        if (skinned) {
+            params.skinningEnabled = true;
+            params.weightsPerVertex = 1;
+            params.boneCount = 1;
+            Matrix::getIdentityProperty().ToColumnMajor(params.bones[0]);
+        }
+        params.punctualKind = static_cast<std::uint32_t>(light.kind);
+        for (std::size_t i = 0; i < 3; ++i) {
+            params.punctualPosition[i] = static_cast<float>(light.position[i]);
+            params.punctualDirection[i] = static_cast<float>(light.direction[i]);
+            params.punctualDiffuse[i] = static_cast<float>(light.diffuse[i]);
+        }
+        params.punctualRange = static_cast<float>(light.range);
+        params.punctualCosInner = static_cast<float>(light.cosInner);
+        params.punctualCosOuter = static_cast<float>(light.cosOuter);
+        return params;
+    }
+
+    [[nodiscard]] Reference::Vec3 WorldAt(int x, int row) const
+    {
+        return Reference::WorldAtPixel(x, row, kProgramTargetSize, renderer->XnaPixelCenterScaleForDraw());
+    }
+
+    void ExpectEveryPixel(const Reference::PixelReference& reference)
+    {
+        // One step of 8-bit quantisation plus float rounding in the driver.
+        const std::string mismatches = Reference::DescribeMismatches(pixels, kProgramTargetSize, reference, 2);
+        EXPECT_TRUE(mismatches.empty()) << mismatches;
+    }
+};
+
+TEST_P(PunctualLightRealGlTest, PointAndSpotLightFollowDistanceRangeAndCone)
+{
+    struct Case {
+        const char* name;
+        Reference::PunctualLight light;
+    };
+    const double cos20 = std::cos(20.0 * 3.14159265358979 / 180.0);
+    const double cos40 = std::cos(40.0 * 3.14159265358979 / 180.0);
+    const Case cases[] = {
+        {"point light close above the middle", {1, {0, 0, 0.5}, {0, 0, -1}, {1, 0.8, 0.6}, 10, 1, 1}},
+        // Range 1.2 from (0.3, -0.2, 0.25): the window fades it out before the far corners.
+        {"point light cut off by its range", {1, {0.3, -0.2, 0.25}, {0, 0, -1}, {2, 2, 2}, 1.2, 1, 1}},
+        {"point light behind the surface", {1, {0, 0, -0.5}, {0, 0, 1}, {1, 1, 1}, 10, 1, 1}},
+        {"spot light straight down", {2, {0, 0, 1}, {0, 0, -1}, {2, 1.5, 1}, 10, cos20, cos40}},
+        // The direction is normalised before it is compared with the cone.
+        {"tilted spot light, unnormalised direction", {2, {-0.2, 0.1, 0.8}, {1, -0.5, -2}, {2, 2, 2}, 10, cos20,
+                                                          cos40}},
+        // Equal cosines still divide by 1e-4: a hard edge, no division by zero.
+        {"spot light with equal cone cosines", {2, {0, 0, 1}, {0, 0, -1}, {1.5, 1.5, 1.5}, 10, std::cos(0.6),
+                                                   std::cos(0.6)}},
+    };
+    for (const PunctualProgram& program : kPunctualPrograms) {
+        auto quad = Quad(program.skinned);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program.name) + ": " + c.name);
+            Draw(*quad, 2, Unlit(program.skinned, c.light));
+            ExpectEveryPixel([&](int x, int row) -> std::optional<Reference::Vec3> {
+                const auto arrival = Reference::ArrivingLight(c.light, WorldAt(x, row), {0, 0, 1});
+                if (arrival.nearEdge) {
+                    return std::nullopt;
+                }
+                return arrival.colour;
+            });
+        }
+    }
+}
+
+// Distances over range: the point light's cube holds 128/255 on its -z face
+// (so that only its middle is nearer than that) and the far value on the
+// others, the spot light's map an occluder at 0 over its left half. A directional light in full shadow shows that the
+// directional shadow leaves the punctual light alone.
+TEST_P(PunctualLightRealGlTest, PunctualShadowHidesWhatItsMapCovers)
+{
+    const Reference::RedMap spotMap{8, 8, [] {
+        std::vector<std::uint8_t> red;
+        for (int i = 0; i < 64; ++i) {
+            red.push_back(i % 8 < 4 ? 0 : 255);
+        }
+        return red;
+    }()};
+    auto spotTexture = Texture(8, 8, spotMap.Rgba(), 9);
+    // Unfiltered: GL ES always filters across cube faces, which would blend the faces of a one-texel cube.
+    renderer->ApplySamplerState(8, 1, 1, 1, 0);
+    auto cube = renderer->CreateTextureCube(1, false, 0);
+    constexpr int kNegativeZ = 5;
+    for (int face = 0; face < 6; ++face) {
+        const std::uint8_t red = face == kNegativeZ ? 128 : 255;
+        const std::uint8_t texel[4] = {red, 0, 0, 255};
+        ASSERT_TRUE(cube->SetData(face, 0, 0, 0, 1, 1, texel, 4));
+    }
+    const Reference::RedMap fullShadow{1, 1, {0}};
+    auto directionalShadow = Texture(1, 1, fullShadow.Rgba(), 7);
+
+    struct Case {
+        const char* name;
+        Reference::PunctualLight light;
+        bool directionalInShadow;
+    };
+    const double bias = 0.004;
+    // The spot map's projection moves x by 0.1, so no tap lands on a texel edge.
+    const float spotViewProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.1f, 0, 0, 1};
+    const Case cases[] = {
+        {"point light, cube of distances", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1, 1}, false},
+        {"spot light, nine taps of its map", {2, {0, 0, 1}, {0, 0, -1}, {2, 2, 2}, 3, 0.5, 0.3}, false},
+        {"directional light in shadow, point light lit", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1, 1},
+            true},
+    };
+    for (const PunctualProgram& program : kPunctualPrograms) {
+        auto quad = Quad(program.skinned);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program.name) + ": " + c.name);
+            GpuDrawParams params = Unlit(program.skinned, c.light);
+            params.punctualBias = static_cast<float>(bias);
+            params.punctualCube = c.light.kind == 1 ? cube.get() : nullptr;
+            params.punctualMap = c.light.kind == 2 ? spotTexture.get() : nullptr;
+            std::copy(spotViewProj, spotViewProj + 16, params.punctualViewProj);
+            if (c.directionalInShadow) {
+                // Head-on, it would add 0.5 everywhere.
+                params.light0Direction[1] = 0.0f;
+                params.light0Direction[2] = -1.0f;
+                std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.5f);
+                params.shadowsEnabled = true;
+                params.shadowMap = directionalShadow.get();
+                params.shadowPcfRadius = 0;
+            }
+            Draw(*quad, 2, params);
+            ExpectEveryPixel([&](int x, int row) -> std::optional<Reference::Vec3> {
+                const Reference::Vec3 world = WorldAt(x, row);
+                const auto arrival = Reference::ArrivingLight(c.light, world, {0, 0, 1});
+                if (arrival.colour == Reference::Vec3{}) {
+                    return arrival.colour;
+                }
+                const double here = std::clamp(arrival.distance / c.light.range, 0.0, 1.0);
+                if (c.light.kind == 1) {
+                    // The cube is read in the direction from the light to the point, which points down here.
+                    const double down = std::abs(arrival.toLight[2]);
+                    const double across = std::max(std::abs(arrival.toLight[0]), std::abs(arrival.toLight[1]));
+                    const bool downFace = down > across;
+                    const double occluder = downFace ? 128.0 / 255.0 : 1.0;
+                    if (std::abs(down - across) < 1e-3 || std::abs(here - bias - occluder) < 2e-3) {
+                        return std::nullopt;
+                    }
+                    return here - bias <= occluder ? arrival.colour : Reference::Vec3{};
+                }
+                const Reference::Vec3 uv{(world[0] + 0.1) * 0.5 + 0.5, world[1] * 0.5 + 0.5, here};
+                const double lit = Reference::ShadowTap(spotMap, uv, {0, 0}, {1, 1}, 1, bias);
+                return Reference::Scaled(arrival.colour, lit);
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PunctualLightRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+    [](const ::testing::TestParamInfo<GlProfile>& info) {
+        return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Profiles, StockProgramsRealGlTest,
     ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
