@@ -7,6 +7,7 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/PunctualShadowScene.h"
 #include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/realgl/tests/ShadingReference.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
@@ -439,12 +440,7 @@ protected:
 
     std::unique_ptr<ITextureRenderer> Map(const PbrReference::RedMap& map, int unit)
     {
-        VRA::Internal::Graphics::ImageData image;
-        image.width = map.width;
-        image.height = map.height;
-        image.pixels = map.Rgba();
-        renderer->ApplySamplerState(unit, 1, 1, 1, 0);
-        return renderer->CreateTexture(image);
+        return VraTest::PunctualShadowScene::MakeMap(*renderer, map, unit);
     }
 
     void Draw(const GpuDrawParams& params)
@@ -485,13 +481,7 @@ protected:
 // target falls outside the map (lit) and no tap lands on a texel edge.
 TEST_P(PbrShadowRealGlTest, ShadowMapIsFilteredOverItsRadius)
 {
-    const PbrReference::RedMap map{8, 8, [] {
-        std::vector<std::uint8_t> red;
-        for (int i = 0; i < 64; ++i) {
-            red.push_back(i % 8 < 4 ? 0 : 255);
-        }
-        return red;
-    }()};
+    const PbrReference::RedMap map = VraTest::PunctualShadowScene::LeftHalfOccluded(8, 8);
     auto shadowMap = Map(map, 7);
     struct Case {
         const char* name;
@@ -531,13 +521,7 @@ TEST_P(PbrShadowRealGlTest, ShadowMapIsFilteredOverItsRadius)
 // cascade if it were not held inside its own.
 TEST_P(PbrShadowRealGlTest, CascadesArePickedByDepthBlendedAndKeptApart)
 {
-    const PbrReference::RedMap atlas{16, 8, [] {
-        std::vector<std::uint8_t> red;
-        for (int i = 0; i < 128; ++i) {
-            red.push_back(i % 16 < 8 ? 0 : 255);
-        }
-        return red;
-    }()};
+    const PbrReference::RedMap atlas = VraTest::PunctualShadowScene::LeftHalfOccluded(16, 8);
     auto shadowMap = Map(atlas, 7);
     struct Case {
         const char* name;
@@ -597,29 +581,14 @@ TEST_P(PbrShadowRealGlTest, CascadesArePickedByDepthBlendedAndKeptApart)
 }
 
 // The punctual light is a diffuse term times albedo, added after the
-// directional shadow: it has its own shadow only. Maps as in the classic
-// programs: the point light's cube holds 128/255 on its -z face, the spot
-// light's map an occluder over its left half.
+// directional shadow: it has its own shadow only (the maps of the
+// punctual-shadow scene).
 TEST_P(PbrShadowRealGlTest, PunctualLightHasItsOwnShadowOnly)
 {
-    const PbrReference::RedMap spotMap{8, 8, [] {
-        std::vector<std::uint8_t> red;
-        for (int i = 0; i < 64; ++i) {
-            red.push_back(i % 8 < 4 ? 0 : 255);
-        }
-        return red;
-    }()};
-    auto spotTexture = Map(spotMap, 9);
+    namespace Scene = VraTest::PunctualShadowScene;
+    auto spotMap = Map(Scene::SpotMap(), Scene::kSpotMapUnit);
+    auto cube = Scene::MakeDistanceCube(*renderer);
     auto fullShadow = Map(PbrReference::RedMap{1, 1, {0}}, 7);
-    // Unfiltered: GL ES always filters across cube faces, which would blend the faces of a one-texel cube.
-    renderer->ApplySamplerState(8, 1, 1, 1, 0);
-    auto cube = renderer->CreateTextureCube(1, false, 0);
-    constexpr int kCubeNegativeZ = 5;
-    for (int face = 0; face < 6; ++face) {
-        const std::uint8_t red = face == kCubeNegativeZ ? 128 : 255;
-        const std::uint8_t texel[4] = {red, 0, 0, 255};
-        ASSERT_TRUE(cube->SetData(face, 0, 0, 0, 1, 1, texel, 4));
-    }
     struct Case {
         const char* name;
         PbrReference::PunctualLight light;
@@ -631,9 +600,6 @@ TEST_P(PbrShadowRealGlTest, PunctualLightHasItsOwnShadowOnly)
         {"directional light in shadow, point light lit", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1,
             1}, true},
     };
-    const double bias = 0.004;
-    // The spot map's projection moves x by 0.1, so no tap lands on a texel edge.
-    const float spotViewProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.1f, 0, 0, 1};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GpuDrawParams params = LitHeadOn();
@@ -644,41 +610,18 @@ TEST_P(PbrShadowRealGlTest, PunctualLightHasItsOwnShadowOnly)
         } else {
             std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.0f);
         }
-        params.punctualKind = static_cast<std::uint32_t>(c.light.kind);
-        for (std::size_t i = 0; i < 3; ++i) {
-            params.punctualPosition[i] = static_cast<float>(c.light.position[i]);
-            params.punctualDirection[i] = static_cast<float>(c.light.direction[i]);
-            params.punctualDiffuse[i] = static_cast<float>(c.light.diffuse[i]);
-        }
-        params.punctualRange = static_cast<float>(c.light.range);
-        params.punctualCosInner = static_cast<float>(c.light.cosInner);
-        params.punctualCosOuter = static_cast<float>(c.light.cosOuter);
-        params.punctualBias = static_cast<float>(bias);
-        params.punctualCube = c.light.kind == 1 ? cube.get() : nullptr;
-        params.punctualMap = c.light.kind == 2 ? spotTexture.get() : nullptr;
-        std::copy(spotViewProj, spotViewProj + 16, params.punctualViewProj);
+        Scene::WriteShadowedLight(params, c.light, *cube, *spotMap);
         Draw(params);
         ExpectEveryPixel([&](int x, int row) -> std::optional<PbrVec3> {
             const PbrVec3 world = WorldAt(x, row);
             const auto arrival = PbrReference::ArrivingLight(c.light, world, PbrNeutralShadingNormal());
-            const double here = std::clamp(arrival.distance / c.light.range, 0.0, 1.0);
-            double shadow = 1.0;
-            if (c.light.kind == 1 && arrival.colour != PbrVec3{}) {
-                // Read from the light towards the point, which is below it.
-                const double down = std::abs(arrival.toLight[2]);
-                const double across = std::max(std::abs(arrival.toLight[0]), std::abs(arrival.toLight[1]));
-                const double occluder = down > across ? 128.0 / 255.0 : 1.0;
-                if (std::abs(down - across) < 1e-3 || std::abs(here - bias - occluder) < 2e-3) {
-                    return std::nullopt;
-                }
-                shadow = here - bias <= occluder ? 1.0 : 0.0;
-            } else if (c.light.kind == 2) {
-                const PbrVec3 uv{(world[0] + 0.1) * 0.5 + 0.5, world[1] * 0.5 + 0.5, here};
-                shadow = PbrReference::ShadowTap(spotMap, uv, {0, 0}, {1, 1}, 1, bias);
+            const std::optional<double> shadow = Scene::ExpectedShadow(c.light, arrival, world);
+            if (!shadow) {
+                return std::nullopt;
             }
             PbrVec3 expected{};
             for (std::size_t i = 0; i < 3; ++i) {
-                expected[i] = arrival.colour[i] * shadow * kShadowAlbedo[i];
+                expected[i] = arrival.colour[i] * *shadow * kShadowAlbedo[i];
             }
             return expected;
         });

@@ -2,11 +2,11 @@
 #include "framework/renderers/opengl/VudoZIRenderer.h"
 
 #include "framework/graphics/GpuDrawParams.h"
-#include "framework/graphics/ITextureCubeRenderer.h"
 #include "framework/graphics/ITextureRenderer.h"
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/PunctualShadowScene.h"
 #include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
 #include "framework/renderers/opengl/realgl/tests/ShadingReference.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
@@ -509,15 +509,7 @@ protected:
             params.boneCount = 1;
             Matrix::getIdentityProperty().ToColumnMajor(params.bones[0]);
         }
-        params.punctualKind = static_cast<std::uint32_t>(light.kind);
-        for (std::size_t i = 0; i < 3; ++i) {
-            params.punctualPosition[i] = static_cast<float>(light.position[i]);
-            params.punctualDirection[i] = static_cast<float>(light.direction[i]);
-            params.punctualDiffuse[i] = static_cast<float>(light.diffuse[i]);
-        }
-        params.punctualRange = static_cast<float>(light.range);
-        params.punctualCosInner = static_cast<float>(light.cosInner);
-        params.punctualCosOuter = static_cast<float>(light.cosOuter);
+        VraTest::PunctualShadowScene::WriteLight(params, light);
         return params;
     }
 
@@ -571,40 +563,19 @@ TEST_P(PunctualLightRealGlTest, PointAndSpotLightFollowDistanceRangeAndCone)
     }
 }
 
-// Distances over range: the point light's cube holds 128/255 on its -z face
-// (so that only its middle is nearer than that) and the far value on the
-// others, the spot light's map an occluder at 0 over its left half. A directional light in full shadow shows that the
-// directional shadow leaves the punctual light alone.
+// The maps of the punctual-shadow scene; a directional light in full shadow
+// shows that the directional shadow leaves the punctual light alone.
 TEST_P(PunctualLightRealGlTest, PunctualShadowHidesWhatItsMapCovers)
 {
-    const Reference::RedMap spotMap{8, 8, [] {
-        std::vector<std::uint8_t> red;
-        for (int i = 0; i < 64; ++i) {
-            red.push_back(i % 8 < 4 ? 0 : 255);
-        }
-        return red;
-    }()};
-    auto spotTexture = Texture(8, 8, spotMap.Rgba(), 9);
-    // Unfiltered: GL ES always filters across cube faces, which would blend the faces of a one-texel cube.
-    renderer->ApplySamplerState(8, 1, 1, 1, 0);
-    auto cube = renderer->CreateTextureCube(1, false, 0);
-    constexpr int kNegativeZ = 5;
-    for (int face = 0; face < 6; ++face) {
-        const std::uint8_t red = face == kNegativeZ ? 128 : 255;
-        const std::uint8_t texel[4] = {red, 0, 0, 255};
-        ASSERT_TRUE(cube->SetData(face, 0, 0, 0, 1, 1, texel, 4));
-    }
-    const Reference::RedMap fullShadow{1, 1, {0}};
-    auto directionalShadow = Texture(1, 1, fullShadow.Rgba(), 7);
-
+    namespace Scene = VraTest::PunctualShadowScene;
+    auto spotMap = Scene::MakeMap(*renderer, Scene::SpotMap(), Scene::kSpotMapUnit);
+    auto cube = Scene::MakeDistanceCube(*renderer);
+    auto directionalShadow = Scene::MakeMap(*renderer, Reference::RedMap{1, 1, {0}}, 7);
     struct Case {
         const char* name;
         Reference::PunctualLight light;
         bool directionalInShadow;
     };
-    const double bias = 0.004;
-    // The spot map's projection moves x by 0.1, so no tap lands on a texel edge.
-    const float spotViewProj[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.1f, 0, 0, 1};
     const Case cases[] = {
         {"point light, cube of distances", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1, 1}, false},
         {"spot light, nine taps of its map", {2, {0, 0, 1}, {0, 0, -1}, {2, 2, 2}, 3, 0.5, 0.3}, false},
@@ -616,10 +587,7 @@ TEST_P(PunctualLightRealGlTest, PunctualShadowHidesWhatItsMapCovers)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(program.name) + ": " + c.name);
             GpuDrawParams params = Unlit(program.skinned, c.light);
-            params.punctualBias = static_cast<float>(bias);
-            params.punctualCube = c.light.kind == 1 ? cube.get() : nullptr;
-            params.punctualMap = c.light.kind == 2 ? spotTexture.get() : nullptr;
-            std::copy(spotViewProj, spotViewProj + 16, params.punctualViewProj);
+            Scene::WriteShadowedLight(params, c.light, *cube, *spotMap);
             if (c.directionalInShadow) {
                 // Head-on, it would add 0.5 everywhere.
                 params.light0Direction[1] = 0.0f;
@@ -633,24 +601,11 @@ TEST_P(PunctualLightRealGlTest, PunctualShadowHidesWhatItsMapCovers)
             ExpectEveryPixel([&](int x, int row) -> std::optional<Reference::Vec3> {
                 const Reference::Vec3 world = WorldAt(x, row);
                 const auto arrival = Reference::ArrivingLight(c.light, world, {0, 0, 1});
-                if (arrival.colour == Reference::Vec3{}) {
-                    return arrival.colour;
+                const std::optional<double> shadow = Scene::ExpectedShadow(c.light, arrival, world);
+                if (!shadow) {
+                    return std::nullopt;
                 }
-                const double here = std::clamp(arrival.distance / c.light.range, 0.0, 1.0);
-                if (c.light.kind == 1) {
-                    // The cube is read in the direction from the light to the point, which points down here.
-                    const double down = std::abs(arrival.toLight[2]);
-                    const double across = std::max(std::abs(arrival.toLight[0]), std::abs(arrival.toLight[1]));
-                    const bool downFace = down > across;
-                    const double occluder = downFace ? 128.0 / 255.0 : 1.0;
-                    if (std::abs(down - across) < 1e-3 || std::abs(here - bias - occluder) < 2e-3) {
-                        return std::nullopt;
-                    }
-                    return here - bias <= occluder ? arrival.colour : Reference::Vec3{};
-                }
-                const Reference::Vec3 uv{(world[0] + 0.1) * 0.5 + 0.5, world[1] * 0.5 + 0.5, here};
-                const double lit = Reference::ShadowTap(spotMap, uv, {0, 0}, {1, 1}, 1, bias);
-                return Reference::Scaled(arrival.colour, lit);
+                return Reference::Scaled(arrival.colour, *shadow);
             });
         }
     }
