@@ -438,6 +438,15 @@ protected:
         return params;
     }
 
+    static GpuDrawParams LitHeadOnInShadow(ITextureRenderer& shadowMap, int radius)
+    {
+        GpuDrawParams params = LitHeadOn();
+        params.shadowsEnabled = true;
+        params.shadowMap = &shadowMap;
+        params.shadowPcfRadius = radius;
+        return params;
+    }
+
     std::unique_ptr<ITextureRenderer> Map(const PbrReference::RedMap& map, int unit)
     {
         return VraTest::PunctualShadowScene::MakeMap(*renderer, map, unit);
@@ -496,16 +505,14 @@ TEST_P(PbrShadowRealGlTest, ShadowMapIsFilteredOverItsRadius)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GpuDrawParams params = LitHeadOn();
-        params.shadowsEnabled = true;
-        params.shadowMap = shadowMap.get();
-        params.shadowPcfRadius = c.radius;
+        GpuDrawParams params = LitHeadOnInShadow(*shadowMap, c.radius);
         const float lightViewProj[16] = {1.5f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.1f, 0, c.depthShift, 1};
         std::copy(lightViewProj, lightViewProj + 16, params.lightViewProj);
         Draw(params);
         ExpectEveryPixel([&](int x, int row) -> std::optional<PbrVec3> {
             const PbrVec3 world = WorldAt(x, row);
-            const PbrVec3 uv{(1.5 * world[0] + 0.1) * 0.5 + 0.5, world[1] * 0.5 + 0.5, (world[2] + c.depthShift) * 0.5 + 0.5};
+            const PbrVec3 uv{
+                (1.5 * world[0] + 0.1) * 0.5 + 0.5, world[1] * 0.5 + 0.5, (world[2] + c.depthShift) * 0.5 + 0.5};
             const bool outside = uv[0] < 0 || uv[0] > 1 || uv[1] < 0 || uv[1] > 1;
             const double factor
                 = outside ? 1.0 : PbrReference::ShadowTap(map, uv, {0, 0}, {1, 1}, c.radius, params.shadowBias);
@@ -536,10 +543,7 @@ TEST_P(PbrShadowRealGlTest, CascadesArePickedByDepthBlendedAndKeptApart)
     constexpr double split = 0.25;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GpuDrawParams params = LitHeadOn();
-        params.shadowsEnabled = true;
-        params.shadowMap = shadowMap.get();
-        params.shadowPcfRadius = c.radius;
+        GpuDrawParams params = LitHeadOnInShadow(*shadowMap, c.radius);
         params.cascadeCount = 2;
         params.cascadeBlend = c.blend;
         const float viewZ[4] = {-1, 0, 0, 0};
@@ -602,12 +606,9 @@ TEST_P(PbrShadowRealGlTest, PunctualLightHasItsOwnShadowOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GpuDrawParams params = LitHeadOn();
-        if (c.directionalInShadow) {
-            params.shadowsEnabled = true;
-            params.shadowMap = fullShadow.get();
-            params.shadowPcfRadius = 0;
-        } else {
+        GpuDrawParams params = LitHeadOnInShadow(*fullShadow, 0);
+        if (!c.directionalInShadow) {
+            params.shadowsEnabled = false;
             std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.0f);
         }
         Scene::WriteShadowedLight(params, c.light, *cube, *spotMap);
