@@ -4,6 +4,7 @@
 #include "framework/graphics/EffectPass.h"
 #include "framework/graphics/EffectTechnique.h"
 #include "framework/graphics/GraphicsProfile.h"
+#include "framework/graphics/ModelMeshPart.h"
 #include "framework/graphics/PrimitiveType.h"
 
 #include <algorithm>

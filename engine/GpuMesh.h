@@ -10,13 +10,16 @@
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/IndexElementSize.h"
-#include "framework/graphics/ModelMeshPart.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/math/BoundingBox.h"
 #include "framework/math/BoundingSphere.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace Microsoft::Xna::Framework::Graphics {
+class ModelMeshPart;
+}
 
 namespace VraEngine::Graphics {
 
