@@ -4,6 +4,7 @@
 #include "framework/graphics/EffectPass.h"
 #include "framework/graphics/EffectTechnique.h"
 #include "framework/graphics/GraphicsProfile.h"
+#include "framework/graphics/ModelMeshPart.h"
 #include "framework/graphics/PrimitiveType.h"
 
 #include <algorithm>
@@ -143,6 +144,22 @@ GpuMesh GpuMesh::Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& ind
     result.bounds_ = bounds;
     result.sphere_ = BoundingSphere::CreateFromBoundingBox(bounds);
     return result;
+}
+
+GpuMesh GpuMesh::Borrow(const Microsoft::Xna::Framework::Graphics::ModelMeshPart& part, const BoundingBox& bounds,
+                        AttributeMask attributes)
+{
+    const VertexBuffer* vertexBuffer = part.getVertexBufferProperty();
+    const IndexBuffer* indexBuffer = part.getIndexBufferProperty();
+    if (vertexBuffer == nullptr || indexBuffer == nullptr) {
+        throw std::invalid_argument("GpuMesh::Borrow: the mesh part needs a vertex and an index buffer");
+    }
+    // Every draw of a mesh is a triangle list; a part of lines or strips would come out as garbage.
+    if (part.getPrimitiveTypeEXTProperty() != PrimitiveType::TriangleList) {
+        throw std::invalid_argument("GpuMesh::Borrow: the mesh part does not draw a triangle list");
+    }
+    return Borrow(*vertexBuffer, *indexBuffer, part.getNumVerticesProperty(), part.getPrimitiveCountProperty(), bounds,
+                  attributes, part.getVertexOffsetProperty(), part.getStartIndexProperty());
 }
 
 GpuMesh GpuMesh::Borrow(const VertexBuffer& vertexBuffer, std::int32_t triangleCount, const BoundingBox& bounds,

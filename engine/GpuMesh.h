@@ -17,6 +17,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace Microsoft::Xna::Framework::Graphics {
+class ModelMeshPart;
+}
+
 namespace VraEngine::Graphics {
 
 // A drawable triangle list on the device: either uploaded into buffers it
@@ -45,6 +49,9 @@ public:
     static GpuMesh Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
                           std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
                           std::int32_t baseVertex, std::int32_t startIndex);
+    // The part's own buffers and draw range; the part must draw a triangle list.
+    static GpuMesh Borrow(const Microsoft::Xna::Framework::Graphics::ModelMeshPart& part, const BoundingBox& bounds,
+                          AttributeMask attributes);
     // Non-indexed drawing of 3 x triangleCount vertices from startVertex on.
     static GpuMesh Borrow(const VertexBuffer& vertexBuffer, std::int32_t triangleCount, const BoundingBox& bounds,
                           AttributeMask attributes, std::int32_t startVertex);

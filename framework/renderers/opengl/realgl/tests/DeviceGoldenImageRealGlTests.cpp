@@ -11,7 +11,6 @@
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/ImageLoader.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/RenderTarget2D.h"
@@ -22,6 +21,7 @@
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionNormalTexture.h"
+#include "framework/renderers/opengl/devicetestsupport/ExpectMatchesGolden.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +29,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,12 +71,6 @@ constexpr int kGoldenSize = 64;
 std::filesystem::path GoldenPath(const std::string& name)
 {
     return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
-}
-
-bool UpdatingGoldens()
-{
-    const char* value = std::getenv("VRA_UPDATE_GOLDEN");
-    return value != nullptr && std::string(value) == "1";
 }
 
 // Orange and cream squares of two texels, so that the texture's orientation
@@ -277,36 +269,6 @@ std::vector<std::uint8_t> RenderText(GraphicsDevice& device)
     return pixels;
 }
 
-// Empty when no channel differs by more than the tolerance; otherwise how the pictures differ.
-std::string DescribeDifference(
-    const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& actual, int tolerance)
-{
-    int differing = 0;
-    int largest = 0;
-    int firstIndex = -1;
-    for (std::size_t pixel = 0; pixel * 4 < actual.size(); ++pixel) {
-        int pixelLargest = 0;
-        for (std::size_t channel = 0; channel < 4; ++channel) {
-            const int delta = std::abs(int(expected[pixel * 4 + channel]) - int(actual[pixel * 4 + channel]));
-            pixelLargest = std::max(pixelLargest, delta);
-        }
-        if (pixelLargest > tolerance) {
-            ++differing;
-            largest = std::max(largest, pixelLargest);
-            if (firstIndex < 0) {
-                firstIndex = static_cast<int>(pixel);
-            }
-        }
-    }
-    if (differing == 0) {
-        return {};
-    }
-    std::ostringstream text;
-    text << differing << " pixels differ by more than " << tolerance << ", by up to " << largest
-         << " in a channel; the first at (" << firstIndex % kGoldenSize << ", " << firstIndex / kGoldenSize << ")";
-    return text.str();
-}
-
 struct GoldenProfileCase {
     VraTest::HeadlessGlDevice::GlProfile profile;
     const char* name;
@@ -324,23 +286,8 @@ void PrintTo(const GoldenProfileCase& profileCase, std::ostream* out)
 void ExpectMatchesGolden(const std::string& name, const GoldenProfileCase& profileCase,
     const std::vector<std::uint8_t>& pixels)
 {
-    using VRA::Internal::Graphics::ImageLoader;
-    const std::filesystem::path golden = GoldenPath(name);
-    if (UpdatingGoldens() && profileCase.writesReference) {
-        ImageLoader::SavePng(pixels.data(), kGoldenSize, kGoldenSize, golden.string());
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing; VRA_UPDATE_GOLDEN=1 writes it";
-    const auto reference = ImageLoader::Load(golden.string());
-    ASSERT_EQ(reference.width, kGoldenSize);
-    ASSERT_EQ(reference.height, kGoldenSize);
-    const std::string difference = DescribeDifference(reference.pixels, pixels, profileCase.tolerance);
-    if (!difference.empty()) {
-        const std::filesystem::path actual
-            = std::filesystem::path(::testing::TempDir()) / (name + "." + profileCase.name + ".actual.png");
-        ImageLoader::SavePng(pixels.data(), kGoldenSize, kGoldenSize, actual.string());
-        ADD_FAILURE() << name << " on " << profileCase.name << ": " << difference << "; the picture drawn is in "
-                      << actual;
-    }
+    VraTest::ExpectMatchesGolden(GoldenPath(name), name + "." + profileCase.name, kGoldenSize, kGoldenSize, pixels,
+        profileCase.tolerance, profileCase.writesReference);
 }
 
 class DeviceGoldenImageRealGlTest : public ::testing::TestWithParam<GoldenProfileCase> {};

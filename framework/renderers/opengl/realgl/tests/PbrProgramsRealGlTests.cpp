@@ -7,7 +7,9 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/PunctualShadowScene.h"
 #include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
+#include "framework/renderers/opengl/realgl/tests/ShadingReference.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -398,6 +401,239 @@ TEST_P(PbrProgramsRealGlTest, ImageBasedLightFromOneTexelEnvironment)
         ExpectPbrNear(DrawAndProbe(params), PbrBytes(expected, false));
     }
 }
+
+namespace PbrReference = VraTest::ShadingReference;
+
+// The whole target covered by the PBR vertex of 48 bytes, so that shadows can
+// be followed across it pixel by pixel. The material is a rough dielectric
+// lit head-on by one strong directional light.
+class PbrShadowRealGlTest : public PbrProgramsRealGlTest {
+protected:
+    PbrShadowRealGlTest()
+    {
+        std::vector<float> floats;
+        for (const auto& p : {std::array<float, 2>{-1, -1}, {1, -1}, {-1, 1}, {1, -1}, {1, 1}, {-1, 1}}) {
+            floats.insert(floats.end(), {p[0], p[1], 0, 0, 0, 1, 1, 0, 0, 1, 0.5f, 0.5f});
+        }
+        auto created = renderer->CreateVertexBuffer(6);
+        fullTarget
+            = std::unique_ptr<VudoZIVertexBufferRenderer>(static_cast<VudoZIVertexBufferRenderer*>(created.release()));
+        fullTarget->SetVertexDeclaration(VertexDeclaration(48, kPbrElements));
+        fullTarget->SetData(floats.data(), 6, 48);
+    }
+
+    ~PbrShadowRealGlTest() override
+    {
+        fullTarget.reset();
+    }
+
+    static GpuDrawParams LitHeadOn()
+    {
+        GpuDrawParams params = Material();
+        for (std::size_t i = 0; i < 3; ++i) {
+            params.diffuseColor[i] = static_cast<float>(kShadowAlbedo[i]);
+            params.light0Direction[i] = i == 2 ? -1.0f : 0.0f;
+            params.light0Diffuse[i] = static_cast<float>(kShadowLight[i]);
+        }
+        return params;
+    }
+
+    static GpuDrawParams LitHeadOnInShadow(ITextureRenderer& shadowMap, int radius)
+    {
+        GpuDrawParams params = LitHeadOn();
+        params.shadowsEnabled = true;
+        params.shadowMap = &shadowMap;
+        params.shadowPcfRadius = radius;
+        return params;
+    }
+
+    std::unique_ptr<ITextureRenderer> Map(const PbrReference::RedMap& map, int unit)
+    {
+        return VraTest::PunctualShadowScene::MakeMap(*renderer, map, unit);
+    }
+
+    void Draw(const GpuDrawParams& params)
+    {
+        renderer->ClearColorDepthAndStencil(0, 0, 0, 1, 1.0f, 0);
+        renderer->DrawPrimitivesEx(*fullTarget, identity, identity, identity, PrimitiveType::TriangleList, 2, params);
+        EXPECT_EQ(metagl::glGetError(), 0u);
+        pixels.assign(kPbrTargetSize * kPbrTargetSize * 4, 0);
+        renderer->ReadBackbuffer(0, 0, kPbrTargetSize, kPbrTargetSize, pixels.data());
+    }
+
+    [[nodiscard]] PbrVec3 WorldAt(int x, int row) const
+    {
+        return PbrReference::WorldAtPixel(x, row, kPbrTargetSize, renderer->XnaPixelCenterScaleForDraw());
+    }
+
+    // The directional light at a pixel before its shadow.
+    [[nodiscard]] PbrVec3 DirectAt(const PbrVec3& world) const
+    {
+        const PbrVec3 view = PbrNormalize({-world[0], -world[1], kPbrEyeZ - world[2]});
+        return PbrDirectLight(PbrNeutralShadingNormal(), view, {0, 0, 1}, kShadowAlbedo, 1.0, kShadowLight);
+    }
+
+    void ExpectEveryPixel(const PbrReference::PixelReference& reference)
+    {
+        const std::string mismatches = PbrReference::DescribeMismatches(pixels, kPbrTargetSize, reference, 2);
+        EXPECT_TRUE(mismatches.empty()) << mismatches;
+    }
+
+    static constexpr PbrVec3 kShadowAlbedo{0.8, 0.7, 0.6};
+    static constexpr PbrVec3 kShadowLight{3.0, 3.0, 3.0};
+    std::unique_ptr<VudoZIVertexBufferRenderer> fullTarget;
+    std::vector<std::uint8_t> pixels;
+};
+
+// An occluder at depth 0 over the left half of an 8 x 8 map. The light's
+// projection stretches x by 1.5 and moves it by 0.1, so that the left of the
+// target falls outside the map (lit) and no tap lands on a texel edge.
+TEST_P(PbrShadowRealGlTest, ShadowMapIsFilteredOverItsRadius)
+{
+    const PbrReference::RedMap map = VraTest::PunctualShadowScene::LeftHalfOccluded(8, 8);
+    auto shadowMap = Map(map, 7);
+    struct Case {
+        const char* name;
+        int radius;
+        float depthShift;
+    };
+    const Case cases[] = {
+        {"one tap", 0, 0.0f},
+        {"3 x 3 taps", 1, 0.0f},
+        {"5 x 5 taps", 2, 0.0f},
+        {"beyond the light's far plane everything is lit", 2, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GpuDrawParams params = LitHeadOnInShadow(*shadowMap, c.radius);
+        const float lightViewProj[16] = {1.5f, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.1f, 0, c.depthShift, 1};
+        std::copy(lightViewProj, lightViewProj + 16, params.lightViewProj);
+        Draw(params);
+        ExpectEveryPixel([&](int x, int row) -> std::optional<PbrVec3> {
+            const PbrVec3 world = WorldAt(x, row);
+            const PbrVec3 uv{
+                (1.5 * world[0] + 0.1) * 0.5 + 0.5, world[1] * 0.5 + 0.5, (world[2] + c.depthShift) * 0.5 + 0.5};
+            const bool outside = uv[0] < 0 || uv[0] > 1 || uv[1] < 0 || uv[1] > 1;
+            const double factor
+                = outside ? 1.0 : PbrReference::ShadowTap(map, uv, {0, 0}, {1, 1}, c.radius, params.shadowBias);
+            return PbrReference::Scaled(DirectAt(world), factor);
+        });
+    }
+}
+
+// Two cascades side by side in a 16 x 8 atlas: the left one all occluder, the
+// right one clear. View depth is world x; cascade 0 reaches x = 0.25. Each
+// cascade maps x + 0.72 onto its half, so the far left falls outside cascade
+// 0 (lit), and the 5 x 5 filter near its right edge would read the clear
+// cascade if it were not held inside its own.
+TEST_P(PbrShadowRealGlTest, CascadesArePickedByDepthBlendedAndKeptApart)
+{
+    const PbrReference::RedMap atlas = VraTest::PunctualShadowScene::LeftHalfOccluded(16, 8);
+    auto shadowMap = Map(atlas, 7);
+    struct Case {
+        const char* name;
+        int radius;
+        float blend;
+    };
+    const Case cases[] = {
+        {"hard switch, 5 x 5 taps", 2, 0.0f},
+        {"blend band of 0.5, 5 x 5 taps", 2, 0.5f},
+        {"blend band of 0.5, one tap", 0, 0.5f},
+    };
+    constexpr double split = 0.25;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GpuDrawParams params = LitHeadOnInShadow(*shadowMap, c.radius);
+        params.cascadeCount = 2;
+        params.cascadeBlend = c.blend;
+        const float viewZ[4] = {-1, 0, 0, 0};
+        std::copy(viewZ, viewZ + 4, params.cascadeViewZ);
+        const float splits[4] = {static_cast<float>(split), 10, 10, 10};
+        std::copy(splits, splits + 4, params.cascadeSplits);
+        for (int i = 0; i < 2; ++i) {
+            float* m = params.cascadeMatrices[i];
+            std::fill(m, m + 16, 0.0f);
+            m[0] = 0.5f;
+            m[5] = 0.5f;
+            m[12] = 0.5f * static_cast<float>(i) + 0.36f;
+            m[13] = 0.5f;
+            m[14] = 0.5f;
+            m[15] = 1.0f;
+        }
+        Draw(params);
+        const auto lookup = [&](int i, const PbrVec3& world) {
+            const double x0 = 0.5 * i;
+            const PbrVec3 uv{x0 + 0.5 * (world[0] + 0.72), 0.5 * world[1] + 0.5, 0.5};
+            if (uv[0] < x0 || uv[0] > x0 + 0.5 || uv[1] < 0 || uv[1] > 1) {
+                return 1.0;
+            }
+            return PbrReference::ShadowTap(atlas, uv, {x0 + 1.0 / 16, 1.0 / 8}, {x0 + 0.5 - 1.0 / 16, 1 - 1.0 / 8},
+                c.radius, params.shadowBias);
+        };
+        ExpectEveryPixel([&](int x, int row) -> std::optional<PbrVec3> {
+            const PbrVec3 world = WorldAt(x, row);
+            const double depth = world[0];
+            const int index = depth <= split ? 0 : 1;
+            double factor = lookup(index, world);
+            if (c.blend > 0 && index == 0 && depth > split - c.blend) {
+                const double t = std::clamp((depth - (split - c.blend)) / c.blend, 0.0, 1.0);
+                factor += (lookup(1, world) - factor) * t;
+            }
+            return PbrReference::Scaled(DirectAt(world), factor);
+        });
+    }
+}
+
+// The punctual light is a diffuse term times albedo, added after the
+// directional shadow: it has its own shadow only (the maps of the
+// punctual-shadow scene).
+TEST_P(PbrShadowRealGlTest, PunctualLightHasItsOwnShadowOnly)
+{
+    namespace Scene = VraTest::PunctualShadowScene;
+    auto spotMap = Map(Scene::SpotMap(), Scene::kSpotMapUnit);
+    auto cube = Scene::MakeDistanceCube(*renderer);
+    auto fullShadow = Map(PbrReference::RedMap{1, 1, {0}}, 7);
+    struct Case {
+        const char* name;
+        PbrReference::PunctualLight light;
+        bool directionalInShadow;
+    };
+    const Case cases[] = {
+        {"point light, cube of distances", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1, 1}, false},
+        {"spot light, nine taps of its map", {2, {0, 0, 1}, {0, 0, -1}, {2, 2, 2}, 3, 0.5, 0.3}, false},
+        {"directional light in shadow, point light lit", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1,
+            1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GpuDrawParams params = LitHeadOnInShadow(*fullShadow, 0);
+        if (!c.directionalInShadow) {
+            params.shadowsEnabled = false;
+            std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.0f);
+        }
+        Scene::WriteShadowedLight(params, c.light, *cube, *spotMap);
+        Draw(params);
+        ExpectEveryPixel([&](int x, int row) -> std::optional<PbrVec3> {
+            const PbrVec3 world = WorldAt(x, row);
+            const auto arrival = PbrReference::ArrivingLight(c.light, world, PbrNeutralShadingNormal());
+            const std::optional<double> shadow = Scene::ExpectedShadow(c.light, arrival, world);
+            if (!shadow) {
+                return std::nullopt;
+            }
+            PbrVec3 expected{};
+            for (std::size_t i = 0; i < 3; ++i) {
+                expected[i] = arrival.colour[i] * *shadow * kShadowAlbedo[i];
+            }
+            return expected;
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PbrShadowRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+    [](const ::testing::TestParamInfo<GlProfile>& info) {
+        return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PbrProgramsRealGlTest,
     ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),

@@ -6,14 +6,19 @@
 #include "framework/graphics/ImageData.h"
 #include "framework/graphics/VertexDeclaration.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
+#include "framework/renderers/opengl/realgl/tests/PunctualShadowScene.h"
 #include "framework/renderers/opengl/realgl/tests/RendererOnHeadlessGl.h"
+#include "framework/renderers/opengl/realgl/tests/ShadingReference.h"
 #include "framework/renderers/opengl/testsupport/ScopedMetaglThreadState.h"
 #include "framework/renderers/opengl/testsupport/WindowedHeadlessContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -454,6 +459,163 @@ TEST_P(StockProgramsRealGlTest, CascadeIsChosenByViewDepth)
         ExpectNear(PixelAt(kProgramTargetSize - 3, 8), c.right);
     }
 }
+
+namespace Reference = VraTest::ShadingReference;
+
+// The two per-pixel programs that take the punctual light, each with a quad
+// over the whole target facing +z: lit (position, normal, UV: 32 bytes) and
+// skinned on an identity bone (52 bytes).
+struct PunctualProgram {
+    const char* name;
+    bool skinned;
+};
+constexpr PunctualProgram kPunctualPrograms[] = {{"lit", false}, {"skinned", true}};
+
+class PunctualLightRealGlTest : public StockProgramsRealGlTest {
+protected:
+    std::unique_ptr<VudoZIVertexBufferRenderer> Quad(bool skinned)
+    {
+        std::vector<VertexBytes> data;
+        for (const auto& p : FullTargetCorners()) {
+            VertexBytes vertex;
+            vertex.F({p[0], p[1], p[2], 0, 0, 1, 0.5f, 0.5f});
+            if (skinned) {
+                vertex.B({0, 0, 0, 0}).F({1, 0, 0, 0});
+            }
+            data.push_back(vertex);
+        }
+        std::vector<VertexElement> elements = {kPositionAt0,
+            {12, VertexElementFormat::Vector3, VertexElementUsage::Normal, 0},
+            {24, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 0}};
+        if (skinned) {
+            elements.push_back({32, VertexElementFormat::Byte4, VertexElementUsage::BlendIndices, 0});
+            elements.push_back({36, VertexElementFormat::Vector4, VertexElementUsage::BlendWeight, 0});
+        }
+        return Vertices(data, skinned ? 52 : 32, elements);
+    }
+
+    // Only the punctual light: no ambient, emissive or directional light, white material.
+    static GpuDrawParams Unlit(bool skinned, const Reference::PunctualLight& light)
+    {
+        GpuDrawParams params = GpuDrawParams::Defaults();
+        params.lightingEnabled = true;
+        params.preferPerPixelLighting = true;
+        params.vertexColorEnabled = false;
+        std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.0f);
+        params.eyePosition[2] = 5.0f;
+        if (skinned) {
+            params.skinningEnabled = true;
+            params.weightsPerVertex = 1;
+            params.boneCount = 1;
+            Matrix::getIdentityProperty().ToColumnMajor(params.bones[0]);
+        }
+        VraTest::PunctualShadowScene::WriteLight(params, light);
+        return params;
+    }
+
+    [[nodiscard]] Reference::Vec3 WorldAt(int x, int row) const
+    {
+        return Reference::WorldAtPixel(x, row, kProgramTargetSize, renderer->XnaPixelCenterScaleForDraw());
+    }
+
+    void ExpectEveryPixel(const Reference::PixelReference& reference)
+    {
+        // One step of 8-bit quantisation plus float rounding in the driver.
+        const std::string mismatches = Reference::DescribeMismatches(pixels, kProgramTargetSize, reference, 2);
+        EXPECT_TRUE(mismatches.empty()) << mismatches;
+    }
+};
+
+TEST_P(PunctualLightRealGlTest, PointAndSpotLightFollowDistanceRangeAndCone)
+{
+    struct Case {
+        const char* name;
+        Reference::PunctualLight light;
+    };
+    const double cos20 = std::cos(20.0 * 3.14159265358979 / 180.0);
+    const double cos40 = std::cos(40.0 * 3.14159265358979 / 180.0);
+    const Case cases[] = {
+        {"point light close above the middle", {1, {0, 0, 0.5}, {0, 0, -1}, {1, 0.8, 0.6}, 10, 1, 1}},
+        // Range 1.2 from (0.3, -0.2, 0.25): the window fades it out before the far corners.
+        {"point light cut off by its range", {1, {0.3, -0.2, 0.25}, {0, 0, -1}, {2, 2, 2}, 1.2, 1, 1}},
+        {"point light behind the surface", {1, {0, 0, -0.5}, {0, 0, 1}, {1, 1, 1}, 10, 1, 1}},
+        {"spot light straight down", {2, {0, 0, 1}, {0, 0, -1}, {2, 1.5, 1}, 10, cos20, cos40}},
+        // The direction is normalised before it is compared with the cone.
+        {"tilted spot light, unnormalised direction", {2, {-0.2, 0.1, 0.8}, {1, -0.5, -2}, {2, 2, 2}, 10, cos20,
+                                                          cos40}},
+        // Equal cosines still divide by 1e-4: a hard edge, no division by zero.
+        {"spot light with equal cone cosines", {2, {0, 0, 1}, {0, 0, -1}, {1.5, 1.5, 1.5}, 10, std::cos(0.6),
+                                                   std::cos(0.6)}},
+    };
+    for (const PunctualProgram& program : kPunctualPrograms) {
+        auto quad = Quad(program.skinned);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program.name) + ": " + c.name);
+            Draw(*quad, 2, Unlit(program.skinned, c.light));
+            ExpectEveryPixel([&](int x, int row) -> std::optional<Reference::Vec3> {
+                const auto arrival = Reference::ArrivingLight(c.light, WorldAt(x, row), {0, 0, 1});
+                if (arrival.nearEdge) {
+                    return std::nullopt;
+                }
+                return arrival.colour;
+            });
+        }
+    }
+}
+
+// The maps of the punctual-shadow scene; a directional light in full shadow
+// shows that the directional shadow leaves the punctual light alone.
+TEST_P(PunctualLightRealGlTest, PunctualShadowHidesWhatItsMapCovers)
+{
+    namespace Scene = VraTest::PunctualShadowScene;
+    auto spotMap = Scene::MakeMap(*renderer, Scene::SpotMap(), Scene::kSpotMapUnit);
+    auto cube = Scene::MakeDistanceCube(*renderer);
+    auto directionalShadow = Scene::MakeMap(*renderer, Reference::RedMap{1, 1, {0}}, 7);
+    struct Case {
+        const char* name;
+        Reference::PunctualLight light;
+        bool directionalInShadow;
+    };
+    const Case cases[] = {
+        {"point light, cube of distances", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1, 1}, false},
+        {"spot light, nine taps of its map", {2, {0, 0, 1}, {0, 0, -1}, {2, 2, 2}, 3, 0.5, 0.3}, false},
+        {"directional light in shadow, point light lit", {1, {0.1, 0.05, 0.5}, {0, 0, -1}, {1.5, 1.5, 1.5}, 1.2, 1, 1},
+            true},
+    };
+    for (const PunctualProgram& program : kPunctualPrograms) {
+        auto quad = Quad(program.skinned);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program.name) + ": " + c.name);
+            GpuDrawParams params = Unlit(program.skinned, c.light);
+            Scene::WriteShadowedLight(params, c.light, *cube, *spotMap);
+            if (c.directionalInShadow) {
+                // Head-on, it would add 0.5 everywhere.
+                params.light0Direction[1] = 0.0f;
+                params.light0Direction[2] = -1.0f;
+                std::fill(params.light0Diffuse, params.light0Diffuse + 3, 0.5f);
+                params.shadowsEnabled = true;
+                params.shadowMap = directionalShadow.get();
+                params.shadowPcfRadius = 0;
+            }
+            Draw(*quad, 2, params);
+            ExpectEveryPixel([&](int x, int row) -> std::optional<Reference::Vec3> {
+                const Reference::Vec3 world = WorldAt(x, row);
+                const auto arrival = Reference::ArrivingLight(c.light, world, {0, 0, 1});
+                const std::optional<double> shadow = Scene::ExpectedShadow(c.light, arrival, world);
+                if (!shadow) {
+                    return std::nullopt;
+                }
+                return Reference::Scaled(arrival.colour, *shadow);
+            });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PunctualLightRealGlTest,
+    ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
+    [](const ::testing::TestParamInfo<GlProfile>& info) {
+        return info.param == GlProfile::OpenGL33Core ? std::string("Desktop") : std::string("Es");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Profiles, StockProgramsRealGlTest,
     ::testing::Values(GlProfile::OpenGL33Core, GlProfile::OpenGLES30),
