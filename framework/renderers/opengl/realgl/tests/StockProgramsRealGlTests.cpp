@@ -495,7 +495,7 @@ protected:
     }
 
     // Only the punctual light: no ambient, emissive or directional light, white material.
-    static GpuDrawParams Unlit(bool skinned, const Reference::PunctualLight& light)
+    static GpuDrawParams OnlyPunctual(bool skinned, const Reference::PunctualLight& light)
     {
         GpuDrawParams params = GpuDrawParams::Defaults();
         params.lightingEnabled = true;
@@ -551,7 +551,7 @@ TEST_P(PunctualLightRealGlTest, PointAndSpotLightFollowDistanceRangeAndCone)
         auto quad = Quad(program.skinned);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(program.name) + ": " + c.name);
-            Draw(*quad, 2, Unlit(program.skinned, c.light));
+            Draw(*quad, 2, OnlyPunctual(program.skinned, c.light));
             ExpectEveryPixel([&](int x, int row) -> std::optional<Reference::Vec3> {
                 const auto arrival = Reference::ArrivingLight(c.light, WorldAt(x, row), {0, 0, 1});
                 if (arrival.nearEdge) {
@@ -586,7 +586,7 @@ TEST_P(PunctualLightRealGlTest, PunctualShadowHidesWhatItsMapCovers)
         auto quad = Quad(program.skinned);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(program.name) + ": " + c.name);
-            GpuDrawParams params = Unlit(program.skinned, c.light);
+            GpuDrawParams params = OnlyPunctual(program.skinned, c.light);
             Scene::WriteShadowedLight(params, c.light, *cube, *spotMap);
             if (c.directionalInShadow) {
                 // Head-on, it would add 0.5 everywhere.
