@@ -230,6 +230,14 @@ private:
     std::vector<std::uint16_t> animatedModelTypes_;
     std::vector<std::uint16_t> sawModelTypes_;
     std::vector<TerrainModelCell> modelCells_;
+    // Kept from tick to tick so that re-meshing the animated lists reuses its storage.
+    struct AnimCube {
+        const TerrainAnimBlock* block;
+        VraEngine::Graphics::UvRect uv;
+        bool water;
+    };
+    mutable VraEngine::Graphics::MeshBuilder animScratch_{kTerrainAttributes};
+    mutable std::vector<AnimCube> animCubes_;
     std::vector<std::uint16_t> stillModelIcons_;
     // Owned here, set up by the const opaque pass.
     std::unique_ptr<Microsoft::Xna::Framework::Graphics::AlphaTestEffect> cutoutEffect_;
