@@ -95,7 +95,8 @@ public:
     // lava, lightning and wind frames of the tick. `live` only changes the
     // animation of some types. Does nothing when neither value changed.
     void Update(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick, bool live);
-    // Null when nothing is drawn at that tick.
+    // Null when nothing is drawn at that tick. Meshes in the renderer's
+    // scratch builder, so one call at a time (the drawing thread's).
     std::unique_ptr<GpuMeshParts> RebuildAnimatedRenderer(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                                                           const std::vector<TerrainAnimBlock>& blocks,
                                                           std::int32_t tick) const;
