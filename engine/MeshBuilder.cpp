@@ -97,7 +97,9 @@ void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c)
     if (a >= count || b >= count || c >= count) {
         throw std::out_of_range("MeshBuilder::AddTriangle: index out of range");
     }
-    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+    mesh_.indices.push_back(a);
+    mesh_.indices.push_back(b);
+    mesh_.indices.push_back(c);
 }
 
 void MeshBuilder::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)

@@ -47,6 +47,8 @@ public:
 
     // Moves the mesh out; the mask and colour stay for the next mesh.
     MeshData Take();
+    // Empties the mesh but keeps its storage, for a builder used again and again.
+    void Clear() { mesh_.Clear(); }
 
     Microsoft::Xna::Framework::Color color{255, 255, 255, 255};
 

@@ -5,6 +5,7 @@
 #include "framework/math/Vector4.h"
 
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace VraEngine::Graphics {
@@ -103,6 +104,85 @@ void StoreElement(std::uint8_t* destination, const VertexLayoutElement& element,
     }
 }
 
+// A stream of floats that an element of at most its width copies byte for
+// byte; null when the element needs a conversion or a default value.
+struct FloatStream {
+    const std::uint8_t* data = nullptr;
+    std::size_t entrySize = 0;
+};
+
+template <typename T>
+FloatStream FloatStreamOf(const std::vector<T>& stream, int floats)
+{
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    if (stream.empty() || static_cast<std::size_t>(floats) * sizeof(float) > sizeof(T)) {
+        return {};
+    }
+    return {reinterpret_cast<const std::uint8_t*>(stream.data()), sizeof(T)};
+}
+
+FloatStream DirectStream(const MeshData& mesh, const VertexLayoutElement& element)
+{
+    if constexpr (std::endian::native != std::endian::little) {
+        return {};
+    }
+    int floats = 0;
+    switch (element.format) {
+    case VertexElementFormat::Vector2:
+        floats = 2;
+        break;
+    case VertexElementFormat::Vector3:
+        floats = 3;
+        break;
+    case VertexElementFormat::Vector4:
+        floats = 4;
+        break;
+    default:
+        return {};
+    }
+    switch (element.attribute) {
+    case VertexAttribute::Position:
+        return FloatStreamOf(mesh.positions, floats);
+    case VertexAttribute::Normal:
+        return FloatStreamOf(mesh.normals, floats);
+    case VertexAttribute::Tangent:
+        return FloatStreamOf(mesh.tangents, floats);
+    case VertexAttribute::TexCoord0:
+        return FloatStreamOf(mesh.texCoords0, floats);
+    case VertexAttribute::TexCoord1:
+        return FloatStreamOf(mesh.texCoords1, floats);
+    case VertexAttribute::BlendWeights:
+        return FloatStreamOf(mesh.blendWeights, floats);
+    default:
+        return {};
+    }
+}
+
+template <std::size_t Bytes>
+void CopyEntries(std::uint8_t* destination, std::size_t stride, const FloatStream& source, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(destination + i * stride, source.data + i * source.entrySize, Bytes);
+    }
+}
+
+// A fixed size per format lets each copy become a few moves.
+void CopyFloats(std::uint8_t* destination, std::size_t stride, const FloatStream& source, std::size_t count,
+    VertexElementFormat format)
+{
+    switch (format) {
+    case VertexElementFormat::Vector2:
+        CopyEntries<8>(destination, stride, source, count);
+        break;
+    case VertexElementFormat::Vector3:
+        CopyEntries<12>(destination, stride, source, count);
+        break;
+    default:
+        CopyEntries<16>(destination, stride, source, count);
+        break;
+    }
+}
+
 }  // namespace
 
 std::string Describe(AttributeMask mask)
@@ -156,10 +236,16 @@ InterleavedVertices Interleave(const MeshData& mesh, const VertexLayout& layout,
     const std::vector<VertexLayoutElement>& elements = layout.Elements();
     const std::vector<std::int32_t>& offsets = layout.Offsets();
     const auto stride = static_cast<std::size_t>(result.stride);
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        std::uint8_t* vertex = result.bytes.data() + i * stride;
-        for (std::size_t e = 0; e < elements.size(); ++e) {
-            StoreElement(vertex + offsets[e], elements[e], mesh, i);
+    // One element at a time: plain float streams are copied as they are.
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        std::uint8_t* destination = result.bytes.data() + offsets[e];
+        const FloatStream direct = DirectStream(mesh, elements[e]);
+        if (direct.data != nullptr) {
+            CopyFloats(destination, stride, direct, mesh.positions.size(), elements[e].format);
+            continue;
+        }
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            StoreElement(destination + i * stride, elements[e], mesh, i);
         }
     }
     return result;

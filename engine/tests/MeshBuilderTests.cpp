@@ -289,3 +289,26 @@ TEST(MeshBuilder, TakeHandsOverOnlyTheGeometryBuiltSinceTheLastTake)
     EXPECT_EQ(second.indices.front(), 0u);
     EXPECT_EQ(second.colors.front(), Color(1, 2, 3, 4));
 }
+
+TEST(MeshBuilder, ClearStartsAgainAsAFreshBuilderWould)
+{
+    MeshBuilder reused(kBuilderFullMask);
+    reused.color = Color(1, 2, 3, 4);
+    reused.AddSphere(Vector3::Zero, 2, 6, 4);
+    reused.Clear();
+    reused.AddGrid(Vector3::Zero, 1, 1, 1, 1, 1);
+
+    MeshBuilder fresh(kBuilderFullMask);
+    fresh.color = Color(1, 2, 3, 4);
+    fresh.AddGrid(Vector3::Zero, 1, 1, 1, 1, 1);
+    const MeshData& a = reused.Mesh();
+    const MeshData& b = fresh.Mesh();
+    EXPECT_EQ(a.positions, b.positions);
+    EXPECT_EQ(a.normals, b.normals);
+    EXPECT_EQ(a.tangents, b.tangents);
+    EXPECT_EQ(a.colors, b.colors);
+    EXPECT_EQ(a.texCoords0, b.texCoords0);
+    EXPECT_EQ(a.texCoords1, b.texCoords1);
+    EXPECT_EQ(a.blendWeights, b.blendWeights);
+    EXPECT_EQ(a.indices, b.indices);
+}

@@ -225,6 +225,26 @@ TEST(Interleave, PacksColoursAndBoneIndicesAsWords)
         (std::vector<std::uint8_t>{1, 2, 250, 255}));
 }
 
+// Formats wider than their stream are filled out with the stream's defaults.
+TEST(Interleave, FormatsWiderThanTheirStreamsTakeDefaultComponents)
+{
+    MeshData mesh = LayoutTriangle();
+    mesh.normals.assign(3, Vector3(0.25f, 0.5f, 0.75f));
+    const VertexLayout odd("Odd", {LayoutElement(VertexAttribute::Position, VertexElementFormat::Vector4),
+                                      LayoutElement(VertexAttribute::Normal, VertexElementFormat::Vector4),
+                                      LayoutElement(VertexAttribute::TexCoord0, VertexElementFormat::Vector2)});
+    const InterleavedVertices vertices = Interleave(mesh, odd, MissingAttributePolicy::Throw);
+    ASSERT_EQ(vertices.stride, 40);
+    struct Case {
+        std::size_t offset;
+        float expected;
+    };
+    for (const Case c : {Case{0, 4}, Case{4, 5}, Case{8, 6}, Case{12, 1}, Case{16, 0.25f}, Case{20, 0.5f},
+                         Case{24, 0.75f}, Case{28, 0}, Case{32, 1}, Case{36, 0}}) {
+        EXPECT_EQ(FloatAt(vertices.bytes, 40 + c.offset), c.expected) << "byte " << c.offset;
+    }
+}
+
 TEST(Interleave, EmptyMeshesPassAndFaultyMeshesQuoteTheFirstProblem)
 {
     const InterleavedVertices empty =

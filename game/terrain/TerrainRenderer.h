@@ -95,7 +95,8 @@ public:
     // lava, lightning and wind frames of the tick. `live` only changes the
     // animation of some types. Does nothing when neither value changed.
     void Update(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick, bool live);
-    // Null when nothing is drawn at that tick.
+    // Null when nothing is drawn at that tick. Meshes in the renderer's
+    // scratch builder, so one call at a time (the drawing thread's).
     std::unique_ptr<GpuMeshParts> RebuildAnimatedRenderer(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                                                           const std::vector<TerrainAnimBlock>& blocks,
                                                           std::int32_t tick) const;
@@ -230,6 +231,14 @@ private:
     std::vector<std::uint16_t> animatedModelTypes_;
     std::vector<std::uint16_t> sawModelTypes_;
     std::vector<TerrainModelCell> modelCells_;
+    // Kept from tick to tick so that re-meshing the animated lists reuses its storage.
+    struct AnimCube {
+        const TerrainAnimBlock* block;
+        VraEngine::Graphics::UvRect uv;
+        bool water;
+    };
+    mutable VraEngine::Graphics::MeshBuilder animScratch_{kTerrainAttributes};
+    mutable std::vector<AnimCube> animCubes_;
     std::vector<std::uint16_t> stillModelIcons_;
     // Owned here, set up by the const opaque pass.
     std::unique_ptr<Microsoft::Xna::Framework::Graphics::AlphaTestEffect> cutoutEffect_;

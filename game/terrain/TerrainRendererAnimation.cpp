@@ -46,12 +46,11 @@ void AddSawPlate(MeshBuilder& builder, const Vector3& c, bool rotated, const UvR
 }
 
 // Water shows only the faces that do not touch other water.
-void AddAnimatedCube(MeshBuilder& builder, const TerrainAnimBlock& block, const BlockDefinition& definition,
-                     const UvRect& uv)
+void AddAnimatedCube(MeshBuilder& builder, const TerrainAnimBlock& block, bool water, const UvRect& uv)
 {
     BoxFaceStyles styles;
     for (int face = 0; face < 6; ++face) {
-        const bool visible = !definition.water || (block.faces & (1 << face)) != 0;
+        const bool visible = !water || (block.faces & (1 << face)) != 0;
         styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
     }
     AddCenteredBox(builder, block.position, Vector3(1.0f, 1.0f, 1.0f), styles);
@@ -147,14 +146,15 @@ void TerrainRenderer::UpdateWind(GraphicsDevice& device, std::int32_t tick)
     }
 }
 
+// Shaped cells come first, then the cubes, in one reused builder.
 std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsDevice& device,
                                                                        const std::vector<TerrainAnimBlock>& blocks,
                                                                        std::int32_t tick) const
 {
     const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
-    // Shaped cells go to `shapes`, cubes to `cubes`, which follows them.
-    MeshBuilder shapes(kTerrainAttributes);
-    MeshBuilder cubes(kTerrainAttributes);
+    MeshBuilder& builder = animScratch_;
+    builder.Clear();
+    animCubes_.clear();
     const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
     for (const TerrainAnimBlock& block : blocks) {
         if (ListsModelIcon(animatedModelTypes_, block.type)) {
@@ -173,29 +173,30 @@ std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsD
             RenderChunkGrid::CellKey(x + WorldCells::kGridOffset, y, z + WorldCells::kGridOffset));
         if (definition.shape == BlockShape::Model) {
             if (!ListsModelIcon(sawModelTypes_, block.type)) {
-                AddSawPlate(shapes, block.position, rotated, uv);
+                AddSawPlate(builder, block.position, rotated, uv);
             }
             continue;
         }
-        if (AppendSpecialGeometry(definition, uv, alternate, block.position, rotated, shapes, 0, -1)) {
+        if (AppendSpecialGeometry(definition, uv, alternate, block.position, rotated, builder, 0, -1)) {
             continue;
         }
         if (block.type == kLightningHeadType) {
-            AppendBoltCell(shapes, block.position, icon, uv, BoltTurnRadians(x, y, z));
+            AppendBoltCell(builder, block.position, icon, uv, BoltTurnRadians(x, y, z));
             continue;
         }
         if (block.type == kLavaHeadType) {
-            AppendLavaCell(shapes, block.position, icon, uv, block.variant);
+            AppendLavaCell(builder, block.position, icon, uv, block.variant);
             continue;
         }
-        AddAnimatedCube(cubes, block, definition, uv);
+        animCubes_.push_back({&block, uv, definition.water});
     }
-    if (shapes.Mesh().indices.empty() && cubes.Mesh().indices.empty()) {
+    for (const AnimCube& cube : animCubes_) {
+        AddAnimatedCube(builder, *cube.block, cube.water, cube.uv);
+    }
+    if (builder.Mesh().indices.empty()) {
         return nullptr;
     }
-    VraEngine::Graphics::MeshData mesh = shapes.Take();
-    mesh.Append(cubes.Mesh());
-    return UploadLitTexturedMeshParts(device, mesh);
+    return UploadLitTexturedMeshParts(device, builder.Mesh());
 }
 
 std::unique_ptr<GpuMeshParts> TerrainRenderer::BuildWindFrame(GraphicsDevice& device, std::int32_t frame) const

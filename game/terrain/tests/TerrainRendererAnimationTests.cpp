@@ -1,7 +1,9 @@
 #include "game/terrain/TerrainRenderer.h"
 
 #include "framework/graphics/tests/DrawTestSupport.h"
+#include "game/terrain/tests/MixedTerrain.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
+#include "game/worlds/ContentHash.h"
 #include "game/worlds/PlateRotationMetadata.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +272,67 @@ TEST_F(TerrainAnimationTest, ARebuildReMeshesChangedListsAtTheShownTick)
     renderer->RebuildChunks(*device, *world, coverage, {0});
     EXPECT_EQ(renderer->AnimTick(), 9);
     EXPECT_EQ(AnimVertexTotal(renderer->AnimatedMesh()), 48);
+}
+
+// Fingerprints of every byte each animated mesh of a mixed world uploads at
+// a run of ticks, taken from the straightforward per-block meshing; a faster
+// tick must upload exactly the same.
+TEST_F(TerrainAnimationTest, MixedWorldTicksUploadTheSameBytes)
+{
+    world = std::make_unique<Worlds::World>(4);
+    Testing::MixedTerrain::Fill(*world);
+    coverage = Testing::MixedTerrain::Coverage();
+    for (int i = 0; i < 6; ++i) {
+        Set(2 + 6 * i, 38, 3, kAnimBolt);
+        Set(3 + 6 * i, 38, 5, kAnimGrass);
+        Set(4 + 6 * i, 38, 7, kAnimFlatGrass);
+        Set(5 + 6 * i, 38, 9, kAnimSaw);
+        Set(6 + 6 * i, 38, 11, kAnimCycling);
+    }
+    // A pool whose touching cells hide their shared faces.
+    for (int y = 36; y <= 37; ++y) {
+        for (int z = 30; z <= 32; ++z) {
+            for (int x = 30; x <= 33; ++x) {
+                Set(x, y, z, kAnimWater);
+            }
+        }
+    }
+    const auto renderer = Build();
+    const auto fingerprint = [&](const GpuMeshParts* parts, Worlds::ContentHash& hash) {
+        hash.AddRaw(parts == nullptr ? -1 : static_cast<int>(parts->size()));
+        if (parts == nullptr) {
+            return;
+        }
+        for (const auto& part : *parts) {
+            ASSERT_TRUE(part.Draw(*device));
+            hash.AddRaw(part.VertexCount());
+            hash.AddRaw(part.PrimitiveCount());
+            for (const std::uint8_t byte : LastDraw().vertexBytes) {
+                hash.AddByte(byte);
+            }
+            for (const std::uint8_t byte : LastDraw().indexBytes) {
+                hash.AddByte(byte);
+            }
+        }
+    };
+    ASSERT_FALSE(renderer->AnimBlocks(TerrainRenderer::Animated).empty());
+    ASSERT_FALSE(renderer->AnimBlocks(TerrainRenderer::Water).empty());
+    ASSERT_FALSE(renderer->AnimBlocks(TerrainRenderer::Lava).empty());
+    std::vector<std::uint64_t> prints;
+    for (const int tick : {0, 1, 2, 3, 7, 12, 25}) {
+        renderer->Update(*device, tick, true);
+        Worlds::ContentHash hash;
+        fingerprint(renderer->AnimatedMesh(), hash);
+        fingerprint(renderer->WaterMesh(), hash);
+        fingerprint(renderer->LavaMesh(), hash);
+        fingerprint(renderer->BlitzMesh(), hash);
+        fingerprint(renderer->WindMesh(), hash);
+        prints.push_back(hash.Value());
+    }
+    EXPECT_EQ(prints, (std::vector<std::uint64_t>{1682987590485966032ull, 5282524218688865698ull,
+                                                  3867080881297095968ull, 16495688885803537194ull,
+                                                  5545785801968953580ull, 4357517352511732801ull,
+                                                  1051602682258085690ull}));
 }
 
 } // namespace

@@ -259,6 +259,7 @@ protected:
         shading.reliefGi = [this](Texture2D* light, const Vector3& corner) {
             Collect();
             hookCorners.push_back(corner);
+            hookTextures.push_back(light);
             log.push_back(std::string("hook(") + (light == nullptr ? "null" : "gi") + ")");
         };
         return shading;
@@ -277,6 +278,7 @@ protected:
     std::map<const VRA::Internal::Renderers::IVertexBufferRenderer*, std::string> meshNames;
     std::vector<std::string> log;
     std::vector<Vector3> hookCorners;
+    std::vector<const Texture2D*> hookTextures;
     std::size_t collected = 0;
 };
 
@@ -318,11 +320,14 @@ TEST_F(TerrainDrawPassTest, ShadingPicksEachProgramAndCallsTheHookAroundTheLitRe
         const auto renderer = Build(c.bakeLight);
         ShowRelief(*renderer, true, true);
         hookCorners.clear();
+        hookTextures.clear();
         StartLog();
         const TerrainShading shading = FullShading();
         renderer->DrawOpaque(*device, *basic, &shading);
         EXPECT_EQ(TakeLog(), c.expected);
-        EXPECT_EQ(hookCorners, (std::vector<Vector3>{renderer->Relief().Chunks()[0].boxMin, Vector3()}));
+        const ReliefChunk& near = renderer->Relief().Chunks()[0];
+        EXPECT_EQ(hookCorners, (std::vector<Vector3>{near.boxMin, Vector3()}));
+        EXPECT_EQ(hookTextures, (std::vector<const Texture2D*>{near.giTexture.get(), nullptr}));
     }
 }
 
