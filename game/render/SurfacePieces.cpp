@@ -108,15 +108,22 @@ vec3 Environment(vec3 d, float roughness)
 }
 )";
 
+// Its own copies of the hash and the noise, so that the piece also serves
+// programs without the surface prelude.
 const std::string_view WaveFunctions = R"(
 float WaveHash(vec2 p)
 {
-    return Hash(p);
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 }
 
 float WaveNoise(vec2 p)
 {
-    return Noise(p);
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    float lower = mix(WaveHash(i), WaveHash(i + vec2(1.0, 0.0)), u.x);
+    float upper = mix(WaveHash(i + vec2(0.0, 1.0)), WaveHash(i + vec2(1.0, 1.0)), u.x);
+    return mix(lower, upper, u.y);
 }
 
 float WaveHeight(vec2 p, float t, float detail)
