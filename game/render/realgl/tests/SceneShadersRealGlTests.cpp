@@ -1,0 +1,198 @@
+// The scene programs on Mesa: every text compiles and links in both dialects,
+// and the geometry pass writes the facet normal, view depth and reflection
+// weight it promises.
+
+#include "framework/graphics/BlendState.h"
+#include "framework/graphics/DepthFormat.h"
+#include "framework/graphics/DepthStencilState.h"
+#include "framework/graphics/EffectPass.h"
+#include "framework/graphics/EffectTechnique.h"
+#include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/RasterizerState.h"
+#include "framework/graphics/RenderTarget2D.h"
+#include "framework/graphics/RenderTargetUsage.h"
+#include "framework/graphics/SamplerState.h"
+#include "framework/graphics/ShaderEffect.h"
+#include "framework/graphics/SurfaceFormat.h"
+#include "framework/graphics/Texture2D.h"
+#include "framework/graphics/VertexPositionNormalTexture.h"
+#include "framework/math/Color.h"
+#include "framework/math/Vector4.h"
+#include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
+#include "game/render/SceneFrame.h"
+#include "game/render/SceneShaders.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Microsoft::Xna::Framework;
+using namespace Microsoft::Xna::Framework::Graphics;
+using OmbrixDravlin::Game::SceneFrame;
+using OmbrixDravlin::Game::SceneShaders;
+using Profile = VraTest::HeadlessGlDevice::GlProfile;
+
+constexpr int TargetSize = 16;
+constexpr float CameraDistance = 10.0f;
+
+struct ProfileCase {
+    Profile profile;
+    const char* name;
+};
+
+void PrintTo(const ProfileCase& profileCase, std::ostream* out)
+{
+    *out << profileCase.name;
+}
+
+class SceneProgramsOnMesaTest : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(SceneProgramsOnMesaTest, EveryProgramCompilesAndLinks)
+{
+    VraTest::HeadlessGlDevice headless(TargetSize, TargetSize, GetParam().profile);
+    SceneShaders shaders;
+    testing::internal::CaptureStdout();
+    const bool ready = shaders.Prepare(headless.Device()) && shaders.PrepareUltra(headless.Device());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log, "");
+    ASSERT_TRUE(ready);
+    for (ShaderEffect* program : {shaders.GeometryWater(), shaders.UltraSpriteProgram(), shaders.UltraParticleProgram()})
+        EXPECT_NE(program, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, SceneProgramsOnMesaTest,
+    ::testing::Values(
+        ProfileCase{Profile::OpenGL33Core, "OpenGL33Core"}, ProfileCase{Profile::OpenGLES30, "OpenGLES30"}));
+
+// A camera 10 blocks out on +z looking at the origin, 90 degrees wide.
+SceneFrame GeometryFrame()
+{
+    SceneFrame frame;
+    frame.view = Matrix::CreateLookAt(Vector3(0, 0, CameraDistance), Vector3(), Vector3(0, 1, 0));
+    frame.projection = Matrix::CreatePerspectiveFieldOfView(3.14159265f / 2, 1.0f, 1.0f, 100.0f);
+    frame.hasWorld = true;
+    frame.ultraOn = true;
+    return frame;
+}
+
+// A square of side 12 about the origin in the z = 0 plane, facing +z.
+std::array<VertexPositionNormalTexture, 6> Square()
+{
+    const std::array<Vector3, 4> corners{Vector3(-6, -6, 0), Vector3(-6, 6, 0), Vector3(6, 6, 0), Vector3(6, -6, 0)};
+    std::array<VertexPositionNormalTexture, 6> vertices;
+    const std::array<int, 6> order{0, 1, 2, 0, 2, 3};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        vertices[i] = VertexPositionNormalTexture(corners[order[i]], Vector3(0, 0, 1), Vector2(0.5f, 0.5f));
+    return vertices;
+}
+
+class GeometryPassOnMesaTest : public ::testing::Test {
+protected:
+    GeometryPassOnMesaTest()
+        : headless(TargetSize, TargetSize),
+          target(headless.Device(), TargetSize, TargetSize, false, SurfaceFormat::Vector4, DepthFormat::Depth24, 0,
+              RenderTargetUsage::DiscardContents)
+    {
+    }
+
+    GraphicsDevice& Device() { return headless.Device(); }
+
+    bool Begin()
+    {
+        testing::internal::CaptureStdout();
+        const bool begun = shaders.BeginGeometry(Device(), frame);
+        testing::internal::GetCapturedStdout();
+        return begun;
+    }
+
+    std::vector<Vector4> Draw(ShaderEffect& program, const Matrix& world)
+    {
+        GraphicsDevice& device = Device();
+        device.SetRenderTarget(&target);
+        device.Clear(ClearOptions::Target | ClearOptions::DepthBuffer, Vector4(0, 0, 0, 0), 1.0f, 0);
+        device.setBlendStateProperty(BlendState::Opaque);
+        device.setDepthStencilStateProperty(DepthStencilState::Default);
+        device.setRasterizerStateProperty(RasterizerState::CullNone);
+        program.setWorldProperty(world);
+        const auto vertices = Square();
+        for (EffectPass* pass : program.getCurrentTechniqueProperty()->getPassesProperty()) {
+            pass->Apply();
+            device.DrawUserPrimitives(PrimitiveType::TriangleList, vertices.data(), 0, 2,
+                VertexPositionNormalTexture::getVertexDeclarationStatic());
+        }
+        device.SetRenderTarget(nullptr);
+        std::vector<Vector4> pixels(TargetSize * TargetSize);
+        target.GetData(pixels.data(), static_cast<int>(pixels.size()));
+        return pixels;
+    }
+
+    static const Vector4& At(const std::vector<Vector4>& pixels, int x, int y)
+    {
+        return pixels[static_cast<std::size_t>(y * TargetSize + x)];
+    }
+
+    // The distance along the view axis at which pixel column x meets the plane
+    // through the origin whose view-space normal is (sine, 0, cosine).
+    static float PlaneDepth(int x, float sine, float cosine)
+    {
+        const float ndcX = (static_cast<float>(x) + 0.5f) / (TargetSize / 2.0f) - 1.0f;
+        return cosine * CameraDistance / (cosine - sine * ndcX);
+    }
+
+    VraTest::HeadlessGlDevice headless;
+    RenderTarget2D target;
+    SceneFrame frame = GeometryFrame();
+    SceneShaders shaders;
+};
+
+// Turned 36.87 degrees about y, the square's normal is (0.6, 0, 0.8), which the
+// octahedral code writes as (0.6, 0) / 1.4.
+TEST_F(GeometryPassOnMesaTest, SolidProgramWritesTheFacetNormalViewDepthAndWeight)
+{
+    ASSERT_TRUE(Begin());
+    ShaderEffect& solid = *shaders.GeometrySolid();
+    solid.SetUniformFloat("uReflect", 0.5f);
+    const std::vector<Vector4> pixels = Draw(solid, Matrix::CreateRotationY(std::atan2(0.6f, 0.8f)));
+    for (int y = 6; y <= 9; ++y) {
+        for (int x = 6; x <= 9; ++x) {
+            const Vector4& texel = At(pixels, x, y);
+            EXPECT_NEAR(texel.X, 0.6f / 1.4f, 1e-3) << x << ", " << y;
+            EXPECT_NEAR(texel.Y, 0.0f, 1e-3) << x << ", " << y;
+            EXPECT_NEAR(texel.Z, PlaneDepth(x, 0.6f, 0.8f), 1e-3) << x << ", " << y;
+            EXPECT_EQ(texel.W, 0.5f) << x << ", " << y;
+        }
+    }
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{15, 15}, std::pair{15, 0}}) {
+        const Vector4& texel = At(pixels, x, y);
+        EXPECT_EQ(texel, Vector4(0, 0, 0, 0)) << "uncovered " << x << ", " << y;
+    }
+}
+
+// A surface texel of roughness 128/255 and metalness 128/255 reflects
+// 0.50196 x 0.49804 x 1.1 = 0.2750; nothing is added below roughness 0.42.
+TEST_F(GeometryPassOnMesaTest, ReliefProgramReflectsByItsSurfaceMap)
+{
+    ASSERT_TRUE(Begin());
+    Texture2D surface(Device(), 1, 1);
+    const Color texel(128, 128, 0, 255);
+    surface.SetData(&texel, 1);
+    ShaderEffect& relief = *shaders.GeometryRelief();
+    relief.SetTexture(4, surface);
+    Device().getSamplerStatesProperty()(4, SamplerState::LinearWrap);
+    const std::vector<Vector4> pixels = Draw(relief, Matrix::getIdentityProperty());
+    const float expected = (128.0f / 255) * (1 - 128.0f / 255) * 1.1f;
+    for (const auto& [x, y] : {std::pair{7, 7}, std::pair{8, 8}, std::pair{3, 12}}) {
+        const Vector4& written = At(pixels, x, y);
+        EXPECT_NEAR(written.X, 0.0f, 1e-4) << x << ", " << y;
+        EXPECT_NEAR(written.Y, 0.0f, 1e-4) << x << ", " << y;
+        EXPECT_NEAR(written.Z, CameraDistance, 1e-3) << x << ", " << y;
+        EXPECT_NEAR(written.W, expected, 1e-3) << x << ", " << y;
+    }
+}
+
+} // namespace
