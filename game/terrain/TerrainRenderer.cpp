@@ -1,5 +1,6 @@
 #include "game/terrain/TerrainRenderer.h"
 
+#include "framework/graphics/AlphaTestEffect.h"
 #include "game/terrain/TerrainChunkMesher.h"
 #include "game/terrain/TerrainLightBake.h"
 #include "game/terrain/TerrainMeshUpload.h"
@@ -70,9 +71,11 @@ TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& wo
         everyChunk[i] = static_cast<std::int32_t>(i);
     }
     BuildChunks(device, world, coverage, everyChunk, false);
-    FinishChunks();
+    FinishChunks(device);
     Update(device, 0, true);
 }
+
+TerrainRenderer::~TerrainRenderer() = default;
 
 void TerrainRenderer::RebuildChunks(GraphicsDevice& device, const Worlds::World& world,
                                     const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices)
@@ -82,7 +85,7 @@ void TerrainRenderer::RebuildChunks(GraphicsDevice& device, const Worlds::World&
                  [&](std::int32_t index) { return index >= 0 && index < grid_.ChunkCount(); });
     BuildChunks(device, world, coverage, inGrid, true);
     const std::int32_t tick = animTick_;
-    FinishChunks();
+    FinishChunks(device);
     // Lists the rebuild changed are meshed again at the tick already shown.
     if (tick >= 0) {
         Update(device, tick, animFlag_);
@@ -219,8 +222,14 @@ void TerrainRenderer::MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBloc
     }
 }
 
-void TerrainRenderer::FinishChunks()
+void TerrainRenderer::FinishChunks(GraphicsDevice& device)
 {
+    if (!cutoutEffect_ && HasCutoutGeometry()) {
+        cutoutEffect_ = std::make_unique<Microsoft::Xna::Framework::Graphics::AlphaTestEffect>(device);
+        cutoutEffect_->setVertexColorEnabledProperty(true);
+        cutoutEffect_->setAlphaFunctionProperty(Microsoft::Xna::Framework::Graphics::CompareFunction::GreaterEqual);
+        cutoutEffect_->setReferenceAlphaProperty(128);
+    }
     for (auto& blocks : animBlocks_) {
         SortByPosition(blocks);
     }
@@ -240,6 +249,13 @@ void TerrainRenderer::FinishChunks()
     totalBlocks_ = static_cast<std::int32_t>(blocks);
     totalRaggedBricks_ = static_cast<std::int32_t>(bricks);
     UpdateCentroid();
+}
+
+bool TerrainRenderer::HasCutoutGeometry() const
+{
+    return std::any_of(chunks_.begin(), chunks_.end(), [](const ChunkSlot& slot) { return slot.cutout != nullptr; })
+        || std::any_of(relief_.Chunks().begin(), relief_.Chunks().end(),
+                       [](const ReliefChunk& relief) { return relief.flatCutout != nullptr; });
 }
 
 void TerrainRenderer::UpdateCentroid()

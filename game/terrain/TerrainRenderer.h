@@ -56,6 +56,7 @@ public:
                     bool bakeLight, const TerrainGiSettings* gi, int meshThreads = 1);
     TerrainRenderer(const TerrainRenderer&) = delete;
     TerrainRenderer& operator=(const TerrainRenderer&) = delete;
+    ~TerrainRenderer();
 
     // Meshes the given chunks again from the world as it is now, replacing
     // what they held. Indices outside the grid are ignored.
@@ -135,6 +136,8 @@ public:
     std::size_t CachedLavaFrames() const { return lavaFrames_.size(); }
     std::size_t CachedBlitzFrames() const { return blitzFrames_.size(); }
     bool AnimFlag() const { return animFlag_; }
+    // Made with the first cut-out faces and kept from then on; null before.
+    const Microsoft::Xna::Framework::Graphics::AlphaTestEffect* CutoutEffect() const { return cutoutEffect_.get(); }
 
     // The draw passes submit every uploaded part, unculled, with effects the
     // caller has loaded; only the stock cut-out effect is set up here.
@@ -185,7 +188,11 @@ private:
                          bool replace);
     void MergeAnimBlocks(AnimList list, std::vector<TerrainAnimBlock>& built,
                          const RenderChunkGrid::ChunkCoordinates& chunk, bool replace);
-    void FinishChunks();
+    void FinishChunks(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device);
+    bool HasCutoutGeometry() const;
+    void DrawCutouts(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                     Microsoft::Xna::Framework::Graphics::BasicEffect& basic, const TerrainShading* shading) const;
+    bool HasTransparentWork() const;
     std::int32_t CountDrawnMeshes(std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&)) const;
     void ApplyAnimDirtyFlags();
     void UpdateCentroid();
@@ -224,6 +231,8 @@ private:
     std::vector<std::uint16_t> sawModelTypes_;
     std::vector<TerrainModelCell> modelCells_;
     std::vector<std::uint16_t> stillModelIcons_;
+    // Owned here, set up by the const opaque pass.
+    std::unique_ptr<Microsoft::Xna::Framework::Graphics::AlphaTestEffect> cutoutEffect_;
     std::array<double, 3> positionSum_{};
     const TerrainReliefTable* reliefTable_;
     std::unordered_map<std::uint32_t, std::size_t> reliefIndex_; // region key to its record in relief_

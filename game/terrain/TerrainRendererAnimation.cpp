@@ -233,7 +233,7 @@ std::vector<Vector3> TerrainRenderer::BlitzCells() const
 const GpuMeshParts* TerrainRenderer::LavaMesh() const
 {
     const auto found = lavaFrames_.find(lavaFrame_);
-    return found == lavaFrames_.end() ? nullptr : found->second.get();
+    return lavaFrame_ < 0 || found == lavaFrames_.end() ? nullptr : found->second.get();
 }
 
 const GpuMeshParts* TerrainRenderer::BlitzMesh() const
