@@ -44,6 +44,12 @@ public:
 
     // The size of the model program's bone palette.
     static constexpr int MaxBones = 56;
+    // Texture units of the Ultra programs; 0 to 2 are the object's texture and the two shadow maps.
+    static constexpr int SkyUnit = 3;
+    static constexpr int SurfaceMapUnit = 4;
+    static constexpr int NormalMapUnit = 5;
+    static constexpr int ScreenOcclusionUnit = 6;
+    static constexpr int ReliefGiUnit = 7;
 
     SceneShaders();
     SceneShaders(const SceneShaders&) = delete;

@@ -34,14 +34,6 @@ using Microsoft::Xna::Framework::Graphics::SamplerState;
 using Microsoft::Xna::Framework::Graphics::ShaderEffect;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
 
-enum UltraUnit : int {
-    SkyUnit = 3,
-    SurfaceMapUnit = 4,
-    NormalMapUnit = 5,
-    ScreenOcclusionUnit = 6,
-    ReliefGiUnit = 7,
-};
-
 // The sun's light and the sky's factor on its irradiance.
 constexpr float UltraSunStrength = 0.7516f;
 constexpr float UltraSkyFactor = 1.0f;

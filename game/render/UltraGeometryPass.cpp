@@ -34,8 +34,6 @@ namespace {
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::ShaderEffect;
 
-constexpr int SurfaceMapUnit = 4;
-
 void ApplyProgram(ShaderEffect& program)
 {
     for (auto* pass : program.getCurrentTechniqueProperty()->getPassesProperty())
@@ -85,9 +83,10 @@ void UltraGeometryPass::DrawTerrain()
     }
     ShaderEffect& withColour = *shaders_.GeometryTerrain();
     ShaderEffect& plain = *shaders_.GeometryRelief();
-    withColour.SetTexture(SurfaceMapUnit, *ultra->terrainSurfaceMap);
-    plain.SetTexture(SurfaceMapUnit, *ultra->terrainSurfaceMap);
-    device_.getSamplerStatesProperty()(SurfaceMapUnit, Microsoft::Xna::Framework::Graphics::SamplerState::LinearWrap);
+    withColour.SetTexture(SceneShaders::SurfaceMapUnit, *ultra->terrainSurfaceMap);
+    plain.SetTexture(SceneShaders::SurfaceMapUnit, *ultra->terrainSurfaceMap);
+    device_.getSamplerStatesProperty()(
+        SceneShaders::SurfaceMapUnit, Microsoft::Xna::Framework::Graphics::SamplerState::LinearWrap);
     assets_.terrain->DrawGeometryPass(device_, withColour, plain, cutout);
 }
 
@@ -129,7 +128,8 @@ void UltraGeometryPass::DrawModels(const std::vector<SceneModel>& models)
 void UltraGeometryPass::DrawModel(const SceneModel& model)
 {
     try {
-        model.model->ComputeBoneTransformsEXT(model.clip, System::TimeSpan::FromSeconds(model.clipTime), model.loop, bones_);
+        model.model->ComputeBoneTransformsEXT(
+            model.clip, System::TimeSpan::FromSeconds(model.clipTime), model.loop, bones_);
     } catch (const std::exception&) {
         // A model whose clip cannot be posed is left out of the target, as one with too many bones is.
         return;

@@ -244,7 +244,8 @@ TEST_F(UltraGeometryPassTest, TerrainTakesTheSurfaceProgramsOnlyWithASurfaceMap)
         EXPECT_EQ(Log(), c.expected) << c.what;
         EXPECT_EQ(RecordOf(*shaders->GeometryWater()).floatHistory.at("uReflect"), (std::vector<float>{0.85f, 0}))
             << c.what << ": set for the water and put back";
-        EXPECT_EQ(RecordOf(*shaders->GeometryCutout()).textures.at(0), atlasTexture->GetTextureRendererInternal().get());
+        EXPECT_EQ(
+            RecordOf(*shaders->GeometryCutout()).textures.at(0), atlasTexture->GetTextureRendererInternal().get());
         EXPECT_EQ(device->getRasterizerStateProperty().getCullModeProperty(), CullMode::CullCounterClockwiseFace);
     }
     for (ShaderEffect* program : {shaders->GeometryTerrain(), shaders->GeometryRelief()})

@@ -61,8 +61,9 @@ TEST_P(SceneProgramsOnMesaTest, EveryProgramCompilesAndLinks)
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(log, "");
     ASSERT_TRUE(ready);
-    for (ShaderEffect* program : {shaders.GeometryWater(), shaders.UltraSpriteProgram(), shaders.UltraParticleProgram()})
-        EXPECT_NE(program, nullptr);
+    for (ShaderEffect* optional :
+        {shaders.GeometryWater(), shaders.UltraSpriteProgram(), shaders.UltraParticleProgram()})
+        EXPECT_NE(optional, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SceneProgramsOnMesaTest,
