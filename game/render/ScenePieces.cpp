@@ -458,9 +458,19 @@ void main()
 }
 )";
 
-const std::string_view SpriteVertex = R"(
+// The sprite vertex text is its inputs followed by the billboard text, which
+// takes the colour from the inputs' VertexColour.
+const std::string_view SpriteInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aTexCoord;
+
+vec4 VertexColour()
+{
+    return vec4(1.0);
+}
+)";
+
+const std::string_view BillboardVertex = R"(
 uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
@@ -472,6 +482,7 @@ out vec3 vWorld;
 out float vDepth;
 out vec4 vLightPos;
 out vec4 vLightPosFar;
+out vec4 vColor;
 void main()
 {
     vec4 world = World * vec4(aPosition, 1.0);
@@ -482,10 +493,11 @@ void main()
     vUv = aTexCoord;
     vWorld = world.xyz;
     vDepth = -view.z;
-    // A flat sprite has no normal to push off along; probe 0.7 blocks towards the sun.
+    // A flat billboard has no normal to push off along; probe 0.7 blocks towards the sun.
     vec4 probe = vec4(world.xyz - uLightDir * 0.7, 1.0);
     vLightPos = uLightViewProj * probe;
     vLightPosFar = uLightViewProjFar * probe;
+    vColor = VertexColour();
 }
 )";
 

@@ -187,16 +187,6 @@ void main()
 }
 )";
 
-const std::string_view SpriteInputs = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aTexCoord;
-
-vec4 VertexColour()
-{
-    return vec4(1.0);
-}
-)";
-
 const std::string_view ParticleInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -205,37 +195,6 @@ layout(location = 2) in vec2 aTexCoord;
 vec4 VertexColour()
 {
     return aColor;
-}
-)";
-
-const std::string_view BillboardVertex = R"(
-uniform mat4 World;
-uniform mat4 View;
-uniform mat4 Projection;
-uniform mat4 uLightViewProj;
-uniform mat4 uLightViewProjFar;
-uniform vec3 uLightDir;
-out vec2 vUv;
-out vec3 vWorld;
-out float vDepth;
-out vec4 vLightPos;
-out vec4 vLightPosFar;
-out vec4 vColor;
-void main()
-{
-    vec4 world = World * vec4(aPosition, 1.0);
-    vec4 view = View * world;
-    vec4 clip = Projection * view;
-    clip.z = 2.0 * clip.z - clip.w;
-    gl_Position = clip;
-    vUv = aTexCoord;
-    vWorld = world.xyz;
-    vDepth = -view.z;
-    // A flat billboard has no normal to push off along; probe 0.7 blocks towards the sun.
-    vec4 probe = vec4(world.xyz - uLightDir * 0.7, 1.0);
-    vLightPos = uLightViewProj * probe;
-    vLightPosFar = uLightViewProjFar * probe;
-    vColor = VertexColour();
 }
 )";
 

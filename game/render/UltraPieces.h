@@ -13,10 +13,8 @@ extern const std::string_view UltraFragmentPrelude;
 extern const std::string_view UltraTerrainBody;
 extern const std::string_view UltraModelBody;
 
-// The billboard vertex text follows one of the two input pieces.
-extern const std::string_view SpriteInputs;
+// Stands in for the sprite inputs ahead of the scene pieces' billboard vertex text.
 extern const std::string_view ParticleInputs;
-extern const std::string_view BillboardVertex;
 extern const std::string_view BillboardBody;
 
 // View-space position out, clip position with the depth remap.

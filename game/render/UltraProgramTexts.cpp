@@ -49,13 +49,13 @@ SceneProgramText UltraModelProgram()
 
 SceneProgramText UltraSpriteProgram()
 {
-    return {Join({UltraPieces::SpriteInputs, UltraPieces::BillboardVertex}),
+    return {Join({ScenePieces::SpriteInputs, ScenePieces::BillboardVertex}),
         UltraFragment({UltraPieces::BillboardBody})};
 }
 
 SceneProgramText UltraParticleProgram()
 {
-    return {Join({UltraPieces::ParticleInputs, UltraPieces::BillboardVertex}),
+    return {Join({UltraPieces::ParticleInputs, ScenePieces::BillboardVertex}),
         UltraFragment({UltraPieces::BillboardBody})};
 }
 
@@ -90,7 +90,8 @@ SceneProgramText GeometryReliefProgram()
 SceneProgramText GeometryWaterProgram()
 {
     return {Join({UltraPieces::GeometryTransform, UltraPieces::GeometryWaterVertex}),
-        Join({UltraPieces::GeometryFragmentPrelude, SurfacePieces::WaveFunctions, UltraPieces::GeometryWaterBody})};
+        Join({UltraPieces::GeometryFragmentPrelude, SurfacePieces::ValueNoise, SurfacePieces::WaveFunctions,
+            UltraPieces::GeometryWaterBody})};
 }
 
 } // namespace OmbrixDravlin::Game

@@ -91,7 +91,7 @@ TEST(ScenePiecesTest, EveryPieceStartsOnItsOwnLineWithoutAVersion)
              ScenePieces::Skinning, ScenePieces::ModelDeclarations, ScenePieces::SolidDepthVertex,
              ScenePieces::CutoutDepthVertex, ScenePieces::SkinnedDepthVertex, ScenePieces::PlainDepthBody,
              ScenePieces::AlphaTestedDepthBody, ScenePieces::TerrainBody, ScenePieces::CutoutVertex,
-             ScenePieces::CutoutBody, ScenePieces::ModelVertex, ScenePieces::ModelBody, ScenePieces::SpriteVertex,
+             ScenePieces::CutoutBody, ScenePieces::ModelVertex, ScenePieces::ModelBody, ScenePieces::SpriteInputs, ScenePieces::BillboardVertex,
              ScenePieces::SpriteBody})
         pieces.emplace_back(piece);
     for (bool withColour : {true, false}) {
