@@ -196,4 +196,51 @@ TEST_F(GeometryPassOnMesaTest, ReliefProgramReflectsByItsSurfaceMap)
     }
 }
 
+// The inverse of the octahedral code, to compare written normals by direction.
+Vector3 OctDecode(float x, float y)
+{
+    const float z = 1.0f - std::abs(x) - std::abs(y);
+    if (z < 0.0f) {
+        const float folded = (1.0f - std::abs(y)) * (x >= 0.0f ? 1.0f : -1.0f);
+        y = (1.0f - std::abs(x)) * (y >= 0.0f ? 1.0f : -1.0f);
+        x = folded;
+    }
+    return Vector3::Normalize(Vector3(x, y, z));
+}
+
+TEST_F(GeometryPassOnMesaTest, WaterWavesOnlyOnLevelFaces)
+{
+    frame.animationTime = 3.25f;
+    ASSERT_TRUE(Begin());
+    ShaderEffect& water = *shaders.GeometryWater();
+    water.SetUniformFloat("uReflect", 0.85f);
+
+    // Facing the camera head-on, the face is a waterfall: its facet normal stays.
+    const std::vector<Vector4> steep = Draw(water, Matrix::getIdentityProperty());
+    for (const auto& [x, y] : {std::pair{7, 7}, std::pair{9, 5}}) {
+        const Vector4& texel = At(steep, x, y);
+        EXPECT_NEAR(texel.X, 0.0f, 1e-4) << x << ", " << y;
+        EXPECT_NEAR(texel.Y, 0.0f, 1e-4) << x << ", " << y;
+        EXPECT_EQ(texel.W, 0.85f) << x << ", " << y;
+    }
+
+    // Seen from 45 degrees above, a level face's facet normal is (0, 0.707, 0.707)
+    // in view space; the waves tilt it a little, differently from pixel to pixel.
+    frame.view = Matrix::CreateLookAt(Vector3(0, CameraDistance, CameraDistance), Vector3(), Vector3(0, 1, 0));
+    ASSERT_TRUE(Begin());
+    water.SetUniformFloat("uReflect", 0.85f);
+    const std::vector<Vector4> level = Draw(water, Matrix::CreateRotationX(-3.14159265f / 2));
+    const Vector3 facet = Vector3::Normalize(Vector3(0, 1, 1));
+    int tilted = 0;
+    for (int y = 6; y <= 9; ++y) {
+        for (int x = 6; x <= 9; ++x) {
+            const Vector4& texel = At(level, x, y);
+            const Vector3 normal = OctDecode(texel.X, texel.Y);
+            EXPECT_GT(Vector3::Dot(normal, facet), 0.9f) << x << ", " << y;
+            tilted += Vector3::Dot(normal, facet) < 0.99999f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(tilted, 0) << "no pixel was waved";
+}
+
 } // namespace
