@@ -3,6 +3,7 @@
 #include "game/render/ScenePieces.h"
 #include "game/render/SceneProgramTexts.h"
 #include "game/render/TerrainVertex.h"
+#include "game/render/UltraPieces.h"
 #include "game/render/UltraProgramTexts.h"
 #include "testsupport/GlslangValidator.h"
 
@@ -18,6 +19,7 @@ using OmbrixDravlin::Game::GlslPreamble;
 using OmbrixDravlin::Game::SceneProgramText;
 using OmbrixDravlin::Game::TerrainVertex;
 namespace ScenePieces = OmbrixDravlin::Game::ScenePieces;
+namespace UltraPieces = OmbrixDravlin::Game::UltraPieces;
 
 struct NamedSceneProgram {
     const char* name;
@@ -91,8 +93,13 @@ TEST(ScenePiecesTest, EveryPieceStartsOnItsOwnLineWithoutAVersion)
              ScenePieces::Skinning, ScenePieces::ModelDeclarations, ScenePieces::SolidDepthVertex,
              ScenePieces::CutoutDepthVertex, ScenePieces::SkinnedDepthVertex, ScenePieces::PlainDepthBody,
              ScenePieces::AlphaTestedDepthBody, ScenePieces::TerrainBody, ScenePieces::CutoutVertex,
-             ScenePieces::CutoutBody, ScenePieces::ModelVertex, ScenePieces::ModelBody, ScenePieces::SpriteInputs, ScenePieces::BillboardVertex,
-             ScenePieces::SpriteBody})
+             ScenePieces::CutoutBody, ScenePieces::ModelVertex, ScenePieces::ModelBody, ScenePieces::SpriteInputs,
+             ScenePieces::BillboardVertex, ScenePieces::SpriteBody, UltraPieces::UltraFragmentPrelude,
+             UltraPieces::UltraTerrainBody, UltraPieces::UltraModelBody, UltraPieces::ParticleInputs,
+             UltraPieces::BillboardBody, UltraPieces::GeometryTransform, UltraPieces::GeometrySolidVertex,
+             UltraPieces::GeometryCutoutVertex, UltraPieces::GeometryModelVertex, UltraPieces::GeometryWaterVertex,
+             UltraPieces::GeometryFragmentPrelude, UltraPieces::GeometryPlainBody, UltraPieces::GeometryCutoutBody,
+             UltraPieces::GeometrySurfaceBody, UltraPieces::GeometryWaterBody})
         pieces.emplace_back(piece);
     for (bool withColour : {true, false}) {
         for (bool withIndirect : {true, false})

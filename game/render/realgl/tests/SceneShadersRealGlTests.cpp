@@ -18,9 +18,12 @@
 #include "framework/graphics/VertexPositionNormalTexture.h"
 #include "framework/math/Color.h"
 #include "framework/math/Vector4.h"
+#include "framework/graphics/BasicEffect.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/SceneShaders.h"
+#include "game/render/UltraSceneAssets.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +114,8 @@ protected:
         return begun;
     }
 
-    std::vector<Vector4> Draw(ShaderEffect& program, const Matrix& world)
+    std::vector<Vector4> Draw(ShaderEffect& program, const Matrix& world,
+        const std::array<VertexPositionNormalTexture, 6>& vertices = Square())
     {
         GraphicsDevice& device = Device();
         device.SetRenderTarget(&target);
@@ -120,7 +124,6 @@ protected:
         device.setDepthStencilStateProperty(DepthStencilState::Default);
         device.setRasterizerStateProperty(RasterizerState::CullNone);
         program.setWorldProperty(world);
-        const auto vertices = Square();
         for (EffectPass* pass : program.getCurrentTechniqueProperty()->getPassesProperty()) {
             pass->Apply();
             device.DrawUserPrimitives(PrimitiveType::TriangleList, vertices.data(), 0, 2,
@@ -241,6 +244,54 @@ TEST_F(GeometryPassOnMesaTest, WaterWavesOnlyOnLevelFaces)
         }
     }
     EXPECT_GT(tilted, 0) << "no pixel was waved";
+}
+
+// The relief light texture seen through the indirect-light debug view, which
+// shows gi / 2, that is the texel itself. The camera looks straight down on
+// the top faces of the chunk's y = 1 cells: x to the right, z downwards.
+TEST_F(GeometryPassOnMesaTest, UltraReliefReadsItsLightTexelPerCellAndFacing)
+{
+    VraTest::ScopedEnvironment environment;
+    environment.Set("OMBRIX_EFFECTS_DEBUG", "gi");
+    frame.view = Matrix::CreateLookAt(Vector3(4, 12, 4), Vector3(4, 2, 4), Vector3(0, 0, -1));
+    frame.projection = Matrix::CreateOrthographic(8, 8, 1, 100);
+    frame.fieldOfView = 1.0f;
+    BasicEffect basic(Device());
+    OmbrixDravlin::Game::UltraSceneAssets assets;
+    testing::internal::CaptureStdout();
+    shaders.Prepare(Device());
+    shaders.SetFrame(Device(), frame, basic, &assets);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(shaders.UltraActive());
+
+    // Column x + 8z, row band * 8 + y; only the +y band (rows 24 to 31) should be read.
+    std::vector<Color> texels(64 * 48);
+    for (int row = 0; row < 48; ++row) {
+        for (int column = 0; column < 64; ++column)
+            texels[static_cast<std::size_t>(row * 64 + column)]
+                = Color(column * 4, row * 5, row / 8 == 3 ? 200 : 0, 255);
+    }
+    Texture2D light(Device(), 64, 48);
+    light.SetData(texels.data(), static_cast<int>(texels.size()));
+    shaders.SetReliefGi(&light, Vector3(0, 0, 0));
+
+    std::array<VertexPositionNormalTexture, 6> top;
+    const std::array<Vector3, 4> corners{Vector3(0, 2, 0), Vector3(8, 2, 0), Vector3(8, 2, 8), Vector3(0, 2, 8)};
+    const std::array<int, 6> order{0, 1, 2, 0, 2, 3};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        top[i] = VertexPositionNormalTexture(corners[order[i]], Vector3(0, 1, 0), Vector2(0.5f, 0.5f));
+    const std::vector<Vector4> pixels = Draw(*shaders.UltraRelief(), Matrix::getIdentityProperty(), top);
+
+    for (int py = 0; py < TargetSize; ++py) {
+        for (int px = 0; px < TargetSize; ++px) {
+            const int cellX = px / 2;
+            const int cellZ = py / 2;
+            const Vector4& written = At(pixels, px, py);
+            EXPECT_NEAR(written.X, (cellX + 8 * cellZ) * 4 / 255.0f, 1e-4) << px << ", " << py;
+            EXPECT_NEAR(written.Y, (3 * 8 + 1) * 5 / 255.0f, 1e-4) << px << ", " << py;
+            EXPECT_NEAR(written.Z, 200 / 255.0f, 1e-4) << px << ", " << py;
+        }
+    }
 }
 
 } // namespace
