@@ -1,6 +1,6 @@
 // The scene programs on Mesa: every text compiles and links in both dialects,
-// and the geometry pass writes the facet normal, view depth and reflection
-// weight it promises.
+// the geometry pass writes the facet normal, view depth and reflection weight
+// it promises, and the Ultra relief and particle programs light as specified.
 
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthFormat.h"
@@ -15,6 +15,7 @@
 #include "framework/graphics/ShaderEffect.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/Texture2D.h"
+#include "framework/graphics/VertexPositionColorTexture.h"
 #include "framework/graphics/VertexPositionNormalTexture.h"
 #include "framework/math/Color.h"
 #include "framework/math/Vector4.h"
@@ -95,9 +96,9 @@ std::array<VertexPositionNormalTexture, 6> Square()
     return vertices;
 }
 
-class GeometryPassOnMesaTest : public ::testing::Test {
+class UltraProgramsOnMesaTest : public ::testing::Test {
 protected:
-    GeometryPassOnMesaTest()
+    UltraProgramsOnMesaTest()
         : headless(TargetSize, TargetSize),
           target(headless.Device(), TargetSize, TargetSize, false, SurfaceFormat::Vector4, DepthFormat::Depth24, 0,
               RenderTargetUsage::DiscardContents)
@@ -114,8 +115,10 @@ protected:
         return begun;
     }
 
-    std::vector<Vector4> Draw(ShaderEffect& program, const Matrix& world,
-        const std::array<VertexPositionNormalTexture, 6>& vertices = Square())
+    std::vector<Vector4> Draw(ShaderEffect& program, const Matrix& world) { return Draw(program, world, Square()); }
+
+    template <typename Vertex>
+    std::vector<Vector4> Draw(ShaderEffect& program, const Matrix& world, const std::array<Vertex, 6>& vertices)
     {
         GraphicsDevice& device = Device();
         device.SetRenderTarget(&target);
@@ -126,8 +129,8 @@ protected:
         program.setWorldProperty(world);
         for (EffectPass* pass : program.getCurrentTechniqueProperty()->getPassesProperty()) {
             pass->Apply();
-            device.DrawUserPrimitives(PrimitiveType::TriangleList, vertices.data(), 0, 2,
-                VertexPositionNormalTexture::getVertexDeclarationStatic());
+            device.DrawUserPrimitives(
+                PrimitiveType::TriangleList, vertices.data(), 0, 2, Vertex::getVertexDeclarationStatic());
         }
         device.SetRenderTarget(nullptr);
         std::vector<Vector4> pixels(TargetSize * TargetSize);
@@ -156,7 +159,7 @@ protected:
 
 // Turned 36.87 degrees about y, the square's normal is (0.6, 0, 0.8), which the
 // octahedral code writes as (0.6, 0) / 1.4.
-TEST_F(GeometryPassOnMesaTest, SolidProgramWritesTheFacetNormalViewDepthAndWeight)
+TEST_F(UltraProgramsOnMesaTest, SolidProgramWritesTheFacetNormalViewDepthAndWeight)
 {
     ASSERT_TRUE(Begin());
     ShaderEffect& solid = *shaders.GeometrySolid();
@@ -179,7 +182,7 @@ TEST_F(GeometryPassOnMesaTest, SolidProgramWritesTheFacetNormalViewDepthAndWeigh
 
 // A surface texel of roughness 128/255 and metalness 128/255 reflects
 // 0.50196 x 0.49804 x 1.1 = 0.2750; nothing is added below roughness 0.42.
-TEST_F(GeometryPassOnMesaTest, ReliefProgramReflectsByItsSurfaceMap)
+TEST_F(UltraProgramsOnMesaTest, ReliefProgramReflectsByItsSurfaceMap)
 {
     ASSERT_TRUE(Begin());
     Texture2D surface(Device(), 1, 1);
@@ -211,7 +214,7 @@ Vector3 OctDecode(float x, float y)
     return Vector3::Normalize(Vector3(x, y, z));
 }
 
-TEST_F(GeometryPassOnMesaTest, WaterWavesOnlyOnLevelFaces)
+TEST_F(UltraProgramsOnMesaTest, WaterWavesOnlyOnLevelFaces)
 {
     frame.animationTime = 3.25f;
     ASSERT_TRUE(Begin());
@@ -249,7 +252,7 @@ TEST_F(GeometryPassOnMesaTest, WaterWavesOnlyOnLevelFaces)
 // The relief light texture seen through the indirect-light debug view, which
 // shows gi / 2, that is the texel itself. The camera looks straight down on
 // the top faces of the chunk's y = 1 cells: x to the right, z downwards.
-TEST_F(GeometryPassOnMesaTest, UltraReliefReadsItsLightTexelPerCellAndFacing)
+TEST_F(UltraProgramsOnMesaTest, UltraReliefReadsItsLightTexelPerCellAndFacing)
 {
     VraTest::ScopedEnvironment environment;
     environment.Set("OMBRIX_EFFECTS_DEBUG", "gi");
@@ -291,6 +294,53 @@ TEST_F(GeometryPassOnMesaTest, UltraReliefReadsItsLightTexelPerCellAndFacing)
             EXPECT_NEAR(written.Y, (3 * 8 + 1) * 5 / 255.0f, 1e-4) << px << ", " << py;
             EXPECT_NEAR(written.Z, 200 / 255.0f, 1e-4) << px << ", " << py;
         }
+    }
+}
+
+// Particles carrying their indirect light in the colour: lit by the sun (0.7516)
+// and the sky's irradiance from above (0.282095 per unit of the first
+// coefficient) times that light, or self-lit once the glow passes 1.
+TEST_F(UltraProgramsOnMesaTest, UltraParticlesAreLitUpToAGlowOfOneAndSelfLitBeyond)
+{
+    OmbrixDravlin::Game::UltraSceneAssets assets;
+    assets.skyIrradiance[0] = Vector3(1, 1, 1);
+    BasicEffect basic(Device());
+    testing::internal::CaptureStdout();
+    shaders.Prepare(Device());
+    shaders.SetFrame(Device(), frame, basic, &assets);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(shaders.UltraActive());
+
+    Texture2D puff(Device(), 1, 1);
+    const Color texel(200, 100, 50, 255);
+    puff.SetData(&texel, 1);
+    const Vector3 tex(200 / 255.0f, 100 / 255.0f, 50 / 255.0f);
+    std::array<VertexPositionColorTexture, 6> quad;
+    const auto squareCorners = Square();
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i] = VertexPositionColorTexture(squareCorners[i].Position, Color(128, 64, 0, 255), Vector2(0.5f, 0.5f));
+    const Vector3 colourLight(128 / 255.0f * 2, 64 / 255.0f * 2, 0);
+
+    struct Case {
+        float glow;
+        Vector3 expected;
+    };
+    const auto display = [](float linear) { return std::pow(linear, 1 / 2.2f); };
+    const std::vector<Case> cases = {
+        {1.0f,
+            Vector3(tex.X * display(0.7516f + 0.282095f * colourLight.X),
+                tex.Y * display(0.7516f + 0.282095f * colourLight.Y), tex.Z * display(0.7516f))},
+        {1.01f, tex * display(1.01f)},
+    };
+    for (const Case& c : cases) {
+        ShaderEffect* particle = shaders.UltraParticleWith(&puff, c.glow, Vector3(), true, 0.5f);
+        ASSERT_NE(particle, nullptr);
+        const std::vector<Vector4> pixels = Draw(*particle, Matrix::getIdentityProperty(), quad);
+        const Vector4& written = At(pixels, 8, 8);
+        EXPECT_NEAR(written.X, c.expected.X, 2e-3) << c.glow;
+        EXPECT_NEAR(written.Y, c.expected.Y, 2e-3) << c.glow;
+        EXPECT_NEAR(written.Z, c.expected.Z, 2e-3) << c.glow;
+        EXPECT_NEAR(written.W, 0.5f, 1e-6) << c.glow;
     }
 }
 
