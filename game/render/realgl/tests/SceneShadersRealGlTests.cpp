@@ -16,6 +16,7 @@
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/Texture2D.h"
 #include "framework/graphics/VertexPositionColorTexture.h"
+#include "framework/graphics/Viewport.h"
 #include "framework/graphics/VertexPositionNormalTexture.h"
 #include "framework/math/Color.h"
 #include "framework/math/Vector4.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -341,6 +343,101 @@ TEST_F(UltraProgramsOnMesaTest, UltraParticlesAreLitUpToAGlowOfOneAndSelfLitBeyo
         EXPECT_NEAR(written.Y, c.expected.Y, 2e-3) << c.glow;
         EXPECT_NEAR(written.Z, c.expected.Z, 2e-3) << c.glow;
         EXPECT_NEAR(written.W, 0.5f, 1e-6) << c.glow;
+    }
+}
+
+// The Ultra shading written out on the processor, term by term as the
+// programs have it, for one surface lit by the sun and a white sky.
+struct UltraSurface {
+    Vector3 albedo; // linear
+    Vector3 n;
+    Vector3 v;
+    float roughness;
+    Vector3 sh0;
+    Vector3 shZ;
+};
+
+Vector3 ExpectedUltraColour(const UltraSurface& s)
+{
+    constexpr float pi = 3.14159265f;
+    const float roughness = std::clamp(s.roughness, 0.04f, 1.0f);
+    const Vector3 f0(0.04f, 0.04f, 0.04f); // no metal, normal specular level
+    const float a = roughness * roughness;
+    const float nv = std::max(Vector3::Dot(s.n, s.v), 0.0001f);
+    const Vector3 l = -SceneShaders::SunDirection();
+    Vector3 colour;
+    const float nl = std::max(Vector3::Dot(s.n, l), 0.0f);
+    if (nl > 0.0f) {
+        const Vector3 h = Vector3::Normalize(l + s.v);
+        const float nh = std::max(Vector3::Dot(s.n, h), 0.0f);
+        const float vh = std::max(Vector3::Dot(s.v, h), 0.0f);
+        const Vector3 fresnel = f0 + (Vector3(1, 1, 1) - f0) * std::pow(1.0f - vh, 5.0f);
+        const float a2 = a * a;
+        const float d = nh * nh * (a2 - 1.0f) + 1.0f;
+        const float distribution = a2 / (pi * d * d);
+        const float k = a / 2.0f;
+        const float visibility = 0.25f / ((nl * (1 - k) + k) * (nv * (1 - k) + k));
+        const Vector3 direct
+            = (s.albedo * (Vector3(1, 1, 1) - fresnel) + fresnel * (distribution * visibility * pi)) * nl;
+        colour += direct * 0.7516f;
+    }
+    const Vector3 irradiance = s.sh0 * 0.282095f + s.shZ * (0.488603f * s.n.Z);
+    colour += s.albedo * irradiance;
+    // A white sky picture reflects 1 in every direction; open sky (gi = 1) weighs it 0.9999.
+    const float r0 = roughness * -1.0f + 1.0f;
+    const float r1 = roughness * -0.0275f + 0.0425f;
+    const float r2 = roughness * -0.572f + 1.04f;
+    const float r3 = roughness * 0.022f - 0.04f;
+    const float a004 = std::min(r0 * r0, std::exp2(-9.28f * nv)) * r0 + r1;
+    const float scale = -1.04f * a004 + r2;
+    const float bias = 1.04f * a004 + r3;
+    colour += (f0 * scale + Vector3(bias, bias, bias)) * 0.9999f;
+    return colour;
+}
+
+// A relief surface turned towards the sun, with the default surface values
+// (roughness 0.75, no metal) and open-sky indirect light.
+TEST_F(UltraProgramsOnMesaTest, UltraReliefShadesLikeTheFormulas)
+{
+    const Vector3 facing = Vector3::Normalize(Vector3(0.2f, 0.5f, 0.84f));
+    frame.view = Matrix::CreateLookAt(facing * CameraDistance, Vector3(), Vector3(0, 1, 0));
+    frame.cameraPosition = facing * CameraDistance;
+    OmbrixDravlin::Game::UltraSceneAssets assets;
+    assets.skyIrradiance[0] = Vector3(0.5f, 0.6f, 0.7f);
+    assets.skyIrradiance[2] = Vector3(0.1f, 0.2f, 0.3f);
+    Texture2D tile(Device(), 1, 1);
+    const Color texel(128, 160, 200, 255);
+    tile.SetData(&texel, 1);
+    BasicEffect basic(Device());
+    basic.setTextureProperty(&tile);
+    testing::internal::CaptureStdout();
+    shaders.Prepare(Device());
+    shaders.SetFrame(Device(), frame, basic, &assets);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(shaders.UltraActive());
+
+    const Matrix world = Matrix::CreateWorld(Vector3(), -facing, Vector3(0, 1, 0));
+    ShaderEffect& relief = *shaders.UltraRelief();
+    const std::vector<Vector4> pixels = Draw(relief, world);
+
+    const Viewport viewport(0, 0, TargetSize, TargetSize);
+    for (const auto& [x, y] : {std::pair{8, 8}, std::pair{6, 10}}) {
+        const Vector3 nearPoint = viewport.Unproject(
+            Vector3(x + 0.5f, y + 0.5f, 0.0f), frame.projection, frame.view, Matrix::getIdentityProperty());
+        const Vector3 farPoint = viewport.Unproject(
+            Vector3(x + 0.5f, y + 0.5f, 1.0f), frame.projection, frame.view, Matrix::getIdentityProperty());
+        const Vector3 ray = farPoint - nearPoint;
+        const Vector3 onSurface = nearPoint - ray * (Vector3::Dot(nearPoint, facing) / Vector3::Dot(ray, facing));
+        const auto linear = [](float c) { return std::pow(c / 255.0f, 2.2f); };
+        const UltraSurface surface{Vector3(linear(128), linear(160), linear(200)), facing,
+            Vector3::Normalize(frame.cameraPosition - onSurface), 0.75f, assets.skyIrradiance[0],
+            assets.skyIrradiance[2]};
+        const Vector3 expected = ExpectedUltraColour(surface);
+        const Vector4& written = At(pixels, x, y);
+        EXPECT_NEAR(written.X, std::pow(expected.X, 1 / 2.2f), 2e-4) << x << ", " << y;
+        EXPECT_NEAR(written.Y, std::pow(expected.Y, 1 / 2.2f), 2e-4) << x << ", " << y;
+        EXPECT_NEAR(written.Z, std::pow(expected.Z, 1 / 2.2f), 2e-4) << x << ", " << y;
+        EXPECT_NEAR(written.W, 1.0f, 1e-6) << x << ", " << y;
     }
 }
 
