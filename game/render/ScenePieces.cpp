@@ -237,6 +237,27 @@ vec3 Bumped(vec3 n, float h)
     vec3 grad = sign(det) * (dhdx * r1 + dhdy * r2);
     return normalize(abs(det) * n - grad);
 }
+
+// The part's texel with the material's colour layers, and its normal with the material's bumps.
+vec4 MaterialTexel(out vec3 n)
+{
+    vec4 tex = texture(uTexture, vUv);
+    n = normalize(vNormal);
+    // The material's own units: a block is 21.116 of them.
+    vec3 rd = vLocal * 21.116;
+    if (uMatInfo.x > 0.5) {
+        vec3 c = mix(uMatColour0, uMatColour1, Pattern(uMatLayer0, uMatAxes.x, uMatAxes.y, rd));
+        if (uMatInfo.x > 1.5)
+            c = mix(c, uMatColour2, Pattern(uMatLayer1, uMatAxes.z, uMatAxes.w, rd));
+        tex.rgb = c;
+    }
+    if (uMatInfo.y > 0.5) {
+        bool thresholded = uMatInfo.y < 1.5;
+        float h = thresholded ? smoothstep(uMatInfo.w - 0.06, uMatInfo.w + 0.06, Fbm(rd / 3.0)) : Fbm(rd * 0.8);
+        n = Bumped(n, h * uMatInfo.z * (thresholded ? 0.03 : 0.012));
+    }
+    return tex;
+}
 )";
 
 const std::string_view SolidDepthVertex = R"(
@@ -424,21 +445,8 @@ void main()
 const std::string_view ModelBody = R"(
 void main()
 {
-    vec4 tex = texture(uTexture, vUv);
-    vec3 n = normalize(vNormal);
-    // The material's own units: a block is 21.116 of them.
-    vec3 rd = vLocal * 21.116;
-    if (uMatInfo.x > 0.5) {
-        vec3 c = mix(uMatColour0, uMatColour1, Pattern(uMatLayer0, uMatAxes.x, uMatAxes.y, rd));
-        if (uMatInfo.x > 1.5)
-            c = mix(c, uMatColour2, Pattern(uMatLayer1, uMatAxes.z, uMatAxes.w, rd));
-        tex.rgb = c;
-    }
-    if (uMatInfo.y > 0.5) {
-        bool thresholded = uMatInfo.y < 1.5;
-        float h = thresholded ? smoothstep(uMatInfo.w - 0.06, uMatInfo.w + 0.06, Fbm(rd / 3.0)) : Fbm(rd * 0.8);
-        n = Bumped(n, h * uMatInfo.z * (thresholded ? 0.03 : 0.012));
-    }
+    vec3 n;
+    vec4 tex = MaterialTexel(n);
     float sun = mix(1.0, mix(0.4, 1.0, SunLight()), uShadow.w);
     float key = max(0.0, dot(n, -uKeyDir));
     vec3 diffuse = uAmbient + uKeyColor * key * sun + uFillColor * max(0.0, dot(n, -uFillDir));
@@ -450,9 +458,19 @@ void main()
 }
 )";
 
-const std::string_view SpriteVertex = R"(
+// The sprite vertex text is its inputs followed by the billboard text, which
+// takes the colour from the inputs' VertexColour.
+const std::string_view SpriteInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aTexCoord;
+
+vec4 VertexColour()
+{
+    return vec4(1.0);
+}
+)";
+
+const std::string_view BillboardVertex = R"(
 uniform mat4 World;
 uniform mat4 View;
 uniform mat4 Projection;
@@ -464,6 +482,7 @@ out vec3 vWorld;
 out float vDepth;
 out vec4 vLightPos;
 out vec4 vLightPosFar;
+out vec4 vColor;
 void main()
 {
     vec4 world = World * vec4(aPosition, 1.0);
@@ -474,10 +493,11 @@ void main()
     vUv = aTexCoord;
     vWorld = world.xyz;
     vDepth = -view.z;
-    // A flat sprite has no normal to push off along; probe 0.7 blocks towards the sun.
+    // A flat billboard has no normal to push off along; probe 0.7 blocks towards the sun.
     vec4 probe = vec4(world.xyz - uLightDir * 0.7, 1.0);
     vLightPos = uLightViewProj * probe;
     vLightPosFar = uLightViewProjFar * probe;
+    vColor = VertexColour();
 }
 )";
 

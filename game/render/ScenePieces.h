@@ -28,7 +28,9 @@ extern const std::string_view CutoutVertex;
 extern const std::string_view CutoutBody;
 extern const std::string_view ModelVertex;
 extern const std::string_view ModelBody;
-extern const std::string_view SpriteVertex;
+// Billboard vertex texts: an input piece (which defines VertexColour), then BillboardVertex.
+extern const std::string_view SpriteInputs;
+extern const std::string_view BillboardVertex;
 extern const std::string_view SpriteBody;
 
 } // namespace OmbrixDravlin::Game::ScenePieces

@@ -49,7 +49,7 @@ SceneProgramText ModelProgram()
 
 SceneProgramText SpriteProgram()
 {
-    return {ScenePieces::Join({ScenePieces::SpriteVertex}),
+    return {ScenePieces::Join({ScenePieces::SpriteInputs, ScenePieces::BillboardVertex}),
         ScenePieces::Join({ScenePieces::SceneFragmentPrelude, ScenePieces::SpriteBody})};
 }
 

@@ -10,6 +10,7 @@
 #include "framework/graphics/ShaderEffect.h"
 #include "framework/graphics/SkinnedEffect.h"
 #include "framework/graphics/SurfaceFormat.h"
+#include "framework/graphics/Texture2D.h"
 #include "framework/math/Color.h"
 #include "game/render/CompileShaderEffect.h"
 #include "game/render/ProceduralMaterial.h"
@@ -65,6 +66,21 @@ float DebugViewFromEnvironment(float current)
     if (name == "sprites")
         return 4.0f;
     return 0.0f;
+}
+
+// Ultra's surface of one model part: its own values, or the model's default.
+void SetPartSurface(ShaderEffect& program, const OmbrixDravlin::Game::ProceduralMaterial* material,
+    const Vector3& modelSurface)
+{
+    if (material == nullptr || !material->hasSurface) {
+        program.SetUniformVec4("uSurface", modelSurface.X, modelSurface.Y, modelSurface.Z, 0.0f);
+        program.SetUniformVec3("uGlow", 0.0f, 0.0f, 0.0f);
+        return;
+    }
+    const auto& [specularLevel, smoothness, metalness] = material->surface;
+    program.SetUniformVec4("uSurface", std::min(1.0f - 0.85f * std::clamp(smoothness, 0.0f, 1.0f), 0.95f),
+        std::clamp(1.2f * metalness, 0.0f, 1.0f), std::clamp(2.0f * specularLevel, 0.0f, 2.0f), 0.0f);
+    SetUniform(program, "uGlow", material->glow * 2.5f);
 }
 
 } // namespace
@@ -212,11 +228,14 @@ void SceneShaders::SetBones(ShaderEffect& effect, const std::vector<Matrix>& bon
 }
 
 void SceneShaders::SetFrame(
-    GraphicsDevice& device, const SceneFrame& frame, const BasicEffect& basic, const UltraSceneAssets*)
+    GraphicsDevice& device, const SceneFrame& frame, const BasicEffect& basic, const UltraSceneAssets* ultraAssets)
 {
     frame_ = &frame;
+    ultraActive_ = false;
     if (!ready_)
         return;
+    if (ultraAssets != nullptr && frame.ultraOn)
+        ultraActive_ = PrepareUltra(device);
     // Packed depth must not be filtered.
     auto& samplers = device.getSamplerStatesProperty();
     samplers(1, Microsoft::Xna::Framework::Graphics::SamplerState::PointClamp);
@@ -236,6 +255,8 @@ void SceneShaders::SetFrame(
     SetUniform(*sprite_, "uLightDir", sun);
     SetCommon(*model_);
     SetUniform(*model_, "uEye", frame.cameraPosition);
+    if (ultraActive_)
+        SetUltraFrame(device, basic, *ultraAssets);
 }
 
 void SceneShaders::SetCommon(ShaderEffect& program)
@@ -252,10 +273,7 @@ void SceneShaders::SetCommon(ShaderEffect& program)
     program.SetUniformVec4("uShadow", shadowMapsValid_ ? 1.0f : 0.0f, texel, 0.00008f, 0.55f);
     program.SetUniformVec2("uShadowFar", texel, 0.0003f);
     program.SetUniformFloat("uCascades", frame.cascadeTint && shadowMapsValid_ ? 1.0f : 0.0f);
-    if (shadowMapsValid_ && shadowMaps_[0] && shadowMaps_[1]) {
-        program.SetTexture(1, *shadowMaps_[0]);
-        program.SetTexture(2, *shadowMaps_[1]);
-    }
+    BindShadowMaps(program);
     SetUniform(program, "uFogColor", frame.fogColour);
     program.SetUniformVec3("uFog", frame.fogStart, frame.fogEnd, frame.effectsOn ? 1.0f : 0.0f);
 
@@ -275,12 +293,25 @@ void SceneShaders::SetCommon(ShaderEffect& program)
     program.SetUniformInt("uPointCount", count);
 }
 
+void SceneShaders::BindShadowMaps(ShaderEffect& program)
+{
+    if (shadowMapsValid_ && shadowMaps_[0] && shadowMaps_[1]) {
+        program.SetTexture(1, *shadowMaps_[0]);
+        program.SetTexture(2, *shadowMaps_[1]);
+    }
+}
+
+SceneShaders::ShaderEffect& SceneShaders::TierModel() const
+{
+    return ultraActive_ ? *ultraModel_ : *model_;
+}
+
 bool SceneShaders::PrepareModel(SkinnedEffect& effect, const std::vector<Matrix>& bones, const Matrix& world,
     float alpha, bool useTint, const Vector3& tint)
 {
     if (!ready_ || bones.empty() || bones.size() > MaxBones)
         return false;
-    ShaderEffect& program = *model_;
+    ShaderEffect& program = TierModel();
     program.setWorldProperty(world);
     SetBones(program, bones);
     SetUniform(program, "uAmbient", effect.getAmbientLightColorProperty());
@@ -296,7 +327,12 @@ bool SceneShaders::PrepareModel(SkinnedEffect& effect, const std::vector<Matrix>
     SetUniform(program, "uDiffuse", useTint ? tint : effect.getDiffuseColorProperty());
     SetUniform(program, "uSpecular", useTint ? Vector3() : effect.getSpecularColorProperty());
     SetUniform(program, "uEmissive", effect.getEmissiveColorProperty());
-    program.SetUniformVec2("uMaterial", std::max(effect.getSpecularPowerProperty(), 1.0f), alpha);
+    const float specularPower = std::max(effect.getSpecularPowerProperty(), 1.0f);
+    program.SetUniformVec2("uMaterial", specularPower, alpha);
+    if (ultraActive_) {
+        // The roughness whose highlight is about as wide as the specular exponent's.
+        modelSurface_ = Vector3(std::clamp(std::sqrt(2.0f / (specularPower + 2.0f)), 0.12f, 0.95f), 0.0f, 1.0f);
+    }
     return true;
 }
 
@@ -304,7 +340,9 @@ void SceneShaders::SetPartMaterial(const ProceduralMaterial* material)
 {
     if (!ready_)
         return;
-    ShaderEffect& program = *model_;
+    ShaderEffect& program = TierModel();
+    if (ultraActive_)
+        SetPartSurface(program, material, modelSurface_);
     if (material == nullptr || (!material->hasColour && material->bumpKind == 0)) {
         program.SetUniformVec4("uMatInfo", 0.0f, 0.0f, 0.0f, 0.0f);
         return;
@@ -327,10 +365,17 @@ void SceneShaders::SetPartMaterial(const ProceduralMaterial* material)
         second.blend);
 }
 
-SceneShaders::ShaderEffect* SceneShaders::SpriteWith(Texture2D* texture, float alpha, float, const Vector3&)
+SceneShaders::ShaderEffect* SceneShaders::SpriteWith(
+    Texture2D* texture, float alpha, float glow, const Vector3& indirectLight)
 {
     if (!ready_)
         return nullptr;
+    if (ShaderEffect* ultra = UltraSprite(ultraSprite_.get(), texture, glow)) {
+        ultra->SetUniformFloat("uAlpha", alpha);
+        SetUniform(*ultra, "uGi", indirectLight);
+        ultra->SetUniformFloat("uColorIsGi", 0.0f);
+        return ultra;
+    }
     if (texture != nullptr)
         sprite_->SetTexture(0, *texture);
     sprite_->SetUniformFloat("uAlpha", alpha);
@@ -341,10 +386,14 @@ SceneShaders::ShaderEffect* SceneShaders::LitWith(Texture2D* texture, const Matr
 {
     if (!ready_)
         return nullptr;
-    relief_->setWorldProperty(world);
+    ShaderEffect& program = ultraActive_ ? *ultraRelief_ : *relief_;
+    // Grass and cube vertices carry no colour; the terrain maps do not fit their textures.
+    if (ultraActive_)
+        program.SetUniformVec4("uMaps", 0.0f, 0.0f, screenOcclusionOn_ ? 1.0f : 0.0f, 0.0f);
+    program.setWorldProperty(world);
     if (texture != nullptr)
-        relief_->SetTexture(0, *texture);
-    return relief_.get();
+        program.SetTexture(0, *texture);
+    return &program;
 }
 
 } // namespace OmbrixDravlin::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/graphics/SamplerState.h"
 #include "framework/graphics/Viewport.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
@@ -27,7 +28,9 @@ struct UltraSceneAssets;
 // depth programs, and the main-pass programs for terrain, relief meshes,
 // cutouts, skinned models and sprites, with the uniforms they share set once
 // per frame. Until the first Prepare has compiled all eight, nothing here
-// draws and the callers use the stock effects.
+// draws and the callers use the stock effects. At Ultra a second set draws in
+// linear light with the sky, surface maps and screen occlusion, and six more
+// programs write the geometry pass (SceneShadersUltra.cpp).
 class SceneShaders {
 public:
     using BasicEffect = Microsoft::Xna::Framework::Graphics::BasicEffect;
@@ -41,6 +44,12 @@ public:
 
     // The size of the model program's bone palette.
     static constexpr int MaxBones = 56;
+    // Texture units of the Ultra programs; 0 to 2 are the object's texture and the two shadow maps.
+    static constexpr int SkyUnit = 3;
+    static constexpr int SurfaceMapUnit = 4;
+    static constexpr int NormalMapUnit = 5;
+    static constexpr int ScreenOcclusionUnit = 6;
+    static constexpr int ReliefGiUnit = 7;
 
     SceneShaders();
     SceneShaders(const SceneShaders&) = delete;
@@ -93,16 +102,55 @@ public:
     ShaderEffect* Model() const { return model_.get(); }
     ShaderEffect* Sprite() const { return sprite_.get(); }
 
+    // Compiles the Ultra and geometry programs once (never before Prepare has
+    // succeeded); every call returns UltraReady().
+    bool PrepareUltra(GraphicsDevice& device);
+    // The Ultra programs' per-frame uniforms, maps and samplers; SetFrame calls it.
+    void SetUltra(GraphicsDevice& device, const UltraSceneAssets& assets);
+    // A relief chunk's indirect-light texture with the chunk's lowest corner; null switches it off.
+    void SetReliefGi(Texture2D* texture, const Vector3& corner);
+    // Null unless Ultra is active and the particle program exists.
+    ShaderEffect* UltraParticleWith(
+        Texture2D* texture, float glow, const Vector3& indirectLight, bool colourIsIndirect, float alpha);
+    // The given Ultra billboard program with texture, shadow maps and glow; null unless Ultra is active.
+    ShaderEffect* UltraSprite(ShaderEffect* program, Texture2D* texture, float glow);
+
+    // Both program sets ready and the frame's matrices loaded; false when either set is unavailable.
+    bool BeginGeometry(GraphicsDevice& device, const SceneFrame& frame);
+    // The geometry model program with world and bones loaded, or null.
+    ShaderEffect* SkinnedGeometry(const std::vector<Matrix>& bones, const Matrix& world);
+
     // The Ultra programs are drawn with only while UltraActive(), which each
     // SetFrame decides.
+    bool UltraPrepared() const { return ultraPrepared_; }
+    bool UltraReady() const { return ultraReady_; }
     bool UltraActive() const { return ultraActive_; }
     ShaderEffect* UltraTerrain() const { return ultraTerrain_.get(); }
     ShaderEffect* UltraRelief() const { return ultraRelief_.get(); }
     ShaderEffect* UltraModel() const { return ultraModel_.get(); }
+    ShaderEffect* GeometrySolid() const { return geometrySolid_.get(); }
+    ShaderEffect* GeometryCutout() const { return geometryCutout_.get(); }
+    ShaderEffect* GeometryModel() const { return geometryModel_.get(); }
+    ShaderEffect* GeometryTerrain() const { return geometryTerrain_.get(); }
+    ShaderEffect* GeometryRelief() const { return geometryRelief_.get(); }
+    // May be null while the others exist; the solid program stands in.
+    ShaderEffect* GeometryWater() const { return geometryWater_.get(); }
+    ShaderEffect* UltraSpriteProgram() const { return ultraSprite_.get(); }
+    ShaderEffect* UltraParticleProgram() const { return ultraParticle_.get(); }
+    Texture2D* WhitePixel() const { return whitePixel_.get(); }
+    const Microsoft::Xna::Framework::Graphics::SamplerState& SurfaceSampler() const { return surfaceSampler_; }
+    // Roughness, metalness and specular level of model parts without surface values.
+    const Vector3& ModelSurface() const { return modelSurface_; }
+    bool ScreenOcclusionOn() const { return screenOcclusionOn_; }
 
 private:
     void CompilePrograms(GraphicsDevice& device);
+    void CompileUltraPrograms(GraphicsDevice& device);
     void MakeShadowMaps(GraphicsDevice& device);
+    void SetUltraFrame(GraphicsDevice& device, const BasicEffect& basic, const UltraSceneAssets& assets);
+    void BindShadowMaps(ShaderEffect& program);
+    // The model program of this frame's tier.
+    ShaderEffect& TierModel() const;
 
     bool prepared_ = false;
     bool ready_ = false;
@@ -124,10 +172,24 @@ private:
     std::unique_ptr<ShaderEffect> cutout_;
     std::unique_ptr<ShaderEffect> model_;
     std::unique_ptr<ShaderEffect> sprite_;
+    bool ultraPrepared_ = false;
+    bool ultraReady_ = false;
     bool ultraActive_ = false;
     std::unique_ptr<ShaderEffect> ultraTerrain_;
     std::unique_ptr<ShaderEffect> ultraRelief_;
     std::unique_ptr<ShaderEffect> ultraModel_;
+    std::unique_ptr<ShaderEffect> geometrySolid_;
+    std::unique_ptr<ShaderEffect> geometryCutout_;
+    std::unique_ptr<ShaderEffect> geometryModel_;
+    std::unique_ptr<ShaderEffect> geometryTerrain_;
+    std::unique_ptr<ShaderEffect> geometryRelief_;
+    std::unique_ptr<ShaderEffect> geometryWater_;
+    std::unique_ptr<ShaderEffect> ultraSprite_;
+    std::unique_ptr<ShaderEffect> ultraParticle_;
+    std::unique_ptr<Texture2D> whitePixel_;
+    Microsoft::Xna::Framework::Graphics::SamplerState surfaceSampler_;
+    Vector3 modelSurface_{0.55f, 0.0f, 1.0f};
+    bool screenOcclusionOn_ = false;
 };
 
 } // namespace OmbrixDravlin::Game

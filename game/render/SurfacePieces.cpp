@@ -28,6 +28,23 @@ void main()
 }
 )";
 
+const std::string_view ValueNoise = R"(
+float Hash(vec2 p)
+{
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float Noise(vec2 p)
+{
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    float lower = mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x);
+    float upper = mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x);
+    return mix(lower, upper, u.y);
+}
+)";
+
 const std::string_view SurfaceFragmentPrelude = R"(
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;
@@ -55,21 +72,6 @@ vec4 Fogged(vec4 colour)
         colour.rgb = mix(colour.rgb, uFogColor * colour.a, f);
     }
     return colour;
-}
-
-float Hash(vec2 p)
-{
-    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
-}
-
-float Noise(vec2 p)
-{
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    float lower = mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x);
-    float upper = mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x);
-    return mix(lower, upper, u.y);
 }
 
 float LavaHeat(vec2 p, float t)

@@ -6,7 +6,9 @@
 namespace OmbrixDravlin::Game::SurfacePieces {
 
 extern const std::string_view SurfaceVertex;
-// Light, fog, noise and lava heat shared by all four fragment texts.
+// Hash and Noise, ahead of the prelude in every surface text and of the wave functions anywhere.
+extern const std::string_view ValueNoise;
+// Light, fog and lava heat shared by all four fragment texts.
 extern const std::string_view SurfaceFragmentPrelude;
 // The sky picture of Ultra's pair and the linear/display conversions.
 extern const std::string_view Environment;

@@ -9,26 +9,28 @@ SceneProgramText WaterProgram()
 {
     using namespace SurfacePieces;
     return {std::string(SurfaceVertex),
-        ScenePieces::Join({SurfaceFragmentPrelude, WaveFunctions, WaterBody, StandardWaterMain})};
+        ScenePieces::Join({ValueNoise, SurfaceFragmentPrelude, WaveFunctions, WaterBody, StandardWaterMain})};
 }
 
 SceneProgramText LavaProgram()
 {
     using namespace SurfacePieces;
-    return {std::string(SurfaceVertex), ScenePieces::Join({SurfaceFragmentPrelude, StandardLavaMain})};
+    return {std::string(SurfaceVertex), ScenePieces::Join({ValueNoise, SurfaceFragmentPrelude, StandardLavaMain})};
 }
 
 SceneProgramText UltraWaterProgram()
 {
     using namespace SurfacePieces;
     return {std::string(SurfaceVertex),
-        ScenePieces::Join({SurfaceFragmentPrelude, Environment, WaveFunctions, WaterBody, UltraWaterMain})};
+        ScenePieces::Join(
+            {ValueNoise, SurfaceFragmentPrelude, Environment, WaveFunctions, WaterBody, UltraWaterMain})};
 }
 
 SceneProgramText UltraLavaProgram()
 {
     using namespace SurfacePieces;
-    return {std::string(SurfaceVertex), ScenePieces::Join({SurfaceFragmentPrelude, Environment, UltraLavaMain})};
+    return {std::string(SurfaceVertex),
+        ScenePieces::Join({ValueNoise, SurfaceFragmentPrelude, Environment, UltraLavaMain})};
 }
 
 } // namespace OmbrixDravlin::Game

@@ -7,6 +7,7 @@
 #include "game/render/CompileShaderEffect.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/ShaderUniforms.h"
+#include "game/render/SkyRepeats.h"
 #include "game/render/SurfaceProgramTexts.h"
 #include "game/render/UltraSceneAssets.h"
 
@@ -18,14 +19,6 @@ namespace OmbrixDravlin::Game {
 namespace {
 
 constexpr int SkyPictureUnit = 3;
-
-// How often the sky picture repeats around the horizon, so that one copy
-// fills about the horizontal field of view.
-float SkyRepeats(float fieldOfView, float aspectRatio)
-{
-    const float horizontal = 2.0f * std::atan(std::tan(0.5f * fieldOfView) * aspectRatio);
-    return std::max(1.0f, std::round(6.2831855f / std::max(0.01f, horizontal)));
-}
 
 void BindAtlas(Microsoft::Xna::Framework::Graphics::ShaderEffect& shader,
     const Microsoft::Xna::Framework::Graphics::BasicEffect& effect)

@@ -1,7 +1,10 @@
+#include "game/render/GeometryTerrainVertex.h"
 #include "game/render/GlslPreamble.h"
 #include "game/render/ScenePieces.h"
 #include "game/render/SceneProgramTexts.h"
 #include "game/render/TerrainVertex.h"
+#include "game/render/UltraPieces.h"
+#include "game/render/UltraProgramTexts.h"
 #include "testsupport/GlslangValidator.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@ using OmbrixDravlin::Game::GlslPreamble;
 using OmbrixDravlin::Game::SceneProgramText;
 using OmbrixDravlin::Game::TerrainVertex;
 namespace ScenePieces = OmbrixDravlin::Game::ScenePieces;
+namespace UltraPieces = OmbrixDravlin::Game::UltraPieces;
 
 struct NamedSceneProgram {
     const char* name;
@@ -34,6 +38,24 @@ std::vector<NamedSceneProgram> StandardScenePrograms()
         {"cutout", CutoutProgram()},
         {"model", ModelProgram()},
         {"sprite", SpriteProgram()},
+    };
+}
+
+std::vector<NamedSceneProgram> UltraScenePrograms()
+{
+    using namespace OmbrixDravlin::Game;
+    return {
+        {"Ultra terrain", UltraTerrainProgram()},
+        {"Ultra relief", UltraReliefProgram()},
+        {"Ultra model", UltraModelProgram()},
+        {"Ultra sprite", UltraSpriteProgram()},
+        {"Ultra particle", UltraParticleProgram()},
+        {"geometry solid", GeometrySolidProgram()},
+        {"geometry cutout", GeometryCutoutProgram()},
+        {"geometry model", GeometryModelProgram()},
+        {"geometry terrain", GeometryTerrainProgram()},
+        {"geometry relief", GeometryReliefProgram()},
+        {"geometry water", GeometryWaterProgram()},
     };
 }
 
@@ -71,8 +93,13 @@ TEST(ScenePiecesTest, EveryPieceStartsOnItsOwnLineWithoutAVersion)
              ScenePieces::Skinning, ScenePieces::ModelDeclarations, ScenePieces::SolidDepthVertex,
              ScenePieces::CutoutDepthVertex, ScenePieces::SkinnedDepthVertex, ScenePieces::PlainDepthBody,
              ScenePieces::AlphaTestedDepthBody, ScenePieces::TerrainBody, ScenePieces::CutoutVertex,
-             ScenePieces::CutoutBody, ScenePieces::ModelVertex, ScenePieces::ModelBody, ScenePieces::SpriteVertex,
-             ScenePieces::SpriteBody})
+             ScenePieces::CutoutBody, ScenePieces::ModelVertex, ScenePieces::ModelBody, ScenePieces::SpriteInputs,
+             ScenePieces::BillboardVertex, ScenePieces::SpriteBody, UltraPieces::UltraFragmentPrelude,
+             UltraPieces::UltraTerrainBody, UltraPieces::UltraModelBody, UltraPieces::ParticleInputs,
+             UltraPieces::BillboardBody, UltraPieces::GeometryTransform, UltraPieces::GeometrySolidVertex,
+             UltraPieces::GeometryCutoutVertex, UltraPieces::GeometryModelVertex, UltraPieces::GeometryWaterVertex,
+             UltraPieces::GeometryFragmentPrelude, UltraPieces::GeometryPlainBody, UltraPieces::GeometryCutoutBody,
+             UltraPieces::GeometrySurfaceBody, UltraPieces::GeometryWaterBody})
         pieces.emplace_back(piece);
     for (bool withColour : {true, false}) {
         for (bool withIndirect : {true, false})
@@ -101,6 +128,27 @@ TEST(SceneProgramTextsTest, EveryProgramCompilesAndLinksInBothDialects)
         for (const NamedSceneProgram& program : StandardScenePrograms()) {
             EXPECT_EQ(LinkErrorsFor(dialect, program.text), "") << program.name << ", dialect " << dialect;
         }
+    }
+}
+
+TEST(SceneProgramTextsTest, EveryUltraAndGeometryProgramCompilesAndLinksInBothDialects)
+{
+    for (int dialect : {1, 2}) {
+        for (const NamedSceneProgram& program : UltraScenePrograms()) {
+            EXPECT_EQ(LinkErrorsFor(dialect, program.text), "") << program.name << ", dialect " << dialect;
+        }
+    }
+}
+
+TEST(GeometryTerrainVertexTest, TakesTheTextureCoordinateFromTheGivenLocation)
+{
+    using OmbrixDravlin::Game::GeometryTerrainVertex;
+    for (int location : {2, 3}) {
+        const std::string text = GeometryTerrainVertex(location);
+        const std::string head = "layout(location = 0) in vec3 aPosition;\nlayout(location = "
+            + std::to_string(location) + ") in vec2 aTexCoord;";
+        EXPECT_EQ(text.rfind(head, 0), 0u) << text.substr(0, 100);
+        EXPECT_EQ(text.find("aNormal"), std::string::npos) << "normals come from derivatives";
     }
 }
 

@@ -27,6 +27,8 @@ struct RecordedProgram {
     // The latest value of each uniform; an int uniform is stored as one float.
     std::map<std::string, std::vector<float>> uniforms;
     std::map<std::string, int> ints;
+    // Every value a float uniform was given, in order.
+    std::map<std::string, std::vector<float>> floatHistory;
     // The latest texture of each unit.
     std::map<int, const VRA::Internal::Renderers::ITextureRenderer*> textures;
     int textureBinds = 0;
@@ -52,7 +54,11 @@ public:
     void Unbind() override {}
     bool IsValid() const override { return error_.empty(); }
     std::string GetCompileError() const override { return error_; }
-    void SetUniformFloat(const char* name, float value) override { record_->uniforms[name] = {value}; }
+    void SetUniformFloat(const char* name, float value) override
+    {
+        record_->uniforms[name] = {value};
+        record_->floatHistory[name].push_back(value);
+    }
     void SetUniformInt(const char* name, int value) override
     {
         record_->ints[name] = value;
