@@ -12,6 +12,7 @@
 #include "game/render/UltraFinish.h"
 #include "game/render/UltraShaderMath.h"
 #include "game/render/UltraSun.h"
+#include "game/render/UltraTonemap.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,8 @@ struct Corner {
 
     // The view ray's slope through the centre of texel row y.
     float RayY(int y) const { return ((static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2 - 1) * kTanHalf; }
-    bool IsFloor(int y) const { return RayY(y) < 0.0f && -1.0f / RayY(y) < wallDepth; }
+    // No wall (sky above the floor) when wallDepth is 0.
+    bool IsFloor(int y) const { return RayY(y) < 0.0f && (wallDepth <= 0.0f || -1.0f / RayY(y) < wallDepth); }
     Vector4 At(int, int y) const
     {
         if (IsFloor(y))
@@ -300,6 +302,102 @@ TEST_F(UltraFinishRealGlTest, AFlatFloorReflectsAColouredBlockOnTheWall)
     EXPECT_GT(beside.W, 0.1f);
     EXPECT_NEAR(beside.X, 0.3f, 0.01f) << "the grey wall beside it";
     EXPECT_EQ(at(32, cornerRow + 3), Vector4(0, 0, 0, 0)) << "the wall does not reflect";
+}
+
+TEST_F(UltraFinishRealGlTest, HeightFogThickensWithDistanceAndLeavesTheSkyAlone)
+{
+    UltraFinish ultra;
+    const Corner floorUnderSky{kWidth, kHeight, 0.0f};
+    ASSERT_NE(CornerGeometry(ultra, floorUnderSky), nullptr);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(ultra.Begin(device_, Color(128, 128, 128), kWidth, kHeight));
+    testing::internal::GetCapturedStdout();
+    SceneFrame frame = CornerFrame(kWidth, kHeight);
+    frame.fogColour = Vector3(0.5f, 0.5f, 0.5f);
+    ultra.End(device_, frame, UltraSun{});
+
+    const RenderTarget2D& fog = *ultra.Target(UltraTargetRole::Fog);
+    ASSERT_EQ(fog.getWidthProperty(), kWidth / 2);
+    const std::vector<Vector4> air = ReadTarget(fog);
+    const auto at = [&](int row) { return air[static_cast<std::size_t>(row) * (kWidth / 2) + kWidth / 4]; };
+    // Half-size row r reads the geometry at full-size row 2r + 1.
+    float lastTransmittance = 1.0f;
+    float lastScatter = 0.0f;
+    int floorRows = 0;
+    for (int row = 0; row < kHeight / 2; ++row) {
+        const Vector4 texel = at(row);
+        if (!floorUnderSky.IsFloor(2 * row + 1)) {
+            EXPECT_EQ(texel, Vector4(0, 0, 0, 1)) << "sky row " << row;
+            continue;
+        }
+        ++floorRows;
+        // The ray ends at that depth behind the block's centre; the fog is
+        // nowhere denser than at the reference height, 3 blocks below the
+        // camera's target, and thins above it.
+        const float depth = floorUnderSky.At(0, 2 * row + 1).Z;
+        EXPECT_GT(texel.W, std::exp(-0.014f * depth * 1.2f)) << "row " << row;
+        EXPECT_LT(texel.W, std::exp(-0.014f * std::exp(-0.1f * 3.0f) * depth)) << "row " << row;
+        EXPECT_LT(texel.W, lastTransmittance) << "row " << row;
+        EXPECT_GT(texel.X, lastScatter) << "row " << row;
+        lastTransmittance = texel.W;
+        lastScatter = texel.X;
+    }
+    EXPECT_GT(floorRows, 4);
+    EXPECT_LT(lastTransmittance, 0.9f) << "the farthest floor is well hazed";
+}
+
+TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
+{
+    // A flat grey scene: the temporal pass and the lens change nothing but a grain of noise.
+    const float grey = 128.0f / 255.0f;
+    const Vector3 linear = OmbrixDravlin::Game::Linear(Vector3(grey, grey, grey));
+    const float exposure = OmbrixDravlin::Game::ExposureTarget(OmbrixDravlin::Game::Luminance(linear));
+    const Vector3 display = OmbrixDravlin::Game::TonemapToDisplay(
+        OmbrixDravlin::Game::ExposedHdr(linear, exposure, Vector3(0, 0, 0), 0.12f));
+    const int expected = static_cast<int>(std::lround(display.X * 255.0f));
+    for (bool geometry : {false, true}) {
+        UltraFinish ultra;
+        if (geometry) {
+            // Nothing drawn: sky everywhere, so no fog, reflection or depth of field shows.
+            testing::internal::CaptureStdout();
+            ASSERT_TRUE(ultra.BeginGeometry(device_, kWidth, kHeight));
+            testing::internal::GetCapturedStdout();
+            ASSERT_NE(ultra.EndGeometry(device_, CornerFrame(kWidth, kHeight), Vector3(0, -1, 0)), nullptr);
+        }
+        FlatFrame(ultra, Color(128, 128, 128));
+        std::vector<Color> shown(static_cast<std::size_t>(kWidth) * kHeight);
+        device_.GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
+        const Color centre = shown[static_cast<std::size_t>(kHeight / 2) * kWidth + kWidth / 2];
+        const Color corner = shown[0];
+        // The grade's mild contrast curve leaves mid-grey nearly where it was.
+        EXPECT_NEAR(centre.getRProperty(), expected, 8) << "geometry " << geometry;
+        EXPECT_NEAR(centre.getGProperty(), centre.getRProperty(), 4) << "geometry " << geometry;
+        // The vignette darkens the corners to about 0.825.
+        EXPECT_NEAR(corner.getRProperty(), centre.getRProperty() * 0.825, 8) << "geometry " << geometry;
+        EXPECT_EQ(ultra.HistoryValid(), geometry);
+    }
+}
+
+TEST(UltraFinishRealGlEsTest, ProgramsCompileForGlslEsAndAFrameIsDrawn)
+{
+    VraTest::HeadlessGlDevice headless(16, 12, VraTest::HeadlessGlDevice::GlProfile::OpenGLES30);
+    GraphicsDevice& device = headless.Device();
+    UltraFinish ultra;
+    const SceneFrame frame = CornerFrame(16, 12);
+    testing::internal::CaptureStdout();
+    const bool geometry = ultra.BeginGeometry(device, 0, 0);
+    if (geometry)
+        ultra.EndGeometry(device, frame, Vector3(0, -1, 0));
+    const bool begun = ultra.Begin(device, Color(128, 128, 128), 0, 0);
+    if (begun)
+        ultra.End(device, frame, UltraSun{});
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log, "");
+    EXPECT_TRUE(geometry);
+    EXPECT_TRUE(begun);
+    std::vector<Color> shown(16 * 12);
+    device.GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
+    EXPECT_GT(shown[6 * 16 + 8].getRProperty(), 64);
 }
 
 } // namespace
