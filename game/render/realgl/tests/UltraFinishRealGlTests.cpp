@@ -129,7 +129,8 @@ protected:
 
     // Begins a frame cleared to clear, lets paint fill the scene, ends without geometry.
     void FlatFrame(UltraFinish& ultra, const Color& clear,
-        const std::function<void(GraphicsDevice&, RenderTarget2D&)>& paint = {})
+        const std::function<void(GraphicsDevice&, RenderTarget2D&)>& paint = {},
+        const SceneFrame& frame = CornerFrame(kWidth, kHeight))
     {
         testing::internal::CaptureStdout();
         const bool begun = ultra.Begin(device_, clear, kWidth, kHeight);
@@ -137,7 +138,19 @@ protected:
         ASSERT_TRUE(begun);
         if (paint)
             paint(device_, *ultra.Target(UltraTargetRole::Scene));
-        ultra.End(device_, CornerFrame(kWidth, kHeight), UltraSun{});
+        ultra.End(device_, frame, UltraSun{});
+    }
+
+    // A geometry pass that drew nothing: sky everywhere, so no fog,
+    // reflection or occlusion shows, and the temporal pass runs.
+    void SkyGeometry(UltraFinish& ultra)
+    {
+        const SceneFrame frame = CornerFrame(kWidth, kHeight);
+        ultra.Jitter(frame.projection, kWidth, kHeight);
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(ultra.BeginGeometry(device_, kWidth, kHeight));
+        testing::internal::GetCapturedStdout();
+        ASSERT_NE(ultra.EndGeometry(device_, frame, Vector3(0, -1, 0)), nullptr);
     }
 
     // The geometry pass of the corner; returns the blurred occlusion.
@@ -357,13 +370,8 @@ TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
     const int expected = static_cast<int>(std::lround(display.X * 255.0f));
     for (bool geometry : {false, true}) {
         UltraFinish ultra;
-        if (geometry) {
-            // Nothing drawn: sky everywhere, so no fog, reflection or depth of field shows.
-            testing::internal::CaptureStdout();
-            ASSERT_TRUE(ultra.BeginGeometry(device_, kWidth, kHeight));
-            testing::internal::GetCapturedStdout();
-            ASSERT_NE(ultra.EndGeometry(device_, CornerFrame(kWidth, kHeight), Vector3(0, -1, 0)), nullptr);
-        }
+        if (geometry)
+            SkyGeometry(ultra);
         FlatFrame(ultra, Color(128, 128, 128));
         std::vector<Color> shown(static_cast<std::size_t>(kWidth) * kHeight);
         device_.GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
@@ -375,6 +383,44 @@ TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
         // The vignette darkens the corners to about 0.825.
         EXPECT_NEAR(corner.getRProperty(), centre.getRProperty() * 0.825, 8) << "geometry " << geometry;
         EXPECT_EQ(ultra.HistoryValid(), geometry);
+    }
+}
+
+TEST_F(UltraFinishRealGlTest, TheHistoryIsClampedToTheCurrentNeighbourhood)
+{
+    struct Case {
+        const char* what;
+        bool cut;
+    };
+    // A grey frame, then black left and white right: away from the seam the
+    // grey history lies outside the flat neighbourhood and is clamped away;
+    // at the seam it lies inside and keeps 88 % weight, unless the view jumped.
+    for (const Case& c : std::vector<Case>{{"steady", false}, {"camera cut", true}}) {
+        UltraFinish ultra;
+        SkyGeometry(ultra);
+        FlatFrame(ultra, Color(128, 128, 128));
+        SkyGeometry(ultra);
+        SceneFrame frame = CornerFrame(kWidth, kHeight);
+        frame.historyCameraCut = c.cut;
+        FlatFrame(
+            ultra, Color(0, 0, 0),
+            [](GraphicsDevice& device, RenderTarget2D& scene) {
+                FillHdr(device, scene, [](int x, int) { return x < 32 ? Vector4(0, 0, 0, 1) : Vector4(1, 1, 1, 1); });
+            },
+            frame);
+        const std::vector<Vector4> resolved = ReadTarget(*ultra.Target(UltraTargetRole::History, 0));
+        const std::vector<Vector4> current = ReadTarget(*ultra.Target(UltraTargetRole::Graded));
+        const auto at = [](const std::vector<Vector4>& texels, int x) {
+            return texels[static_cast<std::size_t>(24) * kWidth + x].X;
+        };
+        for (int x : {10, 20, 40, 50})
+            EXPECT_NEAR(at(resolved, x), at(current, x), 1.0f / 255) << c.what << ": no ghost at " << x;
+        if (c.cut) {
+            EXPECT_NEAR(at(resolved, 32), at(current, 32), 1.0f / 255) << c.what << ": only this frame shows";
+        } else {
+            EXPECT_LT(at(resolved, 32), at(current, 32) - 0.2f) << c.what << ": the seam keeps the grey history";
+            EXPECT_GT(at(resolved, 32), 0.3f) << c.what;
+        }
     }
 }
 
