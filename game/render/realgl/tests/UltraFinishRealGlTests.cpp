@@ -3,6 +3,7 @@
 
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/RenderTarget2D.h"
+#include "framework/graphics/Texture2D.h"
 #include "framework/math/Color.h"
 #include "framework/math/HalfVector4.h"
 #include "framework/math/Vector4.h"
@@ -31,6 +32,7 @@ using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Vector4;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 using Microsoft::Xna::Framework::Graphics::RenderTarget2D;
+using Microsoft::Xna::Framework::Graphics::Texture2D;
 using Microsoft::Xna::Framework::Graphics::PackedVector::HalfVector4;
 using OmbrixDravlin::Game::SceneFrame;
 using OmbrixDravlin::Game::UltraFinish;
@@ -357,6 +359,63 @@ TEST_F(UltraFinishRealGlTest, HeightFogThickensWithDistanceAndLeavesTheSkyAlone)
     }
     EXPECT_GT(floorRows, 4);
     EXPECT_LT(lastTransmittance, 0.9f) << "the farthest floor is well hazed";
+}
+
+TEST_F(UltraFinishRealGlTest, TheSunLightsTheFogOnlyWhereTheShadowMapsSeeIt)
+{
+    // Packed depth 0 hides every point below the light; all ones hides none.
+    Texture2D hidden(device_, 4, 4);
+    Texture2D open(device_, 4, 4);
+    const std::vector<Color> zero(16, Color(0, 0, 0, 0));
+    const std::vector<Color> full(16, Color(255, 255, 255, 255));
+    hidden.SetData(zero.data(), 16);
+    open.SetData(full.data(), 16);
+    // A light straight above, its box wide enough for every fog sample.
+    const Matrix light = Matrix::CreateLookAt(Vector3(0, 100, 0), Vector3(0, 0, 0), Vector3(0, 0, -1)) *
+        Matrix::CreateOrthographic(400, 400, 0, 1000);
+    struct Case {
+        const char* what;
+        bool shadowsOn;
+        Texture2D* nearMap;
+        Texture2D* farMap;
+        bool lit;
+    };
+    const std::vector<Case> cases = {
+        {"no shadows", false, nullptr, nullptr, true},
+        {"maps that see every point", true, &open, &open, true},
+        {"maps that see none", true, &hidden, &hidden, false},
+        {"the far map missing", true, &hidden, nullptr, true},
+        {"the near cascade decides where it reaches", true, &hidden, &open, false},
+    };
+    UltraFinish ultra;
+    const Corner floorUnderSky{kWidth, kHeight, 0.0f};
+    std::vector<float> litScatter;
+    for (const Case& c : cases) {
+        ASSERT_NE(CornerGeometry(ultra, floorUnderSky), nullptr) << c.what;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(ultra.Begin(device_, Color(128, 128, 128), kWidth, kHeight));
+        testing::internal::GetCapturedStdout();
+        // A black sky: no haze lights the fog, only the sun at a tenth.
+        SceneFrame frame = CornerFrame(kWidth, kHeight);
+        UltraSun sun;
+        sun.shadowsOn = c.shadowsOn;
+        sun.nearShadowMap = c.nearMap;
+        sun.farShadowMap = c.farMap;
+        sun.nearLight = light;
+        sun.farLight = light;
+        ultra.End(device_, frame, sun);
+        const std::vector<Vector4> air = ReadTarget(*ultra.Target(UltraTargetRole::Fog));
+        const Vector4 far = air[static_cast<std::size_t>(10) * (kWidth / 2) + kWidth / 4];
+        EXPECT_LT(far.W, 0.9f) << c.what << ": the air is as thick either way";
+        if (c.lit) {
+            EXPECT_GT(far.X, 0.001f) << c.what;
+            litScatter.push_back(far.X);
+        } else {
+            EXPECT_EQ(far.X, 0.0f) << c.what;
+        }
+    }
+    ASSERT_EQ(litScatter.size(), 3u);
+    EXPECT_NEAR(litScatter[1], litScatter[0], litScatter[0] * 0.15f) << "seen by the maps is lit as without them";
 }
 
 TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
