@@ -445,6 +445,33 @@ TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
     }
 }
 
+TEST_F(UltraFinishRealGlTest, ASmallerInternalPictureFillsTheWholeBackBuffer)
+{
+    for (bool geometry : {false, true}) {
+        UltraFinish ultra;
+        const SceneFrame frame = CornerFrame(kWidth, kHeight);
+        device_.SetRenderTarget(nullptr);
+        device_.Clear(Color(0, 0, 0));
+        testing::internal::CaptureStdout();
+        if (geometry) {
+            ultra.Jitter(frame.projection, kWidth / 2, kHeight / 2);
+            ASSERT_TRUE(ultra.BeginGeometry(device_, kWidth / 2, kHeight / 2));
+            ASSERT_NE(ultra.EndGeometry(device_, frame, Vector3(0, -1, 0)), nullptr);
+        }
+        ASSERT_TRUE(ultra.Begin(device_, Color(128, 128, 128), kWidth / 2, kHeight / 2));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ultra.Width(), kWidth / 2);
+        ultra.End(device_, frame, UltraSun{});
+        std::vector<Color> shown(static_cast<std::size_t>(kWidth) * kHeight);
+        device_.GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
+        int darkest = 255;
+        for (const Color& pixel : shown)
+            darkest = std::min(darkest, static_cast<int>(pixel.getRProperty()));
+        // Grey, vignetted at the corners: no part of the back buffer is left unpainted.
+        EXPECT_GT(darkest, 90) << "geometry " << geometry;
+    }
+}
+
 TEST_F(UltraFinishRealGlTest, TheHistoryIsClampedToTheCurrentNeighbourhood)
 {
     struct Case {
