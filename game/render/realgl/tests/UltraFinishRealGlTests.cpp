@@ -427,8 +427,8 @@ TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
     const Vector3 display = OmbrixDravlin::Game::TonemapToDisplay(
         OmbrixDravlin::Game::ExposedHdr(linear, exposure, Vector3(0, 0, 0), 0.12f));
     const int expected = static_cast<int>(std::lround(display.X * 255.0f));
+    UltraFinish ultra;
     for (bool geometry : {false, true}) {
-        UltraFinish ultra;
         if (geometry)
             SkyGeometry(ultra);
         FlatFrame(ultra, Color(128, 128, 128));
@@ -447,8 +447,8 @@ TEST_F(UltraFinishRealGlTest, BothEndingsShowTheTonemappedSceneOnTheBackBuffer)
 
 TEST_F(UltraFinishRealGlTest, ASmallerInternalPictureFillsTheWholeBackBuffer)
 {
+    UltraFinish ultra;
     for (bool geometry : {false, true}) {
-        UltraFinish ultra;
         const SceneFrame frame = CornerFrame(kWidth, kHeight);
         device_.SetRenderTarget(nullptr);
         device_.Clear(Color(0, 0, 0));
@@ -481,8 +481,8 @@ TEST_F(UltraFinishRealGlTest, TheHistoryIsClampedToTheCurrentNeighbourhood)
     // A grey frame, then black left and white right: away from the seam the
     // grey history lies outside the flat neighbourhood and is clamped away;
     // at the seam it lies inside and keeps 88 % weight, unless the view jumped.
+    UltraFinish ultra;
     for (const Case& c : std::vector<Case>{{"steady", false}, {"camera cut", true}}) {
-        UltraFinish ultra;
         SkyGeometry(ultra);
         FlatFrame(ultra, Color(128, 128, 128));
         SkyGeometry(ultra);
