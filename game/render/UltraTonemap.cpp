@@ -3,6 +3,7 @@
 #include "game/render/UltraShaderMath.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace OmbrixDravlin::Game {
 
@@ -56,6 +57,15 @@ float VignetteFactor(const Vector2& texCoord)
     const float dx = texCoord.X - 0.5f;
     const float dy = texCoord.Y - 0.5f;
     return 1.0f - (dx * dx + dy * dy) * 0.35f;
+}
+
+int UltraDebugView(const char* value)
+{
+    if (value == nullptr) {
+        return 0;
+    }
+    const long view = std::strtol(value, nullptr, 10);
+    return view < 0 || view > 9 ? 0 : static_cast<int>(view);
 }
 
 } // namespace OmbrixDravlin::Game

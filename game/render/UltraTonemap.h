@@ -17,6 +17,10 @@ Microsoft::Xna::Framework::Vector3 ExposedHdr(const Microsoft::Xna::Framework::V
 // HDR colour to gamma-encoded display colour, before the grade.
 Microsoft::Xna::Framework::Vector3 TonemapToDisplay(const Microsoft::Xna::Framework::Vector3& hdr);
 
+// The tonemapping's debug view from the variable's text: its leading
+// decimal integer, 0 when unset (null) or not a number.
+int UltraDebugView(const char* value);
+
 // The vignette's factor at a screen position 0 to 1 (0.825 in the corners).
 float VignetteFactor(const Microsoft::Xna::Framework::Vector2& texCoord);
 
