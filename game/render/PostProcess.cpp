@@ -1,5 +1,6 @@
 #include "game/render/PostProcess.h"
 
+#include "engine/SavedDeviceStates.h"
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/GraphicsDevice.h"
@@ -32,35 +33,6 @@ using Microsoft::Xna::Framework::Graphics::RenderTargetUsage;
 using Microsoft::Xna::Framework::Graphics::SamplerState;
 using Microsoft::Xna::Framework::Graphics::SpriteSortMode;
 using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
-
-// Puts back the device states the passes change, also when a pass throws.
-class PostProcessStateKeeper {
-public:
-    explicit PostProcessStateKeeper(GraphicsDevice& device)
-        : device_(device)
-        , blend_(device.getBlendStateProperty())
-        , depth_(device.getDepthStencilStateProperty())
-        , rasterizer_(device.getRasterizerStateProperty())
-        , sampler_(device.getSamplerStatesProperty()[0])
-    {
-    }
-    PostProcessStateKeeper(const PostProcessStateKeeper&) = delete;
-    PostProcessStateKeeper& operator=(const PostProcessStateKeeper&) = delete;
-    ~PostProcessStateKeeper()
-    {
-        device_.setBlendStateProperty(blend_);
-        device_.setDepthStencilStateProperty(depth_);
-        device_.setRasterizerStateProperty(rasterizer_);
-        device_.getSamplerStatesProperty()(0, sampler_);
-    }
-
-private:
-    GraphicsDevice& device_;
-    const BlendState blend_;
-    const DepthStencilState depth_;
-    const RasterizerState rasterizer_;
-    const SamplerState sampler_;
-};
 
 std::unique_ptr<RenderTarget2D> MakePostTarget(GraphicsDevice& device, int width, int height, DepthFormat depth)
 {
@@ -128,7 +100,7 @@ void PostProcess::End(GraphicsDevice& device, bool glow)
         return;
     }
     frameBegun_ = false;
-    const PostProcessStateKeeper keeper(device);
+    const VraEngine::Graphics::SavedDeviceStates keeper(device, 1);
     const Texture2D& picture = glow ? composeGlow(device) : *sceneTarget_;
     fxaa_->SetUniformVec2("uTexel", 1.0f / static_cast<float>(targetWidth_), 1.0f / static_cast<float>(targetHeight_));
     Pass(device, nullptr, picture, *fxaa_, viewportWidth_, viewportHeight_);

@@ -1,5 +1,6 @@
 #include "game/render/UltraFinish.h"
 
+#include "engine/SavedDeviceStates.h"
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/GraphicsDevice.h"
@@ -40,37 +41,6 @@ using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 using Microsoft::Xna::Framework::Graphics::RasterizerState;
 using Microsoft::Xna::Framework::Graphics::SamplerState;
 using Microsoft::Xna::Framework::Graphics::SpriteSortMode;
-
-// Puts back the device states and the first samplers the passes change, also when a pass throws.
-class UltraStateKeeper {
-public:
-    UltraStateKeeper(GraphicsDevice& device, int samplerCount)
-        : device_(device)
-        , blend_(device.getBlendStateProperty())
-        , depth_(device.getDepthStencilStateProperty())
-        , rasterizer_(device.getRasterizerStateProperty())
-    {
-        for (int unit = 0; unit < samplerCount; ++unit)
-            samplers_.push_back(device.getSamplerStatesProperty()[unit]);
-    }
-    UltraStateKeeper(const UltraStateKeeper&) = delete;
-    UltraStateKeeper& operator=(const UltraStateKeeper&) = delete;
-    ~UltraStateKeeper()
-    {
-        device_.setBlendStateProperty(blend_);
-        device_.setDepthStencilStateProperty(depth_);
-        device_.setRasterizerStateProperty(rasterizer_);
-        for (std::size_t unit = 0; unit < samplers_.size(); ++unit)
-            device_.getSamplerStatesProperty()(static_cast<int>(unit), samplers_[unit]);
-    }
-
-private:
-    GraphicsDevice& device_;
-    const BlendState blend_;
-    const DepthStencilState depth_;
-    const RasterizerState rasterizer_;
-    std::vector<SamplerState> samplers_;
-};
 
 // Read on the first frame that needs it; later changes to the variable are not seen.
 int TonemapDebugView()
@@ -175,7 +145,7 @@ UltraFinish::RenderTarget2D* UltraFinish::EndGeometry(
     }
     geometryBegun_ = false;
     {
-        const UltraStateKeeper keeper(device, 2);
+        const VraEngine::Graphics::SavedDeviceStates keeper(device, 2);
         device.getSamplerStatesProperty()(1, SamplerState::PointClamp);
         ShaderEffect& occlusion = *programs_.occlusion;
         SetCamera(occlusion, frame);
@@ -202,7 +172,7 @@ void UltraFinish::End(GraphicsDevice& device, const SceneFrame& frame, const Ult
     }
     frameBegun_ = false;
     {
-        const UltraStateKeeper keeper(device, 7);
+        const VraEngine::Graphics::SavedDeviceStates keeper(device, 7);
         auto& samplers = device.getSamplerStatesProperty();
         for (int unit : {1, 2, 4, 5, 6})
             samplers(unit, SamplerState::PointClamp);
