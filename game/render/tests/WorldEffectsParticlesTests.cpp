@@ -29,7 +29,7 @@ protected:
     void Draw()
     {
         renderer().draws.clear();
-        effects->DrawParticles(*device, frame, assets);
+        effects->DrawParticles(*device, frame, assets, *shaders);
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(WorldEffectsParticlesTest, SlotsGrowToTheBatchCountAndNeverShrink)
 
 TEST_F(WorldEffectsParticlesTest, BatchesWithoutAnEffectOrQuadsAreSkippedAndNoBatchesSetNoState)
 {
-    effects->DrawParticles(*device, frame, assets);
+    effects->DrawParticles(*device, frame, assets, *shaders);
     EXPECT_TRUE(renderer().calls.empty());
 
     assets.sheetEffects[5] = nullptr;
