@@ -94,8 +94,7 @@ void SceneBillboards::Draw(GraphicsDevice& device, const SceneFrame& frame, cons
 {
     const bool shadersUsable = modelShaders && shaders.ShadowMapsValid();
     // Without the particle program the batches keep the sprite path rather than vanish.
-    const bool glowLevels =
-        shadersUsable && shaders.UltraActive() && shaders.UltraParticleProgram() != nullptr;
+    const bool glowLevels = shadersUsable && shaders.UltraActive() && shaders.UltraParticleProgram() != nullptr;
     if (billboardMeshes_.size() < frame.billboardBatches.size())
         billboardMeshes_.resize(frame.billboardBatches.size());
     for (std::size_t i = 0; i < frame.billboardBatches.size(); ++i) {
