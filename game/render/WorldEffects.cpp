@@ -32,12 +32,13 @@ void WorldEffects::DrawBillboards(GraphicsDevice& device, const SceneFrame& fram
     SceneShaders& shaders, bool modelShaders)
 {
     frameMeshes_.clear();
-    billboards_.Draw(device, frame, assets, shaders, modelShaders);
+    billboards_.Draw(device, frame, assets, shaders, modelShaders, frameMeshes_);
 }
 
-void WorldEffects::DrawParticles(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
+void WorldEffects::DrawParticles(
+    GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets, SceneShaders& shaders)
 {
-    particles_.Draw(device, frame, assets);
+    particles_.Draw(device, frame, assets, shaders, frameMeshes_);
 }
 
 void WorldEffects::DrawAids(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)

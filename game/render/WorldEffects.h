@@ -49,7 +49,9 @@ public:
     // Frees the meshes the previous frame kept until it was presented.
     void DrawBillboards(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets,
         SceneShaders& shaders, bool modelShaders);
-    void DrawParticles(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
+    // After the billboards, whose pass begins the frame's list of kept meshes.
+    void DrawParticles(
+        GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets, SceneShaders& shaders);
     // After the post-process, before the 2-D overlay.
     void DrawAids(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
 

@@ -23,9 +23,11 @@
 #include "game/render/DrawModelPart.h"
 #include "game/render/ModelPartChoice.h"
 #include "game/render/ModelPartVisibility.h"
+#include "game/render/ReliefGiSwitch.h"
 #include "game/render/ReliefTimingLine.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/SkyBackdrop.h"
+#include "game/render/UltraGeometryPass.h"
 #include "game/render/WorldRenderAssets.h"
 #include "game/terrain/TerrainRenderer.h"
 #include "game/terrain/TerrainShading.h"
@@ -95,12 +97,8 @@ WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::Draw(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets,
     const AfterTerrain& afterTerrain)
 {
-    if (!frame.hasWorld)
+    if (!frame.hasWorld || !CameraDrawable(frame))
         return;
-    if (!VraEngine::Graphics::IsFinite(frame.view) || !VraEngine::Graphics::IsFinite(frame.projection)) {
-        cameraNotice_.Write("world not drawn while the camera's view or projection is not finite.");
-        return;
-    }
     ApplyFog(frame, assets);
     DrawBackground(device, frame, assets);
     if (frame.drawTerrain && assets.terrain != nullptr && assets.terrainEffect != nullptr)
@@ -108,7 +106,25 @@ void WorldRenderer::Draw(GraphicsDevice& device, const SceneFrame& frame, const 
     device.setBlendStateProperty(BlendState::NonPremultiplied);
     effects_.DrawBillboards(device, frame, assets, sceneShaders_, modelShaders_);
     if (frame.effectsOn)
-        effects_.DrawParticles(device, frame, assets);
+        effects_.DrawParticles(device, frame, assets, sceneShaders_);
+}
+
+bool WorldRenderer::CameraDrawable(const SceneFrame& frame)
+{
+    if (VraEngine::Graphics::IsFinite(frame.view) && VraEngine::Graphics::IsFinite(frame.projection))
+        return true;
+    cameraNotice_.Write("world not drawn while the camera's view or projection is not finite.");
+    return false;
+}
+
+bool WorldRenderer::DrawGeometry(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
+{
+    // A geometry target from a camera that is not finite would only feed NaN to the finishing pass.
+    if (!frame.hasWorld || !frame.ultraOn || !CameraDrawable(frame))
+        return false;
+    UltraGeometryPass pass(device, frame, assets, sceneShaders_, boneTransforms_,
+        [this](GraphicsDevice& target, const ModelMeshPart& part) { return DrawSmoothPart(target, part); });
+    return pass.Draw();
 }
 
 void WorldRenderer::RenderShadowMap(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
@@ -226,6 +242,10 @@ TerrainShading WorldRenderer::ChooseTerrainShading(GraphicsDevice& device, const
         shading.terrain = ultra ? sceneShaders_.UltraTerrain() : sceneShaders_.Terrain();
         shading.relief = ultra ? sceneShaders_.UltraRelief() : sceneShaders_.Relief();
         shading.cutout = sceneShaders_.Cutout();
+        if (ultra && ReliefGiOn())
+            shading.reliefGi = [this](Texture2D* texture, const Vector3& corner) {
+                sceneShaders_.SetReliefGi(texture, corner);
+            };
     }
     return shading;
 }

@@ -59,6 +59,10 @@ public:
     void DrawSelectionOverlay(GraphicsDevice& device, SkinnedEffect& effect, const SceneModel& model);
     void ApplyFog(const SceneFrame& frame, const WorldRenderAssets& assets);
     void DrawBackground(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
+    // Ultra's geometry pass into the target the finishing pass has bound; false,
+    // drawing nothing, when the frame is not an Ultra world frame with a finite
+    // camera or the programs are unavailable.
+    bool DrawGeometry(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
     // Before the world pass, at the levels with sun shadows.
     void RenderShadowMap(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
     // After the post-process, before the 2-D overlay.
@@ -82,6 +86,7 @@ public:
 private:
     using Matrix = Microsoft::Xna::Framework::Matrix;
 
+    bool CameraDrawable(const SceneFrame& frame);
     bool OutsideView(const SceneFrame& frame, const SceneModel& model) const;
     bool ComputeBones(const SceneModel& model);
     void DrawModelShaded(GraphicsDevice& device, const SceneFrame& frame, SkinnedEffect& effect,

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 namespace {
 
+using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Vector3;
 using OmbrixDravlin::Game::SceneBillboardBatch;
 using OmbrixDravlin::Game::SceneSheet;
@@ -141,6 +146,97 @@ TEST_F(WorldEffectsBillboardsTest, LooseBillboardsNeedSheetOne)
     assets.sheetEffects[1] = nullptr;
     Draw();
     EXPECT_TRUE(Draws().empty());
+}
+
+} // namespace
+
+namespace {
+
+// Position, colour, texture coordinate.
+constexpr int ColouredStride = 24;
+
+class WorldEffectsUltraBillboardsTest : public WorldEffectsBillboardsTest {
+protected:
+    static SceneQuad Lit(float glow, const Vector3& light)
+    {
+        SceneQuad quad = Quad(Vector3(), glow);
+        quad.light = light;
+        return quad;
+    }
+
+    static Color ColourOf(const VRA::Testing::RecordedDraw& draw, int vertex)
+    {
+        std::uint8_t rgba[4];
+        std::memcpy(rgba, draw.vertexBytes.data() + vertex * ColouredStride + 12, 4);
+        return Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+    }
+};
+
+TEST_F(WorldEffectsUltraBillboardsTest, BatchesDrawOneMeshPerGlowLevelAscendingKeptUntilTheNextPass)
+{
+    PrepareShaders(true, true);
+    ASSERT_TRUE(shaders->UltraActive());
+    SceneBillboardBatch batch = Batch(2, 0, 0.5f);
+    batch.quads = {Lit(2.0f, Vector3(4, 0.5f, -1)), Lit(0.0f, Vector3(1, 1, 1)), Lit(-0.0f, Vector3(1, 1, 1)),
+        Lit(std::numeric_limits<float>::quiet_NaN(), Vector3(1, 1, 1)), Lit(2.0f, Vector3(1, 1, 1)),
+        Lit(0.5f, Vector3(1, 1, 1))};
+    frame.billboardBatches = {batch};
+    const auto& particle = *shaders->UltraParticleProgram();
+    std::vector<float> glows;
+    renderer().duringDraw = [&] { glows.push_back(RecordOf(particle).Uniform("uGlow").at(0)); };
+    Draw(true);
+    renderer().duringDraw = nullptr;
+
+    ASSERT_EQ(Draws().size(), 3u) << "0 and -0 are one level; NaN is in none";
+    EXPECT_EQ(glows, (std::vector<float>{0.0f, 0.5f, 2.0f}));
+    const int primitives[] = {4, 2, 4};
+    for (std::size_t d = 0; d < 3; ++d) {
+        EXPECT_EQ(Draws()[d].params.shaderProgram, ProgramOf(&particle)) << d;
+        EXPECT_EQ(Draws()[d].primitiveCount, primitives[d]) << d;
+    }
+    EXPECT_EQ(ColourOf(Draws()[2], 0), Color(255, 64, 0, 255)) << "half the light, clamped to a byte";
+    EXPECT_EQ(ColourOf(Draws()[2], 4), Color(128, 128, 128, 255));
+    const GameRenderTest::RecordedProgram& record = RecordOf(particle);
+    EXPECT_EQ(record.Uniform("uColorIsGi"), std::vector<float>{1.0f});
+    EXPECT_EQ(record.Uniform("uGi"), (std::vector<float>{1, 1, 1}));
+    EXPECT_EQ(record.Uniform("uAlpha"), std::vector<float>{0.5f});
+    EXPECT_EQ(record.textures.at(0), RendererOf(*sheetTextures[2]));
+    EXPECT_EQ(effects->FrameMeshCount(), 3u);
+    EXPECT_FALSE(Slots()[0].IsDrawable()) << "the batch's slot is for the sprite path";
+
+    frame.billboardBatches.clear();
+    Draw(true);
+    EXPECT_EQ(effects->FrameMeshCount(), 0u) << "released when the next billboard pass begins";
+}
+
+// Ultra's glow levels need usable shaders and the particle program; otherwise
+// a batch keeps its slot and the sprite path, so it never vanishes.
+TEST_F(WorldEffectsUltraBillboardsTest, WithoutTheParticleProgramOrShadowMapsBatchesKeepTheSpritePath)
+{
+    struct Case {
+        const char* name;
+        bool particleCompiles;
+        bool mapsValid;
+        bool ultraSprite;
+    };
+    for (const Case& c : {Case{"no particle program", false, true, true}, Case{"no shadow maps", true, false, false}}) {
+        shaders = std::make_unique<OmbrixDravlin::Game::SceneShaders>();
+        std::size_t compiled = 0;
+        script.errorFor = [&compiled, &c](const std::string&) {
+            return compiled++ == UltraParticleCompileIndex && !c.particleCompiles ? "broken" : "";
+        };
+        PrepareShaders(c.mapsValid, true);
+        ASSERT_TRUE(shaders->UltraActive()) << c.name;
+        ASSERT_EQ(shaders->UltraParticleProgram() != nullptr, c.particleCompiles) << c.name;
+        frame.billboardBatches = {Batch(3, 2, 0.25f)};
+        Draw(true);
+        ASSERT_EQ(Draws().size(), 1u) << c.name;
+        EXPECT_EQ(Draws()[0].params.shaderProgram, c.ultraSprite ? ProgramOf(shaders->UltraSpriteProgram()) : nullptr)
+            << c.name;
+        EXPECT_EQ(Slots()[0].PrimitiveCount(), 4) << c.name;
+        EXPECT_EQ(effects->FrameMeshCount(), 0u) << c.name;
+    }
+    script.errorFor = nullptr;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "framework/graphics/Texture2D.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/SceneShaders.h"
+#include "game/render/UltraSceneAssets.h"
 #include "game/render/WorldEffects.h"
 #include "game/render/WorldRenderAssets.h"
 #include "game/render/tests/ShaderDeviceFixture.h"
@@ -33,6 +34,9 @@ protected:
     using Texture2D = Microsoft::Xna::Framework::Graphics::Texture2D;
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
+
+    // The Ultra particle program is the last one the scene programs compile.
+    static constexpr std::size_t UltraParticleCompileIndex = 18;
 
     void SetUp() override
     {
@@ -79,9 +83,11 @@ protected:
     }
 
     // Compiles the scene programs; with `mapsValid` a shadow frame with both
-    // cascades has run, so the programs sample the maps.
-    void PrepareShaders(bool mapsValid)
+    // cascades has run, so the programs sample the maps; with `ultra` the frame
+    // is an Ultra frame and its Ultra programs are active when they compiled.
+    void PrepareShaders(bool mapsValid, bool ultra = false)
     {
+        frame.ultraOn = ultra;
         testing::internal::CaptureStdout();
         ASSERT_TRUE(shaders->Prepare(*device));
         testing::internal::GetCapturedStdout();
@@ -91,7 +97,9 @@ protected:
             shaders->EndShadowPass(*device);
         }
         BasicEffect terrain(*device);
-        shaders->SetFrame(*device, frame, terrain, nullptr);
+        testing::internal::CaptureStdout();
+        shaders->SetFrame(*device, frame, terrain, ultra ? &ultraAssets : nullptr);
+        testing::internal::GetCapturedStdout();
         renderer().clearCalls();
         renderer().draws.clear();
     }
@@ -185,6 +193,7 @@ protected:
     std::unique_ptr<Texture2D> cubeTexture;
     std::unique_ptr<BasicEffect> cubeEffect;
     OmbrixDravlin::Game::WorldRenderAssets assets;
+    OmbrixDravlin::Game::UltraSceneAssets ultraAssets;
     OmbrixDravlin::Game::SceneFrame frame;
     std::unique_ptr<OmbrixDravlin::Game::SceneShaders> shaders = std::make_unique<OmbrixDravlin::Game::SceneShaders>();
     std::unique_ptr<OmbrixDravlin::Game::WorldEffects> effects = std::make_unique<OmbrixDravlin::Game::WorldEffects>();
