@@ -588,8 +588,9 @@ TEST_F(WorldRendererTest, TheWorldPassDrawsItsEffectsBetweenTheTerrainSteps)
         frame.fogStart = 3.0f;
         DrawQuietly(world);
         EXPECT_EQ(world.Effects().DecalEffectIfMade()->getFogEnabledProperty(), c.effectsOn);
-        if (c.effectsOn)
+        if (c.effectsOn) {
             EXPECT_EQ(world.Effects().DecalEffectIfMade()->getFogStartProperty(), 3.0f);
+        }
     }
 }
 
