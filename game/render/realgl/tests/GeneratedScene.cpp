@@ -130,6 +130,17 @@ Texture2D Spot(GraphicsDevice& device, const Color& colour)
     });
 }
 
+// A hard-edged white disc: a lamp bright enough to glow.
+Texture2D Lamp(GraphicsDevice& device)
+{
+    constexpr int side = 16;
+    return Painted(device, side, side, [](int x, int y) {
+        const int dx = 2 * x + 1 - side;
+        const int dy = 2 * y + 1 - side;
+        return dx * dx + dy * dy < side * side * 3 / 4 ? Color(255, 255, 255) : Color(0, 0, 0, 0);
+    });
+}
+
 // Two colours in stripes, opaque: a sign or a box's skin.
 Texture2D Stripes(GraphicsDevice& device, const Color& a, const Color& b)
 {
@@ -302,7 +313,7 @@ void GeneratedScene::BuildEffects(GraphicsDevice& device)
 
     // Sheets: 0 signs, 1 a lamp and 2 particles (white, so that they glow), 3 to 5 spare.
     const std::array<Texture2D*, 6> sheets = {keep(Stripes(device, Color(220, 40, 40), Color(250, 240, 230))),
-        keep(Spot(device, Color(255, 255, 255))), keep(Spot(device, Color(255, 255, 255))),
+        keep(Lamp(device)), keep(Spot(device, Color(255, 255, 255))),
         keep(Spot(device, Color(255, 200, 0))), keep(Spot(device, Color(0, 255, 0))),
         keep(Spot(device, Color(255, 0, 255)))};
     for (std::size_t i = 0; i < sheets.size(); ++i)
@@ -363,7 +374,7 @@ void GeneratedScene::BuildFrame()
     signs.quads = {Facing(Place(8.0f, top + 2.5f, 12.0f), Vector2(2.0f, 1.2f), camera),
         Facing(Place(25.0f, top + 1.5f, 26.0f), Vector2(1.0f, 1.0f), camera)};
     frame.billboardBatches.push_back(signs);
-    frame.looseBillboards = {Facing(Place(6.0f, top + 5.0f, 12.0f), Vector2(2.0f, 2.0f), camera)};
+    frame.looseBillboards = {Facing(Place(6.0f, top + 6.0f, 10.0f), Vector2(5.0f, 5.0f), camera)};
 
     EffectParticles particles;
     particles.Advance(0, false);

@@ -24,8 +24,10 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,6 +119,48 @@ const char* LevelName(Level level)
     return "?";
 }
 
+struct Rgb {
+    int r;
+    int g;
+    int b;
+    int Sum() const { return r + g + b; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& c)
+{
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+Rgb At(const std::vector<std::uint8_t>& rgba, int x, int y)
+{
+    const std::size_t i = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+// What each level must show, whatever the references say: places in the
+// generated scene picked by eye from the pictures.
+void ExpectTheLevelsShowTheirEffects(const std::map<Level, std::vector<std::uint8_t>>& shown)
+{
+    for (const auto& [level, picture] : shown) {
+        // Drawn over the floor below it and under nothing: the opaque passes test depth.
+        const Rgb lava = At(picture, 120, 55);
+        EXPECT_TRUE(lava.r >= 200 && lava.g >= 80 && lava.g <= 160 && lava.b <= 60) << LevelName(level) << " lava " << lava;
+        const Rgb crate = At(picture, 60, 78);
+        EXPECT_TRUE(crate.r > crate.g && crate.g > crate.b && crate.g < 110) << LevelName(level) << " crate " << crate;
+    }
+    const auto& medium = shown.at(Level::Medium);
+    const auto& high = shown.at(Level::High);
+    // The tower's shadow falls on the grass left of its foot; the grass beside it stays lit.
+    EXPECT_LT(At(high, 94, 40).Sum() * 10, At(medium, 94, 40).Sum() * 8)
+        << "in the shadow " << At(medium, 94, 40) << " -> " << At(high, 94, 40);
+    EXPECT_GT(At(high, 85, 40).Sum() * 10, At(medium, 85, 40).Sum() * 9)
+        << "in the sun " << At(medium, 85, 40) << " -> " << At(high, 85, 40);
+    // The sky just right of the lamp: lit by its glow only when the glow is on.
+    EXPECT_GT(At(high, 61, 25).Sum(), At(medium, 61, 25).Sum() + 15)
+        << "beside the lamp " << At(medium, 61, 25) << " -> " << At(high, 61, 25);
+    EXPECT_LE(At(medium, 61, 25).Sum(), At(shown.at(Level::Low), 61, 25).Sum() + 3);
+}
+
 struct WorldProfile {
     Profile profile;
     const char* name;
@@ -141,10 +185,11 @@ class WorldRendererGoldenRealGlTest : public ::testing::TestWithParam<WorldProfi
 // The levels follow each other on one device, as when the player changes the
 // setting, so that the programs are compiled once. Each frame is drawn twice:
 // a steady scene must give the same pixels again.
-TEST_P(WorldRendererGoldenRealGlTest, EachLevelMatchesItsReferenceAndStaysSteady)
+TEST_P(WorldRendererGoldenRealGlTest, EachLevelShowsItsEffectsMatchesItsReferenceAndStaysSteady)
 {
     const WorldProfile& c = GetParam();
     WorldOnMesa world(c.profile);
+    std::map<Level, std::vector<std::uint8_t>> shown;
     for (const Level level : {Level::Low, Level::Medium, Level::High}) {
         const std::string name = std::string("World") + LevelName(level);
         testing::internal::CaptureStdout();
@@ -162,7 +207,9 @@ TEST_P(WorldRendererGoldenRealGlTest, EachLevelMatchesItsReferenceAndStaysSteady
         EXPECT_TRUE(first == second) << name << ": the second frame differs from the first";
         VraTest::ExpectMatchesGolden(
             GoldenPath(level), name + "." + c.name, kWidth, kHeight, first, c.tolerance, c.writesReference);
+        shown[level] = std::move(first);
     }
+    ExpectTheLevelsShowTheirEffects(shown);
 }
 
 // llvmpipe draws the same bits on every run, so desktop GL must match exactly.
