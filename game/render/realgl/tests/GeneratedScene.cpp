@@ -126,7 +126,8 @@ Texture2D Spot(GraphicsDevice& device, const Color& colour)
         const float dy = (static_cast<float>(y) + 0.5f) / side * 2.0f - 1.0f;
         const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
         return Color(static_cast<int>(colour.getRProperty()), static_cast<int>(colour.getGProperty()),
-            static_cast<int>(colour.getBProperty()), static_cast<int>(std::lround(255.0f * std::min(1.0f, 2.0f * fade))));
+            static_cast<int>(colour.getBProperty()),
+            static_cast<int>(std::lround(255.0f * std::min(1.0f, 2.0f * fade))));
     });
 }
 
@@ -224,7 +225,8 @@ BasicEffect* LitLikeBlocks(BasicEffect& effect)
     return &effect;
 }
 
-SceneModel Standing(Microsoft::Xna::Framework::Graphics::SkinnedModelEXT& model, const Vector3& feet, float height, float turn)
+SceneModel Standing(
+    Microsoft::Xna::Framework::Graphics::SkinnedModelEXT& model, const Vector3& feet, float height, float turn)
 {
     SceneModel instance;
     instance.model = &model;

@@ -97,8 +97,6 @@ public:
         return rgba;
     }
 
-    WorldRenderer& Renderer() { return renderer_; }
-
 private:
     VraTest::HeadlessGlDevice headless_;
     GeneratedScene scene_;
@@ -144,7 +142,8 @@ void ExpectTheLevelsShowTheirEffects(const std::map<Level, std::vector<std::uint
     for (const auto& [level, picture] : shown) {
         // Drawn over the floor below it and under nothing: the opaque passes test depth.
         const Rgb lava = At(picture, 120, 55);
-        EXPECT_TRUE(lava.r >= 200 && lava.g >= 80 && lava.g <= 160 && lava.b <= 60) << LevelName(level) << " lava " << lava;
+        EXPECT_TRUE(lava.r >= 200 && lava.g >= 80 && lava.g <= 160 && lava.b <= 60)
+            << LevelName(level) << " lava " << lava;
         const Rgb crate = At(picture, 60, 78);
         EXPECT_TRUE(crate.r > crate.g && crate.g > crate.b && crate.g < 110) << LevelName(level) << " crate " << crate;
     }
@@ -158,7 +157,8 @@ void ExpectTheLevelsShowTheirEffects(const std::map<Level, std::vector<std::uint
     // The sky just right of the lamp: lit by its glow only when the glow is on.
     EXPECT_GT(At(high, 61, 25).Sum(), At(medium, 61, 25).Sum() + 15)
         << "beside the lamp " << At(medium, 61, 25) << " -> " << At(high, 61, 25);
-    EXPECT_LE(At(medium, 61, 25).Sum(), At(shown.at(Level::Low), 61, 25).Sum() + 3);
+    EXPECT_LE(At(medium, 61, 25).Sum(), At(shown.at(Level::Low), 61, 25).Sum() + 3)
+        << "beside the lamp without glow " << At(shown.at(Level::Low), 61, 25) << " -> " << At(medium, 61, 25);
 }
 
 struct WorldProfile {
@@ -177,7 +177,8 @@ void PrintTo(const WorldProfile& c, std::ostream* out)
 
 std::filesystem::path GoldenPath(Level level)
 {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / (std::string("World") + LevelName(level) + ".png");
+    const std::string file = std::string("World") + LevelName(level) + ".png";
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / file;
 }
 
 class WorldRendererGoldenRealGlTest : public ::testing::TestWithParam<WorldProfile> {};
