@@ -1,0 +1,68 @@
+#pragma once
+
+#include "framework/graphics/BasicEffect.h"
+#include "framework/graphics/SkinnedEffect.h"
+#include "framework/graphics/SkinnedModelEXT.h"
+#include "framework/graphics/Texture2D.h"
+#include "game/render/SceneFrame.h"
+#include "game/render/WorldRenderAssets.h"
+#include "game/terrain/TerrainRenderer.h"
+#include "game/terrain/TileAtlas.h"
+#include "game/terrain/TileCoverage.h"
+#include "game/worlds/World.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace GameRenderTest {
+
+// A small generated world with everything the world renderer draws: lit
+// terrain of stone and grass with a water pool, a lava pool and glass, a
+// tower that casts a shadow, skinned box models, a cube, billboards, particles
+// and blob shadows, seen from above one side. Everything is made in code and
+// seeded, so every run builds the same frame. The device must outlive it.
+class GeneratedScene {
+public:
+    using GraphicsDevice = Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+
+    enum class Level { Low, Medium, High };
+
+    GeneratedScene(GraphicsDevice& device, int width, int height);
+    GeneratedScene(const GeneratedScene&) = delete;
+    GeneratedScene& operator=(const GeneratedScene&) = delete;
+    ~GeneratedScene();
+
+    // The frame at an effects level, with the switches the game sets for it.
+    OmbrixDravlin::Game::SceneFrame Frame(Level level) const;
+    const OmbrixDravlin::Game::WorldRenderAssets& Assets() const { return assets_; }
+    OmbrixDravlin::Game::TerrainRenderer& Terrain() { return *terrain_; }
+
+private:
+    using BasicEffect = Microsoft::Xna::Framework::Graphics::BasicEffect;
+    using SkinnedEffect = Microsoft::Xna::Framework::Graphics::SkinnedEffect;
+    using SkinnedModelEXT = Microsoft::Xna::Framework::Graphics::SkinnedModelEXT;
+    using Texture2D = Microsoft::Xna::Framework::Graphics::Texture2D;
+
+    void BuildTerrain(GraphicsDevice& device);
+    void BuildEffects(GraphicsDevice& device);
+    void BuildModels(GraphicsDevice& device);
+    void BuildFrame();
+
+    int width_;
+    int height_;
+    OmbrixDravlin::Game::TileAtlas atlas_;
+    OmbrixDravlin::Game::TileCoverageTable coverage_;
+    std::unique_ptr<OmbrixDravlin::Worlds::World> world_;
+    std::unique_ptr<OmbrixDravlin::Game::TerrainRenderer> terrain_;
+    std::vector<std::unique_ptr<Texture2D>> textures_;
+    std::vector<std::unique_ptr<BasicEffect>> basicEffects_;
+    std::unique_ptr<SkinnedEffect> modelEffect_;
+    std::vector<std::unique_ptr<SkinnedModelEXT>> models_;
+    OmbrixDravlin::Game::WorldRenderAssets assets_;
+    // Everything but the level switches.
+    OmbrixDravlin::Game::SceneFrame base_;
+};
+
+} // namespace GameRenderTest
