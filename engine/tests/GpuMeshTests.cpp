@@ -49,6 +49,14 @@ GpuMeshOptions Defaults()
     return options;
 }
 
+void ExpectCountersAt(const GpuMemoryStatistics& expected)
+{
+    const GpuMemoryStatistics now = CurrentGpuMemory();
+    EXPECT_EQ(now.meshes, expected.meshes);
+    EXPECT_EQ(now.vertexBytes, expected.vertexBytes);
+    EXPECT_EQ(now.indexBytes, expected.indexBytes);
+}
+
 class GpuMeshTest : public VraTest::DrawFixture {
 protected:
     GpuMesh UploadStrip(std::uint32_t vertexCount, GpuMeshOptions options = Defaults())
@@ -182,10 +190,7 @@ TEST_F(GpuMeshTest, LiveCountersFollowOwnedMeshesOnly)
         EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
         assigned = UploadStrip(6);
     }
-    const GpuMemoryStatistics after = CurrentGpuMemory();
-    EXPECT_EQ(after.meshes, before.meshes);
-    EXPECT_EQ(after.vertexBytes, before.vertexBytes);
-    EXPECT_EQ(after.indexBytes, before.indexBytes);
+    ExpectCountersAt(before);
 }
 
 TEST_F(GpuMeshTest, BorrowChecksCountsThenOffsets)
@@ -378,10 +383,7 @@ TEST_F(GpuMeshReuploadTest, LiveCountersHoldTheLiveBuffers)
         EXPECT_EQ(during.indexBytes, before.indexBytes + mesh.IndexBytes());
         EXPECT_EQ(mesh.IndexBytes(), static_cast<std::int64_t>(mesh.GetIndexBuffer()->getIndexCountProperty()) * 2);
     }
-    const GpuMemoryStatistics after = CurrentGpuMemory();
-    EXPECT_EQ(after.meshes, before.meshes);
-    EXPECT_EQ(after.vertexBytes, before.vertexBytes);
-    EXPECT_EQ(after.indexBytes, before.indexBytes);
+    ExpectCountersAt(before);
 }
 
 TEST_F(GpuMeshReuploadTest, ABorrowedOrStaticMeshGetsBuffersOfItsOwn)
