@@ -1,6 +1,9 @@
 #include "engine/GpuMesh.h"
 
 #include "engine/GpuMemoryStatistics.h"
+#include "framework/graphics/BufferLimits.h"
+#include "framework/graphics/DynamicIndexBuffer.h"
+#include "framework/graphics/DynamicVertexBuffer.h"
 #include "framework/graphics/EffectPass.h"
 #include "framework/graphics/EffectTechnique.h"
 #include "framework/graphics/GraphicsProfile.h"
@@ -20,7 +23,12 @@ namespace {
 
 using Microsoft::Xna::Framework::Graphics::BufferUsage;
 using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using Microsoft::Xna::Framework::Graphics::DynamicIndexBuffer;
+using Microsoft::Xna::Framework::Graphics::DynamicVertexBuffer;
+using Microsoft::Xna::Framework::Graphics::kMaxBufferBytes;
 using Microsoft::Xna::Framework::Graphics::PrimitiveType;
+using Microsoft::Xna::Framework::Graphics::SetDataOptions;
+using Microsoft::Xna::Framework::Graphics::VertexDeclaration;
 
 constexpr std::int64_t kGpuMeshBufferLimit = std::numeric_limits<std::int32_t>::max();
 
@@ -37,6 +45,26 @@ void CheckBorrowCounts(std::int64_t smallestCount, std::int64_t smallestOffset)
     if (smallestOffset < 0) {
         throw std::invalid_argument("GpuMesh::Borrow: offsets must not be negative");
     }
+}
+
+bool SameDeclaration(const VertexDeclaration& a, const VertexDeclaration& b)
+{
+    return a.getVertexStrideProperty() == b.getVertexStrideProperty()
+        && a.GetVertexElements() == b.GetVertexElements();
+}
+
+// Doubles the old element count until `needed` fits, within the buffer limit.
+std::int64_t GrownCapacity(std::int64_t old, std::int64_t needed, std::int64_t elementBytes)
+{
+    if (old <= 0) {
+        return needed;
+    }
+    const std::int64_t limit = std::max(needed, static_cast<std::int64_t>(kMaxBufferBytes) / elementBytes);
+    std::int64_t capacity = old;
+    while (capacity < needed) {
+        capacity *= 2;
+    }
+    return std::min(capacity, limit);
 }
 
 }  // namespace
@@ -60,8 +88,13 @@ GpuMesh::~GpuMesh()
     Reset();
 }
 
-GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
-                        const GpuMeshOptions& options)
+struct GpuMesh::Prepared {
+    InterleavedVertices report;
+    bool sixteenBits = true;
+};
+
+GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                                   const GpuMeshOptions& options)
 {
     if (mesh.indices.empty()) {
         throw std::invalid_argument("GpuMesh::Upload: mesh has no triangles");
@@ -70,11 +103,11 @@ GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const Vert
         || static_cast<std::uint64_t>(mesh.indices.size()) > static_cast<std::uint64_t>(kGpuMeshBufferLimit)) {
         ThrowGpuMeshTooLarge();
     }
-    InterleavedVertices report = Interleave(mesh, layout, options.missingAttributes);
+    Prepared prepared{Interleave(mesh, layout, options.missingAttributes)};
 
     const std::uint32_t maxIndex = *std::max_element(mesh.indices.begin(), mesh.indices.end());
-    const bool sixteenBits = maxIndex < 65536u && options.allowSixteenBitIndices;
-    if (!sixteenBits && device.getGraphicsProfileProperty() == GraphicsProfile::Reach) {
+    prepared.sixteenBits = maxIndex < 65536u && options.allowSixteenBitIndices;
+    if (!prepared.sixteenBits && device.getGraphicsProfileProperty() == GraphicsProfile::Reach) {
         if (maxIndex < 65536u) {
             throw std::invalid_argument(
                 "GpuMesh::Upload: 32-bit indices were requested but the Reach profile does not support them");
@@ -83,29 +116,43 @@ GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const Vert
             "GpuMesh::Upload: mesh needs 32-bit indices, which the Reach profile does not support; split it into "
             "meshes of at most 65536 vertices or use the HiDef profile");
     }
-    const std::int64_t indexCount = static_cast<std::int64_t>(mesh.indices.size());
-    if (indexCount * (sixteenBits ? 2 : 4) > kGpuMeshBufferLimit) {
+    const auto indexCount = static_cast<std::int64_t>(mesh.indices.size());
+    if (indexCount * (prepared.sixteenBits ? 2 : 4) > kGpuMeshBufferLimit) {
         ThrowGpuMeshTooLarge();
     }
+    return prepared;
+}
+
+void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared)
+{
+    attributes_ = layout.Attributes();
+    vertexCount_ = prepared.report.vertexCount;
+    primitiveCount_ = static_cast<std::int32_t>(mesh.indices.size() / 3);
+    baseVertex_ = 0;
+    startIndex_ = 0;
+    bounds_ = mesh.Bounds();
+    sphere_ = mesh.SphereAround(bounds_);
+    prepared.report.bytes = {};
+    layoutReport_ = std::move(prepared.report);
+}
+
+GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                        const GpuMeshOptions& options)
+{
+    Prepared prepared = Prepare(device, mesh, layout, options);
+    const InterleavedVertices& report = prepared.report;
 
     GpuMesh result;
-    result.attributes_ = layout.Attributes();
-    result.vertexCount_ = report.vertexCount;
-    result.primitiveCount_ = static_cast<std::int32_t>(indexCount / 3);
-    result.bounds_ = mesh.Bounds();
-    result.sphere_ = mesh.Sphere();
-
     result.ownedVertexBuffer_ =
         std::make_unique<VertexBuffer>(device, layout.Declaration(), report.vertexCount, options.usage);
     result.ownedVertexBuffer_->SetDataRaw(report.bytes.data(), report.vertexCount, report.stride);
     result.vertexBytes_ = static_cast<std::int64_t>(report.bytes.size());
-    result.UploadIndices(device, mesh, sixteenBits, options.usage);
+    result.UploadIndices(device, mesh, prepared.sixteenBits, options.usage);
 
     result.vertexBuffer_ = result.ownedVertexBuffer_.get();
     result.indexBuffer_ = result.ownedIndexBuffer_.get();
     result.countsInGpuMemory_ = true;
-    report.bytes = {};
-    result.layoutReport_ = std::move(report);
+    result.TakeGeometry(mesh, layout, prepared);
     Detail::AdjustGpuMemory(1, result.vertexBytes_, result.indexBytes_);
     return result;
 }
@@ -125,6 +172,77 @@ void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool s
     ownedIndexBuffer_->SetData(mesh.indices.data(), count);
     indexBytes_ = static_cast<std::int64_t>(count) * 4;
     indexElementSize_ = IndexElementSize::ThirtyTwoBits;
+}
+
+void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                       const GpuMeshOptions& options)
+{
+    Prepared prepared = Prepare(device, mesh, layout, options);
+    if (!countsInGpuMemory_) {
+        // Borrowed buffers belong to somebody else: never write into them.
+        Reset();
+    }
+    const bool wasCounted = countsInGpuMemory_;
+    const std::int64_t oldVertexBytes = vertexBytes_;
+    const std::int64_t oldIndexBytes = indexBytes_;
+    try {
+        RefillVertices(device, layout, prepared.report, options.usage);
+        RefillIndices(device, mesh, prepared.sixteenBits, options.usage);
+    } catch (...) {
+        if (wasCounted) {
+            Detail::AdjustGpuMemory(-1, -oldVertexBytes, -oldIndexBytes);
+        }
+        ClearFields();
+        throw;
+    }
+    vertexBuffer_ = ownedVertexBuffer_.get();
+    indexBuffer_ = ownedIndexBuffer_.get();
+    countsInGpuMemory_ = true;
+    TakeGeometry(mesh, layout, prepared);
+    if (wasCounted) {
+        Detail::AdjustGpuMemory(0, vertexBytes_ - oldVertexBytes, indexBytes_ - oldIndexBytes);
+    } else {
+        Detail::AdjustGpuMemory(1, vertexBytes_, indexBytes_);
+    }
+}
+
+void GpuMesh::RefillVertices(GraphicsDevice& device, const VertexLayout& layout, const InterleavedVertices& report,
+                             BufferUsage usage)
+{
+    const auto* kept = dynamic_cast<const DynamicVertexBuffer*>(ownedVertexBuffer_.get());
+    const bool sameKind = kept != nullptr && !kept->getIsDisposedProperty() && kept->getBufferUsageProperty() == usage
+        && SameDeclaration(kept->getVertexDeclarationProperty(), layout.Declaration());
+    if (!sameKind || kept->getVertexCountProperty() < report.vertexCount) {
+        const std::int64_t capacity = GrownCapacity(sameKind ? kept->getVertexCountProperty() : 0,
+                                                    report.vertexCount, report.stride);
+        ownedVertexBuffer_ = std::make_unique<DynamicVertexBuffer>(device, layout.Declaration(),
+                                                                   static_cast<int>(capacity), usage);
+        vertexBytes_ = capacity * report.stride;
+    }
+    ownedVertexBuffer_->SetDataRawWithOptions(report.bytes.data(), 0, report.vertexCount, report.stride,
+                                              SetDataOptions::Discard);
+}
+
+void GpuMesh::RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits, BufferUsage usage)
+{
+    const IndexElementSize size = sixteenBits ? IndexElementSize::SixteenBits : IndexElementSize::ThirtyTwoBits;
+    const int width = sixteenBits ? 2 : 4;
+    const auto count = static_cast<int>(mesh.indices.size());
+    const auto* kept = dynamic_cast<const DynamicIndexBuffer*>(ownedIndexBuffer_.get());
+    const bool sameKind = kept != nullptr && !kept->getIsDisposedProperty() && kept->getBufferUsageProperty() == usage
+        && kept->getIndexElementSizeProperty() == size;
+    if (!sameKind || kept->getIndexCountProperty() < count) {
+        const std::int64_t capacity = GrownCapacity(sameKind ? kept->getIndexCountProperty() : 0, count, width);
+        ownedIndexBuffer_ = std::make_unique<DynamicIndexBuffer>(device, size, static_cast<int>(capacity), usage);
+        indexBytes_ = capacity * width;
+    }
+    indexElementSize_ = size;
+    if (sixteenBits) {
+        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        ownedIndexBuffer_->SetDataWithOptions(narrow.data(), 0, count, SetDataOptions::Discard);
+    } else {
+        ownedIndexBuffer_->SetDataWithOptions(mesh.indices.data(), 0, count, SetDataOptions::Discard);
+    }
 }
 
 GpuMesh GpuMesh::Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,

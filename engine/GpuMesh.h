@@ -45,6 +45,13 @@ public:
     // Throws std::invalid_argument, and whatever Interleave throws.
     static GpuMesh Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                           const GpuMeshOptions& options);
+    // Puts a new mesh into this one for meshes rebuilt every frame: keeps its
+    // dynamic buffers when they are large enough and of the same kind, else
+    // makes new ones of twice the old size (or the mesh's size). Draws as the
+    // mesh from Upload would; the byte counts are those of the live buffers.
+    // Throws what Upload throws, leaving the mesh as it was.
+    void Reupload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                  const GpuMeshOptions& options);
     // Indexed drawing from buffers owned elsewhere.
     static GpuMesh Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
                           std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
@@ -82,7 +89,15 @@ public:
     const InterleavedVertices& LayoutReport() const { return layoutReport_; }
 
 private:
+    struct Prepared;
+    static Prepared Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                            const GpuMeshOptions& options);
+    void TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared);
     void UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,
+                       Microsoft::Xna::Framework::Graphics::BufferUsage usage);
+    void RefillVertices(GraphicsDevice& device, const VertexLayout& layout, const InterleavedVertices& report,
+                        Microsoft::Xna::Framework::Graphics::BufferUsage usage);
+    void RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,
                        Microsoft::Xna::Framework::Graphics::BufferUsage usage);
     void DrawOnce(GraphicsDevice& device, RenderStatistics* statistics) const;
     void ClearFields() noexcept;

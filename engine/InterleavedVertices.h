@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DefaultInitAllocator.h"
 #include "engine/VertexAttribute.h"
 
 #include <cstdint>
@@ -7,8 +8,11 @@
 
 namespace VraEngine::Graphics {
 
+// Interleave writes every byte of every vertex, so the bytes start unset.
+using InterleavedBytes = std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>>;
+
 struct InterleavedVertices {
-    std::vector<std::uint8_t> bytes;
+    InterleavedBytes bytes;
     std::int32_t vertexCount = 0;
     std::int32_t stride = 0;
     // Carried by the layout, absent from the mesh.

@@ -158,11 +158,15 @@ BoundingBox MeshData::Bounds() const
 
 BoundingSphere MeshData::Sphere() const
 {
+    return SphereAround(Bounds());
+}
+
+BoundingSphere MeshData::SphereAround(const BoundingBox& bounds) const
+{
     if (positions.empty()) {
         return BoundingSphere(Vector3::Zero, 0.0f);
     }
-    const BoundingBox box = Bounds();
-    const Vector3 centre = (box.Min + box.Max) * 0.5f;
+    const Vector3 centre = (bounds.Min + bounds.Max) * 0.5f;
     float largest = 0.0f;
     for (const Vector3& p : positions) {
         const float distanceSquared = Vector3::DistanceSquared(centre, p);

@@ -49,6 +49,8 @@ struct MeshData {
 
     Microsoft::Xna::Framework::BoundingBox Bounds() const;
     Microsoft::Xna::Framework::BoundingSphere Sphere() const;
+    // Sphere() for a caller that already holds Bounds().
+    Microsoft::Xna::Framework::BoundingSphere SphereAround(const Microsoft::Xna::Framework::BoundingBox& bounds) const;
 
     void Append(const MeshData& other);
     void Append(const MeshData& other, const Matrix& transform);

@@ -231,7 +231,8 @@ InterleavedVertices Interleave(const MeshData& mesh, const VertexLayout& layout,
     }
     result.vertexCount = static_cast<std::int32_t>(mesh.positions.size());
     result.stride = layout.Stride();
-    result.bytes.assign(static_cast<std::size_t>(*byteSize), 0);
+    // Elements are packed without gaps (the layout's offsets), so each byte is written below.
+    result.bytes.resize(static_cast<std::size_t>(*byteSize));
 
     const std::vector<VertexLayoutElement>& elements = layout.Elements();
     const std::vector<std::int32_t>& offsets = layout.Offsets();

@@ -49,6 +49,14 @@ GpuMeshOptions Defaults()
     return options;
 }
 
+void ExpectCountersAt(const GpuMemoryStatistics& expected)
+{
+    const GpuMemoryStatistics now = CurrentGpuMemory();
+    EXPECT_EQ(now.meshes, expected.meshes);
+    EXPECT_EQ(now.vertexBytes, expected.vertexBytes);
+    EXPECT_EQ(now.indexBytes, expected.indexBytes);
+}
+
 class GpuMeshTest : public VraTest::DrawFixture {
 protected:
     GpuMesh UploadStrip(std::uint32_t vertexCount, GpuMeshOptions options = Defaults())
@@ -182,10 +190,7 @@ TEST_F(GpuMeshTest, LiveCountersFollowOwnedMeshesOnly)
         EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
         assigned = UploadStrip(6);
     }
-    const GpuMemoryStatistics after = CurrentGpuMemory();
-    EXPECT_EQ(after.meshes, before.meshes);
-    EXPECT_EQ(after.vertexBytes, before.vertexBytes);
-    EXPECT_EQ(after.indexBytes, before.indexBytes);
+    ExpectCountersAt(before);
 }
 
 TEST_F(GpuMeshTest, BorrowChecksCountsThenOffsets)
@@ -267,6 +272,157 @@ TEST_F(GpuMeshTest, DisposedOrMissingBuffersAreNotDrawn)
     EXPECT_FALSE(GpuMesh().Draw(*device, &statistics));
     EXPECT_EQ(DrawCount(), 0u);
     EXPECT_EQ(statistics.drawCalls, 0);
+}
+
+// What a draw of the mesh hands the renderer, cut to the bytes the draw reads.
+struct DrawnBytes {
+    int primitiveCount = 0;
+    std::vector<std::uint8_t> vertices;
+    std::vector<std::uint8_t> indices;
+    bool operator==(const DrawnBytes&) const = default;
+};
+
+class GpuMeshReuploadTest : public GpuMeshTest {
+protected:
+    DrawnBytes Drawn(const GpuMesh& mesh)
+    {
+        EXPECT_TRUE(mesh.Draw(*device));
+        const auto& draw = LastDraw();
+        const auto vertexBytes = static_cast<std::size_t>(mesh.VertexCount() * mesh.LayoutReport().stride);
+        const auto indexBytes = static_cast<std::size_t>(mesh.PrimitiveCount()) * 3
+            * (mesh.GetIndexElementSize() == IndexElementSize::SixteenBits ? 2 : 4);
+        EXPECT_LE(vertexBytes, draw.vertexBytes.size());
+        EXPECT_LE(indexBytes, draw.indexBytes.size());
+        return {draw.primitiveCount,
+                {draw.vertexBytes.begin(), draw.vertexBytes.begin() + static_cast<std::ptrdiff_t>(vertexBytes)},
+                {draw.indexBytes.begin(), draw.indexBytes.begin() + static_cast<std::ptrdiff_t>(indexBytes)}};
+    }
+
+    int BuffersCreated() const { return renderer_->vertexBuffersCreated + renderer_->indexBuffersCreated; }
+
+    void Reupload(GpuMesh& mesh, std::uint32_t vertexCount)
+    {
+        mesh.Reupload(*device, GpuStrip(vertexCount), VertexLayout::PositionColor(), Defaults());
+    }
+};
+
+TEST_F(GpuMeshReuploadTest, SmallerMeshesReuseTheBuffersAndDrawAsAFreshUpload)
+{
+    GpuMesh mesh;
+    Reupload(mesh, 30);
+    const auto* vertices = mesh.GetVertexBuffer();
+    const auto* indices = mesh.GetIndexBuffer();
+    for (std::uint32_t vertexCount : {9u, 30u, 3u}) {
+        SCOPED_TRACE(vertexCount);
+        const int created = BuffersCreated();
+        Reupload(mesh, vertexCount);
+        EXPECT_EQ(BuffersCreated(), created);
+        EXPECT_EQ(mesh.GetVertexBuffer(), vertices);
+        EXPECT_EQ(mesh.GetIndexBuffer(), indices);
+
+        const GpuMesh fresh = UploadStrip(vertexCount);
+        EXPECT_EQ(mesh.VertexCount(), fresh.VertexCount());
+        EXPECT_EQ(mesh.PrimitiveCount(), fresh.PrimitiveCount());
+        EXPECT_EQ(mesh.Bounds().Max, fresh.Bounds().Max);
+        EXPECT_EQ(mesh.Sphere().Radius, fresh.Sphere().Radius);
+        EXPECT_EQ(mesh.LayoutReport().missing, fresh.LayoutReport().missing);
+        EXPECT_TRUE(mesh.LayoutReport().bytes.empty());
+        RenderStatistics reused, uploaded;
+        EXPECT_TRUE(mesh.Draw(*device, &reused));
+        EXPECT_TRUE(fresh.Draw(*device, &uploaded));
+        EXPECT_EQ(reused.vertices, uploaded.vertices);
+        EXPECT_EQ(reused.triangles, uploaded.triangles);
+        EXPECT_EQ(Drawn(mesh), Drawn(fresh));
+    }
+}
+
+struct GrowthCase {
+    const char* name;
+    std::vector<std::uint32_t> vertexCounts; // uploaded in turn
+    int vertexCapacity;                       // after the last
+    IndexElementSize width;
+};
+
+class GpuMeshGrowthTest : public GpuMeshReuploadTest, public ::testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(GpuMeshGrowthTest, BuffersGrowByDoublingOrToTheMesh)
+{
+    const GrowthCase& c = GetParam();
+    GpuMesh mesh;
+    for (std::uint32_t vertexCount : c.vertexCounts)
+        Reupload(mesh, vertexCount);
+    EXPECT_EQ(mesh.GetVertexBuffer()->getVertexCountProperty(), c.vertexCapacity);
+    EXPECT_EQ(mesh.GetIndexElementSize(), c.width);
+    EXPECT_EQ(mesh.GetIndexBuffer()->getIndexElementSizeProperty(), c.width);
+    EXPECT_EQ(mesh.VertexBytes(), static_cast<std::int64_t>(c.vertexCapacity) * 16);
+    EXPECT_EQ(Drawn(mesh), Drawn(UploadStrip(c.vertexCounts.back())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Growth, GpuMeshGrowthTest,
+    ::testing::Values(GrowthCase{"FirstUploadIsExact", {9}, 9, IndexElementSize::SixteenBits},
+                      GrowthCase{"OneStepDoubles", {9, 12}, 18, IndexElementSize::SixteenBits},
+                      GrowthCase{"DoublesUntilItFits", {9, 40}, 72, IndexElementSize::SixteenBits},
+                      GrowthCase{"NeverShrinks", {9, 40, 6}, 72, IndexElementSize::SixteenBits},
+                      GrowthCase{"WiderIndicesMakeANewIndexBuffer", {9, 65537}, 73728,
+                                 IndexElementSize::ThirtyTwoBits},
+                      GrowthCase{"NarrowerIndicesToo", {65537, 9}, 65537, IndexElementSize::SixteenBits}),
+    [](const ::testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GpuMeshReuploadTest, LiveCountersHoldTheLiveBuffers)
+{
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    {
+        GpuMesh mesh;
+        Reupload(mesh, 9);
+        Reupload(mesh, 12);
+        Reupload(mesh, 6);
+        const GpuMemoryStatistics during = CurrentGpuMemory();
+        EXPECT_EQ(during.meshes, before.meshes + 1);
+        EXPECT_EQ(during.vertexBytes, before.vertexBytes + 18 * 16) << "the grown buffer, not the mesh";
+        EXPECT_EQ(during.indexBytes, before.indexBytes + mesh.IndexBytes());
+        EXPECT_EQ(mesh.IndexBytes(), static_cast<std::int64_t>(mesh.GetIndexBuffer()->getIndexCountProperty()) * 2);
+    }
+    ExpectCountersAt(before);
+}
+
+TEST_F(GpuMeshReuploadTest, ABorrowedOrStaticMeshGetsBuffersOfItsOwn)
+{
+    VertexBuffer* lent = Buffer(90);
+    const auto& lentRenderer = dynamic_cast<const VRA::Testing::RecordingVertexBufferRenderer&>(
+        *lent->GetRendererInternal());
+    const int lentUploads = lentRenderer.uploads();
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    GpuMesh mesh = GpuMesh::Borrow(*lent, 3, BoundingBox(), 0, 0);
+    Reupload(mesh, 9);
+    EXPECT_NE(mesh.GetVertexBuffer(), lent);
+    EXPECT_TRUE(mesh.CountsInGpuMemory());
+    EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes + 1);
+    EXPECT_EQ(lentRenderer.uploads(), lentUploads);
+
+    GpuMesh uploaded = UploadStrip(9);
+    const auto* staticBuffer = uploaded.GetVertexBuffer();
+    Reupload(uploaded, 6);
+    EXPECT_NE(uploaded.GetVertexBuffer(), staticBuffer) << "a write-once buffer is not refilled";
+    EXPECT_EQ(Drawn(uploaded), Drawn(UploadStrip(6)));
+}
+
+TEST_F(GpuMeshReuploadTest, ARefusedMeshLeavesTheOldOneDrawable)
+{
+    GpuMesh mesh;
+    Reupload(mesh, 9);
+    const DrawnBytes old = Drawn(mesh);
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    MeshData noTriangles;
+    noTriangles.positions = {{0, 0, 0}};
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                  [&] { mesh.Reupload(*device, noTriangles, VertexLayout::PositionColor(), Defaults()); }),
+              "GpuMesh::Upload: mesh has no triangles");
+    EXPECT_THROW(mesh.Reupload(*device, GpuStrip(6), VertexLayout::PositionNormalColorTexture(), GpuMeshOptions{}),
+                 std::invalid_argument);
+    EXPECT_EQ(Drawn(mesh), old);
+    EXPECT_EQ(CurrentGpuMemory().vertexBytes, before.vertexBytes);
+    EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
 }
 
 }  // namespace

@@ -37,14 +37,14 @@ MeshData LayoutTriangle()
     return mesh;
 }
 
-float FloatAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+float FloatAt(const VraEngine::Graphics::InterleavedBytes& bytes, std::size_t offset)
 {
     const std::uint32_t word = bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
         | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
     return std::bit_cast<float>(word);
 }
 
-std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t offset)
+std::uint32_t WordAt(const VraEngine::Graphics::InterleavedBytes& bytes, std::size_t offset)
 {
     return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
         | static_cast<std::uint32_t>(bytes[offset + 3]) << 24;

@@ -280,7 +280,9 @@ void IndexBuffer::SetDataBytesAtInternal(int offsetInBytes, const void* data, in
     }
     data_.resize(capacity);
     if (discards) {
-        std::fill(data_.begin(), data_.end(), std::uint8_t{0});
+        // Only what the copy below leaves untouched.
+        std::fill(data_.begin(), data_.begin() + static_cast<std::ptrdiff_t>(offset), std::uint8_t{0});
+        std::fill(data_.begin() + static_cast<std::ptrdiff_t>(offset + byteCount), data_.end(), std::uint8_t{0});
     }
     std::memcpy(data_.data() + offset, static_cast<const std::uint8_t*>(data) + sourceOffset, byteCount);
     if (auto* losable = dynamic_cast<IContentLosable*>(this)) {

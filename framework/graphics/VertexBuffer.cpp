@@ -320,7 +320,8 @@ void VertexBuffer::UploadValidatedData(const void* source, int elementCount, std
     const std::uint64_t byteCount = CheckedByteCount(elementCount, elementSize, "elementCount");
     data_.resize(capacity);
     if (discards) {
-        std::fill(data_.begin(), data_.end(), std::uint8_t{0});
+        // The copy below overwrites the head.
+        std::fill(data_.begin() + static_cast<std::ptrdiff_t>(byteCount), data_.end(), std::uint8_t{0});
     }
     if (byteCount > 0) {
         std::memcpy(data_.data(), source, byteCount);

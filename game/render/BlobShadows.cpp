@@ -90,7 +90,7 @@ void BlobShadows::Draw(GraphicsDevice& device, const SceneFrame& frame, const Sc
             Vector3(1.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, -1.0f), {0.0f, 0.0f, 1.0f, 1.0f}, Vector2(0.5f, 0.5f),
             0.0f);
     }
-    blobMesh_ = UploadSceneMesh(device, builder.Mesh(), layout);
+    UploadSceneMesh(device, blobMesh_, builder.Mesh(), layout);
     GiveFrameCamera(*blobEffect_, frame);
     device.setBlendStateProperty(BlendState::NonPremultiplied);
     device.setDepthStencilStateProperty(DepthStencilState::DepthRead);

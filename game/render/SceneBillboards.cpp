@@ -106,7 +106,7 @@ void SceneBillboards::Draw(GraphicsDevice& device, const SceneFrame& frame, cons
             DrawGlowLevels(device, batch, *effect, shaders, frameMeshes);
             continue;
         }
-        billboardMeshes_[i] = UploadSceneMesh(device, QuadsBuilt(batch.quads).Mesh(), VertexLayout::PositionTexture());
+        UploadSceneMesh(device, billboardMeshes_[i], QuadsBuilt(batch.quads).Mesh(), VertexLayout::PositionTexture());
         DrawSprites(device, billboardMeshes_[i], *effect, frame, shaders, shadersUsable, batch.alpha, Vector3(1.0f));
     }
     DrawLoose(device, frame, assets, shaders, shadersUsable);
@@ -133,8 +133,7 @@ void SceneBillboards::DrawLoose(GraphicsDevice& device, const SceneFrame& frame,
     BasicEffect* effect = SheetEffect(1, assets);
     if (effect == nullptr || frame.looseBillboards.empty())
         return;
-    looseBillboardMesh_ =
-        UploadSceneMesh(device, QuadsBuilt(frame.looseBillboards).Mesh(), VertexLayout::PositionTexture());
+    UploadSceneMesh(device, looseBillboardMesh_, QuadsBuilt(frame.looseBillboards).Mesh(), VertexLayout::PositionTexture());
     DrawSprites(device, looseBillboardMesh_, *effect, frame, shaders, shadersUsable, 1.0f,
         MeanLight(frame.looseBillboards));
 }

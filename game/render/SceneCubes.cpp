@@ -58,14 +58,14 @@ void SceneCubes::Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& devic
         builder.AddBox(cube.centre - half, cube.centre + half, cube.faces);
     }
     if (!builder.Mesh().positions.empty()) {
-        cubeMesh_ = UploadSceneMesh(device, builder.Mesh(), layout);
+        UploadSceneMesh(device, cubeMesh_, builder.Mesh(), layout);
         cubeMesh_.Draw(device, CubeProgram(*cubeEffect, frame, shaders, modelShaders, Matrix::getIdentityProperty()));
     }
     for (const SceneMovingCube& moving : frame.movingCubes) {
         MeshBuilder unitCube(layout.Attributes());
         unitCube.AddBox(Vector3(-0.5f), Vector3(0.5f), AllFaces(moving.uv));
-        const VraEngine::Graphics::GpuMesh mesh = UploadSceneMesh(device, unitCube.Mesh(), layout);
-        mesh.Draw(device, CubeProgram(*cubeEffect, frame, shaders, modelShaders, moving.world));
+        UploadSceneMesh(device, movingCubeMesh_, unitCube.Mesh(), layout);
+        movingCubeMesh_.Draw(device, CubeProgram(*cubeEffect, frame, shaders, modelShaders, moving.world));
         cubeEffect->setWorldProperty(Matrix::getIdentityProperty());
     }
 }

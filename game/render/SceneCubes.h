@@ -25,6 +25,8 @@ public:
 
 private:
     VraEngine::Graphics::GpuMesh cubeMesh_;
+    // Refilled for each moving cube.
+    VraEngine::Graphics::GpuMesh movingCubeMesh_;
 };
 
 } // namespace OmbrixDravlin::Game

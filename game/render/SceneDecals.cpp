@@ -20,7 +20,6 @@ namespace {
 
 using Microsoft::Xna::Framework::Graphics::BlendState;
 using Microsoft::Xna::Framework::Graphics::RasterizerState;
-using VraEngine::Graphics::GpuMesh;
 using VraEngine::Graphics::VertexLayout;
 
 } // namespace
@@ -82,9 +81,9 @@ void SceneDecals::DrawDecals(GraphicsDevice& device, BasicEffect& effect, const 
         VraEngine::Graphics::MeshBuilder builder(layout.Attributes());
         for (const SceneQuad& quad : decal.quads)
             AddSceneQuad(builder, quad);
-        const GpuMesh mesh = UploadSceneMesh(device, builder.Mesh(), layout);
+        UploadSceneMesh(device, decalMesh_, builder.Mesh(), layout);
         effect.setTextureProperty(decal.texture);
-        mesh.Draw(device, effect);
+        decalMesh_.Draw(device, effect);
     }
 }
 
@@ -93,9 +92,8 @@ void SceneDecals::DrawSheetDecalMesh(GraphicsDevice& device, const SceneFrame& f
     BasicEffect* sheet = SheetEffect(0, assets);
     if (!frame.sheetDecalMeshOn || sheet == nullptr || frame.sheetDecalMesh.indices.empty())
         return;
-    GpuMesh mesh;
     try {
-        mesh = UploadSceneMesh(device, frame.sheetDecalMesh, VertexLayout::PositionTexture());
+        UploadSceneMesh(device, sheetDecalMesh_, frame.sheetDecalMesh, VertexLayout::PositionTexture());
     } catch (const std::logic_error& error) {
         // The scene assembly built this mesh; a malformed one costs its draw, not the frame.
         if (!sheetMeshRefused_) {
@@ -107,7 +105,7 @@ void SceneDecals::DrawSheetDecalMesh(GraphicsDevice& device, const SceneFrame& f
     }
     sheetMeshRefused_ = false;
     GiveFrameCamera(*sheet, frame);
-    mesh.Draw(device, *sheet);
+    sheetDecalMesh_.Draw(device, *sheet);
 }
 
 } // namespace OmbrixDravlin::Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/GpuMesh.h"
+
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,9 @@ private:
     void DrawSheetDecalMesh(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets);
 
     std::unique_ptr<BasicEffect> decalEffect_;
+    // Refilled for every decal and frame, so that steady frames make no buffers.
+    VraEngine::Graphics::GpuMesh decalMesh_;
+    VraEngine::Graphics::GpuMesh sheetDecalMesh_;
     // Logged once until a sheet decal mesh uploads again.
     bool sheetMeshRefused_ = false;
 };

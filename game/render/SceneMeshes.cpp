@@ -21,4 +21,15 @@ VraEngine::Graphics::GpuMesh UploadSceneMesh(Microsoft::Xna::Framework::Graphics
     return VraEngine::Graphics::GpuMesh::Upload(device, mesh, layout, VraEngine::Graphics::GpuMeshOptions{});
 }
 
+void UploadSceneMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+    VraEngine::Graphics::GpuMesh& into, const VraEngine::Graphics::MeshData& mesh,
+    const VraEngine::Graphics::VertexLayout& layout)
+{
+    if (mesh.indices.empty()) {
+        into.Reset();
+        return;
+    }
+    into.Reupload(device, mesh, layout, VraEngine::Graphics::GpuMeshOptions{});
+}
+
 } // namespace OmbrixDravlin::Game

@@ -19,5 +19,9 @@ void AddSceneQuad(VraEngine::Graphics::MeshBuilder& builder, const SceneQuad& qu
 // triangles, which is not drawable.
 VraEngine::Graphics::GpuMesh UploadSceneMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
     const VraEngine::Graphics::MeshData& mesh, const VraEngine::Graphics::VertexLayout& layout);
+// The same into a mesh kept from frame to frame, whose buffers are reused.
+void UploadSceneMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+    VraEngine::Graphics::GpuMesh& into, const VraEngine::Graphics::MeshData& mesh,
+    const VraEngine::Graphics::VertexLayout& layout);
 
 } // namespace OmbrixDravlin::Game

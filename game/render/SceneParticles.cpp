@@ -45,7 +45,7 @@ void SceneParticles::Draw(GraphicsDevice& device, const SceneFrame& frame, const
             builder.color = quad.color;
             AddSceneQuad(builder, quad, quad.rotation);
         }
-        particleMeshes_[i] = UploadSceneMesh(device, builder.Mesh(), layout);
+        UploadSceneMesh(device, particleMeshes_[i], builder.Mesh(), layout);
         GiveFrameCamera(*effect, frame);
         const bool vertexColours = effect->getVertexColorEnabledProperty();
         effect->setVertexColorEnabledProperty(true);

@@ -182,8 +182,8 @@ void WorldRenderer::DrawBackground(GraphicsDevice& device, const SceneFrame& fra
         AttributeBit(VertexAttribute::Position) | AttributeBit(VertexAttribute::TexCoord0));
     builder.AddBillboard(quad->centre, quad->size, quad->right, quad->up, quad->uv,
         Microsoft::Xna::Framework::Vector2(0.5f, 0.5f), 0.0f);
-    skyMesh_ = VraEngine::Graphics::GpuMesh::Upload(device, builder.Mesh(),
-        VraEngine::Graphics::VertexLayout::PositionTexture(), VraEngine::Graphics::GpuMeshOptions{});
+    skyMesh_.Reupload(device, builder.Mesh(), VraEngine::Graphics::VertexLayout::PositionTexture(),
+        VraEngine::Graphics::GpuMeshOptions{});
 
     BasicEffect& sky = *assets.skyEffect;
     LoadCameraOf(sky, frame);

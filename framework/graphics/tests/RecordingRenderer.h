@@ -193,6 +193,7 @@ struct RecordedDraw {
     VRA::Internal::Renderers::GpuDrawParams params;
     std::vector<std::uint8_t> vertexBytes;
     std::vector<std::uint8_t> indexBytes;
+    std::size_t vertexStride = 0;
     const Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration = nullptr;
 };
 
@@ -367,12 +368,17 @@ public:
     void ClearColorDepthAndStencil(float, float, float, float, float, int) override {}
     void SetDepthTestEnabled(bool) override {}
     void SetDepthWriteEnabled(bool) override {}
+    // Buffers made so far, to check that steady frames make none.
+    int vertexBuffersCreated = 0;
+    int indexBuffersCreated = 0;
     std::unique_ptr<VRA::Internal::Renderers::IVertexBufferRenderer> CreateVertexBuffer(int vertexCount) override
     {
+        ++vertexBuffersCreated;
         return std::make_unique<RecordingVertexBufferRenderer>(vertexCount);
     }
     std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer16(int indexCount) override
     {
+        ++indexBuffersCreated;
         return std::make_unique<RecordingIndexBufferRenderer>(indexCount, false);
     }
     void DrawColoredPrimitives(const VRA::Internal::Renderers::IVertexBufferRenderer&, const Matrix&, const Matrix&,
@@ -514,6 +520,7 @@ public:
     }
     std::unique_ptr<VRA::Internal::Renderers::IIndexBufferRenderer> CreateIndexBuffer32(int indexCount) override
     {
+        ++indexBuffersCreated;
         return std::make_unique<RecordingIndexBufferRenderer>(indexCount, true);
     }
 
@@ -632,6 +639,7 @@ private:
         draw.params = params;
         if (const auto* recorded = dynamic_cast<const RecordingVertexBufferRenderer*>(&vertices)) {
             draw.vertexBytes = recorded->bytes();
+            draw.vertexStride = recorded->stride();
             draw.declaration = recorded->declaration();
         }
         if (const auto* recorded = dynamic_cast<const RecordingIndexBufferRenderer*>(indices)) {
