@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -248,6 +249,23 @@ std::filesystem::path GoldenPath(const std::string& levelName)
     return std::filesystem::path(__FILE__).parent_path() / "golden" / ("World" + levelName + ".png");
 }
 
+// Runs the frames; false, with a failure, when they threw. Every program
+// must compile and nothing be skipped: both would print a notice.
+bool DrawsCleanly(const std::string& name, const std::function<void()>& draw)
+{
+    testing::internal::CaptureStdout();
+    try {
+        draw();
+    } catch (const std::exception& error) {
+        testing::internal::GetCapturedStdout();
+        ADD_FAILURE() << name << ": the frame threw: " << error.what();
+        return false;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name << ": every program compiles, nothing is skipped";
+    EXPECT_EQ(metagl::glGetError(), 0u) << name;
+    return true;
+}
+
 class WorldRendererGoldenRealGlTest : public ::testing::TestWithParam<WorldProfile> {};
 
 // The levels follow each other on one device, as when the player changes the
@@ -260,18 +278,13 @@ TEST_P(WorldRendererGoldenRealGlTest, EachLevelShowsItsEffectsMatchesItsReferenc
     std::map<Level, std::vector<std::uint8_t>> shown;
     for (const Level level : {Level::Low, Level::Medium, Level::High}) {
         const std::string name = std::string("World") + LevelName(level);
-        testing::internal::CaptureStdout();
         std::vector<std::uint8_t> first;
         std::vector<std::uint8_t> second;
-        try {
-            first = world.DrawFrame(level);
-            second = world.DrawFrame(level);
-        } catch (const std::exception& error) {
-            testing::internal::GetCapturedStdout();
-            FAIL() << name << ": the frame threw: " << error.what();
-        }
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name << ": every program compiles, nothing is skipped";
-        EXPECT_EQ(metagl::glGetError(), 0u) << name;
+        if (!DrawsCleanly(name, [&] {
+                first = world.DrawFrame(level);
+                second = world.DrawFrame(level);
+            }))
+            return;
         EXPECT_TRUE(first == second) << name << ": the second frame differs from the first";
         VraTest::ExpectMatchesGolden(
             GoldenPath(LevelName(level)), name + "." + c.name, kWidth, kHeight, first, c.tolerance, c.writesReference);
@@ -289,18 +302,13 @@ TEST_P(WorldRendererGoldenRealGlTest, UltraFrameGoesThroughTheFinishingPassAndMa
     const WorldProfile& c = GetParam();
     const std::string name = "WorldUltra";
     WorldOnMesa world(c.profile);
-    testing::internal::CaptureStdout();
     std::vector<std::uint8_t> shown;
     bool throughUltra = false;
-    try {
-        for (int i = 0; i < kFramesDrawn; ++i)
-            shown = world.DrawUltraFrame(throughUltra);
-    } catch (const std::exception& error) {
-        testing::internal::GetCapturedStdout();
-        FAIL() << name << ": the frame threw: " << error.what();
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name << ": every program compiles, nothing is skipped";
-    EXPECT_EQ(metagl::glGetError(), 0u) << name;
+    if (!DrawsCleanly(name, [&] {
+            for (int i = 0; i < kFramesDrawn; ++i)
+                shown = world.DrawUltraFrame(throughUltra);
+        }))
+        return;
     ASSERT_TRUE(throughUltra) << name << ": the finishing pass declined the frame";
     VraTest::ExpectMatchesGolden(GoldenPath("Ultra"), name + "." + c.name, kWidth, kHeight, shown,
         c.ultraTolerance, c.writesReference);
