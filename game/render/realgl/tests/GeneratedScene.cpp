@@ -7,6 +7,7 @@
 #include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/ModelMeshPart.h"
+#include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionNormalTextureSkinned.h"
 #include "framework/math/Color.h"
@@ -48,6 +49,13 @@ constexpr int kGround = 5;
 constexpr int kSheetWidth = 1301;
 constexpr int kSheetHeight = 1431;
 const UvRect kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
+
+// Colours from the channels in [0, 1], as the Ultra maps store them.
+Color Unit(float r, float g, float b)
+{
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return Color(byte(r), byte(g), byte(b));
+}
 
 Texture2D Painted(GraphicsDevice& device, int width, int height,
     const std::function<Color(int x, int y)>& paint)
@@ -265,6 +273,7 @@ GeneratedScene::GeneratedScene(GraphicsDevice& device, int width, int height)
     BuildEffects(device);
     BuildModels(device);
     BuildFrame();
+    BuildUltraAssets(device);
 }
 
 GeneratedScene::~GeneratedScene() = default;
@@ -403,6 +412,86 @@ SceneFrame GeneratedScene::Frame(Level level) const
     frame.glowOn = high;
     if (!frame.pointLightsOn)
         frame.pointLights.clear();
+    return frame;
+}
+
+namespace {
+
+// A sky panorama, deep blue overhead to pale at the horizon and grey-green
+// below, with every mip level filled so that rough surfaces blur it.
+Texture2D SkyPanorama(GraphicsDevice& device)
+{
+    constexpr int width = 32;
+    constexpr int height = 16;
+    Texture2D sky(device, width, height, true, Microsoft::Xna::Framework::Graphics::SurfaceFormat::Color);
+    for (int level = 0; level < sky.getLevelCountProperty(); ++level) {
+        const int w = std::max(1, width >> level);
+        const int h = std::max(1, height >> level);
+        std::vector<Color> texels;
+        for (int y = 0; y < h; ++y) {
+            // 1 at the zenith, 0 at the horizon, negative below it.
+            const float up = 1.0f - 2.0f * (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+            for (int x = 0; x < w; ++x) {
+                texels.push_back(up >= 0.0f ? Unit(0.75f - 0.5f * up, 0.85f - 0.4f * up, 0.95f - 0.15f * up)
+                                            : Unit(0.45f, 0.5f + 0.1f * up, 0.45f));
+            }
+        }
+        sky.SetData(level, nullptr, texels.data(), 0, static_cast<int>(texels.size()));
+    }
+    return sky;
+}
+
+// Stone and grass rough and dull, a cavity in every tile's rim.
+Texture2D SurfaceStandIn(GraphicsDevice& device)
+{
+    constexpr int perTile = 8;
+    return Painted(device, TileAtlas::Columns * perTile, TileAtlas::Rows * perTile, [](int x, int y) {
+        const bool rim = x % perTile == 0 || y % perTile == 0;
+        return Unit(0.8f, 0.0f, rim ? 0.6f : 1.0f);
+    });
+}
+
+// Each tile a shallow dome, so that the sun picks out the tiles.
+Texture2D NormalStandIn(GraphicsDevice& device)
+{
+    constexpr int perTile = 8;
+    return Painted(device, TileAtlas::Columns * perTile, TileAtlas::Rows * perTile, [](int x, int y) {
+        const float u = (static_cast<float>(x % perTile) + 0.5f) / perTile * 2.0f - 1.0f;
+        const float v = (static_cast<float>(y % perTile) + 0.5f) / perTile * 2.0f - 1.0f;
+        const Vector3 n = Vector3::Normalize(Vector3(0.25f * u, 0.25f * v, 1.0f));
+        return Unit(n.X * 0.5f + 0.5f, n.Y * 0.5f + 0.5f, n.Z * 0.5f + 0.5f);
+    });
+}
+
+} // namespace
+
+void GeneratedScene::BuildUltraAssets(GraphicsDevice& device)
+{
+    const auto keep = [&](Texture2D texture) {
+        textures_.push_back(std::make_unique<Texture2D>(std::move(texture)));
+        return textures_.back().get();
+    };
+    ultra_.skyPicture = keep(SkyPanorama(device));
+    ultra_.skyLevelCount = ultra_.skyPicture->getLevelCountProperty();
+    // The sky's light as irradiance over pi: blue from above, darker from the
+    // ground, a little warmer from the sun's side.
+    const Vector3 mean(0.32f, 0.40f, 0.52f);
+    const Vector3 upward(0.10f, 0.14f, 0.24f);
+    const Vector3 sunward(0.04f, 0.03f, 0.01f);
+    ultra_.skyIrradiance = {};
+    ultra_.skyIrradiance[0] = mean / 0.282095f;
+    ultra_.skyIrradiance[1] = upward / 0.488603f;
+    ultra_.skyIrradiance[3] = sunward / 0.488603f;
+    ultra_.terrainColourSheet = assets_.terrainEffect->getTextureProperty();
+    ultra_.terrainSurfaceMap = keep(SurfaceStandIn(device));
+    ultra_.terrainNormalMap = keep(NormalStandIn(device));
+    assets_.ultraAssets = &ultra_;
+}
+
+SceneFrame GeneratedScene::UltraFrame() const
+{
+    SceneFrame frame = Frame(Level::High);
+    frame.ultraOn = true;
     return frame;
 }
 

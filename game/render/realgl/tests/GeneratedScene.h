@@ -5,6 +5,7 @@
 #include "framework/graphics/SkinnedModelEXT.h"
 #include "framework/graphics/Texture2D.h"
 #include "game/render/SceneFrame.h"
+#include "game/render/UltraSceneAssets.h"
 #include "game/render/WorldRenderAssets.h"
 #include "game/terrain/TerrainRenderer.h"
 #include "game/terrain/TileAtlas.h"
@@ -37,6 +38,10 @@ public:
     // The frame at an effects level, with the switches the game sets for it.
     OmbrixDravlin::Game::SceneFrame Frame(Level level) const;
     const OmbrixDravlin::Game::WorldRenderAssets& Assets() const { return assets_; }
+    // The High frame drawn through the Ultra pipeline.
+    OmbrixDravlin::Game::SceneFrame UltraFrame() const;
+    // Lent to the renderer through Assets(); the frame's screen occlusion is set here.
+    OmbrixDravlin::Game::UltraSceneAssets& Ultra() { return ultra_; }
     OmbrixDravlin::Game::TerrainRenderer& Terrain() { return *terrain_; }
 
 private:
@@ -49,6 +54,7 @@ private:
     void BuildEffects(GraphicsDevice& device);
     void BuildModels(GraphicsDevice& device);
     void BuildFrame();
+    void BuildUltraAssets(GraphicsDevice& device);
 
     int width_;
     int height_;
@@ -61,6 +67,7 @@ private:
     std::unique_ptr<SkinnedEffect> modelEffect_;
     std::vector<std::unique_ptr<SkinnedModelEXT>> models_;
     OmbrixDravlin::Game::WorldRenderAssets assets_;
+    OmbrixDravlin::Game::UltraSceneAssets ultra_;
     // Everything but the level switches.
     OmbrixDravlin::Game::SceneFrame base_;
 };

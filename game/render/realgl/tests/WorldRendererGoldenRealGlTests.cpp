@@ -1,9 +1,9 @@
 // The generated scene drawn on Mesa as the game draws a frame at each effects
-// level, read back from the back buffer and compared with a committed picture.
+// level, Ultra included, read back from the back buffer and compared with a committed picture.
 //
 // To rewrite the references after an intended change, run with
 // VRA_UPDATE_GOLDEN=1, look at the new PNGs under golden/, and commit them:
-//   VRA_UPDATE_GOLDEN=1 build/test/game/render/realgl/vra_game_render_gl_tests --gtest_filter='WorldRendererGolden*'
+//   VRA_UPDATE_GOLDEN=1 build/test/game/render/realgl/vra_game_render_gl_tests --gtest_filter='*WorldRendererGolden*'
 
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
@@ -16,6 +16,9 @@
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "game/render/PostProcess.h"
+#include "game/render/SceneShaders.h"
+#include "game/render/UltraFinish.h"
+#include "game/render/UltraSun.h"
 #include "game/render/WorldRenderer.h"
 #include "game/render/realgl/tests/GeneratedScene.h"
 
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -42,6 +46,9 @@ using Microsoft::Xna::Framework::Graphics::PresentationParameters;
 using Microsoft::Xna::Framework::Graphics::RasterizerState;
 using OmbrixDravlin::Game::PostProcess;
 using OmbrixDravlin::Game::SceneFrame;
+using OmbrixDravlin::Game::SceneShaders;
+using OmbrixDravlin::Game::UltraFinish;
+using OmbrixDravlin::Game::UltraSun;
 using OmbrixDravlin::Game::WorldRenderer;
 using Level = GeneratedScene::Level;
 using Profile = VraTest::HeadlessGlDevice::GlProfile;
@@ -85,9 +92,56 @@ public:
         if (throughPost)
             post_.End(device, frame.glowOn);
         renderer_.DrawAids(device, frame, scene_.Assets());
+        return BackBuffer();
+    }
 
+    // One Ultra frame in the game's order; false in `throughUltra` when the
+    // finishing pass declined and the frame was drawn as High.
+    std::vector<std::uint8_t> DrawUltraFrame(bool& throughUltra)
+    {
+        GraphicsDevice& device = headless_.Device();
+        SceneFrame frame = scene_.UltraFrame();
+        const auto unjittered = frame.projection;
+        frame.projection = ultra_.Jitter(unjittered, kWidth, kHeight);
+        renderer_.RenderShadowMap(device, frame, scene_.Assets());
+        scene_.Ultra().screenOcclusion = nullptr;
+        if (ultra_.BeginGeometry(device, kWidth, kHeight)) {
+            if (renderer_.DrawGeometry(device, frame, scene_.Assets()))
+                scene_.Ultra().screenOcclusion = ultra_.EndGeometry(device, frame, SceneShaders::SunDirection());
+            else
+                device.SetRenderTarget(nullptr);
+        }
+        throughUltra = ultra_.Begin(device, kClearColour, kWidth, kHeight);
+        if (!throughUltra)
+            return DrawFrame(Level::High);
+        device.setBlendStateProperty(BlendState::Opaque);
+        device.setDepthStencilStateProperty(DepthStencilState::Default);
+        device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+        renderer_.Draw(device, frame, scene_.Assets(), {});
+        ultra_.End(device, frame, SunOf(renderer_.Scene()));
+        frame.projection = unjittered;
+        renderer_.DrawAids(device, frame, scene_.Assets());
+        return BackBuffer();
+    }
+
+private:
+    static UltraSun SunOf(const SceneShaders& shaders)
+    {
+        UltraSun sun;
+        sun.nearShadowMap = shaders.ShadowMap(0);
+        sun.farShadowMap = shaders.ShadowMap(1);
+        sun.nearLight = shaders.LightViewProj(0);
+        sun.farLight = shaders.LightViewProj(1);
+        sun.shadowsOn = shaders.ShadowMapsValid();
+        sun.sunDirection = SceneShaders::SunDirection();
+        return sun;
+    }
+
+    // The back buffer's pixels as RGBA rows from the top.
+    std::vector<std::uint8_t> BackBuffer()
+    {
         std::vector<Color> shown(static_cast<std::size_t>(kWidth) * kHeight);
-        device.GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
+        headless_.Device().GetBackBufferData(shown.data(), static_cast<int>(shown.size()));
         std::vector<std::uint8_t> rgba;
         rgba.reserve(shown.size() * 4);
         for (const Color& c : shown) {
@@ -97,11 +151,11 @@ public:
         return rgba;
     }
 
-private:
     VraTest::HeadlessGlDevice headless_;
     GeneratedScene scene_;
     WorldRenderer renderer_;
     PostProcess post_;
+    UltraFinish ultra_;
 };
 
 const char* LevelName(Level level)
@@ -161,11 +215,26 @@ void ExpectTheLevelsShowTheirEffects(const std::map<Level, std::vector<std::uint
         << "beside the lamp without glow " << At(shown.at(Level::Low), 61, 25) << " -> " << At(medium, 61, 25);
 }
 
+// Places of the same scene that Ultra must still show as such, whatever its reference says.
+void ExpectTheUltraFrameShowsTheScene(const std::vector<std::uint8_t>& ultra)
+{
+    const Rgb lava = At(ultra, 120, 55);
+    EXPECT_TRUE(lava.r >= 200 && lava.r > lava.g && lava.g > lava.b) << "lava " << lava;
+    const Rgb water = At(ultra, 44, 60);
+    EXPECT_TRUE(water.b > water.g && water.g > water.r) << "water " << water;
+    const Rgb sky = At(ultra, 80, 10);
+    EXPECT_TRUE(sky.b >= 150 && sky.b > sky.r + 80) << "sky " << sky;
+    // The tower's shadow reaches the finished picture.
+    EXPECT_LT(At(ultra, 94, 40).Sum() * 10, At(ultra, 85, 40).Sum() * 9)
+        << "shadow " << At(ultra, 94, 40) << " sun " << At(ultra, 85, 40);
+}
+
 struct WorldProfile {
     Profile profile;
     const char* name;
-    // Largest difference allowed in a channel.
+    // Largest difference allowed in a channel, at Low to High and at Ultra.
     int tolerance;
+    int ultraTolerance;
     // One profile draws the references; the others are held to them.
     bool writesReference;
 };
@@ -175,10 +244,26 @@ void PrintTo(const WorldProfile& c, std::ostream* out)
     *out << c.name;
 }
 
-std::filesystem::path GoldenPath(Level level)
+std::filesystem::path GoldenPath(const std::string& levelName)
 {
-    const std::string file = std::string("World") + LevelName(level) + ".png";
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / file;
+    return std::filesystem::path(__FILE__).parent_path() / "golden" / ("World" + levelName + ".png");
+}
+
+// Runs the frames; false, with a failure, when they threw. Every program
+// must compile and nothing be skipped: both would print a notice.
+bool DrawsCleanly(const std::string& name, const std::function<void()>& draw)
+{
+    testing::internal::CaptureStdout();
+    try {
+        draw();
+    } catch (const std::exception& error) {
+        testing::internal::GetCapturedStdout();
+        ADD_FAILURE() << name << ": the frame threw: " << error.what();
+        return false;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name << ": every program compiles, nothing is skipped";
+    EXPECT_EQ(metagl::glGetError(), 0u) << name;
+    return true;
 }
 
 class WorldRendererGoldenRealGlTest : public ::testing::TestWithParam<WorldProfile> {};
@@ -193,32 +278,50 @@ TEST_P(WorldRendererGoldenRealGlTest, EachLevelShowsItsEffectsMatchesItsReferenc
     std::map<Level, std::vector<std::uint8_t>> shown;
     for (const Level level : {Level::Low, Level::Medium, Level::High}) {
         const std::string name = std::string("World") + LevelName(level);
-        testing::internal::CaptureStdout();
         std::vector<std::uint8_t> first;
         std::vector<std::uint8_t> second;
-        try {
-            first = world.DrawFrame(level);
-            second = world.DrawFrame(level);
-        } catch (const std::exception& error) {
-            testing::internal::GetCapturedStdout();
-            FAIL() << name << ": the frame threw: " << error.what();
-        }
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name << ": every program compiles, nothing is skipped";
-        EXPECT_EQ(metagl::glGetError(), 0u) << name;
+        if (!DrawsCleanly(name, [&] {
+                first = world.DrawFrame(level);
+                second = world.DrawFrame(level);
+            }))
+            return;
         EXPECT_TRUE(first == second) << name << ": the second frame differs from the first";
         VraTest::ExpectMatchesGolden(
-            GoldenPath(level), name + "." + c.name, kWidth, kHeight, first, c.tolerance, c.writesReference);
+            GoldenPath(LevelName(level)), name + "." + c.name, kWidth, kHeight, first, c.tolerance, c.writesReference);
         shown[level] = std::move(first);
     }
     ExpectTheLevelsShowTheirEffects(shown);
 }
 
+// Ultra keeps a history between frames: the first frame has none to blend
+// with and the jitter moves on each frame, so a fixed number of frames is
+// drawn from a fresh device and the last one is compared.
+TEST_P(WorldRendererGoldenRealGlTest, UltraFrameGoesThroughTheFinishingPassAndMatchesItsReference)
+{
+    constexpr int kFramesDrawn = 3;
+    const WorldProfile& c = GetParam();
+    const std::string name = "WorldUltra";
+    WorldOnMesa world(c.profile);
+    std::vector<std::uint8_t> shown;
+    bool throughUltra = false;
+    if (!DrawsCleanly(name, [&] {
+            for (int i = 0; i < kFramesDrawn; ++i)
+                shown = world.DrawUltraFrame(throughUltra);
+        }))
+        return;
+    ASSERT_TRUE(throughUltra) << name << ": the finishing pass declined the frame";
+    VraTest::ExpectMatchesGolden(GoldenPath("Ultra"), name + "." + c.name, kWidth, kHeight, shown,
+        c.ultraTolerance, c.writesReference);
+    ExpectTheUltraFrameShowsTheScene(shown);
+}
+
 // llvmpipe draws the same bits on every run, so desktop GL must match exactly.
 // The embedded dialect computes at its own precision: a few pixels on shadow
 // edges and smoothed edges move by up to 13 steps, and the rest by one or two.
+// Ultra's temporal resolve blends those edges away: its pixels move by two at most.
 INSTANTIATE_TEST_SUITE_P(Profiles, WorldRendererGoldenRealGlTest,
-    ::testing::Values(WorldProfile{Profile::OpenGL33Core, "OpenGL33Core", 0, true},
-        WorldProfile{Profile::OpenGLES30, "OpenGLES30", 16, false}),
+    ::testing::Values(WorldProfile{Profile::OpenGL33Core, "OpenGL33Core", 0, 0, true},
+        WorldProfile{Profile::OpenGLES30, "OpenGLES30", 16, 4, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
