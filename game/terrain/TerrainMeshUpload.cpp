@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -60,6 +61,21 @@ std::unique_ptr<GpuMeshParts> UploadSplitWhenLarge(GraphicsDevice& device, const
     auto uploaded = std::make_unique<GpuMeshParts>();
     uploaded->push_back(GpuMesh::Upload(device, mesh, layout, GpuMeshOptions{}));
     return uploaded;
+}
+
+void RefillEachPart(GraphicsDevice& device, std::span<const MeshData> pieces, const VertexLayout& layout,
+                    GpuMeshParts& parts)
+{
+    parts.resize(pieces.size());
+    try {
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            parts[i].Reupload(device, pieces[i], layout, GpuMeshOptions{});
+        }
+    } catch (...) {
+        // A half-refilled list would draw parts of two different ticks.
+        parts.clear();
+        throw;
+    }
 }
 
 } // namespace
@@ -121,6 +137,16 @@ void BakeDirectionalLight(MeshData& mesh)
 std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
 {
     return UploadSplitWhenLarge(device, mesh, VertexLayout::PositionNormalTexture());
+}
+
+void RefillLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh, GpuMeshParts& parts)
+{
+    const VertexLayout& layout = VertexLayout::PositionNormalTexture();
+    if (mesh.positions.size() > kTerrainPartVertices) {
+        RefillEachPart(device, SplitMeshData(mesh, kTerrainPartVertices), layout, parts);
+        return;
+    }
+    RefillEachPart(device, std::span<const MeshData>(&mesh, 1), layout, parts);
 }
 
 std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)

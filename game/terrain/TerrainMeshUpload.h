@@ -23,6 +23,11 @@ std::vector<VraEngine::Graphics::MeshData> SplitMeshData(const VraEngine::Graphi
 // Positions, normals and texture coordinates.
 std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                                                          const VraEngine::Graphics::MeshData& mesh);
+// The mesh of UploadLitTexturedMeshParts put into kept parts, whose buffers
+// are refilled rather than made again (for meshes rebuilt every tick); parts
+// are added or dropped as the cut needs. On an error `parts` is left empty.
+void RefillLitTexturedMeshParts(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                                const VraEngine::Graphics::MeshData& mesh, GpuMeshParts& parts);
 // Positions, normals, baked colours and texture coordinates.
 std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(
     Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const VraEngine::Graphics::MeshData& mesh);

@@ -286,9 +286,11 @@ void TerrainRenderer::ApplyAnimDirtyFlags()
     }
     if (animDirty_[Animated] && animBlocks_[Animated].empty()) {
         animatedMesh_.reset();
+        animatedSpare_.reset();
     }
     if (animDirty_[Water] && animBlocks_[Water].empty()) {
         waterMesh_.reset();
+        waterSpare_.reset();
     }
     if (std::any_of(animDirty_.begin(), animDirty_.end(), [](bool dirty) { return dirty; })) {
         animTick_ = -1;

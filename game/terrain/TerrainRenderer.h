@@ -202,6 +202,14 @@ private:
     bool CanPatchModelValue(std::uint16_t value, const TileCoverageTable& coverage) const;
     bool PatchableChange(const Worlds::World& world, const Worlds::World::BlockChange& change,
                          const TileCoverageTable& coverage) const;
+    // Meshes the blocks in the scratch builder; null when nothing is drawn.
+    const VraEngine::Graphics::MeshData* MeshAnimBlocks(const std::vector<TerrainAnimBlock>& blocks,
+                                                        std::int32_t tick) const;
+    // Puts the list's mesh of the tick into `shown`, refilling the buffers
+    // kept there (or in `spare`, where they wait while nothing is drawn).
+    void RefillAnimMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, AnimList list,
+                        std::int32_t tick, std::unique_ptr<GpuMeshParts>& shown,
+                        std::unique_ptr<GpuMeshParts>& spare);
     void UpdateLava(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
     void UpdateBlitz(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
     void UpdateWind(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
@@ -220,6 +228,8 @@ private:
     Microsoft::Xna::Framework::Vector3 blockCentroid_{};
     std::unique_ptr<GpuMeshParts> animatedMesh_;
     std::unique_ptr<GpuMeshParts> waterMesh_;
+    std::unique_ptr<GpuMeshParts> animatedSpare_;
+    std::unique_ptr<GpuMeshParts> waterSpare_;
     std::unordered_map<std::int32_t, std::unique_ptr<GpuMeshParts>> lavaFrames_;
     std::int32_t lavaFrame_ = -1;
     std::unordered_map<std::int32_t, std::unique_ptr<GpuMeshParts>> blitzFrames_;

@@ -22,6 +22,7 @@ using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 using VraEngine::Graphics::BoxFaceStyle;
 using VraEngine::Graphics::BoxFaceStyles;
 using VraEngine::Graphics::MeshBuilder;
+using VraEngine::Graphics::MeshData;
 using VraEngine::Graphics::PlateAxis;
 using VraEngine::Graphics::UvRect;
 
@@ -96,14 +97,35 @@ void TerrainRenderer::Update(GraphicsDevice& device, std::int32_t tick, bool liv
         return;
     }
     if (!animBlocks_[Animated].empty() || animatedMesh_) {
-        animatedMesh_ = RebuildAnimatedRenderer(device, animBlocks_[Animated], tick);
+        RefillAnimMesh(device, Animated, tick, animatedMesh_, animatedSpare_);
     }
     if (!animBlocks_[Water].empty() || waterMesh_) {
-        waterMesh_ = RebuildAnimatedRenderer(device, animBlocks_[Water], tick);
+        RefillAnimMesh(device, Water, tick, waterMesh_, waterSpare_);
     }
     UpdateLava(device, tick);
     UpdateBlitz(device, tick);
     UpdateWind(device, tick);
+}
+
+void TerrainRenderer::RefillAnimMesh(GraphicsDevice& device, AnimList list, std::int32_t tick,
+                                     std::unique_ptr<GpuMeshParts>& shown, std::unique_ptr<GpuMeshParts>& spare)
+{
+    const MeshData* mesh = MeshAnimBlocks(animBlocks_[list], tick);
+    if (mesh == nullptr) {
+        if (shown) {
+            spare = std::move(shown);
+        }
+        return;
+    }
+    if (!shown) {
+        shown = spare ? std::move(spare) : std::make_unique<GpuMeshParts>();
+    }
+    try {
+        RefillLitTexturedMeshParts(device, *mesh, *shown);
+    } catch (...) {
+        shown.reset();
+        throw;
+    }
 }
 
 void TerrainRenderer::UpdateLava(GraphicsDevice& device, std::int32_t tick)
@@ -146,10 +168,16 @@ void TerrainRenderer::UpdateWind(GraphicsDevice& device, std::int32_t tick)
     }
 }
 
-// Shaped cells come first, then the cubes, in one reused builder.
 std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsDevice& device,
                                                                        const std::vector<TerrainAnimBlock>& blocks,
                                                                        std::int32_t tick) const
+{
+    const MeshData* mesh = MeshAnimBlocks(blocks, tick);
+    return mesh == nullptr ? nullptr : UploadLitTexturedMeshParts(device, *mesh);
+}
+
+// Shaped cells come first, then the cubes, in one reused builder.
+const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlock>& blocks, std::int32_t tick) const
 {
     const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
     MeshBuilder& builder = animScratch_;
@@ -193,10 +221,7 @@ std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsD
     for (const AnimCube& cube : animCubes_) {
         AddAnimatedCube(builder, *cube.block, cube.water, cube.uv);
     }
-    if (builder.Mesh().indices.empty()) {
-        return nullptr;
-    }
-    return UploadLitTexturedMeshParts(device, builder.Mesh());
+    return builder.Mesh().indices.empty() ? nullptr : &builder.Mesh();
 }
 
 std::unique_ptr<GpuMeshParts> TerrainRenderer::BuildWindFrame(GraphicsDevice& device, std::int32_t frame) const

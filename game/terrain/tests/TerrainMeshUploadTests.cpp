@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -119,7 +121,55 @@ TEST(TerrainDirectionalLight, WithoutNormalsTheNewColoursStayTransparentBlack)
     EXPECT_EQ(mesh.colors[1], Color(0u));
 }
 
-class TerrainUploadTest : public VraTest::DrawFixture {};
+class TerrainUploadTest : public VraTest::DrawFixture {
+protected:
+    // The vertex and index bytes a part draws, whatever its buffers' size.
+    std::vector<std::uint8_t> DrawnBytes(const VraEngine::Graphics::GpuMesh& part)
+    {
+        EXPECT_TRUE(part.Draw(*device));
+        const auto& draw = LastDraw();
+        const auto vertexEnd = static_cast<std::size_t>(part.VertexCount()) * draw.vertexStride;
+        const std::size_t indexWidth =
+            part.GetIndexElementSize() == Microsoft::Xna::Framework::Graphics::IndexElementSize::SixteenBits ? 2 : 4;
+        const auto indexEnd = static_cast<std::size_t>(part.PrimitiveCount()) * 3 * indexWidth;
+        EXPECT_GE(draw.vertexBytes.size(), vertexEnd);
+        EXPECT_GE(draw.indexBytes.size(), indexEnd);
+        std::vector<std::uint8_t> bytes(draw.vertexBytes.begin(),
+                                        draw.vertexBytes.begin() + static_cast<std::ptrdiff_t>(vertexEnd));
+        bytes.insert(bytes.end(), draw.indexBytes.begin(),
+                     draw.indexBytes.begin() + static_cast<std::ptrdiff_t>(indexEnd));
+        return bytes;
+    }
+
+    void ExpectDrawsAsUploaded(const GpuMeshParts& refilled, const MeshData& mesh, const char* label)
+    {
+        const auto uploaded = UploadLitTexturedMeshParts(*device, mesh);
+        ASSERT_EQ(refilled.size(), uploaded->size()) << label;
+        for (std::size_t i = 0; i < refilled.size(); ++i) {
+            EXPECT_EQ(refilled[i].VertexCount(), (*uploaded)[i].VertexCount()) << label;
+            EXPECT_EQ(refilled[i].PrimitiveCount(), (*uploaded)[i].PrimitiveCount()) << label;
+            EXPECT_EQ(refilled[i].GetIndexElementSize(), (*uploaded)[i].GetIndexElementSize()) << label;
+            EXPECT_TRUE(DrawnBytes(refilled[i]) == DrawnBytes((*uploaded)[i])) << label << " part " << i;
+        }
+    }
+};
+
+// Exactly `vertices` vertices in separate triangles (the last one repeats
+// its final vertex when the count is not a multiple of three).
+MeshData LitTriangles(std::uint32_t vertices)
+{
+    MeshData mesh;
+    mesh.positions.reserve(vertices);
+    for (std::uint32_t i = 0; i < vertices; ++i) {
+        mesh.positions.emplace_back(static_cast<float>(i), 1.0f, 2.0f);
+    }
+    mesh.normals.assign(vertices, Vector3(0, 1, 0));
+    mesh.texCoords0.assign(vertices, Vector2(0.5f, 0.25f));
+    for (std::uint32_t i = 0; i < vertices; i += 3) {
+        mesh.indices.insert(mesh.indices.end(), {i, std::min(i + 1, vertices - 1), std::min(i + 2, vertices - 1)});
+    }
+    return mesh;
+}
 
 TEST_F(TerrainUploadTest, EachFunctionWritesItsLayout)
 {
@@ -178,6 +228,46 @@ TEST_F(TerrainUploadTest, MeshesAboveThePartLimitAreSplit)
         EXPECT_LE(part.VertexCount(), static_cast<int>(limit));
     }
     EXPECT_EQ(parts->back().VertexCount(), 3);
+}
+
+// A refilled list must draw what a fresh upload draws while its meshes
+// shrink, grow past the part limit and come back to one part.
+TEST_F(TerrainUploadTest, RefilledPartsDrawAsAFreshUploadAcrossPartCounts)
+{
+    const auto limit = static_cast<std::uint32_t>(kTerrainPartVertices);
+    GpuMeshParts parts;
+    struct Step {
+        std::uint32_t vertices;
+        std::size_t parts;
+        const char* label;
+    };
+    const Step steps[] = {
+        {300, 1, "first fill"},
+        {90, 1, "smaller, kept buffers"},
+        {70000, 1, "32-bit indices"},
+        {limit + 4, 2, "split in two"},
+        {60, 1, "back to one part"},
+    };
+    for (const Step& step : steps) {
+        const MeshData mesh = LitTriangles(step.vertices);
+        const auto* keptBuffer = parts.empty() ? nullptr : parts.front().GetVertexBuffer();
+        RefillLitTexturedMeshParts(*device, mesh, parts);
+        ASSERT_EQ(parts.size(), step.parts) << step.label;
+        ExpectDrawsAsUploaded(parts, mesh, step.label);
+        if (step.vertices == 90 || step.vertices == 60) {
+            EXPECT_EQ(parts.front().GetVertexBuffer(), keptBuffer) << step.label << ": a mesh that fits reuses it";
+        }
+    }
+}
+
+TEST_F(TerrainUploadTest, AFailedRefillLeavesNoPartsBehind)
+{
+    GpuMeshParts parts;
+    RefillLitTexturedMeshParts(*device, LitTriangles(30), parts);
+    MeshData noNormals = LitTriangles(30);
+    noNormals.normals.clear();
+    EXPECT_ANY_THROW(RefillLitTexturedMeshParts(*device, noNormals, parts));
+    EXPECT_TRUE(parts.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/terrain/TerrainRenderer.h"
 
+#include "engine/GpuMemoryStatistics.h"
 #include "framework/graphics/tests/DrawTestSupport.h"
 #include "game/terrain/tests/MixedTerrain.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +21,7 @@ namespace {
 using namespace OmbrixDravlin;
 using namespace OmbrixDravlin::Game;
 using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::IndexElementSize;
 
 constexpr std::uint16_t kAnimStone = 1;
 constexpr std::uint16_t kAnimWater = 96;
@@ -62,6 +65,17 @@ protected:
         return positions;
     }
 
+    // Which buffer the first part draws from and how often it was filled:
+    // changes exactly when the list is meshed and uploaded again.
+    std::pair<const void*, int> UploadStamp(const GpuMeshParts* parts)
+    {
+        if (parts == nullptr || parts->empty() || !parts->front().Draw(*device)) {
+            return {nullptr, 0};
+        }
+        const auto* vertices = dynamic_cast<const VRA::Testing::RecordingVertexBufferRenderer*>(LastDraw().vertices);
+        return {vertices, vertices == nullptr ? 0 : vertices->uploads()};
+    }
+
     std::unique_ptr<Worlds::World> world = std::make_unique<Worlds::World>(1);
     TileAtlas atlas;
     TileCoverageTable coverage = TileCoverageTable(441, kCoverageOpaque);
@@ -97,16 +111,19 @@ TEST_F(TerrainAnimationTest, TheSameTickTwiceRebuildsNothing)
     Set(4, 2, 2, kAnimWater);
     const auto renderer = Build();
     renderer->Update(*device, 5, true);
-    const GpuMeshParts* animated = renderer->AnimatedMesh();
-    const GpuMeshParts* water = renderer->WaterMesh();
+    const auto animated = UploadStamp(renderer->AnimatedMesh());
+    const auto water = UploadStamp(renderer->WaterMesh());
+    ASSERT_NE(animated.first, nullptr);
     const std::int32_t vertices = renderer->VertexCount();
     renderer->Update(*device, 5, true);
-    EXPECT_EQ(renderer->AnimatedMesh(), animated);
-    EXPECT_EQ(renderer->WaterMesh(), water);
+    EXPECT_EQ(UploadStamp(renderer->AnimatedMesh()), animated);
+    EXPECT_EQ(UploadStamp(renderer->WaterMesh()), water);
     EXPECT_EQ(renderer->VertexCount(), vertices);
 
     renderer->Update(*device, 6, true);
-    EXPECT_NE(renderer->AnimatedMesh(), animated) << "a new tick meshes the animated list again";
+    EXPECT_NE(UploadStamp(renderer->AnimatedMesh()), animated) << "a new tick meshes the animated list again";
+    EXPECT_NE(UploadStamp(renderer->WaterMesh()), water);
+    EXPECT_EQ(renderer->VertexCount(), vertices);
 }
 
 TEST_F(TerrainAnimationTest, LiveFlagChangeAtTickMinusOneOnlyMarksTheMeshesStale)
@@ -114,16 +131,17 @@ TEST_F(TerrainAnimationTest, LiveFlagChangeAtTickMinusOneOnlyMarksTheMeshesStale
     Set(2, 2, 2, kAnimCycling);
     const auto renderer = Build();
     renderer->Update(*device, 5, true);
-    const GpuMeshParts* animated = renderer->AnimatedMesh();
+    const auto animated = UploadStamp(renderer->AnimatedMesh());
+    ASSERT_NE(animated.first, nullptr);
     renderer->Update(*device, -1, false);
     EXPECT_FALSE(renderer->AnimFlag());
     EXPECT_EQ(renderer->AnimTick(), -1);
-    EXPECT_EQ(renderer->AnimatedMesh(), animated);
+    EXPECT_EQ(UploadStamp(renderer->AnimatedMesh()), animated);
 
     renderer->Update(*device, 5, true);
     EXPECT_TRUE(renderer->AnimFlag());
     EXPECT_EQ(renderer->AnimTick(), 5);
-    EXPECT_NE(renderer->AnimatedMesh(), animated) << "a flag change at the same tick re-meshes";
+    EXPECT_NE(UploadStamp(renderer->AnimatedMesh()), animated) << "a flag change at the same tick re-meshes";
 }
 
 TEST_F(TerrainAnimationTest, LavaFramesAreBuiltOncePerFrameKey)
@@ -242,6 +260,33 @@ TEST_F(TerrainAnimationTest, AnimatedModelTypesLeaveTheAnimatedMesh)
     EXPECT_EQ(renderer->AnimatedMesh(), nullptr);
 }
 
+TEST_F(TerrainAnimationTest, ABlankTickKeepsTheBuffersForTheNextAndAnEmptiedListFreesThem)
+{
+    Set(2, 2, 2, kAnimCycling);
+    const std::int64_t before = VraEngine::Graphics::CurrentGpuMemory().meshes;
+    const auto renderer = Build();
+    const std::int64_t built = VraEngine::Graphics::CurrentGpuMemory().meshes;
+    ASSERT_EQ(built, before + 1);
+
+    renderer->SetAnimatedModelTypes({kAnimCycling});
+    renderer->Update(*device, 1, true);
+    EXPECT_EQ(renderer->AnimatedMesh(), nullptr);
+    EXPECT_EQ(renderer->VertexCount(), 0);
+
+    renderer->SetAnimatedModelTypes({});
+    renderer->Update(*device, 2, true);
+    ASSERT_NE(renderer->AnimatedMesh(), nullptr);
+    EXPECT_EQ(AnimVertexTotal(renderer->AnimatedMesh()), 24);
+    EXPECT_EQ(DrawnPositions(*renderer->AnimatedMesh()).size(), 24u);
+    EXPECT_EQ(VraEngine::Graphics::CurrentGpuMemory().meshes, built) << "the kept mesh is refilled";
+
+    renderer->SetAnimatedModelTypes({kAnimCycling});
+    renderer->Update(*device, 3, true);
+    Set(2, 2, 2, 0);
+    renderer->RebuildChunks(*device, *world, coverage, {0});
+    EXPECT_EQ(VraEngine::Graphics::CurrentGpuMemory().meshes, before) << "kept buffers of an empty list are freed";
+}
+
 TEST_F(TerrainAnimationTest, AListEmptiedByARebuildDropsItsMeshes)
 {
     Set(2, 2, 2, kAnimCycling);
@@ -303,15 +348,23 @@ TEST_F(TerrainAnimationTest, MixedWorldTicksUploadTheSameBytes)
         if (parts == nullptr) {
             return;
         }
+        // Only the drawn ranges: kept buffers may be larger than what they hold.
         for (const auto& part : *parts) {
             ASSERT_TRUE(part.Draw(*device));
             hash.AddRaw(part.VertexCount());
             hash.AddRaw(part.PrimitiveCount());
-            for (const std::uint8_t byte : LastDraw().vertexBytes) {
-                hash.AddByte(byte);
+            const auto& vertexBytes = LastDraw().vertexBytes;
+            const std::size_t stride = LastDraw().vertexStride;
+            const std::size_t indexWidth = part.GetIndexElementSize() == IndexElementSize::SixteenBits ? 2 : 4;
+            ASSERT_GE(vertexBytes.size(), (part.BaseVertex() + part.VertexCount()) * stride);
+            ASSERT_GE(LastDraw().indexBytes.size(), (part.StartIndex() + part.PrimitiveCount() * 3) * indexWidth);
+            for (std::size_t at = part.BaseVertex() * stride; at < (part.BaseVertex() + part.VertexCount()) * stride;
+                 ++at) {
+                hash.AddByte(vertexBytes[at]);
             }
-            for (const std::uint8_t byte : LastDraw().indexBytes) {
-                hash.AddByte(byte);
+            for (std::size_t at = part.StartIndex() * indexWidth;
+                 at < (part.StartIndex() + part.PrimitiveCount() * 3) * indexWidth; ++at) {
+                hash.AddByte(LastDraw().indexBytes[at]);
             }
         }
     };
