@@ -29,7 +29,21 @@ public:
 
     enum class Level { Low, Medium, High };
 
+    // How much the scene holds; the defaults make the small scene of the
+    // reference pictures. Larger counts scatter more of each kind over the
+    // floor in front of the camera.
+    struct Contents {
+        // Ten blocks each way per chunk; the floor covers the whole world.
+        std::uint8_t chunksPerAxis = 3;
+        int models = 3;
+        // Signs and loose billboards together.
+        int billboards = 3;
+        // At least this many particles: the fountain's, then still sparks.
+        int particles = 0;
+    };
+
     GeneratedScene(GraphicsDevice& device, int width, int height);
+    GeneratedScene(GraphicsDevice& device, int width, int height, const Contents& contents);
     GeneratedScene(const GeneratedScene&) = delete;
     GeneratedScene& operator=(const GeneratedScene&) = delete;
     ~GeneratedScene();
@@ -49,9 +63,11 @@ private:
     void BuildEffects(GraphicsDevice& device);
     void BuildModels(GraphicsDevice& device);
     void BuildFrame();
+    void Scatter();
 
     int width_;
     int height_;
+    Contents contents_;
     OmbrixDravlin::Game::TileAtlas atlas_;
     OmbrixDravlin::Game::TileCoverageTable coverage_;
     std::unique_ptr<OmbrixDravlin::Worlds::World> world_;
