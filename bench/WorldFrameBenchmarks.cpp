@@ -3,12 +3,7 @@
 // 800 x 480, drawn in the game's order at each effects level. Run with
 // LP_NUM_THREADS=2 for the rasterizer threads the figures in README.md assume.
 
-#include "framework/graphics/BlendState.h"
-#include "framework/graphics/DepthFormat.h"
-#include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/PresentationParameters.h"
-#include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/ResourceCreatedEventArgs.h"
 #include "framework/math/Color.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
@@ -29,15 +24,9 @@ namespace {
 
 using GameRenderTest::GeneratedScene;
 using Microsoft::Xna::Framework::Color;
-using Microsoft::Xna::Framework::Graphics::BlendState;
-using Microsoft::Xna::Framework::Graphics::DepthFormat;
-using Microsoft::Xna::Framework::Graphics::DepthStencilState;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
-using Microsoft::Xna::Framework::Graphics::PresentationParameters;
-using Microsoft::Xna::Framework::Graphics::RasterizerState;
 using Microsoft::Xna::Framework::Graphics::ResourceCreatedEventArgs;
 using OmbrixDravlin::Game::PostProcess;
-using OmbrixDravlin::Game::SceneFrame;
 using OmbrixDravlin::Game::WorldRenderer;
 using Level = GeneratedScene::Level;
 
@@ -50,19 +39,11 @@ constexpr int kWarmUpFrames = 6;
 const Color kClearColour(0, 35, 98);
 const GeneratedScene::Contents kContents{10, 50, 200, 500};
 
-GraphicsDevice& WithDepthBuffer(GraphicsDevice& device)
-{
-    PresentationParameters parameters = device.getPresentationParametersProperty();
-    parameters.setDepthStencilFormatProperty(DepthFormat::Depth24);
-    device.Reset(parameters);
-    return device;
-}
-
 // The device, the scene and the renderer with its screen pass, kept between
 // frames as the game keeps them.
 class WorldFrames {
 public:
-    WorldFrames() : scene_(WithDepthBuffer(headless_.Device()), kWidth, kHeight, kContents)
+    WorldFrames() : scene_(GeneratedScene::WithDepthBuffer(headless_.Device()), kWidth, kHeight, kContents)
     {
         headless_.Device().ResourceCreated += [this](System::Object*, const ResourceCreatedEventArgs&) {
             ++resourcesCreated_;
@@ -73,19 +54,7 @@ public:
     void Draw(Level level)
     {
         GraphicsDevice& device = headless_.Device();
-        const SceneFrame frame = scene_.Frame(level);
-        if (frame.shadowsOn)
-            renderer_.RenderShadowMap(device, frame, scene_.Assets());
-        const bool throughPost = (frame.postProcessOn || frame.glowOn) && post_.Begin(device, kClearColour, 0, 0);
-        if (!throughPost)
-            device.Clear(kClearColour);
-        device.setBlendStateProperty(BlendState::Opaque);
-        device.setDepthStencilStateProperty(DepthStencilState::Default);
-        device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
-        renderer_.Draw(device, frame, scene_.Assets(), {});
-        if (throughPost)
-            post_.End(device, frame.glowOn);
-        renderer_.DrawAids(device, frame, scene_.Assets());
+        scene_.Draw(device, renderer_, post_, level, kClearColour);
         device.Present();
         metagl::glFinish();
     }

@@ -3,16 +3,23 @@
 #include "engine/UvRect.h"
 #include "engine/VertexLayout.h"
 #include "framework/graphics/AnimationClipEXT.h"
+#include "framework/graphics/BlendState.h"
 #include "framework/graphics/BufferUsage.h"
+#include "framework/graphics/DepthFormat.h"
+#include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/ModelMeshPart.h"
+#include "framework/graphics/PresentationParameters.h"
+#include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionNormalTextureSkinned.h"
 #include "framework/math/Color.h"
 #include "framework/math/Matrix.h"
 #include "game/render/EffectParticles.h"
 #include "game/render/ParticleKind.h"
+#include "game/render/PostProcess.h"
+#include "game/render/WorldRenderer.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 #include "game/worlds/WorldCells.h"
 #include "runtime/TimeSpan.h"
@@ -469,6 +476,33 @@ SceneFrame GeneratedScene::Frame(Level level) const
     if (!frame.pointLightsOn)
         frame.pointLights.clear();
     return frame;
+}
+
+GraphicsDevice& GeneratedScene::WithDepthBuffer(GraphicsDevice& device)
+{
+    auto parameters = device.getPresentationParametersProperty();
+    parameters.setDepthStencilFormatProperty(Microsoft::Xna::Framework::Graphics::DepthFormat::Depth24);
+    device.Reset(parameters);
+    return device;
+}
+
+void GeneratedScene::Draw(
+    GraphicsDevice& device, WorldRenderer& renderer, PostProcess& post, Level level, const Color& clear) const
+{
+    using namespace Microsoft::Xna::Framework::Graphics;
+    const SceneFrame frame = Frame(level);
+    if (frame.shadowsOn)
+        renderer.RenderShadowMap(device, frame, assets_);
+    const bool throughPost = (frame.postProcessOn || frame.glowOn) && post.Begin(device, clear, 0, 0);
+    if (!throughPost)
+        device.Clear(clear);
+    device.setBlendStateProperty(BlendState::Opaque);
+    device.setDepthStencilStateProperty(DepthStencilState::Default);
+    device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+    renderer.Draw(device, frame, assets_, {});
+    if (throughPost)
+        post.End(device, frame.glowOn);
+    renderer.DrawAids(device, frame, assets_);
 }
 
 } // namespace GameRenderTest

@@ -4,6 +4,7 @@
 #include "framework/graphics/SkinnedEffect.h"
 #include "framework/graphics/SkinnedModelEXT.h"
 #include "framework/graphics/Texture2D.h"
+#include "framework/math/Color.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/WorldRenderAssets.h"
 #include "game/terrain/TerrainRenderer.h"
@@ -15,6 +16,11 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace OmbrixDravlin::Game {
+class PostProcess;
+class WorldRenderer;
+} // namespace OmbrixDravlin::Game
 
 namespace GameRenderTest {
 
@@ -48,8 +54,15 @@ public:
     GeneratedScene& operator=(const GeneratedScene&) = delete;
     ~GeneratedScene();
 
+    // The game's back buffer has a depth buffer; the bare headless device's has none.
+    static GraphicsDevice& WithDepthBuffer(GraphicsDevice& device);
+
     // The frame at an effects level, with the switches the game sets for it.
     OmbrixDravlin::Game::SceneFrame Frame(Level level) const;
+    // That frame drawn in the game's order: the shadow map, the screen pass
+    // around the world, the aids. Nothing is presented.
+    void Draw(GraphicsDevice& device, OmbrixDravlin::Game::WorldRenderer& renderer,
+        OmbrixDravlin::Game::PostProcess& post, Level level, const Microsoft::Xna::Framework::Color& clear) const;
     const OmbrixDravlin::Game::WorldRenderAssets& Assets() const { return assets_; }
     OmbrixDravlin::Game::TerrainRenderer& Terrain() { return *terrain_; }
 
