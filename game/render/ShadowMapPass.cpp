@@ -23,8 +23,7 @@
 #include "runtime/TimeSpan.h"
 
 #include <cmath>
-#include <optional>
-#include <utility>
+#include <cstddef>
 
 namespace OmbrixDravlin::Game {
 
@@ -41,14 +40,9 @@ using VraEngine::Graphics::GpuMesh;
 using VraEngine::Graphics::MeshBuilder;
 using VraEngine::Graphics::VertexLayout;
 
-// What casts into both cascades, uploaded once per frame.
-struct ShadowCasters {
-    bool terrain = false;
-    GpuMesh cubes;
-    std::vector<std::pair<Texture2D*, GpuMesh>> sprites;
-};
+using Casters = ShadowMapPass::Casters;
 
-void AddSpriteCasters(ShadowCasters& casters, GraphicsDevice& device, const BasicEffect* effect,
+void AddSpriteCasters(Casters& casters, GraphicsDevice& device, const BasicEffect* effect,
     const std::vector<SceneQuad>& quads, const Vector3& axis)
 {
     Texture2D* texture = effect != nullptr ? effect->getTextureProperty() : nullptr;
@@ -59,12 +53,16 @@ void AddSpriteCasters(ShadowCasters& casters, GraphicsDevice& device, const Basi
     for (const SceneQuad& quad : quads)
         builder.AddBillboard(quad.position, quad.size, axis, Vector3(0.0f, 1.0f, 0.0f), quad.uv, Vector2(0.5f, 0.5f),
             0.0f);
-    casters.sprites.emplace_back(texture, UploadSceneMesh(device, builder.Mesh(), layout));
+    const std::size_t slot = casters.spriteTextures.size();
+    if (casters.sprites.size() <= slot)
+        casters.sprites.resize(slot + 1);
+    UploadSceneMesh(device, casters.sprites[slot], builder.Mesh(), layout);
+    casters.spriteTextures.push_back(texture);
 }
 
-ShadowCasters CastersOf(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
+void RefillCasters(Casters& casters, GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets)
 {
-    ShadowCasters casters;
+    casters.spriteTextures.clear();
     const Vector3 axis = ShadowMapPass::SpriteAxis(SceneShaders::SunDirection());
     for (const SceneBillboardBatch& batch : frame.billboardBatches)
         AddSpriteCasters(casters, device, SheetEffect(batch.sheet, assets), batch.quads, axis);
@@ -76,13 +74,12 @@ ShadowCasters CastersOf(GraphicsDevice& device, const SceneFrame& frame, const W
         MeshBuilder builder(layout.Attributes());
         for (const SceneCube& cube : frame.cubes)
             builder.AddBox(cube.centre - cube.size * 0.5f, cube.centre + cube.size * 0.5f, cube.faces);
-        casters.cubes = UploadSceneMesh(device, builder.Mesh(), layout);
+        UploadSceneMesh(device, casters.cubes, builder.Mesh(), layout);
     }
-    return casters;
 }
 
 void DrawTerrainCasters(
-    GraphicsDevice& device, const WorldRenderAssets& assets, SceneShaders& shaders, const ShadowCasters& casters)
+    GraphicsDevice& device, const WorldRenderAssets& assets, SceneShaders& shaders, const Casters& casters)
 {
     ShaderEffect& solid = *shaders.ShadowSolid();
     ShaderEffect& cutout = *shaders.ShadowCutout();
@@ -120,27 +117,29 @@ void DrawModelCaster(GraphicsDevice& device, const SceneFrame& frame, SceneShade
     }
 }
 
-// False when the cascade's map could not be opened. The casters are uploaded
+// False when the cascade's map could not be opened. The casters are refilled
 // once the first map is open, and serve both cascades.
 bool DrawCascade(GraphicsDevice& device, const SceneFrame& frame, const WorldRenderAssets& assets,
-    SceneShaders& shaders, std::vector<Matrix>& bones, std::optional<ShadowCasters>& casters, int cascade)
+    SceneShaders& shaders, std::vector<Matrix>& bones, Casters& casters, bool& castersFilled, int cascade)
 {
     using namespace Microsoft::Xna::Framework::Graphics;
     shaders.BeginShadowPass(device, frame, cascade);
     if (!shaders.InShadowPass())
         return false;
-    if (!casters)
-        casters = CastersOf(device, frame, assets);
+    if (!castersFilled) {
+        RefillCasters(casters, device, frame, assets);
+        castersFilled = true;
+    }
     device.setBlendStateProperty(BlendState::Opaque);
     device.setDepthStencilStateProperty(DepthStencilState::Default);
     // Both faces of every caster write depth.
     device.setRasterizerStateProperty(RasterizerState::CullNone);
-    if (casters->terrain)
-        DrawTerrainCasters(device, assets, shaders, *casters);
+    if (casters.terrain)
+        DrawTerrainCasters(device, assets, shaders, casters);
     ShaderEffect& cutout = *shaders.ShadowCutout();
-    for (const auto& [texture, mesh] : casters->sprites) {
-        cutout.SetTexture(0, *texture);
-        mesh.Draw(device, cutout);
+    for (std::size_t i = 0; i < casters.spriteTextures.size(); ++i) {
+        cutout.SetTexture(0, *casters.spriteTextures[i]);
+        casters.sprites[i].Draw(device, cutout);
     }
     if (assets.modelEffect == nullptr)
         return true;
@@ -175,9 +174,9 @@ void ShadowMapPass::Render(GraphicsDevice& device, const SceneFrame& frame, cons
         if (n % 3 != 0)
             drawFar = !shaders.ShadowMapsValid();
     }
-    std::optional<ShadowCasters> casters;
+    bool castersFilled = false;
     for (int cascade = 0; cascade < (drawFar ? 2 : 1); ++cascade) {
-        if (!DrawCascade(device, frame, assets, shaders, bones, casters, cascade))
+        if (!DrawCascade(device, frame, assets, shaders, bones, casters_, castersFilled, cascade))
             break;
     }
     shaders.EndShadowPass(device);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/GpuMesh.h"
 #include "framework/math/Matrix.h"
 #include "framework/math/Vector3.h"
 
@@ -8,7 +9,8 @@
 
 namespace Microsoft::Xna::Framework::Graphics {
 class GraphicsDevice;
-}
+class Texture2D;
+} // namespace Microsoft::Xna::Framework::Graphics
 
 namespace OmbrixDravlin::Game {
 
@@ -36,8 +38,19 @@ public:
     // Horizontal and at right angles to the sunlight; (1, 0, 0) under a sun straight overhead.
     static Microsoft::Xna::Framework::Vector3 SpriteAxis(const Microsoft::Xna::Framework::Vector3& sun);
 
+    // What casts into both cascades. Kept from frame to frame so that a
+    // steady frame refills the buffers instead of making new ones.
+    struct Casters {
+        bool terrain = false;
+        VraEngine::Graphics::GpuMesh cubes;
+        // sprites[i] is drawn with spriteTextures[i]; meshes past the textures' count are spare.
+        std::vector<VraEngine::Graphics::GpuMesh> sprites;
+        std::vector<Microsoft::Xna::Framework::Graphics::Texture2D*> spriteTextures;
+    };
+
 private:
     std::uint32_t shadowFrameCounter_ = 0;
+    Casters casters_;
 };
 
 } // namespace OmbrixDravlin::Game

@@ -101,11 +101,28 @@ protected:
     {
         renderer().draws.clear();
         world.Draw(*device, frame, assets, [](auto&) {});
+        return SeenDraws();
+    }
+
+    // The shadow map, then the frame, as the game draws at High.
+    std::vector<SeenDraw> DrawShadowedFrame(WorldRenderer& world)
+    {
+        renderer().draws.clear();
+        world.RenderShadowMap(*device, frame, assets);
+        shadowDraws = renderer().draws.size();
+        world.Draw(*device, frame, assets, [](auto&) {});
+        return SeenDraws();
+    }
+
+    std::vector<SeenDraw> SeenDraws()
+    {
         std::vector<SeenDraw> seen;
         for (const auto& draw : renderer().draws)
             seen.push_back(Seen(draw));
         return seen;
     }
+
+    std::size_t shadowDraws = 0;
 
     // Every mesh here has 16-bit indices and a base vertex of 0.
     static SeenDraw Seen(const VRA::Testing::RecordedDraw& draw)
@@ -169,6 +186,38 @@ TEST_F(WorldRendererSteadyFrameTest, AfterALargerFrameASmallerOneReusesTheBuffer
     WorldRenderer freshLarge;
     const std::vector<SeenDraw> large = DrawFrame(freshLarge);
     ExpectSameDraws(DrawFrame(kept), large);
+}
+
+TEST_F(WorldRendererSteadyFrameTest, ASteadyShadowedFrameMakesNoBuffersAndCastsAsBefore)
+{
+    Fill(frame, 3);
+    frame.shadowsOn = true;
+    // Sprites cast only with their sheet's texture.
+    Texture2D sheetTexture(*device, 2, 2);
+    for (auto& sheet : sheets)
+        sheet->setTextureProperty(&sheetTexture);
+    WorldRenderer kept;
+    // Both cascades on the first shadow frame, the near one alone on the next two.
+    const std::vector<SeenDraw> first = DrawShadowedFrame(kept);
+    const std::size_t bothCascades = shadowDraws;
+    ASSERT_GE(bothCascades, 6u) << "cubes and three sprite batches, in two cascades";
+
+    const int before = BuffersCreated();
+    DrawShadowedFrame(kept);
+    EXPECT_EQ(shadowDraws, bothCascades / 2);
+    DrawShadowedFrame(kept);
+    const std::vector<SeenDraw> fourth = DrawShadowedFrame(kept);
+    EXPECT_EQ(shadowDraws, bothCascades);
+    EXPECT_EQ(BuffersCreated(), before);
+    ExpectSameDraws(fourth, first);
+
+    // Fewer sprite batches leave spare meshes that are not drawn.
+    frame.billboardBatches.pop_back();
+    WorldRenderer fresh;
+    const std::vector<SeenDraw> expected = DrawShadowedFrame(fresh);
+    DrawShadowedFrame(kept);
+    DrawShadowedFrame(kept);
+    ExpectSameDraws(DrawShadowedFrame(kept), expected);
 }
 
 } // namespace

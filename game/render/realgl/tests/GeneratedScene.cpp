@@ -3,17 +3,24 @@
 #include "engine/UvRect.h"
 #include "engine/VertexLayout.h"
 #include "framework/graphics/AnimationClipEXT.h"
+#include "framework/graphics/BlendState.h"
 #include "framework/graphics/BufferUsage.h"
+#include "framework/graphics/DepthFormat.h"
+#include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/DirectionalLight.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/ModelMeshPart.h"
 #include "framework/graphics/SurfaceFormat.h"
+#include "framework/graphics/PresentationParameters.h"
+#include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionNormalTextureSkinned.h"
 #include "framework/math/Color.h"
 #include "framework/math/Matrix.h"
 #include "game/render/EffectParticles.h"
 #include "game/render/ParticleKind.h"
+#include "game/render/PostProcess.h"
+#include "game/render/WorldRenderer.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 #include "game/worlds/WorldCells.h"
 #include "runtime/TimeSpan.h"
@@ -22,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace GameRenderTest {
 
@@ -253,6 +261,24 @@ Vector3 Place(float x, float y, float z)
         z - static_cast<float>(OmbrixDravlin::Worlds::WorldCells::kGridOffset));
 }
 
+// Seeded so that every run scatters the same things; the standard
+// distributions differ between libraries.
+class Scattering {
+public:
+    explicit Scattering(std::uint64_t seed) : state_(seed) {}
+
+    // In [low, high).
+    float Between(float low, float high)
+    {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const auto unit = static_cast<float>(state_ >> 40) / static_cast<float>(1ULL << 24);
+        return low + (high - low) * unit;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
 SceneQuad Facing(const Vector3& position, const Vector2& size, const Matrix& camera)
 {
     SceneQuad quad;
@@ -267,13 +293,19 @@ SceneQuad Facing(const Vector3& position, const Vector2& size, const Matrix& cam
 } // namespace
 
 GeneratedScene::GeneratedScene(GraphicsDevice& device, int width, int height)
-    : width_(width), height_(height), coverage_(441, kCoverageOpaque)
+    : GeneratedScene(device, width, height, Contents{})
+{
+}
+
+GeneratedScene::GeneratedScene(GraphicsDevice& device, int width, int height, const Contents& contents)
+    : width_(width), height_(height), contents_(contents), coverage_(441, kCoverageOpaque)
 {
     BuildTerrain(device);
     BuildEffects(device);
     BuildModels(device);
     BuildFrame();
     BuildUltraAssets(device);
+    Scatter();
 }
 
 GeneratedScene::~GeneratedScene() = default;
@@ -283,7 +315,7 @@ GeneratedScene::~GeneratedScene() = default;
 void GeneratedScene::BuildTerrain(GraphicsDevice& device)
 {
     coverage_[kGlass] = kCoverageTransparent;
-    world_ = std::make_unique<OmbrixDravlin::Worlds::World>(3);
+    world_ = std::make_unique<OmbrixDravlin::Worlds::World>(contents_.chunksPerAxis);
     OmbrixDravlin::Worlds::World& world = *world_;
     const int n = world.blocksPerAxis();
     Fill(world, 0, 0, 0, n - 1, kGround - 1, n - 1, kStone);
@@ -398,6 +430,46 @@ void GeneratedScene::BuildFrame()
     frame.pointLights.push_back(ScenePointLight{Place(24.0f, top + 1.5f, 19.5f), Vector3(1.0f, 0.5f, 0.15f), 8.0f});
 }
 
+// The extra things of a larger scene, over the floor from the world's left
+// edge to its right and from its far edge to the camera.
+void GeneratedScene::Scatter()
+{
+    SceneFrame& frame = base_;
+    Scattering at(0x5eed);
+    const float n = static_cast<float>(world_->blocksPerAxis());
+    const float nearEdge = std::min(n, 38.0f) - 1.0f;
+    const float top = static_cast<float>(kGround) + 0.5f;
+    const auto onFloor = [&](float height) {
+        return Place(at.Between(1.0f, n - 1.0f), top + height, at.Between(1.0f, nearEdge));
+    };
+
+    while (static_cast<int>(frame.models.size()) < contents_.models) {
+        const std::size_t kind = frame.models.size() % models_.size();
+        const float height = kind == 0 ? 2.0f : 1.2f;
+        const Vector3 feet = onFloor(0.0f);
+        frame.models.push_back(Standing(*models_[kind], feet, height, at.Between(-3.1f, 3.1f)));
+        frame.blobShadows.push_back(SceneBlobShadow{feet + Vector3(0, 0.02f, 0), 1.1f, 0.6f});
+    }
+
+    const Matrix camera = Matrix::Invert(frame.view);
+    std::vector<SceneQuad>& signs = frame.billboardBatches.front().quads;
+    while (static_cast<int>(signs.size() + frame.looseBillboards.size()) < contents_.billboards)
+        signs.push_back(Facing(onFloor(at.Between(1.0f, 3.0f)), Vector2(1.5f, 1.0f), camera));
+
+    std::size_t particles = 0;
+    for (const SceneBillboardBatch& batch : frame.particleBatches)
+        particles += batch.quads.size();
+    if (static_cast<int>(particles) >= contents_.particles)
+        return;
+    SceneBillboardBatch sparks;
+    sparks.sheet = 2;
+    for (; static_cast<int>(particles) < contents_.particles; ++particles) {
+        const float size = at.Between(0.1f, 0.4f);
+        sparks.quads.push_back(Facing(onFloor(at.Between(0.2f, 4.0f)), Vector2(size, size), camera));
+    }
+    frame.particleBatches.push_back(std::move(sparks));
+}
+
 SceneFrame GeneratedScene::Frame(Level level) const
 {
     SceneFrame frame = base_;
@@ -493,6 +565,33 @@ SceneFrame GeneratedScene::UltraFrame() const
     SceneFrame frame = Frame(Level::High);
     frame.ultraOn = true;
     return frame;
+}
+
+GraphicsDevice& GeneratedScene::WithDepthBuffer(GraphicsDevice& device)
+{
+    auto parameters = device.getPresentationParametersProperty();
+    parameters.setDepthStencilFormatProperty(Microsoft::Xna::Framework::Graphics::DepthFormat::Depth24);
+    device.Reset(parameters);
+    return device;
+}
+
+void GeneratedScene::Draw(
+    GraphicsDevice& device, WorldRenderer& renderer, PostProcess& post, Level level, const Color& clear) const
+{
+    using namespace Microsoft::Xna::Framework::Graphics;
+    const SceneFrame frame = Frame(level);
+    if (frame.shadowsOn)
+        renderer.RenderShadowMap(device, frame, assets_);
+    const bool throughPost = (frame.postProcessOn || frame.glowOn) && post.Begin(device, clear, 0, 0);
+    if (!throughPost)
+        device.Clear(clear);
+    device.setBlendStateProperty(BlendState::Opaque);
+    device.setDepthStencilStateProperty(DepthStencilState::Default);
+    device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+    renderer.Draw(device, frame, assets_, {});
+    if (throughPost)
+        post.End(device, frame.glowOn);
+    renderer.DrawAids(device, frame, assets_);
 }
 
 } // namespace GameRenderTest

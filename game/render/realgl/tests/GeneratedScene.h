@@ -4,6 +4,7 @@
 #include "framework/graphics/SkinnedEffect.h"
 #include "framework/graphics/SkinnedModelEXT.h"
 #include "framework/graphics/Texture2D.h"
+#include "framework/math/Color.h"
 #include "game/render/SceneFrame.h"
 #include "game/render/UltraSceneAssets.h"
 #include "game/render/WorldRenderAssets.h"
@@ -16,6 +17,11 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace OmbrixDravlin::Game {
+class PostProcess;
+class WorldRenderer;
+} // namespace OmbrixDravlin::Game
 
 namespace GameRenderTest {
 
@@ -30,13 +36,34 @@ public:
 
     enum class Level { Low, Medium, High };
 
+    // How much the scene holds; the defaults make the small scene of the
+    // reference pictures. Larger counts scatter more of each kind over the
+    // floor in front of the camera.
+    struct Contents {
+        // Ten blocks each way per chunk; the floor covers the whole world.
+        std::uint8_t chunksPerAxis = 3;
+        int models = 3;
+        // Signs and loose billboards together.
+        int billboards = 3;
+        // At least this many particles: the fountain's, then still sparks.
+        int particles = 0;
+    };
+
     GeneratedScene(GraphicsDevice& device, int width, int height);
+    GeneratedScene(GraphicsDevice& device, int width, int height, const Contents& contents);
     GeneratedScene(const GeneratedScene&) = delete;
     GeneratedScene& operator=(const GeneratedScene&) = delete;
     ~GeneratedScene();
 
+    // The game's back buffer has a depth buffer; the bare headless device's has none.
+    static GraphicsDevice& WithDepthBuffer(GraphicsDevice& device);
+
     // The frame at an effects level, with the switches the game sets for it.
     OmbrixDravlin::Game::SceneFrame Frame(Level level) const;
+    // That frame drawn in the game's order: the shadow map, the screen pass
+    // around the world, the aids. Nothing is presented.
+    void Draw(GraphicsDevice& device, OmbrixDravlin::Game::WorldRenderer& renderer,
+        OmbrixDravlin::Game::PostProcess& post, Level level, const Microsoft::Xna::Framework::Color& clear) const;
     const OmbrixDravlin::Game::WorldRenderAssets& Assets() const { return assets_; }
     // The High frame drawn through the Ultra pipeline.
     OmbrixDravlin::Game::SceneFrame UltraFrame() const;
@@ -55,9 +82,11 @@ private:
     void BuildModels(GraphicsDevice& device);
     void BuildFrame();
     void BuildUltraAssets(GraphicsDevice& device);
+    void Scatter();
 
     int width_;
     int height_;
+    Contents contents_;
     OmbrixDravlin::Game::TileAtlas atlas_;
     OmbrixDravlin::Game::TileCoverageTable coverage_;
     std::unique_ptr<OmbrixDravlin::Worlds::World> world_;

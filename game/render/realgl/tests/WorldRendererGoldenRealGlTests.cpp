@@ -7,9 +7,7 @@
 
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthStencilState.h"
-#include "framework/graphics/DepthFormat.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/PresentationParameters.h"
 #include "framework/graphics/RasterizerState.h"
 #include "framework/math/Color.h"
 #include "framework/renderers/opengl/devicetestsupport/ExpectMatchesGolden.h"
@@ -39,10 +37,8 @@ namespace {
 using GameRenderTest::GeneratedScene;
 using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Graphics::BlendState;
-using Microsoft::Xna::Framework::Graphics::DepthFormat;
 using Microsoft::Xna::Framework::Graphics::DepthStencilState;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
-using Microsoft::Xna::Framework::Graphics::PresentationParameters;
 using Microsoft::Xna::Framework::Graphics::RasterizerState;
 using OmbrixDravlin::Game::PostProcess;
 using OmbrixDravlin::Game::SceneFrame;
@@ -58,20 +54,11 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 96;
 const Color kClearColour(0, 35, 98);
 
-// The game's back buffer has a depth buffer; the bare headless device's has none.
-GraphicsDevice& WithDepthBuffer(GraphicsDevice& device)
-{
-    PresentationParameters parameters = device.getPresentationParametersProperty();
-    parameters.setDepthStencilFormatProperty(DepthFormat::Depth24);
-    device.Reset(parameters);
-    return device;
-}
-
 // A device, the scene and the renderer with its screen pass, kept between frames as the game keeps them.
 class WorldOnMesa {
 public:
     explicit WorldOnMesa(Profile profile)
-        : headless_(kWidth, kHeight, profile), scene_(WithDepthBuffer(headless_.Device()), kWidth, kHeight)
+        : headless_(kWidth, kHeight, profile), scene_(GeneratedScene::WithDepthBuffer(headless_.Device()), kWidth, kHeight)
     {
     }
 
@@ -79,19 +66,7 @@ public:
     std::vector<std::uint8_t> DrawFrame(Level level)
     {
         GraphicsDevice& device = headless_.Device();
-        const SceneFrame frame = scene_.Frame(level);
-        if (frame.shadowsOn)
-            renderer_.RenderShadowMap(device, frame, scene_.Assets());
-        const bool throughPost = (frame.postProcessOn || frame.glowOn) && post_.Begin(device, kClearColour, 0, 0);
-        if (!throughPost)
-            device.Clear(kClearColour);
-        device.setBlendStateProperty(BlendState::Opaque);
-        device.setDepthStencilStateProperty(DepthStencilState::Default);
-        device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
-        renderer_.Draw(device, frame, scene_.Assets(), {});
-        if (throughPost)
-            post_.End(device, frame.glowOn);
-        renderer_.DrawAids(device, frame, scene_.Assets());
+        scene_.Draw(device, renderer_, post_, level, kClearColour);
         return BackBuffer();
     }
 
