@@ -133,7 +133,8 @@ void SceneBillboards::DrawLoose(GraphicsDevice& device, const SceneFrame& frame,
     BasicEffect* effect = SheetEffect(1, assets);
     if (effect == nullptr || frame.looseBillboards.empty())
         return;
-    UploadSceneMesh(device, looseBillboardMesh_, QuadsBuilt(frame.looseBillboards).Mesh(), VertexLayout::PositionTexture());
+    UploadSceneMesh(
+        device, looseBillboardMesh_, QuadsBuilt(frame.looseBillboards).Mesh(), VertexLayout::PositionTexture());
     DrawSprites(device, looseBillboardMesh_, *effect, frame, shaders, shadersUsable, 1.0f,
         MeanLight(frame.looseBillboards));
 }

@@ -109,7 +109,8 @@ void TerrainRenderer::DrawCutouts(GraphicsDevice& device, BasicEffect& basic, co
 bool TerrainRenderer::HasTransparentWork() const
 {
     return animatedMesh_ || waterMesh_ || BlitzMesh() != nullptr || WindMesh() != nullptr
-        || std::any_of(chunks_.begin(), chunks_.end(), [](const ChunkSlot& slot) { return slot.transparent != nullptr; });
+        || std::any_of(chunks_.begin(), chunks_.end(),
+                       [](const ChunkSlot& slot) { return slot.transparent != nullptr; });
 }
 
 void TerrainRenderer::DrawTransparent(GraphicsDevice& device, BasicEffect& basic, const TerrainShading* shading) const
