@@ -77,7 +77,7 @@ bool UltraFinish::Prepare(GraphicsDevice& device, std::int32_t width, std::int32
     if (!programs_.Ready() && programs_.Compile(device)) {
         batch_ = std::make_unique<SpriteBatch>(device);
     }
-    const auto make = [&](const UltraTargetSpec& spec) { targets_.Make(device, spec); };
+    const auto make = [&](const UltraTargetDescription& wanted) { targets_.Make(device, wanted); };
     switch (preparation_.Prepare(programs_.Ready(), width, height, make, std::cout)) {
     case UltraPrepareOutcome::Kept:
         return true;

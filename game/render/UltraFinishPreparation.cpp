@@ -28,7 +28,7 @@ UltraPrepareOutcome UltraFinishPreparation::Prepare(
     // A half-made set must never be taken for a whole one.
     targetsMade_ = false;
     try {
-        for (const UltraTargetSpec& target : UltraFinishTargetList(width, height)) {
+        for (const UltraTargetDescription& target : UltraFinishTargetList(width, height)) {
             make(target);
         }
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/render/UltraPrepareOutcome.h"
-#include "game/render/UltraTargetSpec.h"
+#include "game/render/UltraTargetDescription.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,7 @@ class UltraFinishPreparation {
 public:
     // Makes one target, replacing the previous one of its role and index;
     // throws a standard exception when the device cannot.
-    using MakeTarget = std::function<void(const UltraTargetSpec&)>;
+    using MakeTarget = std::function<void(const UltraTargetDescription&)>;
 
     // programsReady: all fourteen programs compiled (their failures were
     // already reported). The fall-back line goes to log.

@@ -10,10 +10,10 @@ namespace {
 using Microsoft::Xna::Framework::Graphics::DepthFormat;
 using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
 
-void AddUltraTarget(std::vector<UltraTargetSpec>& list, UltraTargetRole role, int index, int width, int height,
+void AddUltraTarget(std::vector<UltraTargetDescription>& list, UltraTargetRole role, int index, int width, int height,
     SurfaceFormat format, DepthFormat depth = DepthFormat::None)
 {
-    list.push_back(UltraTargetSpec{role, index, width, height, format, depth});
+    list.push_back(UltraTargetDescription{role, index, width, height, format, depth});
 }
 
 } // namespace
@@ -28,11 +28,11 @@ int UltraGlowSide(int fullSide, int level)
 
 int UltraFogSide(int fullSide) { return fullSide > 3 ? fullSide / 2 : 1; }
 
-std::vector<UltraTargetSpec> UltraFinishTargetList(int width, int height)
+std::vector<UltraTargetDescription> UltraFinishTargetList(int width, int height)
 {
     const int w = std::max(width, 1);
     const int h = std::max(height, 1);
-    std::vector<UltraTargetSpec> list;
+    std::vector<UltraTargetDescription> list;
     AddUltraTarget(list, UltraTargetRole::Scene, 0, w, h, SurfaceFormat::HdrBlendable, DepthFormat::Depth24Stencil8);
     int luminanceSide = 64;
     for (int level = 0; level < kUltraLuminanceLevels; ++level) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/render/UltraTargetSpec.h"
+#include "game/render/UltraTargetDescription.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ inline constexpr int kUltraGlowLevels = 6;
 
 // Every target of the finishing pass for an internal size of width × height
 // (each clamped to at least 1), in the order they are made.
-std::vector<UltraTargetSpec> UltraFinishTargetList(int width, int height);
+std::vector<UltraTargetDescription> UltraFinishTargetList(int width, int height);
 
 // Glow level k (1 to 6) halves the full size k times, never below 1.
 int UltraGlowSide(int fullSide, int level);

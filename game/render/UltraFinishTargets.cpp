@@ -56,21 +56,22 @@ std::unique_ptr<UltraFinishTargets::RenderTarget2D>& UltraFinishTargets::Slot(Ul
     throw std::out_of_range("UltraFinishTargets: unknown role");
 }
 
-void UltraFinishTargets::Make(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const UltraTargetSpec& spec)
+void UltraFinishTargets::Make(
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const UltraTargetDescription& wanted)
 {
     using Microsoft::Xna::Framework::Graphics::RenderTargetUsage;
-    std::unique_ptr<RenderTarget2D>& slot = Slot(spec.role, spec.index);
+    std::unique_ptr<RenderTarget2D>& slot = Slot(wanted.role, wanted.index);
     slot.reset();
     auto target = std::make_unique<RenderTarget2D>(
-        device, spec.width, spec.height, false, spec.format, spec.depth, 0, RenderTargetUsage::PreserveContents);
+        device, wanted.width, wanted.height, false, wanted.format, wanted.depth, 0, RenderTargetUsage::PreserveContents);
     // Without a renderer object the target could not be drawn into; setting it would throw every frame.
     if (target->GetRenderTargetRenderer() == nullptr) {
         throw std::runtime_error("this renderer makes no render targets");
     }
     // The device would quietly give 8-bit colour where a float target was asked for.
-    if (target->getFormatProperty() != spec.format) {
+    if (target->getFormatProperty() != wanted.format) {
         throw std::runtime_error(
-            "this renderer draws into no surface format " + std::to_string(static_cast<int>(spec.format)));
+            "this renderer draws into no surface format " + std::to_string(static_cast<int>(wanted.format)));
     }
     slot = std::move(target);
 }

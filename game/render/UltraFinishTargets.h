@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/render/UltraTargetRole.h"
-#include "game/render/UltraTargetSpec.h"
+#include "game/render/UltraTargetDescription.h"
 
 #include <array>
 #include <memory>
@@ -22,9 +22,9 @@ struct UltraFinishTargets {
     UltraFinishTargets& operator=(const UltraFinishTargets&) = delete;
     ~UltraFinishTargets();
 
-    // Replaces the target the spec names; throws a standard exception when
+    // Replaces the target of that role and index; throws a standard exception when
     // the device cannot make it, or makes one it cannot draw into.
-    void Make(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const UltraTargetSpec& spec);
+    void Make(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const UltraTargetDescription& wanted);
     // Null when not made; glow levels count from 1.
     RenderTarget2D* Find(UltraTargetRole role, int index = 0) const;
     void Release();

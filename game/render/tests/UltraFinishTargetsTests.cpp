@@ -14,9 +14,9 @@ using Microsoft::Xna::Framework::Graphics::DepthFormat;
 using Microsoft::Xna::Framework::Graphics::SurfaceFormat;
 using namespace OmbrixDravlin::Game;
 
-const UltraTargetSpec& FindUltraTarget(const std::vector<UltraTargetSpec>& list, UltraTargetRole role, int index = 0)
+const UltraTargetDescription& FindUltraTarget(const std::vector<UltraTargetDescription>& list, UltraTargetRole role, int index = 0)
 {
-    for (const UltraTargetSpec& target : list) {
+    for (const UltraTargetDescription& target : list) {
         if (target.role == role && target.index == index) {
             return target;
         }
@@ -24,7 +24,7 @@ const UltraTargetSpec& FindUltraTarget(const std::vector<UltraTargetSpec>& list,
     throw std::logic_error("no such target");
 }
 
-std::pair<int, int> SizeOf(const UltraTargetSpec& target) { return {target.width, target.height}; }
+std::pair<int, int> SizeOf(const UltraTargetDescription& target) { return {target.width, target.height}; }
 
 TEST(UltraFinishTargetList, DeclarationOrderAndFormats)
 {
@@ -56,7 +56,7 @@ TEST(UltraFinishTargetList, DeclarationOrderAndFormats)
         {UltraTargetRole::Fog, SurfaceFormat::HdrBlendable, DepthFormat::None},
         {UltraTargetRole::History, SurfaceFormat::Color, DepthFormat::None}};
     for (const auto& expected : formats) {
-        const UltraTargetSpec& target = FindUltraTarget(list, expected.role);
+        const UltraTargetDescription& target = FindUltraTarget(list, expected.role);
         EXPECT_EQ(target.format, expected.format) << static_cast<int>(expected.role);
         EXPECT_EQ(target.depth, expected.depth) << static_cast<int>(expected.role);
     }
@@ -110,13 +110,13 @@ TEST(UltraFinishTargetList, SizesPerViewport)
 // Stands in for a device: records what it was asked to make and refuses one
 // surface format, the way a renderer without float targets does.
 struct UltraFakeDevice {
-    std::vector<UltraTargetSpec> made;
+    std::vector<UltraTargetDescription> made;
     bool refuseHdr = false;
     int refuseFromCall = -1;
 
     UltraFinishPreparation::MakeTarget Maker()
     {
-        return [this](const UltraTargetSpec& target) {
+        return [this](const UltraTargetDescription& target) {
             if (refuseHdr && target.format == SurfaceFormat::HdrBlendable) {
                 throw std::runtime_error("HdrBlendable is not renderable");
             }

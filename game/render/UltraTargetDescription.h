@@ -10,7 +10,7 @@ namespace OmbrixDravlin::Game {
 
 // One render target of the finishing pass. Every one has no mipmaps, no
 // multisampling and keeps its contents.
-struct UltraTargetSpec {
+struct UltraTargetDescription {
     UltraTargetRole role = UltraTargetRole::Scene;
     // Position within its role: luminance 0 to 3, exposure and history 0 to
     // 1, glow level 1 to 6; 0 for the single targets.
@@ -21,7 +21,7 @@ struct UltraTargetSpec {
         Microsoft::Xna::Framework::Graphics::SurfaceFormat::Color;
     Microsoft::Xna::Framework::Graphics::DepthFormat depth = Microsoft::Xna::Framework::Graphics::DepthFormat::None;
 
-    friend bool operator==(const UltraTargetSpec&, const UltraTargetSpec&) = default;
+    friend bool operator==(const UltraTargetDescription&, const UltraTargetDescription&) = default;
 };
 
 } // namespace OmbrixDravlin::Game
