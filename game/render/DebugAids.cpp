@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace OmbrixDravlin::Game {
@@ -77,16 +76,12 @@ bool DebugAids::AimCamera(VraEngine::Graphics::Camera& camera, const SceneFrame&
     if (IsFinite(frame.cameraPosition) && IsFinite(frame.fieldOfView)) {
         try {
             camera.SetMatrices(frame.view, frame.projection);
-            cameraRefused_ = false;
+            cameraNotice_.Rearm();
             return true;
         } catch (const std::invalid_argument&) {
         }
     }
-    if (!cameraRefused_) {
-        std::printf("OmbrixDravlinVRA: debug aids not drawn: the frame's camera is not finite or not invertible.\n");
-        std::fflush(stdout);
-    }
-    cameraRefused_ = true;
+    cameraNotice_.Write("debug aids not drawn: the frame's camera is not finite or not invertible.");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DebugDraw.h"
+#include "game/render/OnceNotice.h"
 
 #include <memory>
 
@@ -37,7 +38,7 @@ private:
     VraEngine::Graphics::DebugDraw debugDraw_;
     std::unique_ptr<Microsoft::Xna::Framework::Graphics::BasicEffect> aidsEffect_;
     // A run of frames without a usable camera is logged once.
-    bool cameraRefused_ = false;
+    OnceNotice cameraNotice_;
 };
 
 } // namespace OmbrixDravlin::Game

@@ -10,6 +10,8 @@ class OnceNotice {
 public:
     void Write(std::string_view text);
     bool Written() const { return written_; }
+    // After the fault went away: its return is reported again.
+    void Rearm() { written_ = false; }
 
 private:
     bool written_ = false;

@@ -11,7 +11,7 @@
 #include "game/render/SceneMeshes.h"
 #include "game/render/SheetEffect.h"
 
-#include <cstdio>
+#include <string>
 #include <stdexcept>
 
 namespace OmbrixDravlin::Game {
@@ -96,14 +96,10 @@ void SceneDecals::DrawSheetDecalMesh(GraphicsDevice& device, const SceneFrame& f
         UploadSceneMesh(device, sheetDecalMesh_, frame.sheetDecalMesh, VertexLayout::PositionTexture());
     } catch (const std::logic_error& error) {
         // The scene assembly built this mesh; a malformed one costs its draw, not the frame.
-        if (!sheetMeshRefused_) {
-            std::printf("OmbrixDravlinVRA: sheet decals not drawn (%s).\n", error.what());
-            std::fflush(stdout);
-        }
-        sheetMeshRefused_ = true;
+        sheetMeshNotice_.Write(std::string("sheet decals not drawn (") + error.what() + ").");
         return;
     }
-    sheetMeshRefused_ = false;
+    sheetMeshNotice_.Rearm();
     GiveFrameCamera(*sheet, frame);
     sheetDecalMesh_.Draw(device, *sheet);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GpuMesh.h"
+#include "game/render/OnceNotice.h"
 
 #include <memory>
 #include <vector>
@@ -44,7 +45,7 @@ private:
     VraEngine::Graphics::GpuMesh decalMesh_;
     VraEngine::Graphics::GpuMesh sheetDecalMesh_;
     // Logged once until a sheet decal mesh uploads again.
-    bool sheetMeshRefused_ = false;
+    OnceNotice sheetMeshNotice_;
 };
 
 } // namespace OmbrixDravlin::Game
