@@ -5,18 +5,13 @@
 // VRA_UPDATE_GOLDEN=1, look at the new PNGs under golden/, and commit them:
 //   VRA_UPDATE_GOLDEN=1 build/test/game/render/realgl/vra_game_render_gl_tests --gtest_filter='*WorldRendererGolden*'
 
-#include "framework/graphics/BlendState.h"
-#include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/RasterizerState.h"
 #include "framework/math/Color.h"
 #include "framework/renderers/opengl/devicetestsupport/ExpectMatchesGolden.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "game/render/PostProcess.h"
-#include "game/render/SceneShaders.h"
 #include "game/render/UltraFinish.h"
-#include "game/render/UltraSun.h"
 #include "game/render/WorldRenderer.h"
 #include "game/render/realgl/tests/GeneratedScene.h"
 
@@ -36,15 +31,9 @@ namespace {
 
 using GameRenderTest::GeneratedScene;
 using Microsoft::Xna::Framework::Color;
-using Microsoft::Xna::Framework::Graphics::BlendState;
-using Microsoft::Xna::Framework::Graphics::DepthStencilState;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
-using Microsoft::Xna::Framework::Graphics::RasterizerState;
 using OmbrixDravlin::Game::PostProcess;
-using OmbrixDravlin::Game::SceneFrame;
-using OmbrixDravlin::Game::SceneShaders;
 using OmbrixDravlin::Game::UltraFinish;
-using OmbrixDravlin::Game::UltraSun;
 using OmbrixDravlin::Game::WorldRenderer;
 using Level = GeneratedScene::Level;
 using Profile = VraTest::HeadlessGlDevice::GlProfile;
@@ -74,44 +63,11 @@ public:
     // finishing pass declined and the frame was drawn as High.
     std::vector<std::uint8_t> DrawUltraFrame(bool& throughUltra)
     {
-        GraphicsDevice& device = headless_.Device();
-        SceneFrame frame = scene_.UltraFrame();
-        const auto unjittered = frame.projection;
-        frame.projection = ultra_.Jitter(unjittered, kWidth, kHeight);
-        renderer_.RenderShadowMap(device, frame, scene_.Assets());
-        scene_.Ultra().screenOcclusion = nullptr;
-        if (ultra_.BeginGeometry(device, kWidth, kHeight)) {
-            if (renderer_.DrawGeometry(device, frame, scene_.Assets()))
-                scene_.Ultra().screenOcclusion = ultra_.EndGeometry(device, frame, SceneShaders::SunDirection());
-            else
-                device.SetRenderTarget(nullptr);
-        }
-        throughUltra = ultra_.Begin(device, kClearColour, kWidth, kHeight);
-        if (!throughUltra)
-            return DrawFrame(Level::High);
-        device.setBlendStateProperty(BlendState::Opaque);
-        device.setDepthStencilStateProperty(DepthStencilState::Default);
-        device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
-        renderer_.Draw(device, frame, scene_.Assets(), {});
-        ultra_.End(device, frame, SunOf(renderer_.Scene()));
-        frame.projection = unjittered;
-        renderer_.DrawAids(device, frame, scene_.Assets());
+        throughUltra = scene_.DrawUltra(headless_.Device(), renderer_, post_, ultra_, kClearColour);
         return BackBuffer();
     }
 
 private:
-    static UltraSun SunOf(const SceneShaders& shaders)
-    {
-        UltraSun sun;
-        sun.nearShadowMap = shaders.ShadowMap(0);
-        sun.farShadowMap = shaders.ShadowMap(1);
-        sun.nearLight = shaders.LightViewProj(0);
-        sun.farLight = shaders.LightViewProj(1);
-        sun.shadowsOn = shaders.ShadowMapsValid();
-        sun.sunDirection = SceneShaders::SunDirection();
-        return sun;
-    }
-
     // The back buffer's pixels as RGBA rows from the top.
     std::vector<std::uint8_t> BackBuffer()
     {
