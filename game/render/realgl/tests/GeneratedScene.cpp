@@ -617,8 +617,13 @@ UltraSun SunOf(const SceneShaders& shaders)
 bool GeneratedScene::DrawUltra(
     GraphicsDevice& device, WorldRenderer& renderer, PostProcess& post, UltraFinish& ultra, const Color& clear)
 {
+    return DrawUltra(device, renderer, post, ultra, clear, UltraFrame());
+}
+
+bool GeneratedScene::DrawUltra(GraphicsDevice& device, WorldRenderer& renderer, PostProcess& post, UltraFinish& ultra,
+    const Color& clear, SceneFrame frame)
+{
     using namespace Microsoft::Xna::Framework::Graphics;
-    SceneFrame frame = UltraFrame();
     const Matrix unjittered = frame.projection;
     frame.projection = ultra.Jitter(unjittered, width_, height_);
     renderer.RenderShadowMap(device, frame, assets_);

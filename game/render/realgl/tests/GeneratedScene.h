@@ -75,6 +75,10 @@ public:
     bool DrawUltra(GraphicsDevice& device, OmbrixDravlin::Game::WorldRenderer& renderer,
         OmbrixDravlin::Game::PostProcess& post, OmbrixDravlin::Game::UltraFinish& ultra,
         const Microsoft::Xna::Framework::Color& clear);
+    // The same with a changed Ultra frame; the High fallback draws the scene's own.
+    bool DrawUltra(GraphicsDevice& device, OmbrixDravlin::Game::WorldRenderer& renderer,
+        OmbrixDravlin::Game::PostProcess& post, OmbrixDravlin::Game::UltraFinish& ultra,
+        const Microsoft::Xna::Framework::Color& clear, OmbrixDravlin::Game::SceneFrame frame);
     // Lent to the renderer through Assets(); the frame's screen occlusion is set here.
     OmbrixDravlin::Game::UltraSceneAssets& Ultra() { return ultra_; }
     OmbrixDravlin::Game::TerrainRenderer& Terrain() { return *terrain_; }

@@ -11,6 +11,8 @@
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "game/render/PostProcess.h"
+#include "game/render/SceneBillboardBatch.h"
+#include "game/render/SceneFrame.h"
 #include "game/render/UltraFinish.h"
 #include "game/render/WorldRenderer.h"
 #include "game/render/realgl/tests/GeneratedScene.h"
@@ -33,6 +35,8 @@ using GameRenderTest::GeneratedScene;
 using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 using OmbrixDravlin::Game::PostProcess;
+using OmbrixDravlin::Game::SceneBillboardBatch;
+using OmbrixDravlin::Game::SceneFrame;
 using OmbrixDravlin::Game::UltraFinish;
 using OmbrixDravlin::Game::WorldRenderer;
 using Level = GeneratedScene::Level;
@@ -63,9 +67,14 @@ public:
     // finishing pass declined and the frame was drawn as High.
     std::vector<std::uint8_t> DrawUltraFrame(bool& throughUltra)
     {
-        throughUltra = scene_.DrawUltra(headless_.Device(), renderer_, post_, ultra_, kClearColour);
+        return DrawUltraFrame(throughUltra, scene_.UltraFrame());
+    }
+    std::vector<std::uint8_t> DrawUltraFrame(bool& throughUltra, const SceneFrame& frame)
+    {
+        throughUltra = scene_.DrawUltra(headless_.Device(), renderer_, post_, ultra_, kClearColour, frame);
         return BackBuffer();
     }
+    const GeneratedScene& Scene() const { return scene_; }
 
 private:
     // The back buffer's pixels as RGBA rows from the top.
@@ -197,6 +206,62 @@ bool DrawsCleanly(const std::string& name, const std::function<void()>& draw)
     return true;
 }
 
+// The mean of the channel sums over a rectangle: the lens's grain changes
+// from frame to frame, so single pixels of two frames cannot be compared.
+double MeanSum(const std::vector<std::uint8_t>& rgba, int left, int top, int right, int bottom)
+{
+    double sum = 0.0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            sum += At(rgba, x, y).Sum();
+    }
+    return sum / ((right - left) * (bottom - top));
+}
+
+// At Ultra a billboard glows by its light after exposure: the lamp, a white
+// loose billboard, is lit like a surface (glow 1, drawn as a sprite) and
+// stays about at the glow's threshold, so the sky around it is as without it;
+// the same quad self-lit at glow 3 throws a halo all round.
+void ExpectOnlyTheSelfLitLampGlows(WorldOnMesa& world, const std::vector<std::uint8_t>& litLamp)
+{
+    // Enough frames for the temporal history to catch up with the change.
+    constexpr int kFramesPerCase = 4;
+    const SceneFrame asBuilt = world.Scene().UltraFrame();
+    ASSERT_EQ(asBuilt.looseBillboards.size(), 1u);
+    SceneFrame noLamp = asBuilt;
+    noLamp.looseBillboards.clear();
+    SceneFrame selfLit = noLamp;
+    SceneBillboardBatch lamp;
+    lamp.sheet = 1;
+    lamp.quads = asBuilt.looseBillboards;
+    lamp.quads.front().glow = 3.0f;
+    selfLit.billboardBatches.push_back(lamp);
+    const auto lastOf = [&](const SceneFrame& frame) {
+        std::vector<std::uint8_t> shown;
+        bool throughUltra = false;
+        for (int i = 0; i < kFramesPerCase; ++i)
+            shown = world.DrawUltraFrame(throughUltra, frame);
+        EXPECT_TRUE(throughUltra);
+        return shown;
+    };
+    const std::vector<std::uint8_t> without = lastOf(noLamp);
+    const std::vector<std::uint8_t> selfLitLamp = lastOf(selfLit);
+
+    struct Region {
+        const char* where;
+        int left, top, right, bottom;
+    };
+    // Sky around the lamp's disc (x 46 to 58, y 19 to 31).
+    for (const Region& r : {Region{"left", 36, 20, 44, 30}, Region{"right", 61, 20, 69, 30},
+             Region{"above", 46, 9, 58, 16}}) {
+        const double none = MeanSum(without, r.left, r.top, r.right, r.bottom);
+        const double lit = MeanSum(litLamp, r.left, r.top, r.right, r.bottom);
+        const double glowing = MeanSum(selfLitLamp, r.left, r.top, r.right, r.bottom);
+        EXPECT_NEAR(lit, none, 3.0) << r.where << " of the lit lamp";
+        EXPECT_GT(glowing, none + 10.0) << r.where << " of the self-lit lamp";
+    }
+}
+
 class WorldRendererGoldenRealGlTest : public ::testing::TestWithParam<WorldProfile> {};
 
 // The levels follow each other on one device, as when the player changes the
@@ -244,6 +309,7 @@ TEST_P(WorldRendererGoldenRealGlTest, UltraFrameGoesThroughTheFinishingPassAndMa
     VraTest::ExpectMatchesGolden(GoldenPath("Ultra"), name + "." + c.name, kWidth, kHeight, shown,
         c.ultraTolerance, c.writesReference);
     ExpectTheUltraFrameShowsTheScene(shown);
+    ExpectOnlyTheSelfLitLampGlows(world, shown);
 }
 
 // llvmpipe draws the same bits on every run, so desktop GL must match exactly.
