@@ -70,11 +70,18 @@ float Noise(vec2 p)
 }
 )";
 
-// Binomial taps (1, 3, 3, 1) of the 4 x 4 down filters.
+// Binomial taps (1, 3, 3, 1) of the 4 x 4 down filters, their middle on
+// this pixel's centre: one texel further on, each halving would move the
+// picture half a pixel towards the origin, and the coarsest glow level 63
+// pixels away from its source.
 const std::string_view TapWeight = R"(
 float TapWeight(int i)
 {
     return (i == 1 || i == 2) ? 3.0 : 1.0;
+}
+ivec2 FirstTap()
+{
+    return ivec2(floor(TexCoord * vec2(textureSize(uTexture, 0)) - 1.5));
 }
 )";
 
@@ -128,7 +135,7 @@ uniform sampler2D uExposure;
 void main()
 {
     float exposure = Fetch(uExposure, ivec2(0)).r;
-    ivec2 base = ivec2(floor(TexCoord * vec2(textureSize(uTexture, 0)) - 1.0));
+    ivec2 base = FirstTap();
     vec3 sum = vec3(0.0);
     float total = 0.0;
     for (int y = 0; y < 4; ++y) {
@@ -150,7 +157,7 @@ void main()
 const std::string_view DownBody = R"(
 void main()
 {
-    ivec2 base = ivec2(floor(TexCoord * vec2(textureSize(uTexture, 0)) - 1.0));
+    ivec2 base = FirstTap();
     vec3 sum = vec3(0.0);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x)

@@ -12,6 +12,7 @@
 #include "framework/graphics/ModelMeshPart.h"
 #include "framework/graphics/SurfaceFormat.h"
 #include "framework/graphics/PresentationParameters.h"
+#include "framework/graphics/RenderTarget2D.h"
 #include "framework/graphics/RasterizerState.h"
 #include "framework/graphics/VertexBuffer.h"
 #include "framework/graphics/VertexPositionNormalTextureSkinned.h"
@@ -20,6 +21,9 @@
 #include "game/render/EffectParticles.h"
 #include "game/render/ParticleKind.h"
 #include "game/render/PostProcess.h"
+#include "game/render/SceneShaders.h"
+#include "game/render/UltraFinish.h"
+#include "game/render/UltraSun.h"
 #include "game/render/WorldRenderer.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
 #include "game/worlds/WorldCells.h"
@@ -592,6 +596,56 @@ void GeneratedScene::Draw(
     if (throughPost)
         post.End(device, frame.glowOn);
     renderer.DrawAids(device, frame, assets_);
+}
+
+namespace {
+
+UltraSun SunOf(const SceneShaders& shaders)
+{
+    UltraSun sun;
+    sun.nearShadowMap = shaders.ShadowMap(0);
+    sun.farShadowMap = shaders.ShadowMap(1);
+    sun.nearLight = shaders.LightViewProj(0);
+    sun.farLight = shaders.LightViewProj(1);
+    sun.shadowsOn = shaders.ShadowMapsValid();
+    sun.sunDirection = SceneShaders::SunDirection();
+    return sun;
+}
+
+} // namespace
+
+bool GeneratedScene::DrawUltra(
+    GraphicsDevice& device, WorldRenderer& renderer, PostProcess& post, UltraFinish& ultra, const Color& clear)
+{
+    return DrawUltra(device, renderer, post, ultra, clear, UltraFrame());
+}
+
+bool GeneratedScene::DrawUltra(GraphicsDevice& device, WorldRenderer& renderer, PostProcess& post, UltraFinish& ultra,
+    const Color& clear, SceneFrame frame)
+{
+    using namespace Microsoft::Xna::Framework::Graphics;
+    const Matrix unjittered = frame.projection;
+    frame.projection = ultra.Jitter(unjittered, width_, height_);
+    renderer.RenderShadowMap(device, frame, assets_);
+    ultra_.screenOcclusion = nullptr;
+    if (ultra.BeginGeometry(device, width_, height_)) {
+        if (renderer.DrawGeometry(device, frame, assets_))
+            ultra_.screenOcclusion = ultra.EndGeometry(device, frame, SceneShaders::SunDirection());
+        else
+            device.SetRenderTarget(nullptr);
+    }
+    if (!ultra.Begin(device, clear, width_, height_)) {
+        Draw(device, renderer, post, Level::High, clear);
+        return false;
+    }
+    device.setBlendStateProperty(BlendState::Opaque);
+    device.setDepthStencilStateProperty(DepthStencilState::Default);
+    device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
+    renderer.Draw(device, frame, assets_, {});
+    ultra.End(device, frame, SunOf(renderer.Scene()));
+    frame.projection = unjittered;
+    renderer.DrawAids(device, frame, assets_);
+    return true;
 }
 
 } // namespace GameRenderTest

@@ -20,6 +20,7 @@
 
 namespace OmbrixDravlin::Game {
 class PostProcess;
+class UltraFinish;
 class WorldRenderer;
 } // namespace OmbrixDravlin::Game
 
@@ -67,6 +68,17 @@ public:
     const OmbrixDravlin::Game::WorldRenderAssets& Assets() const { return assets_; }
     // The High frame drawn through the Ultra pipeline.
     OmbrixDravlin::Game::SceneFrame UltraFrame() const;
+    // That frame drawn in the game's order: the jitter, the shadow map, the
+    // geometry pass with its screen occlusion, the world into the finishing
+    // pass, the aids. False when the finishing pass declined and the frame
+    // was drawn as High. Nothing is presented.
+    bool DrawUltra(GraphicsDevice& device, OmbrixDravlin::Game::WorldRenderer& renderer,
+        OmbrixDravlin::Game::PostProcess& post, OmbrixDravlin::Game::UltraFinish& ultra,
+        const Microsoft::Xna::Framework::Color& clear);
+    // The same with a changed Ultra frame; the High fallback draws the scene's own.
+    bool DrawUltra(GraphicsDevice& device, OmbrixDravlin::Game::WorldRenderer& renderer,
+        OmbrixDravlin::Game::PostProcess& post, OmbrixDravlin::Game::UltraFinish& ultra,
+        const Microsoft::Xna::Framework::Color& clear, OmbrixDravlin::Game::SceneFrame frame);
     // Lent to the renderer through Assets(); the frame's screen occlusion is set here.
     OmbrixDravlin::Game::UltraSceneAssets& Ultra() { return ultra_; }
     OmbrixDravlin::Game::TerrainRenderer& Terrain() { return *terrain_; }

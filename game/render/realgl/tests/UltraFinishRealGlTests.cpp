@@ -260,6 +260,44 @@ TEST_F(UltraFinishRealGlTest, OnlyABrightTexelGlowsAndItsGlowSpreads)
     }
 }
 
+// A bright block in the middle of a square picture whose glow levels all
+// halve exactly: the glow must spread evenly to both sides along each axis,
+// not drift towards the picture's origin level by level.
+TEST_F(UltraFinishRealGlTest, TheGlowStaysCentredOnItsSource)
+{
+    constexpr int kSide = 64;
+    UltraFinish ultra;
+    testing::internal::CaptureStdout();
+    const bool begun = ultra.Begin(device_, Color(0, 0, 0), kSide, kSide);
+    ASSERT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_TRUE(begun);
+    FillHdr(device_, *ultra.Target(UltraTargetRole::Scene), [](int x, int y) {
+        return x >= 30 && x < 34 && y >= 30 && y < 34 ? Vector4(3, 3, 3, 1) : Vector4(0, 0, 0, 1);
+    });
+    ultra.End(device_, CornerFrame(kSide, kSide), UltraSun{});
+
+    const RenderTarget2D& level1 = *ultra.Target(UltraTargetRole::Glow, 1);
+    ASSERT_EQ(level1.getWidthProperty(), kSide / 2);
+    const std::vector<Vector4> glow = ReadTarget(level1);
+    // The block covers level-1 texels 15 and 16 each way; texel c - d mirrors c + 1 + d.
+    const auto at = [&](int across, int along, bool vertical) {
+        const int x = vertical ? across : along;
+        const int y = vertical ? along : across;
+        return glow[static_cast<std::size_t>(y) * (kSide / 2) + x].X;
+    };
+    for (const bool vertical : {false, true}) {
+        for (const int across : {15, 16}) {
+            for (int d = 0; d <= 12; ++d) {
+                const float low = at(across, 15 - d, vertical);
+                const float high = at(across, 16 + d, vertical);
+                EXPECT_GT(low, 0.0f);
+                EXPECT_NEAR(low, high, 0.01f * std::max(low, high))
+                    << (vertical ? "rows " : "columns ") << 15 - d << " and " << 16 + d;
+            }
+        }
+    }
+}
+
 TEST_F(UltraFinishRealGlTest, TheConcaveCornerIsDarkerThanTheOpenFloor)
 {
     // The same floor rows, once with the wall right behind them and once with it far away.

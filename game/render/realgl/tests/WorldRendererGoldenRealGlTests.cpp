@@ -5,18 +5,15 @@
 // VRA_UPDATE_GOLDEN=1, look at the new PNGs under golden/, and commit them:
 //   VRA_UPDATE_GOLDEN=1 build/test/game/render/realgl/vra_game_render_gl_tests --gtest_filter='*WorldRendererGolden*'
 
-#include "framework/graphics/BlendState.h"
-#include "framework/graphics/DepthStencilState.h"
 #include "framework/graphics/GraphicsDevice.h"
-#include "framework/graphics/RasterizerState.h"
 #include "framework/math/Color.h"
 #include "framework/renderers/opengl/devicetestsupport/ExpectMatchesGolden.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "framework/renderers/opengl/metagl/MetaGL.h"
 #include "game/render/PostProcess.h"
-#include "game/render/SceneShaders.h"
+#include "game/render/SceneBillboardBatch.h"
+#include "game/render/SceneFrame.h"
 #include "game/render/UltraFinish.h"
-#include "game/render/UltraSun.h"
 #include "game/render/WorldRenderer.h"
 #include "game/render/realgl/tests/GeneratedScene.h"
 
@@ -36,15 +33,11 @@ namespace {
 
 using GameRenderTest::GeneratedScene;
 using Microsoft::Xna::Framework::Color;
-using Microsoft::Xna::Framework::Graphics::BlendState;
-using Microsoft::Xna::Framework::Graphics::DepthStencilState;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
-using Microsoft::Xna::Framework::Graphics::RasterizerState;
 using OmbrixDravlin::Game::PostProcess;
+using OmbrixDravlin::Game::SceneBillboardBatch;
 using OmbrixDravlin::Game::SceneFrame;
-using OmbrixDravlin::Game::SceneShaders;
 using OmbrixDravlin::Game::UltraFinish;
-using OmbrixDravlin::Game::UltraSun;
 using OmbrixDravlin::Game::WorldRenderer;
 using Level = GeneratedScene::Level;
 using Profile = VraTest::HeadlessGlDevice::GlProfile;
@@ -74,44 +67,16 @@ public:
     // finishing pass declined and the frame was drawn as High.
     std::vector<std::uint8_t> DrawUltraFrame(bool& throughUltra)
     {
-        GraphicsDevice& device = headless_.Device();
-        SceneFrame frame = scene_.UltraFrame();
-        const auto unjittered = frame.projection;
-        frame.projection = ultra_.Jitter(unjittered, kWidth, kHeight);
-        renderer_.RenderShadowMap(device, frame, scene_.Assets());
-        scene_.Ultra().screenOcclusion = nullptr;
-        if (ultra_.BeginGeometry(device, kWidth, kHeight)) {
-            if (renderer_.DrawGeometry(device, frame, scene_.Assets()))
-                scene_.Ultra().screenOcclusion = ultra_.EndGeometry(device, frame, SceneShaders::SunDirection());
-            else
-                device.SetRenderTarget(nullptr);
-        }
-        throughUltra = ultra_.Begin(device, kClearColour, kWidth, kHeight);
-        if (!throughUltra)
-            return DrawFrame(Level::High);
-        device.setBlendStateProperty(BlendState::Opaque);
-        device.setDepthStencilStateProperty(DepthStencilState::Default);
-        device.setRasterizerStateProperty(RasterizerState::CullCounterClockwise);
-        renderer_.Draw(device, frame, scene_.Assets(), {});
-        ultra_.End(device, frame, SunOf(renderer_.Scene()));
-        frame.projection = unjittered;
-        renderer_.DrawAids(device, frame, scene_.Assets());
+        return DrawUltraFrame(throughUltra, scene_.UltraFrame());
+    }
+    std::vector<std::uint8_t> DrawUltraFrame(bool& throughUltra, const SceneFrame& frame)
+    {
+        throughUltra = scene_.DrawUltra(headless_.Device(), renderer_, post_, ultra_, kClearColour, frame);
         return BackBuffer();
     }
+    const GeneratedScene& Scene() const { return scene_; }
 
 private:
-    static UltraSun SunOf(const SceneShaders& shaders)
-    {
-        UltraSun sun;
-        sun.nearShadowMap = shaders.ShadowMap(0);
-        sun.farShadowMap = shaders.ShadowMap(1);
-        sun.nearLight = shaders.LightViewProj(0);
-        sun.farLight = shaders.LightViewProj(1);
-        sun.shadowsOn = shaders.ShadowMapsValid();
-        sun.sunDirection = SceneShaders::SunDirection();
-        return sun;
-    }
-
     // The back buffer's pixels as RGBA rows from the top.
     std::vector<std::uint8_t> BackBuffer()
     {
@@ -241,6 +206,62 @@ bool DrawsCleanly(const std::string& name, const std::function<void()>& draw)
     return true;
 }
 
+// The mean of the channel sums over a rectangle: the lens's grain changes
+// from frame to frame, so single pixels of two frames cannot be compared.
+double MeanSum(const std::vector<std::uint8_t>& rgba, int left, int top, int right, int bottom)
+{
+    double sum = 0.0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            sum += At(rgba, x, y).Sum();
+    }
+    return sum / ((right - left) * (bottom - top));
+}
+
+// At Ultra a billboard glows by its light after exposure: the lamp, a white
+// loose billboard, is lit like a surface (glow 1, drawn as a sprite) and
+// stays about at the glow's threshold, so the sky around it is as without it;
+// the same quad self-lit at glow 3 throws a halo all round.
+void ExpectOnlyTheSelfLitLampGlows(WorldOnMesa& world, const std::vector<std::uint8_t>& litLamp)
+{
+    // Enough frames for the temporal history to catch up with the change.
+    constexpr int kFramesPerCase = 4;
+    const SceneFrame asBuilt = world.Scene().UltraFrame();
+    ASSERT_EQ(asBuilt.looseBillboards.size(), 1u);
+    SceneFrame noLamp = asBuilt;
+    noLamp.looseBillboards.clear();
+    SceneFrame selfLit = noLamp;
+    SceneBillboardBatch lamp;
+    lamp.sheet = 1;
+    lamp.quads = asBuilt.looseBillboards;
+    lamp.quads.front().glow = 3.0f;
+    selfLit.billboardBatches.push_back(lamp);
+    const auto lastOf = [&](const SceneFrame& frame) {
+        std::vector<std::uint8_t> shown;
+        bool throughUltra = false;
+        for (int i = 0; i < kFramesPerCase; ++i)
+            shown = world.DrawUltraFrame(throughUltra, frame);
+        EXPECT_TRUE(throughUltra);
+        return shown;
+    };
+    const std::vector<std::uint8_t> without = lastOf(noLamp);
+    const std::vector<std::uint8_t> selfLitLamp = lastOf(selfLit);
+
+    struct Region {
+        const char* where;
+        int left, top, right, bottom;
+    };
+    // Sky around the lamp's disc (x 46 to 58, y 19 to 31).
+    for (const Region& r : {Region{"left", 36, 20, 44, 30}, Region{"right", 61, 20, 69, 30},
+             Region{"above", 46, 9, 58, 16}}) {
+        const double none = MeanSum(without, r.left, r.top, r.right, r.bottom);
+        const double lit = MeanSum(litLamp, r.left, r.top, r.right, r.bottom);
+        const double glowing = MeanSum(selfLitLamp, r.left, r.top, r.right, r.bottom);
+        EXPECT_NEAR(lit, none, 3.0) << r.where << " of the lit lamp";
+        EXPECT_GT(glowing, none + 10.0) << r.where << " of the self-lit lamp";
+    }
+}
+
 class WorldRendererGoldenRealGlTest : public ::testing::TestWithParam<WorldProfile> {};
 
 // The levels follow each other on one device, as when the player changes the
@@ -288,6 +309,7 @@ TEST_P(WorldRendererGoldenRealGlTest, UltraFrameGoesThroughTheFinishingPassAndMa
     VraTest::ExpectMatchesGolden(GoldenPath("Ultra"), name + "." + c.name, kWidth, kHeight, shown,
         c.ultraTolerance, c.writesReference);
     ExpectTheUltraFrameShowsTheScene(shown);
+    ExpectOnlyTheSelfLitLampGlows(world, shown);
 }
 
 // llvmpipe draws the same bits on every run, so desktop GL must match exactly.
