@@ -1,6 +1,7 @@
 #include "engine/GpuMesh.h"
 
 #include "engine/GpuMemoryStatistics.h"
+#include "engine/VertexInterleave.h"
 #include "framework/graphics/BufferLimits.h"
 #include "framework/graphics/DynamicIndexBuffer.h"
 #include "framework/graphics/DynamicVertexBuffer.h"
@@ -91,10 +92,12 @@ GpuMesh::~GpuMesh()
 struct GpuMesh::Prepared {
     InterleavedVertices report;
     bool sixteenBits = true;
+    BoundingBox bounds;
+    BoundingSphere sphere;
 };
 
-GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
-                                   const GpuMeshOptions& options)
+void GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                      const GpuMeshOptions& options, Prepared& prepared)
 {
     if (mesh.indices.empty()) {
         throw std::invalid_argument("GpuMesh::Upload: mesh has no triangles");
@@ -103,9 +106,12 @@ GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh,
         || static_cast<std::uint64_t>(mesh.indices.size()) > static_cast<std::uint64_t>(kGpuMeshBufferLimit)) {
         ThrowGpuMeshTooLarge();
     }
-    Prepared prepared{Interleave(mesh, layout, options.missingAttributes)};
+    // Measured before the packing reads the other streams, while the positions are still in the cache.
+    prepared.bounds = mesh.Bounds();
+    prepared.sphere = mesh.SphereAround(prepared.bounds);
+    InterleaveInto(mesh, layout, options.missingAttributes, prepared.report);
 
-    const std::uint32_t maxIndex = *std::max_element(mesh.indices.begin(), mesh.indices.end());
+    const std::uint32_t maxIndex = mesh.LargestIndex();
     prepared.sixteenBits = maxIndex < 65536u && options.allowSixteenBitIndices;
     if (!prepared.sixteenBits && device.getGraphicsProfileProperty() == GraphicsProfile::Reach) {
         if (maxIndex < 65536u) {
@@ -120,7 +126,6 @@ GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh,
     if (indexCount * (prepared.sixteenBits ? 2 : 4) > kGpuMeshBufferLimit) {
         ThrowGpuMeshTooLarge();
     }
-    return prepared;
 }
 
 void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared)
@@ -130,8 +135,8 @@ void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Pre
     primitiveCount_ = static_cast<std::int32_t>(mesh.indices.size() / 3);
     baseVertex_ = 0;
     startIndex_ = 0;
-    bounds_ = mesh.Bounds();
-    sphere_ = mesh.SphereAround(bounds_);
+    bounds_ = prepared.bounds;
+    sphere_ = prepared.sphere;
     prepared.report.bytes = {};
     layoutReport_ = std::move(prepared.report);
 }
@@ -139,7 +144,8 @@ void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Pre
 GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                         const GpuMeshOptions& options)
 {
-    Prepared prepared = Prepare(device, mesh, layout, options);
+    Prepared prepared;
+    Prepare(device, mesh, layout, options, prepared);
     const InterleavedVertices& report = prepared.report;
 
     GpuMesh result;
@@ -177,7 +183,9 @@ void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool s
 void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                        const GpuMeshOptions& options)
 {
-    Prepared prepared = Prepare(device, mesh, layout, options);
+    Prepared prepared;
+    prepared.report.bytes = std::move(stagingVertices_);
+    Prepare(device, mesh, layout, options, prepared);
     if (!countsInGpuMemory_) {
         // Borrowed buffers belong to somebody else: never write into them.
         Reset();
@@ -198,6 +206,7 @@ void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const Verte
     vertexBuffer_ = ownedVertexBuffer_.get();
     indexBuffer_ = ownedIndexBuffer_.get();
     countsInGpuMemory_ = true;
+    stagingVertices_ = std::move(prepared.report.bytes);
     TakeGeometry(mesh, layout, prepared);
     if (wasCounted) {
         Detail::AdjustGpuMemory(0, vertexBytes_ - oldVertexBytes, indexBytes_ - oldIndexBytes);
@@ -238,8 +247,8 @@ void GpuMesh::RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool s
     }
     indexElementSize_ = size;
     if (sixteenBits) {
-        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
-        ownedIndexBuffer_->SetDataWithOptions(narrow.data(), 0, count, SetDataOptions::Discard);
+        stagingIndices_.assign(mesh.indices.begin(), mesh.indices.end());
+        ownedIndexBuffer_->SetDataWithOptions(stagingIndices_.data(), 0, count, SetDataOptions::Discard);
     } else {
         ownedIndexBuffer_->SetDataWithOptions(mesh.indices.data(), 0, count, SetDataOptions::Discard);
     }
@@ -370,6 +379,8 @@ void GpuMesh::MoveFrom(GpuMesh& other) noexcept
     bounds_ = other.bounds_;
     sphere_ = other.sphere_;
     layoutReport_ = std::move(other.layoutReport_);
+    stagingVertices_ = std::move(other.stagingVertices_);
+    stagingIndices_ = std::move(other.stagingIndices_);
     other.ClearFields();
 }
 
@@ -399,6 +410,8 @@ void GpuMesh::ClearFields() noexcept
     bounds_ = BoundingBox{};
     sphere_ = BoundingSphere{};
     layoutReport_ = InterleavedVertices{};
+    stagingVertices_ = InterleavedBytes{};
+    stagingIndices_ = std::vector<std::uint16_t>{};
 }
 
 }  // namespace VraEngine::Graphics
