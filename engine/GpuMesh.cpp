@@ -68,6 +68,24 @@ std::int64_t GrownCapacity(std::int64_t old, std::int64_t needed, std::int64_t e
     return std::min(capacity, limit);
 }
 
+// Into storage kept by the caller; in fixed blocks, so that the loop runs on the vector units.
+void NarrowIndices(const std::vector<std::uint32_t>& wide, std::vector<std::uint16_t>& narrow)
+{
+    constexpr std::size_t block = 8;
+    narrow.resize(wide.size());
+    const std::uint32_t* from = wide.data();
+    std::uint16_t* to = narrow.data();
+    const std::size_t whole = wide.size() / block * block;
+    for (std::size_t b = 0; b < whole; b += block) {
+        for (std::size_t k = 0; k < block; ++k) {
+            to[b + k] = static_cast<std::uint16_t>(from[b + k]);
+        }
+    }
+    for (std::size_t i = whole; i < wide.size(); ++i) {
+        to[i] = static_cast<std::uint16_t>(from[i]);
+    }
+}
+
 }  // namespace
 
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
@@ -167,7 +185,8 @@ void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool s
 {
     const auto count = static_cast<int>(mesh.indices.size());
     if (sixteenBits) {
-        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        std::vector<std::uint16_t> narrow;
+        NarrowIndices(mesh.indices, narrow);
         ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::SixteenBits, count, usage);
         ownedIndexBuffer_->SetData(narrow.data(), count);
         indexBytes_ = static_cast<std::int64_t>(count) * 2;
@@ -247,7 +266,7 @@ void GpuMesh::RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool s
     }
     indexElementSize_ = size;
     if (sixteenBits) {
-        stagingIndices_.assign(mesh.indices.begin(), mesh.indices.end());
+        NarrowIndices(mesh.indices, stagingIndices_);
         ownedIndexBuffer_->SetDataWithOptions(stagingIndices_.data(), 0, count, SetDataOptions::Discard);
     } else {
         ownedIndexBuffer_->SetDataWithOptions(mesh.indices.data(), 0, count, SetDataOptions::Discard);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <stdexcept>
 #include <utility>
 
@@ -156,21 +158,37 @@ std::uint32_t MeshBuilder::AddSimpleVertex(const Vector3& position, const Vector
 struct MeshBuilder::QuadBatch {
     static constexpr std::size_t kMaxQuads = 6;
 
+    // Room for up to N values that starts unset: a box fills a few hundred
+    // bytes of them, and zeroing them first cost more than the filling.
+    template <typename T, std::size_t N>
+    class UnsetSlots {
+    public:
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+        void Set(std::size_t i, const T& value) { std::construct_at(Data() + i, value); }
+        const T* Data() const { return reinterpret_cast<const T*>(storage_); }
+        T* Data() { return reinterpret_cast<T*>(storage_); }
+        const T& operator[](std::size_t i) const { return Data()[i]; }
+
+    private:
+        alignas(T) std::byte storage_[N * sizeof(T)];
+    };
+
     void Add(const std::array<Vector3, 4>& corners, const Vector3& normal, const std::array<Vector2, 4>& uv,
         QuadWinding winding = QuadWinding::Front)
     {
         for (std::size_t k = 0; k < 4; ++k) {
-            positions[4 * quads + k] = corners[k];
-            normals[4 * quads + k] = normal;
-            texCoords[4 * quads + k] = uv[k];
+            positions.Set(4 * quads + k, corners[k]);
+            normals.Set(4 * quads + k, normal);
+            texCoords.Set(4 * quads + k, uv[k]);
         }
         windings[quads++] = winding;
     }
     std::size_t Vertices() const { return 4 * quads; }
 
-    std::array<Vector3, 4 * kMaxQuads> positions;
-    std::array<Vector3, 4 * kMaxQuads> normals;
-    std::array<Vector2, 4 * kMaxQuads> texCoords;
+    UnsetSlots<Vector3, 4 * kMaxQuads> positions;
+    UnsetSlots<Vector3, 4 * kMaxQuads> normals;
+    UnsetSlots<Vector2, 4 * kMaxQuads> texCoords;
     std::array<QuadWinding, kMaxQuads> windings{};
     std::size_t quads = 0;
 };
@@ -200,12 +218,12 @@ void MeshBuilder::AddQuads(const QuadBatch& batch)
     }
     const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
     const auto count = static_cast<std::ptrdiff_t>(vertices);
-    mesh_.positions.insert(mesh_.positions.end(), batch.positions.begin(), batch.positions.begin() + count);
+    mesh_.positions.insert(mesh_.positions.end(), batch.positions.Data(), batch.positions.Data() + count);
     if (Has(attributes_, VertexAttribute::Normal)) {
-        mesh_.normals.insert(mesh_.normals.end(), batch.normals.begin(), batch.normals.begin() + count);
+        mesh_.normals.insert(mesh_.normals.end(), batch.normals.Data(), batch.normals.Data() + count);
     }
     if (Has(attributes_, VertexAttribute::TexCoord0)) {
-        mesh_.texCoords0.insert(mesh_.texCoords0.end(), batch.texCoords.begin(), batch.texCoords.begin() + count);
+        mesh_.texCoords0.insert(mesh_.texCoords0.end(), batch.texCoords.Data(), batch.texCoords.Data() + count);
     }
     AddUnsetStreams(vertices);
     std::array<std::uint32_t, 6 * QuadBatch::kMaxQuads> indices;

@@ -184,6 +184,9 @@ const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlo
     builder.Clear();
     animCubes_.clear();
     const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
+    // Neighbouring blocks mostly show the same icon: look its place up once per run.
+    int lastIcon = -1;
+    UvRect lastUv;
     for (const TerrainAnimBlock& block : blocks) {
         if (ListsModelIcon(animatedModelTypes_, block.type)) {
             continue;
@@ -196,7 +199,11 @@ const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlo
         if (icon < 0) {
             continue;
         }
-        const UvRect uv = atlas_->GetTileUv(icon);
+        if (icon != lastIcon) {
+            lastUv = atlas_->GetTileUv(icon);
+            lastIcon = icon;
+        }
+        const UvRect& uv = lastUv;
         const bool rotated = rotatedPlates_.contains(
             RenderChunkGrid::CellKey(x + WorldCells::kGridOffset, y, z + WorldCells::kGridOffset));
         if (definition.shape == BlockShape::Model) {
