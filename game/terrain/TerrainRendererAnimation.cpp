@@ -28,9 +28,16 @@ using VraEngine::Graphics::UvRect;
 
 constexpr int kAnimAlternateTile = 107;
 
+// std::lround, halves away from zero; worked out inline below 2^23, where
+// the library call cost a noticeable part of the tick (above, every float is whole).
 int NearestInteger(float value)
 {
-    return static_cast<int>(std::lround(value));
+    if (!(std::fabs(value) < 8388608.0f)) {
+        return static_cast<int>(std::lround(value));
+    }
+    const int whole = static_cast<int>(value);
+    const float fraction = value - static_cast<float>(whole);
+    return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
 }
 
 int FrameOrOne(int value)
