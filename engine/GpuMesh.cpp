@@ -1,6 +1,7 @@
 #include "engine/GpuMesh.h"
 
 #include "engine/GpuMemoryStatistics.h"
+#include "engine/VertexInterleave.h"
 #include "framework/graphics/BufferLimits.h"
 #include "framework/graphics/DynamicIndexBuffer.h"
 #include "framework/graphics/DynamicVertexBuffer.h"
@@ -67,6 +68,24 @@ std::int64_t GrownCapacity(std::int64_t old, std::int64_t needed, std::int64_t e
     return std::min(capacity, limit);
 }
 
+// Into storage kept by the caller; in fixed blocks, so that the loop runs on the vector units.
+void NarrowIndices(const std::vector<std::uint32_t>& wide, std::vector<std::uint16_t>& narrow)
+{
+    constexpr std::size_t block = 8;
+    narrow.resize(wide.size());
+    const std::uint32_t* from = wide.data();
+    std::uint16_t* to = narrow.data();
+    const std::size_t whole = wide.size() / block * block;
+    for (std::size_t b = 0; b < whole; b += block) {
+        for (std::size_t k = 0; k < block; ++k) {
+            to[b + k] = static_cast<std::uint16_t>(from[b + k]);
+        }
+    }
+    for (std::size_t i = whole; i < wide.size(); ++i) {
+        to[i] = static_cast<std::uint16_t>(from[i]);
+    }
+}
+
 }  // namespace
 
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
@@ -91,10 +110,12 @@ GpuMesh::~GpuMesh()
 struct GpuMesh::Prepared {
     InterleavedVertices report;
     bool sixteenBits = true;
+    BoundingBox bounds;
+    BoundingSphere sphere;
 };
 
-GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
-                                   const GpuMeshOptions& options)
+void GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                      const GpuMeshOptions& options, Prepared& prepared)
 {
     if (mesh.indices.empty()) {
         throw std::invalid_argument("GpuMesh::Upload: mesh has no triangles");
@@ -103,9 +124,12 @@ GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh,
         || static_cast<std::uint64_t>(mesh.indices.size()) > static_cast<std::uint64_t>(kGpuMeshBufferLimit)) {
         ThrowGpuMeshTooLarge();
     }
-    Prepared prepared{Interleave(mesh, layout, options.missingAttributes)};
+    // Measured before the packing reads the other streams, while the positions are still in the cache.
+    prepared.bounds = mesh.Bounds();
+    prepared.sphere = mesh.SphereAround(prepared.bounds);
+    InterleaveInto(mesh, layout, options.missingAttributes, prepared.report);
 
-    const std::uint32_t maxIndex = *std::max_element(mesh.indices.begin(), mesh.indices.end());
+    const std::uint32_t maxIndex = mesh.LargestIndex();
     prepared.sixteenBits = maxIndex < 65536u && options.allowSixteenBitIndices;
     if (!prepared.sixteenBits && device.getGraphicsProfileProperty() == GraphicsProfile::Reach) {
         if (maxIndex < 65536u) {
@@ -120,7 +144,6 @@ GpuMesh::Prepared GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh,
     if (indexCount * (prepared.sixteenBits ? 2 : 4) > kGpuMeshBufferLimit) {
         ThrowGpuMeshTooLarge();
     }
-    return prepared;
 }
 
 void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared)
@@ -130,8 +153,8 @@ void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Pre
     primitiveCount_ = static_cast<std::int32_t>(mesh.indices.size() / 3);
     baseVertex_ = 0;
     startIndex_ = 0;
-    bounds_ = mesh.Bounds();
-    sphere_ = mesh.SphereAround(bounds_);
+    bounds_ = prepared.bounds;
+    sphere_ = prepared.sphere;
     prepared.report.bytes = {};
     layoutReport_ = std::move(prepared.report);
 }
@@ -139,7 +162,8 @@ void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Pre
 GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                         const GpuMeshOptions& options)
 {
-    Prepared prepared = Prepare(device, mesh, layout, options);
+    Prepared prepared;
+    Prepare(device, mesh, layout, options, prepared);
     const InterleavedVertices& report = prepared.report;
 
     GpuMesh result;
@@ -161,7 +185,8 @@ void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool s
 {
     const auto count = static_cast<int>(mesh.indices.size());
     if (sixteenBits) {
-        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        std::vector<std::uint16_t> narrow;
+        NarrowIndices(mesh.indices, narrow);
         ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::SixteenBits, count, usage);
         ownedIndexBuffer_->SetData(narrow.data(), count);
         indexBytes_ = static_cast<std::int64_t>(count) * 2;
@@ -177,7 +202,9 @@ void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool s
 void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                        const GpuMeshOptions& options)
 {
-    Prepared prepared = Prepare(device, mesh, layout, options);
+    Prepared prepared;
+    prepared.report.bytes = std::move(stagingVertices_);
+    Prepare(device, mesh, layout, options, prepared);
     if (!countsInGpuMemory_) {
         // Borrowed buffers belong to somebody else: never write into them.
         Reset();
@@ -198,6 +225,7 @@ void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const Verte
     vertexBuffer_ = ownedVertexBuffer_.get();
     indexBuffer_ = ownedIndexBuffer_.get();
     countsInGpuMemory_ = true;
+    stagingVertices_ = std::move(prepared.report.bytes);
     TakeGeometry(mesh, layout, prepared);
     if (wasCounted) {
         Detail::AdjustGpuMemory(0, vertexBytes_ - oldVertexBytes, indexBytes_ - oldIndexBytes);
@@ -238,8 +266,8 @@ void GpuMesh::RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool s
     }
     indexElementSize_ = size;
     if (sixteenBits) {
-        const std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
-        ownedIndexBuffer_->SetDataWithOptions(narrow.data(), 0, count, SetDataOptions::Discard);
+        NarrowIndices(mesh.indices, stagingIndices_);
+        ownedIndexBuffer_->SetDataWithOptions(stagingIndices_.data(), 0, count, SetDataOptions::Discard);
     } else {
         ownedIndexBuffer_->SetDataWithOptions(mesh.indices.data(), 0, count, SetDataOptions::Discard);
     }
@@ -370,6 +398,8 @@ void GpuMesh::MoveFrom(GpuMesh& other) noexcept
     bounds_ = other.bounds_;
     sphere_ = other.sphere_;
     layoutReport_ = std::move(other.layoutReport_);
+    stagingVertices_ = std::move(other.stagingVertices_);
+    stagingIndices_ = std::move(other.stagingIndices_);
     other.ClearFields();
 }
 
@@ -399,6 +429,8 @@ void GpuMesh::ClearFields() noexcept
     bounds_ = BoundingBox{};
     sphere_ = BoundingSphere{};
     layoutReport_ = InterleavedVertices{};
+    stagingVertices_ = InterleavedBytes{};
+    stagingIndices_ = std::vector<std::uint16_t>{};
 }
 
 }  // namespace VraEngine::Graphics

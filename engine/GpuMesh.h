@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Microsoft::Xna::Framework::Graphics {
 class ModelMeshPart;
@@ -90,8 +91,9 @@ public:
 
 private:
     struct Prepared;
-    static Prepared Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
-                            const GpuMeshOptions& options);
+    // Interleaves into prepared.report, whose byte storage the caller may lend.
+    static void Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
+                        const GpuMeshOptions& options, Prepared& prepared);
     void TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared);
     void UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,
                        Microsoft::Xna::Framework::Graphics::BufferUsage usage);
@@ -118,6 +120,9 @@ private:
     BoundingBox bounds_{};
     BoundingSphere sphere_{};
     InterleavedVertices layoutReport_{};
+    // Reupload's packing space, kept so that a mesh refilled every frame does not allocate it anew.
+    InterleavedBytes stagingVertices_;
+    std::vector<std::uint16_t> stagingIndices_;
 };
 
 }  // namespace VraEngine::Graphics

@@ -1,6 +1,10 @@
 #include "engine/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <type_traits>
 #include <stdexcept>
 #include <utility>
 
@@ -51,6 +55,23 @@ BoxFaceCorners CornersOfBoxFace(int face, const Vector3& lo, const Vector3& hi)
         return {-Vector3::UnitY, {Vector3(lo.X, lo.Y, hi.Z), Vector3(hi.X, lo.Y, hi.Z), Vector3(hi.X, lo.Y, lo.Z),
                                      Vector3(lo.X, lo.Y, lo.Z)}};
     }
+}
+
+// One resize per stream and primitive: element by element, each push_back
+// waits for the previous one's new size to come back from memory.
+template <typename T>
+void AppendCopies(std::vector<T>& stream, const T& value, std::size_t count)
+{
+    const T copy = value;
+    const std::size_t size = stream.size();
+    stream.resize(size + count);
+    std::fill_n(stream.begin() + static_cast<std::ptrdiff_t>(size), count, copy);
+}
+
+std::array<Vector2, 4> TopDownTexCoords(const UvRect& uv)
+{
+    return {Vector2(uv.left, uv.top), Vector2(uv.right, uv.top), Vector2(uv.right, uv.bottom),
+        Vector2(uv.left, uv.bottom)};
 }
 
 }  // namespace
@@ -120,32 +141,140 @@ BuilderVertex MeshBuilder::Vertex(const Vector3& position, const Vector3& normal
 
 std::uint32_t MeshBuilder::AddSimpleVertex(const Vector3& position, const Vector3& normal, const Vector2& texCoord)
 {
-    return AddVertex(Vertex(position, normal, texCoord));
+    if (mesh_.positions.size() >= kMaxBuilderVertices) {
+        return AddVertex(Vertex(position, normal, texCoord));
+    }
+    mesh_.positions.push_back(position);
+    if (Has(attributes_, VertexAttribute::Normal)) {
+        mesh_.normals.push_back(normal);
+    }
+    if (Has(attributes_, VertexAttribute::TexCoord0)) {
+        mesh_.texCoords0.push_back(texCoord);
+    }
+    AddUnsetStreams(1);
+    return static_cast<std::uint32_t>(mesh_.positions.size() - 1);
 }
 
-void MeshBuilder::AddFourCornerQuad(
-    const std::array<Vector3, 4>& corners, const Vector3& normal, const std::array<Vector2, 4>& texCoords)
-{
-    const std::uint32_t first = AddSimpleVertex(corners[0], normal, texCoords[0]);
-    for (int k = 1; k < 4; ++k) {
-        AddSimpleVertex(corners[k], normal, texCoords[k]);
+struct MeshBuilder::QuadBatch {
+    static constexpr std::size_t kMaxQuads = 6;
+
+    // Room for up to N values that starts unset: a box fills a few hundred
+    // bytes of them, and zeroing them first cost more than the filling.
+    template <typename T, std::size_t N>
+    class UnsetSlots {
+    public:
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+        void Set(std::size_t i, const T& value) { std::construct_at(Data() + i, value); }
+        const T* Data() const { return reinterpret_cast<const T*>(storage_); }
+        T* Data() { return reinterpret_cast<T*>(storage_); }
+        const T& operator[](std::size_t i) const { return Data()[i]; }
+
+    private:
+        alignas(T) std::byte storage_[N * sizeof(T)];
+    };
+
+    void Add(const std::array<Vector3, 4>& corners, const Vector3& normal, const std::array<Vector2, 4>& uv,
+        QuadWinding winding = QuadWinding::Front)
+    {
+        for (std::size_t k = 0; k < 4; ++k) {
+            positions.Set(4 * quads + k, corners[k]);
+            normals.Set(4 * quads + k, normal);
+            texCoords.Set(4 * quads + k, uv[k]);
+        }
+        windings[quads++] = winding;
     }
-    AddQuad(first, first + 1, first + 2, first + 3);
+    std::size_t Vertices() const { return 4 * quads; }
+
+    UnsetSlots<Vector3, 4 * kMaxQuads> positions;
+    UnsetSlots<Vector3, 4 * kMaxQuads> normals;
+    UnsetSlots<Vector2, 4 * kMaxQuads> texCoords;
+    std::array<QuadWinding, kMaxQuads> windings{};
+    std::size_t quads = 0;
+};
+
+void MeshBuilder::AddQuads(const QuadBatch& batch)
+{
+    const std::size_t vertices = batch.Vertices();
+    if (mesh_.positions.size() > kMaxBuilderVertices - vertices) {
+        // Vertex by vertex, so that running out of indices stops where it always did.
+        for (std::size_t q = 0; q < batch.quads; ++q) {
+            const auto addCorner = [&](std::size_t k) {
+                const std::size_t v = 4 * q + k;
+                return AddSimpleVertex(batch.positions[v], batch.normals[v], batch.texCoords[v]);
+            };
+            const std::uint32_t a = addCorner(0);
+            for (std::size_t k = 1; k < 4; ++k) {
+                addCorner(k);
+            }
+            if (batch.windings[q] == QuadWinding::Front) {
+                AddQuad(a, a + 1, a + 2, a + 3);
+            } else {
+                AddTriangle(a, a + 2, a + 1);
+                AddTriangle(a, a + 3, a + 2);
+            }
+        }
+        return;
+    }
+    const auto first = static_cast<std::uint32_t>(mesh_.positions.size());
+    const auto count = static_cast<std::ptrdiff_t>(vertices);
+    mesh_.positions.insert(mesh_.positions.end(), batch.positions.Data(), batch.positions.Data() + count);
+    if (Has(attributes_, VertexAttribute::Normal)) {
+        mesh_.normals.insert(mesh_.normals.end(), batch.normals.Data(), batch.normals.Data() + count);
+    }
+    if (Has(attributes_, VertexAttribute::TexCoord0)) {
+        mesh_.texCoords0.insert(mesh_.texCoords0.end(), batch.texCoords.Data(), batch.texCoords.Data() + count);
+    }
+    AddUnsetStreams(vertices);
+    std::array<std::uint32_t, 6 * QuadBatch::kMaxQuads> indices;
+    for (std::size_t q = 0; q < batch.quads; ++q) {
+        const std::uint32_t a = first + static_cast<std::uint32_t>(4 * q);
+        const std::array<std::uint32_t, 6> quad = batch.windings[q] == QuadWinding::Front
+            ? std::array<std::uint32_t, 6>{a, a + 1, a + 2, a, a + 2, a + 3}
+            : std::array<std::uint32_t, 6>{a, a + 2, a + 1, a, a + 3, a + 2};
+        std::copy(quad.begin(), quad.end(), indices.begin() + static_cast<std::ptrdiff_t>(6 * q));
+    }
+    mesh_.indices.insert(
+        mesh_.indices.end(), indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(6 * batch.quads));
+}
+
+void MeshBuilder::AddUnsetStreams(std::size_t count)
+{
+    if (Has(attributes_, VertexAttribute::Color)) {
+        AppendCopies(mesh_.colors, color, count);
+    }
+    constexpr AttributeMask rarelyStored = AttributeBit(VertexAttribute::Tangent)
+        | AttributeBit(VertexAttribute::TexCoord1) | AttributeBit(VertexAttribute::BlendIndices)
+        | AttributeBit(VertexAttribute::BlendWeights);
+    if ((attributes_ & rarelyStored) == 0) {
+        return;
+    }
+    const BuilderVertex unset;
+    if (Has(attributes_, VertexAttribute::Tangent)) {
+        AppendCopies(mesh_.tangents, unset.Tangent, count);
+    }
+    if (Has(attributes_, VertexAttribute::TexCoord1)) {
+        AppendCopies(mesh_.texCoords1, unset.TexCoord1, count);
+    }
+    if (Has(attributes_, VertexAttribute::BlendIndices)) {
+        AppendCopies(mesh_.blendIndices, unset.BlendIndices, count);
+    }
+    if (Has(attributes_, VertexAttribute::BlendWeights)) {
+        AppendCopies(mesh_.blendWeights, unset.BlendWeights, count);
+    }
 }
 
 void MeshBuilder::AddBox(const Vector3& min, const Vector3& max, const BoxFaceStyles& styles)
 {
+    QuadBatch batch;
     for (int face = 0; face < 6; ++face) {
         const BoxFaceStyle& style = styles[face];
-        if (!style.visible) {
-            continue;
+        if (style.visible) {
+            const BoxFaceCorners corners = CornersOfBoxFace(face, min, max);
+            batch.Add(corners.corners, corners.normal, TopDownTexCoords(style.uv));
         }
-        const BoxFaceCorners corners = CornersOfBoxFace(face, min, max);
-        const UvRect& uv = style.uv;
-        AddFourCornerQuad(corners.corners, corners.normal,
-            {Vector2(uv.left, uv.top), Vector2(uv.right, uv.top), Vector2(uv.right, uv.bottom),
-                Vector2(uv.left, uv.bottom)});
     }
+    AddQuads(batch);
 }
 
 void MeshBuilder::AddBox(const Vector3& min, const Vector3& max)
@@ -158,22 +287,12 @@ void MeshBuilder::AddBox(const Vector3& min, const Vector3& max)
 void MeshBuilder::AddDoubleSidedQuad(const std::array<Vector3, 4>& p, const std::array<Vector2, 4>& uv)
 {
     const Vector3 n = Vector3::Normalize(Vector3::Cross(p[2] - p[0], p[1] - p[0]));
+    QuadBatch batch;
     // The front side swaps the coordinates of each pair so that the picture
     // reads unmirrored from both sides.
-    const std::uint32_t front = AddSimpleVertex(p[0], n, uv[1]);
-    AddSimpleVertex(p[1], n, uv[0]);
-    AddSimpleVertex(p[2], n, uv[3]);
-    AddSimpleVertex(p[3], n, uv[2]);
-    AddTriangle(front, front + 1, front + 2);
-    AddTriangle(front, front + 2, front + 3);
-
-    const Vector3 back = -n;
-    const std::uint32_t rear = AddSimpleVertex(p[0], back, uv[0]);
-    for (int i = 1; i < 4; ++i) {
-        AddSimpleVertex(p[i], back, uv[i]);
-    }
-    AddTriangle(rear, rear + 2, rear + 1);
-    AddTriangle(rear, rear + 3, rear + 2);
+    batch.Add(p, n, {uv[1], uv[0], uv[3], uv[2]});
+    batch.Add(p, -n, uv, QuadWinding::Back);
+    AddQuads(batch);
 }
 
 void MeshBuilder::AddPlate(const Vector3& c, float width, float height, PlateAxis axis, const UvRect& uv)

@@ -11,6 +11,7 @@
 #include "framework/math/Vector3.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace VraEngine::Graphics {
@@ -53,9 +54,14 @@ public:
     Microsoft::Xna::Framework::Color color{255, 255, 255, 255};
 
 private:
+    enum class QuadWinding { Front, Back };
+    // Up to six quads gathered on the stack, so that each stream grows once per primitive.
+    struct QuadBatch;
+
     std::uint32_t AddSimpleVertex(const Vector3& position, const Vector3& normal, const Vector2& texCoord);
-    void AddFourCornerQuad(const std::array<Vector3, 4>& corners, const Vector3& normal,
-        const std::array<Vector2, 4>& texCoords);
+    void AddQuads(const QuadBatch& batch);
+    // The streams that simple vertices leave at the builder's colour and the BuilderVertex defaults.
+    void AddUnsetStreams(std::size_t count);
 
     AttributeMask attributes_;
     MeshData mesh_;

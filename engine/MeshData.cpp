@@ -3,6 +3,8 @@
 #include "engine/Finite.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -28,6 +30,56 @@ Vector3 SafeNormalize(const Vector3& v, const Vector3& fallback)
         return v / std::sqrt(lengthSquared);
     }
     return fallback;
+}
+
+constexpr std::size_t kBoundsLanes = 4;
+
+// Minimum and maximum of each coordinate in four interleaved runs, for the
+// vector units. Vector3::Min keeps the later of two equal values, so the
+// runs agree with one pass over the stream unless a result is zero (+0 and
+// -0 compare equal) or a coordinate is NaN (which it passes on to the next
+// one); then there is no answer and the caller takes the single pass.
+std::optional<BoundingBox> LaneBounds(const std::vector<Vector3>& positions)
+{
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
+    constexpr std::size_t width = 3 * kBoundsLanes;
+    const auto* values = reinterpret_cast<const float*>(positions.data());
+    float low[width];
+    float high[width];
+    // x - x is zero, except for NaN and the infinities, where it is NaN.
+    float unordered[width] = {};
+    for (std::size_t k = 0; k < width; ++k) {
+        low[k] = values[k % 3];
+        high[k] = values[k % 3];
+    }
+    const std::size_t blocks = positions.size() / kBoundsLanes;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const float* block = values + b * width;
+        for (std::size_t k = 0; k < width; ++k) {
+            low[k] = low[k] < block[k] ? low[k] : block[k];
+            high[k] = high[k] > block[k] ? high[k] : block[k];
+            unordered[k] += block[k] - block[k];
+        }
+    }
+    float anyUnordered = 0.0f;
+    Vector3 lo = positions.front();
+    Vector3 hi = positions.front();
+    for (std::size_t k = 0; k < width; k += 3) {
+        lo = Vector3::Min(lo, Vector3(low[k], low[k + 1], low[k + 2]));
+        hi = Vector3::Max(hi, Vector3(high[k], high[k + 1], high[k + 2]));
+        anyUnordered += unordered[k] + unordered[k + 1] + unordered[k + 2];
+    }
+    for (std::size_t i = blocks * kBoundsLanes; i < positions.size(); ++i) {
+        const Vector3& p = positions[i];
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+        anyUnordered += (p.X - p.X) + (p.Y - p.Y) + (p.Z - p.Z);
+    }
+    const auto zero = [](const Vector3& v) { return v.X == 0.0f || v.Y == 0.0f || v.Z == 0.0f; };
+    if (anyUnordered != 0.0f || zero(lo) || zero(hi)) {
+        return std::nullopt;
+    }
+    return BoundingBox(lo, hi);
 }
 
 template <typename T>
@@ -147,6 +199,9 @@ BoundingBox MeshData::Bounds() const
     if (positions.empty()) {
         return BoundingBox(Vector3::Zero, Vector3::Zero);
     }
+    if (const std::optional<BoundingBox> bounds = LaneBounds(positions)) {
+        return *bounds;
+    }
     Vector3 low = positions.front();
     Vector3 high = positions.front();
     for (const Vector3& p : positions) {
@@ -167,14 +222,42 @@ BoundingSphere MeshData::SphereAround(const BoundingBox& bounds) const
         return BoundingSphere(Vector3::Zero, 0.0f);
     }
     const Vector3 centre = (bounds.Min + bounds.Max) * 0.5f;
-    float largest = 0.0f;
-    for (const Vector3& p : positions) {
-        const float distanceSquared = Vector3::DistanceSquared(centre, p);
-        if (distanceSquared > largest) {
-            largest = distanceSquared;
+    // The largest distance in double rounds to the largest of the rounded
+    // ones, and a maximum without NaN does not depend on the order; so four
+    // running maxima give Vector3::DistanceSquared's answer.
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
+    constexpr std::size_t width = 3 * kBoundsLanes;
+    double centres[width];
+    for (std::size_t k = 0; k < width; k += 3) {
+        centres[k] = centre.X;
+        centres[k + 1] = centre.Y;
+        centres[k + 2] = centre.Z;
+    }
+    const auto* values = reinterpret_cast<const float*>(positions.data());
+    const std::size_t blocks = positions.size() / kBoundsLanes;
+    double largest[kBoundsLanes] = {};
+    for (std::size_t b = 0; b < blocks; ++b) {
+        // The squares coordinate by coordinate, on the vector units; then each vertex's sum.
+        const float* block = values + b * width;
+        double squares[width];
+        for (std::size_t k = 0; k < width; ++k) {
+            const double difference = centres[k] - block[k];
+            squares[k] = difference * difference;
+        }
+        for (std::size_t lane = 0; lane < kBoundsLanes; ++lane) {
+            const double d = squares[3 * lane] + squares[3 * lane + 1] + squares[3 * lane + 2];
+            largest[lane] = d > largest[lane] ? d : largest[lane];
         }
     }
-    return BoundingSphere(centre, std::sqrt(largest));
+    for (std::size_t i = blocks * kBoundsLanes; i < positions.size(); ++i) {
+        const double dx = centres[0] - positions[i].X;
+        const double dy = centres[1] - positions[i].Y;
+        const double dz = centres[2] - positions[i].Z;
+        const double d = dx * dx + dy * dy + dz * dz;
+        largest[0] = d > largest[0] ? d : largest[0];
+    }
+    const double farthest = *std::max_element(std::begin(largest), std::end(largest));
+    return BoundingSphere(centre, std::sqrt(static_cast<float>(farthest)));
 }
 
 void MeshData::Append(const MeshData& other)

@@ -1,9 +1,11 @@
+#include "engine/VertexInterleave.h"
+
 #include "engine/VertexByteSize.h"
-#include "engine/VertexLayout.h"
 
 #include "framework/math/Color.h"
 #include "framework/math/Vector4.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -203,24 +205,33 @@ std::string Describe(AttributeMask mask)
 
 InterleavedVertices Interleave(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy)
 {
+    InterleavedVertices result;
+    InterleaveInto(mesh, layout, policy, result);
+    return result;
+}
+
+void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy,
+    InterleavedVertices& into)
+{
     const std::vector<std::string> problems = mesh.Validate();
     if (!problems.empty()) {
         throw std::invalid_argument("Interleave: invalid mesh: " + problems.front());
     }
     const AttributeMask meshMask = mesh.Attributes();
-    InterleavedVertices result;
-    result.dropped = static_cast<AttributeMask>(meshMask & ~layout.Attributes());
+    const auto dropped = static_cast<AttributeMask>(meshMask & ~layout.Attributes());
+    AttributeMask missing = 0;
     if (!mesh.positions.empty()) {
-        result.missing = static_cast<AttributeMask>(layout.Attributes() & ~meshMask);
-        if (result.missing != 0 && policy == MissingAttributePolicy::Throw) {
-            throw std::invalid_argument("Interleave: layout '" + layout.Name() + "' needs " + Describe(result.missing)
+        missing = static_cast<AttributeMask>(layout.Attributes() & ~meshMask);
+        if (missing != 0 && policy == MissingAttributePolicy::Throw) {
+            throw std::invalid_argument("Interleave: layout '" + layout.Name() + "' needs " + Describe(missing)
                 + " which the mesh does not have");
         }
     }
+    AttributeMask narrowed = 0;
     if (MaskHas(meshMask, VertexAttribute::Tangent)) {
         for (const VertexLayoutElement& element : layout.Elements()) {
             if (element.attribute == VertexAttribute::Tangent && element.format == VertexElementFormat::Vector3) {
-                result.narrowed = AttributeBit(VertexAttribute::Tangent);
+                narrowed = AttributeBit(VertexAttribute::Tangent);
             }
         }
     }
@@ -229,27 +240,40 @@ InterleavedVertices Interleave(const MeshData& mesh, const VertexLayout& layout,
         throw std::invalid_argument("Interleave: " + std::to_string(mesh.positions.size()) + " vertices of layout '"
             + layout.Name() + "' do not fit in a vertex buffer");
     }
-    result.vertexCount = static_cast<std::int32_t>(mesh.positions.size());
-    result.stride = layout.Stride();
     // Elements are packed without gaps (the layout's offsets), so each byte is written below.
-    result.bytes.resize(static_cast<std::size_t>(*byteSize));
+    into.bytes.resize(static_cast<std::size_t>(*byteSize));
+    into.vertexCount = static_cast<std::int32_t>(mesh.positions.size());
+    into.stride = layout.Stride();
+    into.missing = missing;
+    into.dropped = dropped;
+    into.narrowed = narrowed;
 
     const std::vector<VertexLayoutElement>& elements = layout.Elements();
     const std::vector<std::int32_t>& offsets = layout.Offsets();
-    const auto stride = static_cast<std::size_t>(result.stride);
-    // One element at a time: plain float streams are copied as they are.
+    const auto stride = static_cast<std::size_t>(into.stride);
+    std::vector<FloatStream> direct(elements.size());
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        std::uint8_t* destination = result.bytes.data() + offsets[e];
-        const FloatStream direct = DirectStream(mesh, elements[e]);
-        if (direct.data != nullptr) {
-            CopyFloats(destination, stride, direct, mesh.positions.size(), elements[e].format);
-            continue;
-        }
-        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-            StoreElement(destination + i * stride, elements[e], mesh, i);
+        direct[e] = DirectStream(mesh, elements[e]);
+    }
+    // One element at a time, so that plain float streams are copied as they
+    // are, over a run of vertices short enough that its bytes stay in the
+    // cache until the last element is written.
+    constexpr std::size_t run = 256;
+    const std::size_t vertexCount = mesh.positions.size();
+    for (std::size_t first = 0; first < vertexCount; first += run) {
+        const std::size_t count = std::min(run, vertexCount - first);
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            std::uint8_t* destination = into.bytes.data() + first * stride + offsets[e];
+            if (direct[e].data != nullptr) {
+                const FloatStream from{direct[e].data + first * direct[e].entrySize, direct[e].entrySize};
+                CopyFloats(destination, stride, from, count, elements[e].format);
+                continue;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                StoreElement(destination + i * stride, elements[e], mesh, first + i);
+            }
         }
     }
-    return result;
 }
 
 }  // namespace VraEngine::Graphics

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,46 @@ TEST(MeshBuilder, PrimitivesAddTheirCountsWithFrontFacesTowardTheirNormals)
             for (int k = 0; k < 3; ++k) {
                 EXPECT_GT(Vector3::Dot(face, mesh.normals[mesh.indices[3 * t + k]]), 0.0f) << "triangle " << t;
             }
+        }
+    }
+}
+
+TEST(MeshBuilder, PrimitivesAfterEarlierGeometryStoreTheSameStreamsUnderAnyMask)
+{
+    const BuilderVertex unset;
+    const AttributeMask narrow = AttributeBit(VertexAttribute::Normal) | AttributeBit(VertexAttribute::TexCoord0);
+    for (const PrimitiveCase& primitive : PrimitiveCases()) {
+        SCOPED_TRACE(primitive.name);
+        MeshBuilder full(kBuilderFullMask);
+        MeshBuilder plain(narrow);
+        MeshBuilder alone(narrow);
+        for (MeshBuilder* builder : {&full, &plain}) {
+            builder->AddGrid(Vector3(0, -4, 0), 2, 2, 2, 1, 1);
+            primitive.build(*builder);
+        }
+        primitive.build(alone);
+        const MeshData& a = full.Mesh();
+        const MeshData& b = plain.Mesh();
+        EXPECT_EQ(a.positions, b.positions);
+        EXPECT_EQ(a.normals, b.normals);
+        EXPECT_EQ(a.texCoords0, b.texCoords0);
+        EXPECT_EQ(a.indices, b.indices);
+        EXPECT_TRUE(b.tangents.empty() && b.colors.empty() && b.texCoords1.empty() && b.blendIndices.empty()
+            && b.blendWeights.empty());
+        EXPECT_EQ(a.tangents, std::vector<Vector4>(a.positions.size(), unset.Tangent));
+        EXPECT_EQ(a.texCoords1, std::vector<Vector2>(a.positions.size(), unset.TexCoord1));
+        EXPECT_EQ(a.blendIndices, std::vector<BlendIndexQuad>(a.positions.size(), unset.BlendIndices));
+        EXPECT_EQ(a.blendWeights, std::vector<Vector4>(a.positions.size(), unset.BlendWeights));
+
+        // After the grid's six vertices, the same primitive with its indices moved on by six.
+        const MeshData& own = alone.Mesh();
+        const std::size_t before = 6;
+        ASSERT_EQ(b.positions.size(), before + own.positions.size());
+        EXPECT_TRUE(std::equal(own.positions.begin(), own.positions.end(), b.positions.begin() + before));
+        const std::size_t gridIndices = 12;
+        ASSERT_EQ(b.indices.size(), gridIndices + own.indices.size());
+        for (std::size_t i = 0; i < own.indices.size(); ++i) {
+            EXPECT_EQ(b.indices[gridIndices + i], own.indices[i] + before) << "index " << i;
         }
     }
 }

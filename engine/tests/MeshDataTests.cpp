@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -221,6 +225,90 @@ TEST(MeshData, BoundsAndSphereUseTheBoxCentre)
     mesh.positions.push_back(Vector3(0.1f, 0, 0));
     EXPECT_EQ(mesh.Sphere().Center, Vector3(1, 0, 0));
     EXPECT_EQ(mesh.Bounds().Min, Vector3(0, 0, 0));
+}
+
+namespace {
+
+// One pass in stream order: Vector3::Min and Max keep the later of two equal
+// values (the sign of a zero) and pass a NaN on to the next position.
+BoundingBox BoundsInStreamOrder(const std::vector<Vector3>& positions)
+{
+    Vector3 low = positions.front();
+    Vector3 high = positions.front();
+    for (const Vector3& p : positions) {
+        low = Vector3::Min(low, p);
+        high = Vector3::Max(high, p);
+    }
+    return BoundingBox(low, high);
+}
+
+float RadiusInStreamOrder(const std::vector<Vector3>& positions, const Vector3& centre)
+{
+    float largest = 0.0f;
+    for (const Vector3& p : positions) {
+        largest = std::max(largest, Vector3::DistanceSquared(centre, p));
+    }
+    return std::sqrt(largest);
+}
+
+std::array<std::uint32_t, 3> Bits(const Vector3& v)
+{
+    return {std::bit_cast<std::uint32_t>(v.X), std::bit_cast<std::uint32_t>(v.Y), std::bit_cast<std::uint32_t>(v.Z)};
+}
+
+}  // namespace
+
+TEST(MeshData, BoundsAndSphereMatchOnePassInStreamOrderToTheBit)
+{
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float big = std::numeric_limits<float>::max();
+    struct BoundsCase {
+        const char* name;
+        std::vector<Vector3> positions;
+    };
+    std::vector<Vector3> spread;
+    for (int i = 0; i < 37; ++i) {
+        spread.emplace_back(std::sin(i * 1.7f) * 50.0f, 3.0f - i * 0.25f, std::cos(i * 0.3f) * 1e-3f);
+    }
+    std::vector<Vector3> zeros(13, Vector3(1, 1, 1));
+    zeros[2] = Vector3(0.0f, -0.0f, 2.0f);
+    zeros[9] = Vector3(-0.0f, 0.0f, 2.0f);
+    std::vector<Vector3> lateNan = spread;
+    lateNan[30].Y = nan;
+    std::vector<Vector3> lastNan = spread;
+    lastNan.back().X = nan;
+    std::vector<Vector3> infinite = spread;
+    infinite[5].Z = -inf;
+    std::vector<Vector3> far = spread;
+    far[17] = Vector3(big, -big, big);
+    std::vector<Vector3> ties(9, Vector3(-2, 5, 7));
+    ties[8] = Vector3(-3, 6, 7);
+    const std::vector<BoundsCase> cases = {
+        {"one position", {Vector3(-1, 2, 3)}},
+        {"a partial block only", {Vector3(1, 5, 3), Vector3(-4, 2, 6), Vector3(0.5f, 9, -1)}},
+        {"whole blocks and a tail", spread},
+        {"signed zeros at the extremes", zeros},
+        {"NaN in the middle", lateNan},
+        {"NaN at the end", lastNan},
+        {"an infinity", infinite},
+        {"the largest floats", far},
+        {"equal extremes", ties},
+    };
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeshData mesh;
+        mesh.positions = c.positions;
+        const BoundingBox expected = BoundsInStreamOrder(c.positions);
+        const BoundingBox bounds = mesh.Bounds();
+        EXPECT_EQ(Bits(bounds.Min), Bits(expected.Min));
+        EXPECT_EQ(Bits(bounds.Max), Bits(expected.Max));
+        const BoundingSphere sphere = mesh.SphereAround(expected);
+        const Vector3 centre = (expected.Min + expected.Max) * 0.5f;
+        EXPECT_EQ(Bits(sphere.Center), Bits(centre));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sphere.Radius),
+            std::bit_cast<std::uint32_t>(RadiusInStreamOrder(c.positions, centre)));
+    }
 }
 
 TEST(MeshData, FlipsTouchOnlyCompleteTrianglesAndHandedness)

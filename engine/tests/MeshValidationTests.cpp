@@ -79,11 +79,49 @@ TEST(MeshValidation, ReportsFaultsInAFixedOrder)
                 m.indices = {0, 0, 0};
             },
             {"index 0 (0) is out of range"}},
+        // Long streams are scanned in blocks; faults inside, between and after them.
+        {"first of two faults in long streams",
+            [](MeshData& m) {
+                m.positions.assign(40, Vector3(1, 2, 3));
+                m.positions[21].Z = -inf;
+                m.positions[30].X = nan;
+                m.indices.assign(30, 39);
+                m.indices[17] = 40;
+                m.indices[25] = 4000000000u;
+            },
+            {"index 17 (40) is out of range", "position 21 is not finite"}},
+        {"faults in the last, partial block",
+            [](MeshData& m) {
+                m.positions.assign(11, Vector3(1, 2, 3));
+                m.positions[10].Y = inf;
+                m.indices.assign(21, 10);
+                m.indices[20] = 11;
+            },
+            {"index 20 (11) is out of range", "position 10 is not finite"}},
+        {"largest finite values pass",
+            [](MeshData& m) {
+                constexpr float largest = std::numeric_limits<float>::max();
+                m.positions.assign(9, Vector3(largest, -largest, std::numeric_limits<float>::denorm_min()));
+                m.indices.assign(9, 8);
+            },
+            {}},
     };
     for (const ValidationCase& validation : cases) {
         SCOPED_TRACE(validation.name);
         MeshData mesh = FourVertexQuad();
         validation.spoil(mesh);
         EXPECT_EQ(mesh.Validate(), validation.report);
+    }
+}
+
+TEST(MeshValidation, LargestIndexLooksAtEveryIndex)
+{
+    MeshData mesh;
+    EXPECT_EQ(mesh.LargestIndex(), 0u);
+    for (const std::size_t at : {0u, 7u, 8u, 16u, 18u}) {
+        SCOPED_TRACE(at);
+        mesh.indices.assign(19, 5);
+        mesh.indices[at] = 4294967295u;
+        EXPECT_EQ(mesh.LargestIndex(), 4294967295u);
     }
 }

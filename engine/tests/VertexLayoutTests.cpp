@@ -1,4 +1,5 @@
 #include "engine/VertexByteSize.h"
+#include "engine/VertexInterleave.h"
 #include "engine/VertexLayout.h"
 
 #include "engine/tests/EngineTestSupport.h"
@@ -7,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -259,6 +261,54 @@ TEST(Interleave, EmptyMeshesPassAndFaultyMeshesQuoteTheFirstProblem)
     EXPECT_EQ(MessageOf<std::invalid_argument>(
                   [&] { Interleave(faulty, VertexLayout::PositionTexture(), MissingAttributePolicy::UseDefaults); }),
         "Interleave: invalid mesh: Normal stream has 1 elements for 3 vertices");
+}
+
+TEST(Interleave, IntoKeptStorageWritesEachVertexInPlaceAndSurvivesARefusal)
+{
+    // More vertices than one packing run, and a colour that is converted rather than copied.
+    MeshData mesh;
+    for (int i = 0; i < 600; ++i) {
+        const auto f = static_cast<float>(i);
+        mesh.positions.emplace_back(f, -f, 0.5f * f);
+        mesh.normals.emplace_back(0.0f, 1.0f, f);
+        mesh.colors.emplace_back(i % 256, 7, 9, 255);
+        mesh.texCoords0.emplace_back(f / 8.0f, 2.0f);
+    }
+    mesh.indices = {0, 599, 300};
+    const VertexLayout& layout = VertexLayout::PositionNormalColorTexture();
+    InterleavedVertices into;
+    InterleaveInto(mesh, layout, MissingAttributePolicy::Throw, into);
+    ASSERT_EQ(into.vertexCount, 600);
+    ASSERT_EQ(into.bytes.size(), static_cast<std::size_t>(600 * layout.Stride()));
+    const std::vector<std::int32_t>& at = layout.Offsets();
+    for (const std::size_t i : {0u, 255u, 256u, 257u, 511u, 512u, 599u}) {
+        SCOPED_TRACE(i);
+        const std::size_t base = i * static_cast<std::size_t>(layout.Stride());
+        EXPECT_EQ(FloatAt(into.bytes, base + at[0] + 4), mesh.positions[i].Y);
+        EXPECT_EQ(FloatAt(into.bytes, base + at[1] + 8), mesh.normals[i].Z);
+        EXPECT_EQ(WordAt(into.bytes, base + at[2]), mesh.colors[i].getPackedValueProperty());
+        EXPECT_EQ(FloatAt(into.bytes, base + at[3]), mesh.texCoords0[i].X);
+    }
+
+    // Reused for a smaller mesh of another layout: as a fresh result would be.
+    InterleaveInto(LayoutTriangle(), VertexLayout::PositionNormalTexture(), MissingAttributePolicy::UseDefaults, into);
+    const InterleavedVertices fresh =
+        Interleave(LayoutTriangle(), VertexLayout::PositionNormalTexture(), MissingAttributePolicy::UseDefaults);
+    EXPECT_EQ(into.bytes, fresh.bytes);
+    EXPECT_EQ(into.vertexCount, fresh.vertexCount);
+    EXPECT_EQ(into.stride, fresh.stride);
+    EXPECT_EQ(into.missing, fresh.missing);
+    EXPECT_EQ(into.dropped, fresh.dropped);
+
+    MeshData faulty = LayoutTriangle();
+    faulty.positions[1].X = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(MessageOf<std::invalid_argument>(
+                  [&] { InterleaveInto(faulty, layout, MissingAttributePolicy::UseDefaults, into); }),
+        "Interleave: invalid mesh: position 1 is not finite");
+    EXPECT_THROW(InterleaveInto(LayoutTriangle(), layout, MissingAttributePolicy::Throw, into), std::invalid_argument);
+    EXPECT_EQ(into.bytes, fresh.bytes);
+    EXPECT_EQ(into.missing, fresh.missing);
+    EXPECT_EQ(into.stride, fresh.stride);
 }
 
 TEST(VertexByteSize, RefusesSizesBeyondSignedThirtyTwoBits)

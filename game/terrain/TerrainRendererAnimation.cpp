@@ -28,9 +28,16 @@ using VraEngine::Graphics::UvRect;
 
 constexpr int kAnimAlternateTile = 107;
 
+// std::lround, halves away from zero; worked out inline below 2^23, where
+// the library call cost a noticeable part of the tick (above, every float is whole).
 int NearestInteger(float value)
 {
-    return static_cast<int>(std::lround(value));
+    if (!(std::fabs(value) < 8388608.0f)) {
+        return static_cast<int>(std::lround(value));
+    }
+    const int whole = static_cast<int>(value);
+    const float fraction = value - static_cast<float>(whole);
+    return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
 }
 
 int FrameOrOne(int value)
@@ -184,6 +191,9 @@ const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlo
     builder.Clear();
     animCubes_.clear();
     const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
+    // Neighbouring blocks mostly show the same icon: look its place up once per run.
+    int lastIcon = -1;
+    UvRect lastUv;
     for (const TerrainAnimBlock& block : blocks) {
         if (ListsModelIcon(animatedModelTypes_, block.type)) {
             continue;
@@ -196,7 +206,11 @@ const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlo
         if (icon < 0) {
             continue;
         }
-        const UvRect uv = atlas_->GetTileUv(icon);
+        if (icon != lastIcon) {
+            lastUv = atlas_->GetTileUv(icon);
+            lastIcon = icon;
+        }
+        const UvRect& uv = lastUv;
         const bool rotated = rotatedPlates_.contains(
             RenderChunkGrid::CellKey(x + WorldCells::kGridOffset, y, z + WorldCells::kGridOffset));
         if (definition.shape == BlockShape::Model) {
