@@ -110,9 +110,12 @@ float SunLight()
 vec3 PointLights(vec3 n, bool hasNormal)
 {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount)
-            break;
+    // A float counter keeps this a loop that stops at the live count: with an
+    // int one indexing the arrays, all eight lights are unrolled, and a
+    // software rasterizer runs each of them whether it is live or not.
+    float count = float(min(uPointCount, 8));
+    for (float light = 0.0; light < count; light += 1.0) {
+        int i = int(light);
         vec3 toLight = uPointPos[i] - vWorld;
         float lightDistance = length(toLight);
         float reach = clamp(1.0 - lightDistance / uPointRadius[i], 0.0, 1.0);
