@@ -23,6 +23,7 @@
 #include "framework/graphics/BasicEffect.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "game/render/SceneFrame.h"
+#include "game/render/ScenePointLight.h"
 #include "game/render/SceneShaders.h"
 #include "game/render/UltraSceneAssets.h"
 #include "testsupport/ScopedEnvironment.h"
@@ -438,6 +439,86 @@ TEST_F(UltraProgramsOnMesaTest, UltraReliefShadesLikeTheFormulas)
         EXPECT_NEAR(written.Y, std::pow(expected.Y, 1 / 2.2f), 2e-4) << x << ", " << y;
         EXPECT_NEAR(written.Z, std::pow(expected.Z, 1 / 2.2f), 2e-4) << x << ", " << y;
         EXPECT_NEAR(written.W, 1.0f, 1e-6) << x << ", " << y;
+    }
+}
+
+// The standard relief program, as the world renderer lights grass and cubes
+// with it, on a white square facing the camera below Ultra.
+class ScenePointLightsOnMesaTest : public UltraProgramsOnMesaTest {
+protected:
+    ScenePointLightsOnMesaTest()
+    {
+        frame.ultraOn = false;
+        const Color texel(255, 255, 255, 255);
+        white.SetData(&texel, 1);
+    }
+
+    std::vector<Vector4> DrawLitBy(const std::vector<OmbrixDravlin::Game::ScenePointLight>& lights)
+    {
+        frame.pointLights = lights;
+        testing::internal::CaptureStdout();
+        const bool ready = shaders.Prepare(Device());
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(ready);
+        shaders.SetFrame(Device(), frame, basic, nullptr);
+        return Draw(*shaders.LitWith(&white, Matrix::getIdentityProperty()), Matrix::getIdentityProperty());
+    }
+
+    // Where pixel (x, y) meets the square in the z = 0 plane.
+    Vector3 OnSquare(int x, int y) const
+    {
+        const Viewport viewport(0, 0, TargetSize, TargetSize);
+        const Vector3 nearPoint = viewport.Unproject(
+            Vector3(x + 0.5f, y + 0.5f, 0.0f), frame.projection, frame.view, Matrix::getIdentityProperty());
+        const Vector3 farPoint = viewport.Unproject(
+            Vector3(x + 0.5f, y + 0.5f, 1.0f), frame.projection, frame.view, Matrix::getIdentityProperty());
+        const Vector3 ray = farPoint - nearPoint;
+        return nearPoint - ray * (nearPoint.Z / ray.Z);
+    }
+
+    Texture2D white{Device(), 1, 1};
+    BasicEffect basic{Device()};
+};
+
+struct PointLightCase {
+    const char* name;
+    std::vector<OmbrixDravlin::Game::ScenePointLight> lights;
+};
+
+// Each live light adds its colour times reach squared times facing; the first
+// eight are read and the sum stops at 0.9 a channel.
+TEST_F(ScenePointLightsOnMesaTest, ReliefProgramAddsTheLivePointLights)
+{
+    using OmbrixDravlin::Game::ScenePointLight;
+    const ScenePointLight warm{Vector3(1, -1, 3), Vector3(0.6f, 0.3f, 0.1f), 8.0f};
+    const ScenePointLight faint{Vector3(-2, 1, 2), Vector3(0.05f, 0.02f, 0.01f), 9.0f};
+    const std::vector<PointLightCase> cases{
+        {"one light", {warm}},
+        {"two lights add", {warm, faint}},
+        {"nine lights: the ninth is not read", std::vector<ScenePointLight>(9, faint)},
+        {"out of reach", {{Vector3(0, 0, 3), Vector3(1, 1, 1), 0.01f}}},
+        {"behind the surface", {{Vector3(0, 0, -2), Vector3(1, 1, 1), 8.0f}}},
+        {"the sum stops at 0.9", std::vector<ScenePointLight>(3, {Vector3(0, 0, 1), Vector3(0.5f, 0.2f, 0.5f), 30.0f})},
+    };
+    const std::vector<Vector4> unlit = DrawLitBy({});
+    for (const PointLightCase& c : cases) {
+        const std::vector<Vector4> lit = DrawLitBy(c.lights);
+        for (const auto& [x, y] : {std::pair{8, 8}, std::pair{3, 4}, std::pair{12, 11}}) {
+            const Vector3 point = OnSquare(x, y);
+            Vector3 sum;
+            for (std::size_t i = 0; i < std::min<std::size_t>(c.lights.size(), 8); ++i) {
+                const ScenePointLight& light = c.lights[i];
+                const Vector3 toLight = light.position - point;
+                const float distance = toLight.Length();
+                const float reach = std::clamp(1.0f - distance / light.radius, 0.0f, 1.0f);
+                sum += light.colour * (reach * reach * std::max(0.0f, toLight.Z / distance));
+            }
+            const Vector3 expected(std::min(sum.X, 0.9f), std::min(sum.Y, 0.9f), std::min(sum.Z, 0.9f));
+            const Vector4 added = At(lit, x, y) - At(unlit, x, y);
+            EXPECT_NEAR(added.X, expected.X, 2e-3) << c.name << " at " << x << ", " << y;
+            EXPECT_NEAR(added.Y, expected.Y, 2e-3) << c.name << " at " << x << ", " << y;
+            EXPECT_NEAR(added.Z, expected.Z, 2e-3) << c.name << " at " << x << ", " << y;
+        }
     }
 }
 
