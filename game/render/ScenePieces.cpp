@@ -97,11 +97,10 @@ float SunLight()
         return 1.0;
     float inNear = Inside(near);
     float inFar = Inside(far);
-    // Every branch runs on a software rasterizer, the return above included;
-    // only a loop's count saves work, so a cascade that cannot weigh in gets no taps.
-    bool shadows = uShadow.x >= 0.5;
-    int farTaps = shadows && inFar > 0.0 && inNear < 1.0 ? 16 : 0;
-    int nearTaps = shadows && inNear > 0.0 ? 16 : 0;
+    // Every branch runs on a software rasterizer; only a loop's count saves
+    // work, so a cascade that cannot weigh in gets no taps.
+    int farTaps = inFar > 0.0 && inNear < 1.0 ? 16 : 0;
+    int nearTaps = inNear > 0.0 ? 16 : 0;
     float farLight = inFar > 0.0 ? mix(1.0, Pcf(uShadowMapFar, far, uShadowFar.x, uShadowFar.y, farSlope, farTaps), inFar) : 1.0;
     if (inNear <= 0.0)
         return farLight;
