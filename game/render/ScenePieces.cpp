@@ -45,23 +45,25 @@ vec2 ReceiverSlope(vec3 p)
     return 2.0 * vec2(dy.y * dx.z - dx.y * dy.z, dx.x * dy.z - dy.x * dx.z) / det;
 }
 
-float Pcf(highp sampler2D map, vec3 p, float texel, float bias, vec2 slope)
+// The 4 x 4 taps of a 3 x 3 tent, bilinearly weighted; taps past the count are
+// not read, and a count of 0 costs one pass of the loop instead of sixteen.
+float Pcf(highp sampler2D map, vec3 p, float texel, float bias, vec2 slope, int taps)
 {
     vec2 centre = p.xy * 0.5 + 0.5;
     vec2 coord = centre / texel - 0.5;
     vec2 base = floor(coord);
     vec2 f = coord - base;
     float lit = 0.0;
-    for (int y = 0; y < 4; ++y) {
+    for (int i = 0; i < taps; ++i) {
+        int x = i & 3;
+        int y = i >> 2;
         float wy = y == 0 ? 1.0 - f.y : (y == 3 ? f.y : 1.0);
-        for (int x = 0; x < 4; ++x) {
-            float wx = x == 0 ? 1.0 - f.x : (x == 3 ? f.x : 1.0);
-            vec2 uv = (base + vec2(float(x) - 1.0, float(y) - 1.0) + 0.5) * texel;
-            float stored = UnpackDepth(texture(map, uv));
-            float receiver = p.z + dot(slope, uv - centre);
-            if (receiver - bias <= stored)
-                lit += wx * wy;
-        }
+        float wx = x == 0 ? 1.0 - f.x : (x == 3 ? f.x : 1.0);
+        vec2 uv = (base + vec2(float(x) - 1.0, float(y) - 1.0) + 0.5) * texel;
+        float stored = UnpackDepth(texture(map, uv));
+        float receiver = p.z + dot(slope, uv - centre);
+        if (receiver - bias <= stored)
+            lit += wx * wy;
     }
     return lit / 9.0;
 }
@@ -95,18 +97,25 @@ float SunLight()
         return 1.0;
     float inNear = Inside(near);
     float inFar = Inside(far);
-    float farLight = inFar > 0.0 ? mix(1.0, Pcf(uShadowMapFar, far, uShadowFar.x, uShadowFar.y, farSlope), inFar) : 1.0;
+    // Every branch runs on a software rasterizer; only a loop's count saves
+    // work, so a cascade that cannot weigh in gets no taps.
+    int farTaps = inFar > 0.0 && inNear < 1.0 ? 16 : 0;
+    int nearTaps = inNear > 0.0 ? 16 : 0;
+    float farLight = inFar > 0.0 ? mix(1.0, Pcf(uShadowMapFar, far, uShadowFar.x, uShadowFar.y, farSlope, farTaps), inFar) : 1.0;
     if (inNear <= 0.0)
         return farLight;
-    return mix(farLight, Pcf(uShadowMap, near, uShadow.y, uShadow.z, nearSlope), inNear);
+    return mix(farLight, Pcf(uShadowMap, near, uShadow.y, uShadow.z, nearSlope, nearTaps), inNear);
 }
 
 vec3 PointLights(vec3 n, bool hasNormal)
 {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount)
-            break;
+    // A float counter keeps this a loop that stops at the live count: with an
+    // int one indexing the arrays, all eight lights are unrolled, and a
+    // software rasterizer runs each of them whether it is live or not.
+    float count = float(min(uPointCount, 8));
+    for (float light = 0.0; light < count; light += 1.0) {
+        int i = int(light);
         vec3 toLight = uPointPos[i] - vWorld;
         float lightDistance = length(toLight);
         float reach = clamp(1.0 - lightDistance / uPointRadius[i], 0.0, 1.0);
@@ -342,15 +351,16 @@ in vec3 vNormal;
 in float vOcclusion;
 void main()
 {
+    // Once for both views: a software rasterizer runs every branch.
+    float sunLight = SunLight();
     if (uDebug > 1.5 && uDebug < 2.5) {
         FragColor = vec4(vOcclusion, vOcclusion, vOcclusion, 1.0);
     } else if (uDebug > 0.5 && uDebug < 1.5) {
-        float sunGrey = SunLight();
-        FragColor = vec4(sunGrey, sunGrey, sunGrey, 1.0);
+        FragColor = vec4(sunLight, sunLight, sunLight, 1.0);
     } else {
         vec4 tex = texture(uTexture, vUv);
         vec3 n = normalize(vNormal);
-        float sun = max(0.0, dot(n, -uLightDir)) * mix(1.0, SunLight(), uShadow.w);
+        float sun = max(0.0, dot(n, -uLightDir)) * mix(1.0, sunLight, uShadow.w);
         vec3 light = vec3((uLight.x + uLight.y * sun) * vOcclusion) + PointLights(n, true);
         FragColor = Fogged(vec4(tex.rgb * light, tex.a));
     }

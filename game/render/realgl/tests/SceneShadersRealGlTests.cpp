@@ -1,6 +1,7 @@
 // The scene programs on Mesa: every text compiles and links in both dialects,
 // the geometry pass writes the facet normal, view depth and reflection weight
-// it promises, and the Ultra relief and particle programs light as specified.
+// it promises, the Ultra relief and particle programs light as specified, and
+// the relief program adds its point lights and reads each shadow cascade where it weighs in.
 
 #include "framework/graphics/BlendState.h"
 #include "framework/graphics/DepthFormat.h"
@@ -23,6 +24,7 @@
 #include "framework/graphics/BasicEffect.h"
 #include "framework/renderers/opengl/devicetestsupport/HeadlessGlDevice.h"
 #include "game/render/SceneFrame.h"
+#include "game/render/ScenePointLight.h"
 #include "game/render/SceneShaders.h"
 #include "game/render/UltraSceneAssets.h"
 #include "testsupport/ScopedEnvironment.h"
@@ -439,6 +441,126 @@ TEST_F(UltraProgramsOnMesaTest, UltraReliefShadesLikeTheFormulas)
         EXPECT_NEAR(written.Z, std::pow(expected.Z, 1 / 2.2f), 2e-4) << x << ", " << y;
         EXPECT_NEAR(written.W, 1.0f, 1e-6) << x << ", " << y;
     }
+}
+
+// The standard relief program, as the world renderer lights grass and cubes
+// with it, on a white square facing the camera below Ultra.
+class ReliefProgramOnMesaTest : public UltraProgramsOnMesaTest {
+protected:
+    ReliefProgramOnMesaTest()
+    {
+        frame.ultraOn = false;
+        const Color texel(255, 255, 255, 255);
+        white.SetData(&texel, 1);
+    }
+
+    std::vector<Vector4> DrawLitBy(const std::vector<OmbrixDravlin::Game::ScenePointLight>& lights)
+    {
+        frame.pointLights = lights;
+        testing::internal::CaptureStdout();
+        const bool ready = shaders.Prepare(Device());
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(ready);
+        shaders.SetFrame(Device(), frame, basic, nullptr);
+        return Draw(*shaders.LitWith(&white, Matrix::getIdentityProperty()), Matrix::getIdentityProperty());
+    }
+
+    // Where pixel (x, y) meets the square in the z = 0 plane.
+    Vector3 OnSquare(int x, int y) const
+    {
+        const Viewport viewport(0, 0, TargetSize, TargetSize);
+        const Vector3 nearPoint = viewport.Unproject(
+            Vector3(x + 0.5f, y + 0.5f, 0.0f), frame.projection, frame.view, Matrix::getIdentityProperty());
+        const Vector3 farPoint = viewport.Unproject(
+            Vector3(x + 0.5f, y + 0.5f, 1.0f), frame.projection, frame.view, Matrix::getIdentityProperty());
+        const Vector3 ray = farPoint - nearPoint;
+        return nearPoint - ray * (nearPoint.Z / ray.Z);
+    }
+
+    Texture2D white{Device(), 1, 1};
+    BasicEffect basic{Device()};
+};
+
+struct PointLightCase {
+    const char* name;
+    std::vector<OmbrixDravlin::Game::ScenePointLight> lights;
+};
+
+// Each live light adds its colour times reach squared times facing; the first
+// eight are read and the sum stops at 0.9 a channel.
+TEST_F(ReliefProgramOnMesaTest, ReliefProgramAddsTheLivePointLights)
+{
+    using OmbrixDravlin::Game::ScenePointLight;
+    const ScenePointLight warm{Vector3(1, -1, 3), Vector3(0.6f, 0.3f, 0.1f), 8.0f};
+    const ScenePointLight faint{Vector3(-2, 1, 2), Vector3(0.05f, 0.02f, 0.01f), 9.0f};
+    const std::vector<PointLightCase> cases{
+        {"one light", {warm}},
+        {"two lights add", {warm, faint}},
+        {"nine lights: the ninth is not read", std::vector<ScenePointLight>(9, faint)},
+        {"out of reach", {{Vector3(0, 0, 3), Vector3(1, 1, 1), 0.01f}}},
+        {"behind the surface", {{Vector3(0, 0, -2), Vector3(1, 1, 1), 8.0f}}},
+        {"the sum stops at 0.9", std::vector<ScenePointLight>(3, {Vector3(0, 0, 1), Vector3(0.5f, 0.2f, 0.5f), 30.0f})},
+    };
+    const std::vector<Vector4> unlit = DrawLitBy({});
+    for (const PointLightCase& c : cases) {
+        const std::vector<Vector4> lit = DrawLitBy(c.lights);
+        for (const auto& [x, y] : {std::pair{8, 8}, std::pair{3, 4}, std::pair{12, 11}}) {
+            const Vector3 point = OnSquare(x, y);
+            Vector3 sum;
+            for (std::size_t i = 0; i < std::min<std::size_t>(c.lights.size(), 8); ++i) {
+                const ScenePointLight& light = c.lights[i];
+                const Vector3 toLight = light.position - point;
+                const float distance = toLight.Length();
+                const float reach = std::clamp(1.0f - distance / light.radius, 0.0f, 1.0f);
+                sum += light.colour * (reach * reach * std::max(0.0f, toLight.Z / distance));
+            }
+            const Vector3 expected(std::min(sum.X, 0.9f), std::min(sum.Y, 0.9f), std::min(sum.Z, 0.9f));
+            const Vector4 added = At(lit, x, y) - At(unlit, x, y);
+            EXPECT_NEAR(added.X, expected.X, 2e-3) << c.name << " at " << x << ", " << y;
+            EXPECT_NEAR(added.Y, expected.Y, 2e-3) << c.name << " at " << x << ", " << y;
+            EXPECT_NEAR(added.Z, expected.Z, 2e-3) << c.name << " at " << x << ", " << y;
+        }
+    }
+}
+
+// A floor seen from 100 blocks up, 200 blocks across, around the cascades'
+// centre: the near map shadows everything, the far one nothing. The near
+// cascade decides where it covers the floor, the far one beyond it.
+TEST_F(ReliefProgramOnMesaTest, SunLightReadsTheNearMapInsideItAndTheFarMapBeyond)
+{
+    frame.cameraPosition = Vector3(0, 100, 0);
+    frame.cameraTarget = Vector3();
+    frame.view = Matrix::CreateLookAt(frame.cameraPosition, frame.cameraTarget, Vector3(0, 0, -1));
+    frame.projection = Matrix::CreatePerspectiveFieldOfView(3.14159265f / 2, 1.0f, 1.0f, 500.0f);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(shaders.Prepare(Device()));
+    testing::internal::GetCapturedStdout();
+    shaders.BeginShadowPass(Device(), frame, 0);
+    // Packed depth 0: nearer than every receiver.
+    Device().Clear(Color(0, 0, 0, 0));
+    shaders.BeginShadowPass(Device(), frame, 1);
+    shaders.EndShadowPass(Device());
+    ASSERT_TRUE(shaders.ShadowMapsValid());
+    shaders.SetFrame(Device(), frame, basic, nullptr);
+
+    std::array<VertexPositionNormalTexture, 6> floor;
+    const std::array<Vector3, 4> corners{
+        Vector3(-100, 0, -100), Vector3(100, 0, -100), Vector3(100, 0, 100), Vector3(-100, 0, 100)};
+    const std::array<int, 6> order{0, 1, 2, 0, 2, 3};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        floor[i] = VertexPositionNormalTexture(corners[order[i]], Vector3(0, 1, 0), Vector2(0.5f, 0.5f));
+    const std::vector<Vector4> pixels =
+        Draw(*shaders.LitWith(&white, Matrix::getIdentityProperty()), Matrix::getIdentityProperty(), floor);
+
+    // Ambient 0.63 plus 0.42 of the sun's slant, of which a full shadow takes 0.55.
+    const float slant = -SceneShaders::SunDirection().Y;
+    const float lit = 0.63f + 0.42f * slant;
+    const float shadowed = 0.63f + 0.42f * slant * 0.45f;
+    // Pixels 7 and 8 are 6.25 blocks from the centre; 4 and 11 are 43.75.
+    for (const auto& [x, y] : {std::pair{7, 7}, std::pair{8, 8}, std::pair{7, 8}})
+        EXPECT_NEAR(At(pixels, x, y).X, shadowed, 1e-3) << "near " << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{4, 8}, std::pair{11, 8}, std::pair{8, 4}, std::pair{8, 11}})
+        EXPECT_NEAR(At(pixels, x, y).X, lit, 1e-3) << "far " << x << ", " << y;
 }
 
 } // namespace
