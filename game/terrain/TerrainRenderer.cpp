@@ -127,32 +127,32 @@ PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std:
     const RenderChunkGrid::ChunkCoordinates at = grid_.CoordinatesOf(index);
     PreparedChunk chunk;
     ChunkBuild& build = chunk.build;
-    build = TerrainChunkMesher::BuildChunk(inputs, at.x, at.y, at.z);
+    const TerrainBlockWindow cells = TerrainChunkMesher::ChunkWindow(inputs, at.x, at.y, at.z);
+    build = TerrainChunkMesher::BuildChunk(inputs, at.x, at.y, at.z, cells);
     chunk.opaque = build.opaqueBuilder.Take();
     chunk.cutout = build.cutoutBuilder.Take();
     chunk.transparent = build.transparentBuilder.Take();
     chunk.grass = build.grassBuilder.Take();
     if (bakeLight_ && !chunk.opaque.indices.empty()) {
-        BakeOpaque(chunk.opaque, *inputs.world, *inputs.coverage);
+        BakeOpaque(chunk.opaque, cells);
     }
     // Cut-out faces take occlusion only, never indirect light.
     if (bakeLight_ && !chunk.cutout.indices.empty()) {
-        BakeAmbientOcclusion(chunk.cutout, *inputs.world, *inputs.coverage);
+        BakeAmbientOcclusion(chunk.cutout, cells);
     }
     chunk.reliefs.reserve(build.reliefBuilds.size());
     for (ReliefChunkBuild& relief : build.reliefBuilds) {
-        chunk.reliefs.push_back(PrepareRelief(relief, *inputs.world, *inputs.coverage));
+        chunk.reliefs.push_back(PrepareRelief(relief, cells));
     }
     return chunk;
 }
 
-void TerrainRenderer::BakeOpaque(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
-                                 const TileCoverageTable& coverage) const
+void TerrainRenderer::BakeOpaque(VraEngine::Graphics::MeshData& mesh, const TerrainBlockWindow& cells) const
 {
     if (giSettings_) {
-        BakeGlobalIllumination(mesh, world, coverage, *giSettings_);
+        BakeGlobalIllumination(mesh, cells.World(), cells.Coverage(), *giSettings_);
     } else {
-        BakeAmbientOcclusion(mesh, world, coverage);
+        BakeAmbientOcclusion(mesh, cells);
     }
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/terrain/TileCoverage.h"
+#include "game/worlds/World.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace OmbrixDravlin::Game {
+
+// A copy of a box of the world's block values with each cell's occlusion
+// answers, read once: the mesher and the occlusion bake ask every cell of a
+// chunk and its neighbours several times. Cells outside the box are asked of
+// the world; cells outside the world read as empty and hide nothing.
+class TerrainBlockWindow {
+public:
+    // The box [begin, end) per axis, cut to the world.
+    TerrainBlockWindow(const Worlds::World& world, const TileCoverageTable& coverage, const std::array<int, 3>& begin,
+                       const std::array<int, 3>& end);
+
+    const Worlds::World& World() const { return world_; }
+    const TileCoverageTable& Coverage() const { return coverage_; }
+    bool InsideWorld(int x, int y, int z) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(n_) && static_cast<unsigned>(y) < static_cast<unsigned>(n_)
+            && static_cast<unsigned>(z) < static_cast<unsigned>(n_);
+    }
+    std::uint16_t ValueAt(int x, int y, int z) const;
+    // IsTerrainOccluder of the cell's block.
+    bool Occludes(int x, int y, int z) const { return (OccluderBits(x, y, z) & kWholeCell) != 0; }
+    // IsTerrainOccluderFace of the cell's block for face 0..5.
+    bool HidesFace(int x, int y, int z, int face) const { return (OccluderBits(x, y, z) >> face & 1u) != 0; }
+
+private:
+    static constexpr std::uint8_t kWholeCell = 0x40;
+
+    static std::uint8_t OccluderBitsOf(std::uint16_t block, const TileCoverageTable& coverage);
+    void CopyWorldChunk(int wx, int wy, int wz);
+    std::uint8_t OccluderBits(int x, int y, int z) const;
+    // SIZE_MAX outside the box.
+    std::size_t IndexOf(int x, int y, int z) const
+    {
+        const unsigned lx = static_cast<unsigned>(x - begin_[0]);
+        const unsigned ly = static_cast<unsigned>(y - begin_[1]);
+        const unsigned lz = static_cast<unsigned>(z - begin_[2]);
+        if (lx >= size_[0] || ly >= size_[1] || lz >= size_[2]) {
+            return SIZE_MAX;
+        }
+        return (static_cast<std::size_t>(ly) * size_[2] + lz) * size_[0] + lx;
+    }
+
+    const Worlds::World& world_;
+    const TileCoverageTable& coverage_;
+    int n_ = 0;
+    std::array<int, 3> begin_{};
+    std::array<unsigned, 3> size_{};
+    std::vector<std::uint16_t> values_;
+    std::vector<std::uint8_t> occluders_;
+};
+
+} // namespace OmbrixDravlin::Game
