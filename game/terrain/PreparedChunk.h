@@ -19,6 +19,11 @@ struct PreparedChunk {
     VraEngine::Graphics::MeshData transparent;
     VraEngine::Graphics::MeshData grass;
     std::vector<PreparedRelief> reliefs;
+
+    // Adds the rows meshed (and baked) apart just above those held; the
+    // result is that of meshing both runs of rows at once, since no vertex,
+    // triangle or relief region spans the two.
+    void AppendRows(PreparedChunk&& rows);
 };
 
 } // namespace OmbrixDravlin::Game

@@ -98,21 +98,13 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
     }
 }
 
-std::uint16_t TerrainBlockWindow::ValueAt(int x, int y, int z) const
+std::uint16_t TerrainBlockWindow::ValueOutside(int x, int y, int z) const
 {
-    const std::size_t i = IndexOf(x, y, z);
-    if (i != SIZE_MAX) {
-        return values_[i];
-    }
     return InsideWorld(x, y, z) ? WorldCells::ValueAt(world_, x, y, z) : std::uint16_t{0};
 }
 
-std::uint8_t TerrainBlockWindow::OccluderBits(int x, int y, int z) const
+std::uint8_t TerrainBlockWindow::OccluderBitsOutside(int x, int y, int z) const
 {
-    const std::size_t i = IndexOf(x, y, z);
-    if (i != SIZE_MAX) {
-        return occluders_[i];
-    }
     return InsideWorld(x, y, z) ? OccluderBitsOf(WorldCells::ValueAt(world_, x, y, z), coverage_) : std::uint8_t{0};
 }
 

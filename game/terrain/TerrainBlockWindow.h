@@ -27,7 +27,11 @@ public:
         return static_cast<unsigned>(x) < static_cast<unsigned>(n_) && static_cast<unsigned>(y) < static_cast<unsigned>(n_)
             && static_cast<unsigned>(z) < static_cast<unsigned>(n_);
     }
-    std::uint16_t ValueAt(int x, int y, int z) const;
+    std::uint16_t ValueAt(int x, int y, int z) const
+    {
+        const std::size_t i = IndexOf(x, y, z);
+        return i != SIZE_MAX ? values_[i] : ValueOutside(x, y, z);
+    }
     // IsTerrainOccluder of the cell's block.
     bool Occludes(int x, int y, int z) const { return (OccluderBits(x, y, z) & kWholeCell) != 0; }
     // IsTerrainOccluderFace of the cell's block for face 0..5.
@@ -38,7 +42,13 @@ private:
 
     static std::uint8_t OccluderBitsOf(std::uint16_t block, const TileCoverageTable& coverage);
     void CopyWorldChunk(int wx, int wy, int wz);
-    std::uint8_t OccluderBits(int x, int y, int z) const;
+    std::uint8_t OccluderBits(int x, int y, int z) const
+    {
+        const std::size_t i = IndexOf(x, y, z);
+        return i != SIZE_MAX ? occluders_[i] : OccluderBitsOutside(x, y, z);
+    }
+    std::uint16_t ValueOutside(int x, int y, int z) const;
+    std::uint8_t OccluderBitsOutside(int x, int y, int z) const;
     // SIZE_MAX outside the box.
     std::size_t IndexOf(int x, int y, int z) const
     {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -563,8 +564,14 @@ private:
 
 TerrainBlockWindow TerrainChunkMesher::ChunkWindow(const ChunkBuildInputs& inputs, int cx, int cy, int cz)
 {
+    return RowsWindow(inputs, cx, cy, cz, INT_MIN, INT_MAX);
+}
+
+TerrainBlockWindow TerrainChunkMesher::RowsWindow(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
+                                                  int yEnd)
+{
     RequireInputs(inputs);
-    const RenderChunkGrid::BlockBounds bounds = RenderChunkGrid(inputs.world->blocksPerAxis()).Bounds(cx, cy, cz);
+    const RenderChunkGrid::BlockBounds bounds = RowBounds(inputs, cx, cy, cz, yBegin, yEnd);
     if (bounds.Empty()) {
         return TerrainBlockWindow(*inputs.world, *inputs.coverage, {}, {});
     }
@@ -581,9 +588,15 @@ ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx
 ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx, int cy, int cz,
                                           const TerrainBlockWindow& cells)
 {
+    return BuildChunkRows(inputs, cx, cy, cz, INT_MIN, INT_MAX, cells);
+}
+
+ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
+                                              int yEnd, const TerrainBlockWindow& cells)
+{
     RequireInputs(inputs);
     ChunkBuild build;
-    const RenderChunkGrid::BlockBounds bounds = RenderChunkGrid(inputs.world->blocksPerAxis()).Bounds(cx, cy, cz);
+    const RenderChunkGrid::BlockBounds bounds = RowBounds(inputs, cx, cy, cz, yBegin, yEnd);
     if (bounds.Empty()) {
         return build;
     }
@@ -596,6 +609,15 @@ ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx
         }
     }
     return build;
+}
+
+RenderChunkGrid::BlockBounds TerrainChunkMesher::RowBounds(const ChunkBuildInputs& inputs, int cx, int cy, int cz,
+                                                           int yBegin, int yEnd)
+{
+    RenderChunkGrid::BlockBounds bounds = RenderChunkGrid(inputs.world->blocksPerAxis()).Bounds(cx, cy, cz);
+    bounds.begin[1] = std::max(bounds.begin[1], yBegin);
+    bounds.end[1] = std::min(bounds.end[1], yEnd);
+    return bounds;
 }
 
 void TerrainChunkMesher::RequireInputs(const ChunkBuildInputs& inputs)

@@ -77,20 +77,37 @@ int FaceAxisOf(const Vector3& n)
     return std::fabs(n.X) > 0.99f ? 0 : -1;
 }
 
-// Past this no sample cell lies in a world, and whole floats stay in an int.
+// Below this whole floats fit an int and floor needs no library call; past
+// it no sample cell lies in a world.
 constexpr float kFarCoordinate = 1.0e6f;
+
+int FloorOfNear(float p)
+{
+    const int whole = static_cast<int>(p);
+    return p < static_cast<float>(whole) ? whole - 1 : whole;
+}
+
+// OnCellCorner for a coordinate below kFarCoordinate, with its floor.
+bool NearOnCellCorner(float p, int floor)
+{
+    return std::fabs(p - static_cast<float>(floor) - 0.5f) < 0.02f;
+}
 
 // A corner at f + 0.5 (within the corner tolerance) has the sample cells f
 // and f + 1 along each axis of its face, and on its face axis the cell in
 // front: the nearest integers of the half-cell steps, without rounding each.
+// -1 when the vertex is not on a cell corner.
 int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, const Vector3& n, int axis)
 {
     if (!(std::fabs(p.X) < kFarCoordinate && std::fabs(p.Y) < kFarCoordinate && std::fabs(p.Z) < kFarCoordinate)) {
-        return 0;
+        return OnCellCorner(p.X) && OnCellCorner(p.Y) && OnCellCorner(p.Z) ? 0 : -1;
     }
-    std::array<int, 3> low{static_cast<int>(std::floor(p.X)) + WorldCells::kGridOffset,
-                           static_cast<int>(std::floor(p.Y)),
-                           static_cast<int>(std::floor(p.Z)) + WorldCells::kGridOffset};
+    std::array<int, 3> low{FloorOfNear(p.X), FloorOfNear(p.Y), FloorOfNear(p.Z)};
+    if (!NearOnCellCorner(p.X, low[0]) || !NearOnCellCorner(p.Y, low[1]) || !NearOnCellCorner(p.Z, low[2])) {
+        return -1;
+    }
+    low[0] += WorldCells::kGridOffset;
+    low[2] += WorldCells::kGridOffset;
     if (Component(n, axis) > 0.0f) {
         ++low[static_cast<std::size_t>(axis)];
     }
@@ -159,11 +176,13 @@ void BakeAmbientOcclusion(MeshData& mesh, const TerrainBlockWindow& cells)
     for (std::size_t i = 0; i < count; ++i) {
         const Vector3& n = mesh.normals[i];
         const int axis = FaceAxisOf(n);
-        const Vector3& p = mesh.positions[i];
-        if (axis < 0 || !OnCellCorner(p.X) || !OnCellCorner(p.Y) || !OnCellCorner(p.Z)) {
+        if (axis < 0) {
             continue;
         }
-        mesh.colors[i] = shades[static_cast<std::size_t>(OccludingCornerCells(cells, p, n, axis))];
+        const int occluding = OccludingCornerCells(cells, mesh.positions[i], n, axis);
+        if (occluding >= 0) {
+            mesh.colors[i] = shades[static_cast<std::size_t>(occluding)];
+        }
     }
 }
 

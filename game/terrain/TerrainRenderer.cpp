@@ -106,29 +106,49 @@ ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileC
 }
 
 // Meshing and baking run on the pool; uploads and merges stay on this thread,
-// in the order of the indices, as with a single thread.
+// in the order of the indices, as with a single thread. With fewer chunks
+// than threads (an edit) each chunk is meshed in runs of rows that are put
+// together again before its upload.
 void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& world,
                                   const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
                                   bool replace)
 {
     const ChunkBuildInputs inputs = Inputs(world, coverage);
-    std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size());
+    const bool inRows = chunkIndices.size() < static_cast<std::size_t>(pool_.Threads());
+    // A relief region is 8 rows high and may not be cut.
+    const int rows = !inRows ? RenderChunkGrid::kChunkEdge : reliefTable_ != nullptr ? 8 : 4;
+    const std::size_t runs = static_cast<std::size_t>(RenderChunkGrid::kChunkEdge / rows);
+    std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size() * runs);
+    std::optional<PreparedChunk> chunk;
     pool_.ForEachInOrder(
-        chunkIndices.size(), [&](std::size_t i) { prepared[i].emplace(PrepareChunk(inputs, chunkIndices[i])); },
-        [&](std::size_t i) {
-            PreparedChunk chunk = std::move(*prepared[i]);
-            prepared[i].reset();
-            UploadChunk(device, chunkIndices[i], std::move(chunk), replace);
+        prepared.size(),
+        [&](std::size_t job) {
+            const int yBegin = grid_.CoordinatesOf(chunkIndices[job / runs]).y * RenderChunkGrid::kChunkEdge
+                + static_cast<int>(job % runs) * rows;
+            prepared[job].emplace(PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows));
+        },
+        [&](std::size_t job) {
+            if (job % runs == 0) {
+                chunk = std::move(prepared[job]);
+            } else {
+                chunk->AppendRows(std::move(*prepared[job]));
+            }
+            prepared[job].reset();
+            if (job % runs == runs - 1) {
+                UploadChunk(device, chunkIndices[job / runs], std::move(*chunk), replace);
+                chunk.reset();
+            }
         });
 }
 
-PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const
+PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index, int yBegin,
+                                            int yEnd) const
 {
     const RenderChunkGrid::ChunkCoordinates at = grid_.CoordinatesOf(index);
+    const TerrainBlockWindow cells = TerrainChunkMesher::RowsWindow(inputs, at.x, at.y, at.z, yBegin, yEnd);
     PreparedChunk chunk;
     ChunkBuild& build = chunk.build;
-    const TerrainBlockWindow cells = TerrainChunkMesher::ChunkWindow(inputs, at.x, at.y, at.z);
-    build = TerrainChunkMesher::BuildChunk(inputs, at.x, at.y, at.z, cells);
+    build = TerrainChunkMesher::BuildChunkRows(inputs, at.x, at.y, at.z, yBegin, yEnd, cells);
     chunk.opaque = build.opaqueBuilder.Take();
     chunk.cutout = build.cutoutBuilder.Take();
     chunk.transparent = build.transparentBuilder.Take();
