@@ -23,6 +23,7 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
         size_[a] = static_cast<unsigned>(std::max(std::min(end[a], n_) - begin_[a], 0));
         volume *= size_[a];
     }
+    strides_ = {1, static_cast<std::size_t>(size_[2]) * size_[0], size_[0]};
     values_.assign(volume, 0);
     occluders_.assign(volume, 0);
     if (volume == 0) {

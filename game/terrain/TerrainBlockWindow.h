@@ -34,11 +34,36 @@ public:
     }
     // IsTerrainOccluder of the cell's block.
     bool Occludes(int x, int y, int z) const { return (OccluderBits(x, y, z) & kWholeCell) != 0; }
+    // How many of the four cells `low`, one step up along axis a1, along a2
+    // and along both are occluders; axes 0..2, a1 != a2.
+    int OccludersAround(const std::array<int, 3>& low, int a1, int a2) const
+    {
+        const std::size_t i = IndexOf(low[0], low[1], low[2]);
+        std::array<int, 3> high = low;
+        ++high[static_cast<std::size_t>(a1)];
+        ++high[static_cast<std::size_t>(a2)];
+        if (i != SIZE_MAX && IndexOf(high[0], high[1], high[2]) != SIZE_MAX) {
+            const std::size_t s1 = strides_[static_cast<std::size_t>(a1)];
+            const std::size_t s2 = strides_[static_cast<std::size_t>(a2)];
+            return (occluders_[i] >> 6) + (occluders_[i + s1] >> 6) + (occluders_[i + s2] >> 6)
+                + (occluders_[i + s1 + s2] >> 6);
+        }
+        int count = 0;
+        for (int da = 0; da < 2; ++da) {
+            for (int db = 0; db < 2; ++db) {
+                std::array<int, 3> cell = low;
+                cell[static_cast<std::size_t>(a1)] += da;
+                cell[static_cast<std::size_t>(a2)] += db;
+                count += Occludes(cell[0], cell[1], cell[2]) ? 1 : 0;
+            }
+        }
+        return count;
+    }
     // IsTerrainOccluderFace of the cell's block for face 0..5.
     bool HidesFace(int x, int y, int z, int face) const { return (OccluderBits(x, y, z) >> face & 1u) != 0; }
 
 private:
-    static constexpr std::uint8_t kWholeCell = 0x40;
+    static constexpr std::uint8_t kWholeCell = 0x40; // the highest bit set
 
     static std::uint8_t OccluderBitsOf(std::uint16_t block, const TileCoverageTable& coverage);
     void CopyWorldChunk(int wx, int wy, int wz);
@@ -66,6 +91,7 @@ private:
     int n_ = 0;
     std::array<int, 3> begin_{};
     std::array<unsigned, 3> size_{};
+    std::array<std::size_t, 3> strides_{}; // index steps along x, y, z
     std::vector<std::uint16_t> values_;
     std::vector<std::uint8_t> occluders_;
 };

@@ -111,18 +111,7 @@ int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, cons
     if (Component(n, axis) > 0.0f) {
         ++low[static_cast<std::size_t>(axis)];
     }
-    const std::size_t a1 = static_cast<std::size_t>((axis + 1) % 3);
-    const std::size_t a2 = static_cast<std::size_t>((axis + 2) % 3);
-    int count = 0;
-    for (int da = 0; da < 2; ++da) {
-        for (int db = 0; db < 2; ++db) {
-            std::array<int, 3> cell = low;
-            cell[a1] += da;
-            cell[a2] += db;
-            count += cells.Occludes(cell[0], cell[1], cell[2]) ? 1 : 0;
-        }
-    }
-    return count;
+    return cells.OccludersAround(low, (axis + 1) % 3, (axis + 2) % 3);
 }
 
 // FaceIndirectLight answers per (cell, axis, sign), asked once per bake.
