@@ -1,9 +1,11 @@
 #include "game/terrain/TerrainBlockWindow.h"
 
+#include "game/terrain/TerrainFaces.h"
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/WorldCells.h"
 
 #include <algorithm>
+#include <array>
 
 namespace OmbrixDravlin::Game {
 
@@ -97,6 +99,21 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
             }
         }
     }
+}
+
+int TerrainBlockWindow::HiddenFacesAtEdge(int x, int y, int z) const
+{
+    constexpr std::array<std::array<int, 3>, 6> kAcross{{
+        {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0},
+    }};
+    int mask = 0;
+    for (int face = 0; face < 6; ++face) {
+        const auto& [dx, dy, dz] = kAcross[static_cast<std::size_t>(face)];
+        if (HidesFace(x + dx, y + dy, z + dz, OppositeFace(face))) {
+            mask |= 1 << face;
+        }
+    }
+    return mask;
 }
 
 std::uint16_t TerrainBlockWindow::ValueOutside(int x, int y, int z) const

@@ -59,6 +59,23 @@ public:
         }
         return count;
     }
+    // Bit f set when the neighbour across face f (+Z, -Z, +X, -X, +Y, -Y)
+    // hides its own face that looks back at the cell.
+    int HiddenFaces(int x, int y, int z) const
+    {
+        const int lx = x - begin_[0];
+        const int ly = y - begin_[1];
+        const int lz = z - begin_[2];
+        if (lx < 1 || ly < 1 || lz < 1 || lx + 1 >= static_cast<int>(size_[0]) || ly + 1 >= static_cast<int>(size_[1])
+            || lz + 1 >= static_cast<int>(size_[2])) {
+            return HiddenFacesAtEdge(x, y, z);
+        }
+        const std::uint8_t* at = occluders_.data() + IndexOf(x, y, z);
+        const std::size_t sy = strides_[1];
+        const std::size_t sz = strides_[2];
+        return (at[sz] >> 1 & 1) | (at[-static_cast<std::ptrdiff_t>(sz)] & 1) << 1 | (at[1] >> 3 & 1) << 2
+            | (at[-1] >> 2 & 1) << 3 | (at[sy] >> 5 & 1) << 4 | (at[-static_cast<std::ptrdiff_t>(sy)] >> 4 & 1) << 5;
+    }
     // IsTerrainOccluderFace of the cell's block for face 0..5.
     bool HidesFace(int x, int y, int z, int face) const { return (OccluderBits(x, y, z) >> face & 1u) != 0; }
 
@@ -73,6 +90,7 @@ private:
         return i != SIZE_MAX ? occluders_[i] : OccluderBitsOutside(x, y, z);
     }
     std::uint16_t ValueOutside(int x, int y, int z) const;
+    int HiddenFacesAtEdge(int x, int y, int z) const;
     std::uint8_t OccluderBitsOutside(int x, int y, int z) const;
     // SIZE_MAX outside the box.
     std::size_t IndexOf(int x, int y, int z) const

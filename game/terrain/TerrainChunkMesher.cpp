@@ -10,7 +10,6 @@
 #include "game/terrain/TerrainBlockTraits.h"
 #include "game/terrain/TerrainBlockTypes.h"
 #include "game/terrain/TerrainBlockWindow.h"
-#include "game/terrain/TerrainFaces.h"
 #include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
@@ -96,13 +95,7 @@ bool IsOccluderBlock(const TerrainBlockWindow& view, const MesherCell& cell, int
 
 int HiddenFaceMask(const TerrainBlockWindow& view, const MesherCell& cell)
 {
-    int mask = 0;
-    for (int face = 0; face < 6; ++face) {
-        if (IsOccluderBlock(view, Across(cell, face), OppositeFace(face))) {
-            mask |= 1 << face;
-        }
-    }
-    return mask;
+    return view.HiddenFaces(cell.x, cell.y, cell.z);
 }
 
 std::uint8_t WaterFaceMask(const TerrainBlockWindow& view, const MesherCell& cell)
@@ -188,11 +181,11 @@ public:
     {
     }
 
-    void MeshCell(const MesherCell& cell)
+    // `block` is the cell's non-empty value.
+    void MeshCell(const MesherCell& cell, std::uint16_t block)
     {
-        const std::uint16_t block = BlockAt(view_, cell);
         const std::uint16_t type = TypeOf(block);
-        if (block == 0 || (type == kSecretBlockType && !inputs_.revealSecrets)) {
+        if (type == kSecretBlockType && !inputs_.revealSecrets) {
             return;
         }
         ++build_.blockCount;
@@ -340,12 +333,7 @@ private:
     // Every face hidden by its neighbour and none turned towards relief.
     bool IsEnclosed(const MesherCell& cell) const
     {
-        for (int face = 0; face < 6; ++face) {
-            if (!IsOccluderBlock(view_, Across(cell, face), OppositeFace(face))) {
-                return false;
-            }
-        }
-        return ReliefNeighbourMask(cell) == 0;
+        return HiddenFaceMask(view_, cell) == 0x3F && ReliefNeighbourMask(cell) == 0;
     }
 
     static Vector3 GrassPlateCentre(const Vector3& centre) { return Vector3(centre.X, centre.Y + 0.5f, centre.Z); }
@@ -375,9 +363,9 @@ private:
     BoxFaceStyles CubeStyles(const MesherCell& cell, const UvRect& uv) const
     {
         BoxFaceStyles styles;
+        const int hidden = HiddenFaceMask(view_, cell);
         for (int face = 0; face < 6; ++face) {
-            const bool visible = !IsOccluderBlock(view_, Across(cell, face), OppositeFace(face));
-            styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
+            styles[static_cast<std::size_t>(face)] = BoxFaceStyle{(hidden & (1 << face)) == 0, uv};
         }
         return styles;
     }
@@ -604,7 +592,10 @@ ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, in
     for (int y = bounds.begin[1]; y < bounds.end[1]; ++y) {
         for (int z = bounds.begin[2]; z < bounds.end[2]; ++z) {
             for (int x = bounds.begin[0]; x < bounds.end[0]; ++x) {
-                pass.MeshCell({x, y, z});
+                const std::uint16_t block = cells.ValueAt(x, y, z);
+                if (block != 0) {
+                    pass.MeshCell({x, y, z}, block);
+                }
             }
         }
     }
