@@ -116,6 +116,20 @@ int TerrainBlockWindow::HiddenFacesAtEdge(int x, int y, int z) const
     return mask;
 }
 
+int TerrainBlockWindow::OccludersAroundAtEdge(const std::array<int, 3>& low, int a1, int a2) const
+{
+    int count = 0;
+    for (int da = 0; da < 2; ++da) {
+        for (int db = 0; db < 2; ++db) {
+            std::array<int, 3> cell = low;
+            cell[static_cast<std::size_t>(a1)] += da;
+            cell[static_cast<std::size_t>(a2)] += db;
+            count += Occludes(cell[0], cell[1], cell[2]) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 std::uint16_t TerrainBlockWindow::ValueOutside(int x, int y, int z) const
 {
     return InsideWorld(x, y, z) ? WorldCells::ValueAt(world_, x, y, z) : std::uint16_t{0};

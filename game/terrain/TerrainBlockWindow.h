@@ -48,16 +48,7 @@ public:
             return (occluders_[i] >> 6) + (occluders_[i + s1] >> 6) + (occluders_[i + s2] >> 6)
                 + (occluders_[i + s1 + s2] >> 6);
         }
-        int count = 0;
-        for (int da = 0; da < 2; ++da) {
-            for (int db = 0; db < 2; ++db) {
-                std::array<int, 3> cell = low;
-                cell[static_cast<std::size_t>(a1)] += da;
-                cell[static_cast<std::size_t>(a2)] += db;
-                count += Occludes(cell[0], cell[1], cell[2]) ? 1 : 0;
-            }
-        }
-        return count;
+        return OccludersAroundAtEdge(low, a1, a2);
     }
     // Bit f set when the neighbour across face f (+Z, -Z, +X, -X, +Y, -Y)
     // hides its own face that looks back at the cell.
@@ -91,6 +82,7 @@ private:
     }
     std::uint16_t ValueOutside(int x, int y, int z) const;
     int HiddenFacesAtEdge(int x, int y, int z) const;
+    int OccludersAroundAtEdge(const std::array<int, 3>& low, int a1, int a2) const;
     std::uint8_t OccluderBitsOutside(int x, int y, int z) const;
     // SIZE_MAX outside the box.
     std::size_t IndexOf(int x, int y, int z) const
