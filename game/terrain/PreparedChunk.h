@@ -20,10 +20,13 @@ struct PreparedChunk {
     VraEngine::Graphics::MeshData grass;
     std::vector<PreparedRelief> reliefs;
 
-    // Adds the rows meshed (and baked) apart just above those held; the
-    // result is that of meshing both runs of rows at once, since no vertex,
-    // triangle or relief region spans the two.
-    void AppendRows(PreparedChunk&& rows);
+    // Runs of rows of one chunk meshed (and baked) apart, put back together
+    // in order: the result is that of meshing all the rows at once, since no
+    // vertex, triangle or relief region spans two runs.
+    static PreparedChunk JoinRows(std::vector<PreparedChunk> runs);
+
+private:
+    void AppendRows(PreparedChunk& rows);
 };
 
 } // namespace OmbrixDravlin::Game

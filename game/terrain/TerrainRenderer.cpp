@@ -119,7 +119,6 @@ void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& w
     const int rows = !inRows ? RenderChunkGrid::kChunkEdge : reliefTable_ != nullptr ? 8 : 4;
     const std::size_t runs = static_cast<std::size_t>(RenderChunkGrid::kChunkEdge / rows);
     std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size() * runs);
-    std::optional<PreparedChunk> chunk;
     pool_.ForEachInOrder(
         prepared.size(),
         [&](std::size_t job) {
@@ -128,16 +127,18 @@ void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& w
             prepared[job].emplace(PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows));
         },
         [&](std::size_t job) {
-            if (job % runs == 0) {
-                chunk = std::move(prepared[job]);
-            } else {
-                chunk->AppendRows(std::move(*prepared[job]));
+            if (job % runs != runs - 1) {
+                return;
             }
-            prepared[job].reset();
-            if (job % runs == runs - 1) {
-                UploadChunk(device, chunkIndices[job / runs], std::move(*chunk), replace);
-                chunk.reset();
+            std::vector<PreparedChunk> chunkRuns;
+            chunkRuns.reserve(runs);
+            for (std::size_t run = job + 1 - runs; run <= job; ++run) {
+                chunkRuns.push_back(std::move(*prepared[run]));
+                prepared[run].reset();
             }
+            PreparedChunk chunk
+                = runs == 1 ? std::move(chunkRuns.front()) : PreparedChunk::JoinRows(std::move(chunkRuns));
+            UploadChunk(device, chunkIndices[job / runs], std::move(chunk), replace);
         });
 }
 
