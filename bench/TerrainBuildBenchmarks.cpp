@@ -86,6 +86,19 @@ void TerrainRemeshAfterOneEdit(benchmark::State& state)
         chunks = static_cast<std::int64_t>(TerrainRenderer::ChunksReachedBy({&world}, changes, nullptr).size());
     }
     state.counters["chunks"] = static_cast<double>(chunks);
+    const auto reached = TerrainRenderer::ChunksReachedBy({&world}, {true, {{x, y, z, original, original}}}, nullptr);
+    std::int64_t vertices = 0;
+    for (const auto& at : reached) {
+        const auto& slot = terrain->Chunks()[static_cast<std::size_t>(terrain->ChunkIndex(at.x, at.y, at.z))];
+        for (const auto* parts : {slot.opaque.get(), slot.cutout.get(), slot.transparent.get(), slot.grass.get()}) {
+            if (parts != nullptr) {
+                for (const auto& mesh : *parts) {
+                    vertices += mesh.VertexCount();
+                }
+            }
+        }
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
 }
 
 } // namespace

@@ -19,6 +19,14 @@ struct PreparedChunk {
     VraEngine::Graphics::MeshData transparent;
     VraEngine::Graphics::MeshData grass;
     std::vector<PreparedRelief> reliefs;
+
+    // Runs of rows of one chunk meshed (and baked) apart, put back together
+    // in order: the result is that of meshing all the rows at once, since no
+    // vertex, triangle or relief region spans two runs.
+    static PreparedChunk JoinRows(std::vector<PreparedChunk> runs);
+
+private:
+    void AppendRows(PreparedChunk& rows);
 };
 
 } // namespace OmbrixDravlin::Game

@@ -9,7 +9,7 @@
 #include "game/terrain/SpecialBlockGeometry.h"
 #include "game/terrain/TerrainBlockTraits.h"
 #include "game/terrain/TerrainBlockTypes.h"
-#include "game/terrain/TerrainFaces.h"
+#include "game/terrain/TerrainBlockWindow.h"
 #include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/BlockDefinitionRegistry.h"
@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -61,51 +62,15 @@ MesherCell Across(const MesherCell& cell, int face)
     return {cell.x + offset.x, cell.y + offset.y, cell.z + offset.z};
 }
 
-// Reads the world with the bounds tested first; cells outside read as empty.
-// The cells of one chunk and a border of one are copied once, since the
-// mesher asks for every cell and its six neighbours.
-class MesherWorldView {
-public:
-    MesherWorldView(const Worlds::World& world, const RenderChunkGrid::BlockBounds& bounds) : world_(world)
-    {
-        const int n = WorldCells::Size(world);
-        for (std::size_t a = 0; a < 3; ++a) {
-            begin_[a] = std::max(bounds.begin[a] - 1, 0);
-            size_[a] = std::max(std::min(bounds.end[a] + 1, n) - begin_[a], 0);
-        }
-        values_.resize(static_cast<std::size_t>(size_[0]) * static_cast<std::size_t>(size_[1])
-                       * static_cast<std::size_t>(size_[2]));
-        std::size_t i = 0;
-        for (int z = 0; z < size_[2]; ++z) {
-            for (int y = 0; y < size_[1]; ++y) {
-                for (int x = 0; x < size_[0]; ++x) {
-                    values_[i++] = WorldCells::ValueAt(world_, begin_[0] + x, begin_[1] + y, begin_[2] + z);
-                }
-            }
-        }
-    }
+bool Inside(const TerrainBlockWindow& view, const MesherCell& c)
+{
+    return view.InsideWorld(c.x, c.y, c.z);
+}
 
-    bool Inside(const MesherCell& c) const { return WorldCells::InsideWorld(world_, c.x, c.y, c.z); }
-    std::uint16_t BlockAt(const MesherCell& c) const
-    {
-        const int x = c.x - begin_[0];
-        const int y = c.y - begin_[1];
-        const int z = c.z - begin_[2];
-        if (x >= 0 && x < size_[0] && y >= 0 && y < size_[1] && z >= 0 && z < size_[2]) {
-            return values_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(size_[1])
-                            + static_cast<std::size_t>(y)) * static_cast<std::size_t>(size_[0])
-                           + static_cast<std::size_t>(x)];
-        }
-        return Inside(c) ? WorldCells::ValueAt(world_, c.x, c.y, c.z) : std::uint16_t{0};
-    }
-    const Worlds::World& World() const { return world_; }
-
-private:
-    const Worlds::World& world_;
-    std::array<int, 3> begin_{};
-    std::array<int, 3> size_{};
-    std::vector<std::uint16_t> values_;
-};
+std::uint16_t BlockAt(const TerrainBlockWindow& view, const MesherCell& c)
+{
+    return view.ValueAt(c.x, c.y, c.z);
+}
 
 const BlockDefinition& DefinitionOf(std::uint16_t type)
 {
@@ -123,33 +88,23 @@ std::uint16_t TypeOf(std::uint16_t block)
 }
 
 // Face -1 asks whether the cell hides every face; outside cells hide nothing.
-bool IsOccluderBlock(const MesherWorldView& view, const MesherCell& cell, const TileCoverageTable& coverage, int face)
+bool IsOccluderBlock(const TerrainBlockWindow& view, const MesherCell& cell, int face)
 {
-    if (!view.Inside(cell)) {
-        return false;
-    }
-    const std::uint16_t block = view.BlockAt(cell);
-    return face < 0 ? IsTerrainOccluder(block, coverage) : IsTerrainOccluderFace(block, coverage, face);
+    return face < 0 ? view.Occludes(cell.x, cell.y, cell.z) : view.HidesFace(cell.x, cell.y, cell.z, face);
 }
 
-int HiddenFaceMask(const MesherWorldView& view, const MesherCell& cell, const TileCoverageTable& coverage)
+int HiddenFaceMask(const TerrainBlockWindow& view, const MesherCell& cell)
 {
-    int mask = 0;
-    for (int face = 0; face < 6; ++face) {
-        if (IsOccluderBlock(view, Across(cell, face), coverage, OppositeFace(face))) {
-            mask |= 1 << face;
-        }
-    }
-    return mask;
+    return view.HiddenFaces(cell.x, cell.y, cell.z);
 }
 
-std::uint8_t WaterFaceMask(const MesherWorldView& view, const MesherCell& cell)
+std::uint8_t WaterFaceMask(const TerrainBlockWindow& view, const MesherCell& cell)
 {
     std::uint8_t mask = 0;
     for (int face = 0; face < 6; ++face) {
         const MesherCell neighbour = Across(cell, face);
-        const bool water = view.Inside(neighbour) && view.BlockAt(neighbour) != 0
-            && DefinitionOf(TypeOf(view.BlockAt(neighbour))).water;
+        const bool water = Inside(view, neighbour) && BlockAt(view, neighbour) != 0
+            && DefinitionOf(TypeOf(BlockAt(view, neighbour))).water;
         if (!water) {
             mask = static_cast<std::uint8_t>(mask | (1 << face));
         }
@@ -157,11 +112,11 @@ std::uint8_t WaterFaceMask(const MesherWorldView& view, const MesherCell& cell)
     return mask;
 }
 
-std::uint8_t LavaNeighbours(const MesherWorldView& view, const MesherCell& cell)
+std::uint8_t LavaNeighbours(const TerrainBlockWindow& view, const MesherCell& cell)
 {
     const auto isLava = [&](const MesherCell& c) {
-        return view.Inside(c) && view.BlockAt(c) != 0
-            && DefinitionOf(TypeOf(view.BlockAt(c))).animationBase == kLavaHeadType;
+        return Inside(view, c) && BlockAt(view, c) != 0
+            && DefinitionOf(TypeOf(BlockAt(view, c))).animationBase == kLavaHeadType;
     };
     std::uint8_t bits = 0;
     const std::array<std::pair<MesherCell, std::uint8_t>, 4> sides = {{
@@ -176,7 +131,7 @@ std::uint8_t LavaNeighbours(const MesherWorldView& view, const MesherCell& cell)
         }
     }
     const MesherCell below{cell.x, cell.y - 1, cell.z};
-    if (view.Inside(below) && view.BlockAt(below) != 0) {
+    if (Inside(view, below) && BlockAt(view, below) != 0) {
         bits = static_cast<std::uint8_t>(bits | kLavaOnBlock);
     }
     return bits;
@@ -184,8 +139,7 @@ std::uint8_t LavaNeighbours(const MesherWorldView& view, const MesherCell& cell)
 
 // The side of a directional cube that shows its picture: its own front when
 // free, else the most open free side, turned with the object on the cell.
-int DirectionalSide(const MesherWorldView& view, const MesherCell& cell, std::uint16_t type, int hiddenFaces,
-    const TileCoverageTable& coverage)
+int DirectionalSide(const TerrainBlockWindow& view, const MesherCell& cell, std::uint16_t type, int hiddenFaces)
 {
     if (SingleTexturedSide(type, 0, {0, 0, 0, 0}) < 0) {
         return -1;
@@ -196,7 +150,7 @@ int DirectionalSide(const MesherWorldView& view, const MesherCell& cell, std::ui
         int free = 0;
         while (free < kMaxOpenness) {
             const MesherCell next{cell.x + (free + 1) * step.x, cell.y, cell.z + (free + 1) * step.z};
-            if (view.Inside(next) && IsTerrainOccluder(view.BlockAt(next), coverage)) {
+            if (view.Occludes(next.x, next.y, next.z)) {
                 break;
             }
             ++free;
@@ -218,20 +172,20 @@ int DirectionalSide(const MesherWorldView& view, const MesherCell& cell, std::ui
 
 class ChunkMeshingPass {
 public:
-    ChunkMeshingPass(const ChunkBuildInputs& inputs, const RenderChunkGrid::BlockBounds& bounds, ChunkBuild& build)
+    ChunkMeshingPass(const ChunkBuildInputs& inputs, const TerrainBlockWindow& view, ChunkBuild& build)
         : inputs_(inputs)
-        , view_(*inputs.world, bounds)
+        , view_(view)
         , coverage_(*inputs.coverage)
         , build_(build)
         , uv107_(inputs.atlas->GetTileUv(107))
     {
     }
 
-    void MeshCell(const MesherCell& cell)
+    // `block` is the cell's non-empty value.
+    void MeshCell(const MesherCell& cell, std::uint16_t block)
     {
-        const std::uint16_t block = view_.BlockAt(cell);
         const std::uint16_t type = TypeOf(block);
-        if (block == 0 || (type == kSecretBlockType && !inputs_.revealSecrets)) {
+        if (type == kSecretBlockType && !inputs_.revealSecrets) {
             return;
         }
         ++build_.blockCount;
@@ -304,7 +258,10 @@ private:
 
     void MeshStaticBlock(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition)
     {
-        const std::uint16_t type = TypeOf(view_.BlockAt(cell));
+        const std::uint16_t type = TypeOf(BlockAt(view_, cell));
+        if (IsPlainCube(type, definition) && IsEnclosed(cell)) {
+            return;
+        }
         const UvRect uv = inputs_.atlas->GetTileUv(type);
         const bool rotated = RotatedFlag(cell) != 0;
         if (HasSpecialShape(type)) {
@@ -323,8 +280,8 @@ private:
         int flags = 0;
         int side = -1;
         if (definition.shape == BlockShape::DirectionalCube) {
-            flags = HiddenFaceMask(view_, cell, coverage_);
-            side = DirectionalSide(view_, cell, type, flags, coverage_);
+            flags = HiddenFaceMask(view_, cell);
+            side = DirectionalSide(view_, cell, type, flags);
         }
         const int reliefMask = ReliefNeighbourMask(cell);
         const int hidden = flags & ~reliefMask;
@@ -357,6 +314,28 @@ private:
         target.AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
     }
 
+    // A cube that only ever adds its visible faces: most cells of a chunk are
+    // such cubes buried in others and can be passed over.
+    bool IsPlainCube(std::uint16_t type, const BlockDefinition& definition)
+    {
+        std::uint8_t& known = plainCubes_[type];
+        if (known == kUnknown) {
+            const bool cubeShape = definition.shape != BlockShape::DirectionalCube && definition.shape != BlockShape::Pillar
+                && definition.shape != BlockShape::Bar && definition.shape != BlockShape::Plate
+                && definition.shape != BlockShape::CrossedPlates;
+            const bool plain = cubeShape && !HasSpecialShape(type) && !HasGrassTop(type) && !HasRelief(type)
+                && BrickEdges::FindTile(type) == nullptr;
+            known = plain ? kYes : kNo;
+        }
+        return known == kYes;
+    }
+
+    // Every face hidden by its neighbour and none turned towards relief.
+    bool IsEnclosed(const MesherCell& cell) const
+    {
+        return HiddenFaceMask(view_, cell) == 0x3F && ReliefNeighbourMask(cell) == 0;
+    }
+
     static Vector3 GrassPlateCentre(const Vector3& centre) { return Vector3(centre.X, centre.Y + 0.5f, centre.Z); }
 
     bool HasRelief(std::uint16_t type) const
@@ -373,8 +352,8 @@ private:
         int mask = 0;
         for (int face = 0; face < 6; ++face) {
             const MesherCell next = Across(cell, face);
-            const std::uint16_t block = view_.BlockAt(next);
-            if (view_.Inside(next) && block != 0 && HasRelief(TypeOf(block))) {
+            const std::uint16_t block = BlockAt(view_, next);
+            if (Inside(view_, next) && block != 0 && HasRelief(TypeOf(block))) {
                 mask |= 1 << face;
             }
         }
@@ -384,9 +363,9 @@ private:
     BoxFaceStyles CubeStyles(const MesherCell& cell, const UvRect& uv) const
     {
         BoxFaceStyles styles;
+        const int hidden = HiddenFaceMask(view_, cell);
         for (int face = 0; face < 6; ++face) {
-            const bool visible = !IsOccluderBlock(view_, Across(cell, face), coverage_, OppositeFace(face));
-            styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
+            styles[static_cast<std::size_t>(face)] = BoxFaceStyle{(hidden & (1 << face)) == 0, uv};
         }
         return styles;
     }
@@ -423,7 +402,7 @@ private:
     {
         return ReliefAirSides(face, [&](const std::array<int, 3>& d) {
             const MesherCell next{cell.x + d[0], cell.y + d[1], cell.z + d[2]};
-            return view_.Inside(next) && IsTerrainOccluder(view_.BlockAt(next), coverage_);
+            return view_.Occludes(next.x, next.y, next.z);
         });
     }
 
@@ -439,7 +418,7 @@ private:
     {
         ReliefChunkBuild& region = RegionFor(cell);
         region.grassBuilder.AddPlate(GrassPlateCentre(centre), 1.0f, 1.0f, PlateAxis::Y, kWholeTexture);
-        const int occluded = HiddenFaceMask(view_, cell, coverage_);
+        const int occluded = HiddenFaceMask(view_, cell);
         AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, region.opaqueBuilder, occluded, -1);
         ReliefCell reliefCell = StartReliefCell(centre, definition.type, target);
         reliefCell.flatBottom = true;
@@ -460,7 +439,7 @@ private:
     void AddDirectionalReliefCell(const MesherCell& cell, const Vector3& centre, const UvRect& uv,
         const MeshBuilder& target, int flags, int side)
     {
-        const std::uint16_t type = TypeOf(view_.BlockAt(cell));
+        const std::uint16_t type = TypeOf(BlockAt(view_, cell));
         ReliefChunkBuild& region = RegionFor(cell);
         BoxFaceStyles styles;
         styles.fill(BoxFaceStyle{true, UvRect{0.0f, 0.0f, 1.0f, 1.0f}});
@@ -538,7 +517,7 @@ private:
         std::array<BrickNeighbour, 6> neighbours{};
         for (int face = 0; face < 6; ++face) {
             const MesherCell next = Across(cell, face);
-            if ((reliefMask & (1 << face)) == 0 && IsOccluderBlock(view_, next, coverage_, -1)) {
+            if ((reliefMask & (1 << face)) == 0 && IsOccluderBlock(view_, next, -1)) {
                 neighbours[static_cast<std::size_t>(face)] = BrickShapeAt(world, next.x, next.y, next.z).active
                     ? BrickNeighbour::Ragged
                     : BrickNeighbour::Solid;
@@ -558,35 +537,85 @@ private:
     }
 
     const ChunkBuildInputs& inputs_;
-    MesherWorldView view_;
+    const TerrainBlockWindow& view_;
     const TileCoverageTable& coverage_;
     ChunkBuild& build_;
     UvRect uv107_;
+    static constexpr std::uint8_t kUnknown = 0;
+    static constexpr std::uint8_t kYes = 1;
+    static constexpr std::uint8_t kNo = 2;
+    std::array<std::uint8_t, 1u << 12> plainCubes_{}; // per block type
     std::unordered_map<std::uint32_t, std::size_t> regions_; // region key to its index in reliefBuilds
 };
 
 } // namespace
 
+TerrainBlockWindow TerrainChunkMesher::ChunkWindow(const ChunkBuildInputs& inputs, int cx, int cy, int cz)
+{
+    return RowsWindow(inputs, cx, cy, cz, INT_MIN, INT_MAX);
+}
+
+TerrainBlockWindow TerrainChunkMesher::RowsWindow(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
+                                                  int yEnd)
+{
+    RequireInputs(inputs);
+    const RenderChunkGrid::BlockBounds bounds = RowBounds(inputs, cx, cy, cz, yBegin, yEnd);
+    if (bounds.Empty()) {
+        return TerrainBlockWindow(*inputs.world, *inputs.coverage, {}, {});
+    }
+    return TerrainBlockWindow(*inputs.world, *inputs.coverage,
+                              {bounds.begin[0] - 1, bounds.begin[1] - 1, bounds.begin[2] - 1},
+                              {bounds.end[0] + 1, bounds.end[1] + 1, bounds.end[2] + 1});
+}
+
 ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx, int cy, int cz)
 {
-    if (inputs.world == nullptr || inputs.atlas == nullptr || inputs.coverage == nullptr) {
-        throw std::invalid_argument("TerrainChunkMesher::BuildChunk: world, atlas and coverage are required");
-    }
+    return BuildChunk(inputs, cx, cy, cz, ChunkWindow(inputs, cx, cy, cz));
+}
+
+ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx, int cy, int cz,
+                                          const TerrainBlockWindow& cells)
+{
+    return BuildChunkRows(inputs, cx, cy, cz, INT_MIN, INT_MAX, cells);
+}
+
+ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
+                                              int yEnd, const TerrainBlockWindow& cells)
+{
+    RequireInputs(inputs);
     ChunkBuild build;
-    const RenderChunkGrid grid(inputs.world->blocksPerAxis());
-    const RenderChunkGrid::BlockBounds bounds = grid.Bounds(cx, cy, cz);
+    const RenderChunkGrid::BlockBounds bounds = RowBounds(inputs, cx, cy, cz, yBegin, yEnd);
     if (bounds.Empty()) {
         return build;
     }
-    ChunkMeshingPass pass(inputs, bounds, build);
+    ChunkMeshingPass pass(inputs, cells, build);
     for (int y = bounds.begin[1]; y < bounds.end[1]; ++y) {
         for (int z = bounds.begin[2]; z < bounds.end[2]; ++z) {
             for (int x = bounds.begin[0]; x < bounds.end[0]; ++x) {
-                pass.MeshCell({x, y, z});
+                const std::uint16_t block = cells.ValueAt(x, y, z);
+                if (block != 0) {
+                    pass.MeshCell({x, y, z}, block);
+                }
             }
         }
     }
     return build;
+}
+
+RenderChunkGrid::BlockBounds TerrainChunkMesher::RowBounds(const ChunkBuildInputs& inputs, int cx, int cy, int cz,
+                                                           int yBegin, int yEnd)
+{
+    RenderChunkGrid::BlockBounds bounds = RenderChunkGrid(inputs.world->blocksPerAxis()).Bounds(cx, cy, cz);
+    bounds.begin[1] = std::max(bounds.begin[1], yBegin);
+    bounds.end[1] = std::min(bounds.end[1], yEnd);
+    return bounds;
+}
+
+void TerrainChunkMesher::RequireInputs(const ChunkBuildInputs& inputs)
+{
+    if (inputs.world == nullptr || inputs.atlas == nullptr || inputs.coverage == nullptr) {
+        throw std::invalid_argument("TerrainChunkMesher::BuildChunk: world, atlas and coverage are required");
+    }
 }
 
 std::unordered_set<std::uint32_t> TerrainChunkMesher::RotatedPlates(const Worlds::World& world)

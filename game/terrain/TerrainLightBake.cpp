@@ -1,5 +1,6 @@
 #include "game/terrain/TerrainLightBake.h"
 
+#include "game/terrain/TerrainBlockWindow.h"
 #include "game/terrain/TerrainOcclusion.h"
 #include "game/worlds/WorldCells.h"
 
@@ -47,99 +48,70 @@ bool OccludesCell(const Worlds::World& world, const TileCoverageTable& coverage,
     return IsTerrainOccluder(WorldCells::ValueAt(world, cell[0], cell[1], cell[2]), coverage);
 }
 
-// Whether each cell near a mesh hides light, asked of the world once per
-// cell: neighbouring vertices share most of their corner cells.
-class OcclusionMemo {
-public:
-    OcclusionMemo(const Worlds::World& world, const TileCoverageTable& coverage, const MeshData& mesh)
-        : world_(world), coverage_(coverage)
-    {
-        if (mesh.positions.empty()) {
-            return;
-        }
-        Vector3 low = mesh.positions.front();
-        Vector3 high = low;
-        for (const Vector3& p : mesh.positions) {
-            low = Vector3::Min(low, p);
-            high = Vector3::Max(high, p);
-        }
-        // Corner samples reach one cell beyond a vertex; the rest is asked of the world.
-        const int n = WorldCells::Size(world);
-        const std::array<int, 3> lowCell{WorldCells::CellOf(low.X) - 1, WorldCells::Rnd(low.Y) - 1,
-                                         WorldCells::CellOf(low.Z) - 1};
-        const std::array<int, 3> highCell{WorldCells::CellOf(high.X) + 1, WorldCells::Rnd(high.Y) + 1,
-                                          WorldCells::CellOf(high.Z) + 1};
-        std::size_t volume = 1;
-        for (std::size_t a = 0; a < 3; ++a) {
-            begin_[a] = std::max(lowCell[a], 0);
-            size_[a] = std::max(std::min(highCell[a] + 1, n) - begin_[a], 0);
-            volume *= static_cast<std::size_t>(size_[a]);
-        }
-        states_.assign(volume, kUnknown);
+// The cells a mesh's corner samples reach: one beyond its vertices.
+TerrainBlockWindow WindowAround(const MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage)
+{
+    if (mesh.positions.empty()) {
+        return TerrainBlockWindow(world, coverage, {}, {});
     }
-
-    // False outside the world.
-    bool Occludes(const std::array<int, 3>& cell)
-    {
-        const int x = cell[0] - begin_[0];
-        const int y = cell[1] - begin_[1];
-        const int z = cell[2] - begin_[2];
-        if (x < 0 || x >= size_[0] || y < 0 || y >= size_[1] || z < 0 || z >= size_[2]) {
-            return InsideWorld(world_, cell) && OccludesCell(world_, coverage_, cell);
-        }
-        std::uint8_t& state = states_[(static_cast<std::size_t>(z) * static_cast<std::size_t>(size_[1])
-                                       + static_cast<std::size_t>(y)) * static_cast<std::size_t>(size_[0])
-                                      + static_cast<std::size_t>(x)];
-        if (state == kUnknown) {
-            state = OccludesCell(world_, coverage_, cell) ? kOccluder : kOpen;
-        }
-        return state == kOccluder;
+    Vector3 low = mesh.positions.front();
+    Vector3 high = low;
+    for (const Vector3& p : mesh.positions) {
+        low = Vector3::Min(low, p);
+        high = Vector3::Max(high, p);
     }
-
-private:
-    static constexpr std::uint8_t kUnknown = 0;
-    static constexpr std::uint8_t kOpen = 1;
-    static constexpr std::uint8_t kOccluder = 2;
-
-    const Worlds::World& world_;
-    const TileCoverageTable& coverage_;
-    std::array<int, 3> begin_{};
-    std::array<int, 3> size_{};
-    std::vector<std::uint8_t> states_;
-};
+    return TerrainBlockWindow(
+        world, coverage, {WorldCells::CellOf(low.X) - 1, WorldCells::Rnd(low.Y) - 1, WorldCells::CellOf(low.Z) - 1},
+        {WorldCells::CellOf(high.X) + 2, WorldCells::Rnd(high.Y) + 2, WorldCells::CellOf(high.Z) + 2});
+}
 
 // Z is tested last and wins; -1 when no component is near a unit axis.
 int FaceAxisOf(const Vector3& n)
 {
-    int axis = -1;
-    for (int a = 0; a < 3; ++a) {
-        if (std::fabs(Component(n, a)) > 0.99f) {
-            axis = a;
-        }
+    if (std::fabs(n.Z) > 0.99f) {
+        return 2;
     }
-    return axis;
+    if (std::fabs(n.Y) > 0.99f) {
+        return 1;
+    }
+    return std::fabs(n.X) > 0.99f ? 0 : -1;
 }
 
-int OccludingCornerCells(OcclusionMemo& occlusion, const Vector3& p, const Vector3& n, int axis)
+// Below this whole floats fit an int and floor needs no library call; past
+// it no sample cell lies in a world.
+constexpr float kFarCoordinate = 1.0e6f;
+
+int FloorOfNear(float p)
 {
-    Vector3 q = p;
-    AddToComponent(q, axis, Component(n, axis) > 0.0f ? 0.5f : -0.5f);
-    const int a1 = (axis + 1) % 3;
-    const int a2 = (axis + 2) % 3;
-    int count = 0;
-    for (float da : {-0.5f, 0.5f}) {
-        for (float db : {-0.5f, 0.5f}) {
-            Vector3 sample = q;
-            AddToComponent(sample, a1, da);
-            AddToComponent(sample, a2, db);
-            const std::array<int, 3> cell{WorldCells::CellOf(sample.X), WorldCells::Rnd(sample.Y),
-                                          WorldCells::CellOf(sample.Z)};
-            if (occlusion.Occludes(cell)) {
-                ++count;
-            }
-        }
+    const int whole = static_cast<int>(p);
+    return p < static_cast<float>(whole) ? whole - 1 : whole;
+}
+
+// OnCellCorner for a coordinate below kFarCoordinate, with its floor.
+bool NearOnCellCorner(float p, int floor)
+{
+    return std::fabs(p - static_cast<float>(floor) - 0.5f) < 0.02f;
+}
+
+// A corner at f + 0.5 (within the corner tolerance) has the sample cells f
+// and f + 1 along each axis of its face, and on its face axis the cell in
+// front: the nearest integers of the half-cell steps, without rounding each.
+// -1 when the vertex is not on a cell corner.
+int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, const Vector3& n, int axis)
+{
+    if (!(std::fabs(p.X) < kFarCoordinate && std::fabs(p.Y) < kFarCoordinate && std::fabs(p.Z) < kFarCoordinate)) {
+        return OnCellCorner(p.X) && OnCellCorner(p.Y) && OnCellCorner(p.Z) ? 0 : -1;
     }
-    return count;
+    std::array<int, 3> low{FloorOfNear(p.X), FloorOfNear(p.Y), FloorOfNear(p.Z)};
+    if (!NearOnCellCorner(p.X, low[0]) || !NearOnCellCorner(p.Y, low[1]) || !NearOnCellCorner(p.Z, low[2])) {
+        return -1;
+    }
+    low[0] += WorldCells::kGridOffset;
+    low[2] += WorldCells::kGridOffset;
+    if (Component(n, axis) > 0.0f) {
+        ++low[static_cast<std::size_t>(axis)];
+    }
+    return cells.OccludersAround(low, (axis + 1) % 3, (axis + 2) % 3);
 }
 
 // FaceIndirectLight answers per (cell, axis, sign), asked once per bake.
@@ -179,19 +151,27 @@ private:
 
 void BakeAmbientOcclusion(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage)
 {
+    BakeAmbientOcclusion(mesh, WindowAround(mesh, world, coverage));
+}
+
+void BakeAmbientOcclusion(MeshData& mesh, const TerrainBlockWindow& cells)
+{
+    std::array<Color, kOcclusionLevels.size()> shades;
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+        shades[i] = Color(kOcclusionLevels[i], kOcclusionLevels[i], kOcclusionLevels[i], 1.0f);
+    }
     mesh.colors.assign(mesh.positions.size(), Color::White);
-    OcclusionMemo occlusion(world, coverage, mesh);
     const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const Vector3& p = mesh.positions[i];
         const Vector3& n = mesh.normals[i];
         const int axis = FaceAxisOf(n);
-        if (axis < 0 || !OnCellCorner(p.X) || !OnCellCorner(p.Y) || !OnCellCorner(p.Z)) {
+        if (axis < 0) {
             continue;
         }
-        const float level = kOcclusionLevels[static_cast<std::size_t>(
-            OccludingCornerCells(occlusion, p, n, axis))];
-        mesh.colors[i] = Color(level, level, level, 1.0f);
+        const int occluding = OccludingCornerCells(cells, mesh.positions[i], n, axis);
+        if (occluding >= 0) {
+            mesh.colors[i] = shades[static_cast<std::size_t>(occluding)];
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MeshData.h"
+#include "game/terrain/TerrainBlockWindow.h"
 #include "game/terrain/TerrainGiSettings.h"
 #include "game/terrain/TileCoverage.h"
 #include "game/worlds/World.h"
@@ -12,6 +13,9 @@ namespace OmbrixDravlin::Game {
 // them. Positions are play positions, offset from block indices in x and z.
 void BakeAmbientOcclusion(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
                           const TileCoverageTable& coverage);
+// The same over a window of the world, which should hold the cells one
+// beyond the mesh's vertices (others are asked of the world).
+void BakeAmbientOcclusion(VraEngine::Graphics::MeshData& mesh, const TerrainBlockWindow& cells);
 
 // Occlusion into alpha, half of the indirect light into red, green and blue,
 // averaged at face corners over the open cells that share them. Throws

@@ -106,53 +106,74 @@ ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileC
 }
 
 // Meshing and baking run on the pool; uploads and merges stay on this thread,
-// in the order of the indices, as with a single thread.
+// in the order of the indices, as with a single thread. With fewer chunks
+// than threads (an edit) each chunk is meshed in runs of rows that are put
+// together again before its upload.
 void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& world,
                                   const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
                                   bool replace)
 {
     const ChunkBuildInputs inputs = Inputs(world, coverage);
-    std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size());
+    const bool inRows = chunkIndices.size() < static_cast<std::size_t>(pool_.Threads());
+    // A relief region is 8 rows high and may not be cut.
+    const int rows = !inRows ? RenderChunkGrid::kChunkEdge : reliefTable_ != nullptr ? 8 : 4;
+    const std::size_t runs = static_cast<std::size_t>(RenderChunkGrid::kChunkEdge / rows);
+    std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size() * runs);
     pool_.ForEachInOrder(
-        chunkIndices.size(), [&](std::size_t i) { prepared[i].emplace(PrepareChunk(inputs, chunkIndices[i])); },
-        [&](std::size_t i) {
-            PreparedChunk chunk = std::move(*prepared[i]);
-            prepared[i].reset();
-            UploadChunk(device, chunkIndices[i], std::move(chunk), replace);
+        prepared.size(),
+        [&](std::size_t job) {
+            const int yBegin = grid_.CoordinatesOf(chunkIndices[job / runs]).y * RenderChunkGrid::kChunkEdge
+                + static_cast<int>(job % runs) * rows;
+            prepared[job].emplace(PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows));
+        },
+        [&](std::size_t job) {
+            if (job % runs != runs - 1) {
+                return;
+            }
+            std::vector<PreparedChunk> chunkRuns;
+            chunkRuns.reserve(runs);
+            for (std::size_t run = job + 1 - runs; run <= job; ++run) {
+                chunkRuns.push_back(std::move(*prepared[run]));
+                prepared[run].reset();
+            }
+            PreparedChunk chunk
+                = runs == 1 ? std::move(chunkRuns.front()) : PreparedChunk::JoinRows(std::move(chunkRuns));
+            UploadChunk(device, chunkIndices[job / runs], std::move(chunk), replace);
         });
 }
 
-PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const
+PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index, int yBegin,
+                                            int yEnd) const
 {
     const RenderChunkGrid::ChunkCoordinates at = grid_.CoordinatesOf(index);
+    const TerrainBlockWindow cells = TerrainChunkMesher::RowsWindow(inputs, at.x, at.y, at.z, yBegin, yEnd);
     PreparedChunk chunk;
     ChunkBuild& build = chunk.build;
-    build = TerrainChunkMesher::BuildChunk(inputs, at.x, at.y, at.z);
+    build = TerrainChunkMesher::BuildChunkRows(inputs, at.x, at.y, at.z, yBegin, yEnd, cells);
     chunk.opaque = build.opaqueBuilder.Take();
     chunk.cutout = build.cutoutBuilder.Take();
     chunk.transparent = build.transparentBuilder.Take();
     chunk.grass = build.grassBuilder.Take();
     if (bakeLight_ && !chunk.opaque.indices.empty()) {
-        BakeOpaque(chunk.opaque, *inputs.world, *inputs.coverage);
+        BakeOpaque(chunk.opaque, cells);
     }
     // Cut-out faces take occlusion only, never indirect light.
     if (bakeLight_ && !chunk.cutout.indices.empty()) {
-        BakeAmbientOcclusion(chunk.cutout, *inputs.world, *inputs.coverage);
+        BakeAmbientOcclusion(chunk.cutout, cells);
     }
     chunk.reliefs.reserve(build.reliefBuilds.size());
     for (ReliefChunkBuild& relief : build.reliefBuilds) {
-        chunk.reliefs.push_back(PrepareRelief(relief, *inputs.world, *inputs.coverage));
+        chunk.reliefs.push_back(PrepareRelief(relief, cells));
     }
     return chunk;
 }
 
-void TerrainRenderer::BakeOpaque(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
-                                 const TileCoverageTable& coverage) const
+void TerrainRenderer::BakeOpaque(VraEngine::Graphics::MeshData& mesh, const TerrainBlockWindow& cells) const
 {
     if (giSettings_) {
-        BakeGlobalIllumination(mesh, world, coverage, *giSettings_);
+        BakeGlobalIllumination(mesh, cells.World(), cells.Coverage(), *giSettings_);
     } else {
-        BakeAmbientOcclusion(mesh, world, coverage);
+        BakeAmbientOcclusion(mesh, cells);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/terrain/ReliefNearCamera.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
+#include "game/terrain/TerrainBlockWindow.h"
 #include "game/terrain/TerrainGiSettings.h"
 #include "game/terrain/TerrainModelCell.h"
 #include "game/terrain/TerrainReliefTable.h"
@@ -173,13 +174,12 @@ private:
     void BuildChunks(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
                      const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
                      bool replace);
-    PreparedChunk PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index) const;
-    void BakeOpaque(VraEngine::Graphics::MeshData& mesh, const Worlds::World& world,
-                    const TileCoverageTable& coverage) const;
+    // The chunk's rows y in [yBegin, yEnd), meshed and baked.
+    PreparedChunk PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index, int yBegin, int yEnd) const;
+    void BakeOpaque(VraEngine::Graphics::MeshData& mesh, const TerrainBlockWindow& cells) const;
     void UploadChunk(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t index,
                      PreparedChunk prepared, bool replace);
-    PreparedRelief PrepareRelief(ReliefChunkBuild& build, const Worlds::World& world,
-                                 const TileCoverageTable& coverage) const;
+    PreparedRelief PrepareRelief(ReliefChunkBuild& build, const TerrainBlockWindow& cells) const;
     void UploadReliefs(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                        const RenderChunkGrid::ChunkCoordinates& chunk, PreparedChunk& prepared, bool replace);
     void UploadRelief(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, ReliefChunk& record,

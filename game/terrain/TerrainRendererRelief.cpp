@@ -39,21 +39,20 @@ bool TerrainRenderer::HasRelief(std::uint16_t type) const
     return reliefTable_ != nullptr && reliefTable_->Find(type) != nullptr;
 }
 
-PreparedRelief TerrainRenderer::PrepareRelief(ReliefChunkBuild& build, const Worlds::World& world,
-                                              const TileCoverageTable& coverage) const
+PreparedRelief TerrainRenderer::PrepareRelief(ReliefChunkBuild& build, const TerrainBlockWindow& cells) const
 {
     PreparedRelief relief;
     relief.opaque = build.opaqueBuilder.Take();
     relief.grass = build.grassBuilder.Take();
     relief.cutout = build.cutoutBuilder.Take();
     if (bakeLight_ && !relief.opaque.indices.empty()) {
-        BakeOpaque(relief.opaque, world, coverage);
+        BakeOpaque(relief.opaque, cells);
         if (giSettings_) {
             relief.gi = ReliefChunkGi(relief.opaque, build.boxMin);
         }
     }
     if (bakeLight_ && !relief.cutout.indices.empty()) {
-        BakeAmbientOcclusion(relief.cutout, world, coverage);
+        BakeAmbientOcclusion(relief.cutout, cells);
     }
     return relief;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -101,6 +102,48 @@ TEST(TerrainLightBake, OnlyAxisFacesOnCellCornersAreShaded)
     EXPECT_EQ(mesh.colors[1], Color::White) << "inside a cell edge";
     EXPECT_EQ(mesh.colors[2], Color::White) << "slanted normal";
     EXPECT_EQ(mesh.colors[3], Color::White) << "cell centre";
+}
+
+// Corners count within 0.02 of a cell corner, on either side of it, and take
+// the cells of the exact corner; past the tolerance, and far out, they stay white.
+TEST(TerrainLightBake, CornerToleranceDecidesWhichCellsAreSampled)
+{
+    BakeWorld fixture;
+    fixture.Set(5, 5, 5);
+    for (const auto& [x, z] : {std::array<int, 2>{5, 5}, {5, 6}, {6, 5}, {6, 6}}) {
+        fixture.Set(x, 6, z);
+    }
+    fixture.Set(6, 4, 6);
+    struct Case {
+        const char* label;
+        Vector3 position;
+        Vector3 normal;
+        float level; // below 0: white
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases{
+        {"top corner +x +z", {-44.5f, 5.5f, -44.5f}, {0, 1, 0}, 0.5f},
+        {"within tolerance", {-44.481f, 5.481f, -44.519f}, {0, 1, 0}, 0.5f},
+        {"top corner -x -z", {-45.5f, 5.5f, -45.5f}, {0, 1, 0}, 0.8f},
+        {"within tolerance below the corner", {-45.519f, 5.519f, -45.481f}, {0, 1, 0}, 0.8f},
+        {"bottom corner", {-44.5f, 4.5f, -44.5f}, {0, -1, 0}, 0.8f},
+        {"side corner", {-44.5f, 5.5f, -44.5f}, {1, 0, 0}, 0.66f},
+        {"past the tolerance in x", {-44.479f, 5.5f, -44.5f}, {0, 1, 0}, -1.0f},
+        {"past the tolerance in y", {-44.5f, 5.521f, -44.5f}, {0, 1, 0}, -1.0f},
+        {"far outside the world", {2000000.5f, 5.5f, -44.5f}, {0, 1, 0}, -1.0f},
+        {"not a number", {nan, 5.5f, -44.5f}, {0, 1, 0}, -1.0f},
+    };
+    for (const Case& c : cases) {
+        MeshData mesh = OneCorner(c.position, c.normal);
+        BakeAmbientOcclusion(mesh, fixture.world, fixture.coverage);
+        ASSERT_EQ(mesh.colors.size(), 3u) << c.label;
+        if (c.level < 0.0f) {
+            EXPECT_EQ(mesh.colors[0], Color::White) << c.label;
+        } else {
+            EXPECT_EQ(mesh.colors[0].getRProperty(), Grey(c.level)) << c.label;
+            EXPECT_EQ(mesh.colors[0].getAProperty(), 255) << c.label;
+        }
+    }
 }
 
 TEST(TerrainLightBake, CellsOutsideTheWorldNeverOcclude)

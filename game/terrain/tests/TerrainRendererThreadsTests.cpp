@@ -2,6 +2,8 @@
 #include "game/terrain/tests/MixedTerrain.h"
 
 #include "framework/graphics/tests/DrawTestSupport.h"
+#include "game/terrain/tests/OneTriangleRelief.h"
+#include "game/worlds/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,11 @@ class TerrainRendererThreadsTest : public VraTest::DrawFixture {
 protected:
     TerrainRendererThreadsTest() { MixedTerrain::Fill(world); }
 
-    std::unique_ptr<TerrainRenderer> Build(int threads, bool bakeLight, const TerrainGiSettings* gi)
+    std::unique_ptr<TerrainRenderer> Build(int threads, bool bakeLight, const TerrainGiSettings* gi,
+                                           const TerrainReliefTable* relief = nullptr)
     {
         return std::make_unique<TerrainRenderer>(*device, world, atlas, coverage, false,
-                                                 std::vector<std::uint16_t>{MixedTerrain::kPillar}, nullptr, bakeLight,
+                                                 std::vector<std::uint16_t>{MixedTerrain::kPillar}, relief, bakeLight,
                                                  gi, threads);
     }
 
@@ -80,6 +83,30 @@ protected:
         EXPECT_EQ(one.PrimitiveCount(), many.PrimitiveCount()) << label;
         EXPECT_TRUE(Record(one.WaterMesh()) == Record(many.WaterMesh())) << label;
         EXPECT_TRUE(Record(one.AnimatedMesh()) == Record(many.AnimatedMesh())) << label;
+        const auto& reliefsOne = one.Relief().Chunks();
+        const auto& reliefsMany = many.Relief().Chunks();
+        ASSERT_EQ(reliefsOne.size(), reliefsMany.size()) << label;
+        for (std::size_t i = 0; i < reliefsOne.size(); ++i) {
+            const ReliefChunk& a = reliefsOne[i];
+            const ReliefChunk& b = reliefsMany[i];
+            EXPECT_EQ(a.boxMin, b.boxMin) << label << ", relief " << i;
+            EXPECT_EQ(a.cells.size(), b.cells.size()) << label << ", relief " << i;
+            EXPECT_EQ(a.signature, b.signature) << label << ", relief " << i;
+            EXPECT_TRUE(Record(a.flatOpaque.get()) == Record(b.flatOpaque.get())) << label << ", relief " << i;
+            EXPECT_TRUE(Record(a.flatGrass.get()) == Record(b.flatGrass.get())) << label << ", relief " << i;
+            EXPECT_TRUE(Record(a.flatCutout.get()) == Record(b.flatCutout.get())) << label << ", relief " << i;
+        }
+    }
+
+    static TerrainGiSettings TestLight()
+    {
+        TerrainGiSettings gi;
+        gi.faceLight = [](const Worlds::World&, const TileCoverageTable&, int x, int y, int z, const Vector3& normal,
+                          const TerrainGiSettings&) {
+            return Vector3(static_cast<float>(x % 5) * 0.2f, static_cast<float>(y % 3) * 0.3f,
+                           static_cast<float>(z % 2) * 0.4f + normal.Y * 0.5f);
+        };
+        return gi;
     }
 
     Worlds::World world{7};
@@ -89,12 +116,7 @@ protected:
 
 TEST_F(TerrainRendererThreadsTest, FourThreadsBuildTheSameTerrainAsOne)
 {
-    TerrainGiSettings gi;
-    gi.faceLight = [](const Worlds::World&, const TileCoverageTable&, int x, int y, int z, const Vector3& normal,
-                      const TerrainGiSettings&) {
-        return Vector3(static_cast<float>(x % 5) * 0.2f, static_cast<float>(y % 3) * 0.3f,
-                       static_cast<float>(z % 2) * 0.4f + normal.Y * 0.5f);
-    };
+    const TerrainGiSettings gi = TestLight();
     struct Case {
         const char* label;
         bool bakeLight;
@@ -131,6 +153,53 @@ TEST_F(TerrainRendererThreadsTest, RebuildAfterAnEditMatchesOneThread)
     ASSERT_TRUE(many->RebuildChangedChunks(*device, world, changes, icons, false, coverage));
     ExpectSameTerrain(*one, *many, "after the edit");
     ExpectSameTerrain(*one, *Build(4, true, nullptr), "edited against fresh");
+}
+
+// An edit that reaches one chunk leaves threads idle, so that chunk is meshed
+// in runs of rows put together again: every byte as from a single thread,
+// with relief regions (never cut) and indirect light too.
+TEST_F(TerrainRendererThreadsTest, OneChunkMeshedInRowsMatchesOneThread)
+{
+    WorldsTest::ScratchFolder scratch;
+    TerrainTest::WriteOneTriangleReliefFolder(scratch.path("").string(), {MixedTerrain::kSoil});
+    TerrainReliefTable relief;
+    ASSERT_EQ(relief.Load(scratch.path("").string()), 1);
+    const TerrainGiSettings gi = TestLight();
+    struct Case {
+        const char* label;
+        bool bakeLight;
+        const TerrainGiSettings* gi;
+        const TerrainReliefTable* relief;
+    };
+    const std::vector<std::uint16_t> icons{MixedTerrain::kPillar};
+    const std::uint16_t x = 16;
+    const std::uint16_t z = 16;
+    for (const Case c : {Case{"occlusion", true, nullptr, nullptr}, Case{"unlit", false, nullptr, nullptr},
+                         Case{"relief and occlusion", true, nullptr, &relief}, Case{"indirect", true, &gi, nullptr}}) {
+        const auto one = Build(1, c.bakeLight, c.gi, c.relief);
+        const auto many = Build(4, c.bakeLight, c.gi, c.relief);
+        if (c.relief != nullptr) {
+            ASSERT_GT(one->Relief().Chunks().size(), 1u) << "regions in several runs of rows";
+        }
+        // The top block of a column in the middle of chunk (0, 0, 0), dug out.
+        std::uint16_t y = 31;
+        while (y > 0 && world.getBlock(x, y, z).isAir()) {
+            --y;
+        }
+        const Worlds::Block before = world.getBlock(x, y, z);
+        world.setBlock(x, y, z, Worlds::Block());
+        Worlds::World::BlockChanges changes;
+        changes.complete = true;
+        changes.changes.push_back({x, y, z, before, Worlds::Block()});
+        ChunkBuildInputs reach;
+        reach.world = &world;
+        reach.stillModelIcons = &icons;
+        ASSERT_LT(TerrainRenderer::ChunksReachedBy(reach, changes, c.gi).size(), 4u) << c.label;
+        ASSERT_TRUE(one->RebuildChangedChunks(*device, world, changes, icons, false, coverage)) << c.label;
+        ASSERT_TRUE(many->RebuildChangedChunks(*device, world, changes, icons, false, coverage)) << c.label;
+        ExpectSameTerrain(*one, *many, c.label);
+        world.setBlock(x, y, z, before);
+    }
 }
 
 } // namespace

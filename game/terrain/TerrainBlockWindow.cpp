@@ -1,0 +1,143 @@
+#include "game/terrain/TerrainBlockWindow.h"
+
+#include "game/terrain/TerrainFaces.h"
+#include "game/terrain/TerrainOcclusion.h"
+#include "game/worlds/WorldCells.h"
+
+#include <algorithm>
+#include <array>
+
+namespace OmbrixDravlin::Game {
+
+namespace {
+
+constexpr int kWorldChunkEdge = Worlds::VoxelConfig::ChunkEdge;
+
+} // namespace
+
+TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCoverageTable& coverage,
+                                       const std::array<int, 3>& begin, const std::array<int, 3>& end)
+    : world_(world), coverage_(coverage), n_(WorldCells::Size(world))
+{
+    std::size_t volume = 1;
+    for (std::size_t a = 0; a < 3; ++a) {
+        begin_[a] = std::clamp(begin[a], 0, n_);
+        size_[a] = static_cast<unsigned>(std::max(std::min(end[a], n_) - begin_[a], 0));
+        volume *= size_[a];
+    }
+    strides_ = {1, static_cast<std::size_t>(size_[2]) * size_[0], size_[0]};
+    values_.assign(volume, 0);
+    occluders_.assign(volume, 0);
+    if (volume == 0) {
+        return;
+    }
+    // Whole world chunks are unpacked at once: far cheaper than a read per cell.
+    for (int wy = begin_[1] / kWorldChunkEdge; wy * kWorldChunkEdge < begin_[1] + static_cast<int>(size_[1]); ++wy) {
+        for (int wz = begin_[2] / kWorldChunkEdge; wz * kWorldChunkEdge < begin_[2] + static_cast<int>(size_[2]);
+             ++wz) {
+            for (int wx = begin_[0] / kWorldChunkEdge; wx * kWorldChunkEdge < begin_[0] + static_cast<int>(size_[0]);
+                 ++wx) {
+                CopyWorldChunk(wx, wy, wz);
+            }
+        }
+    }
+    std::uint16_t last = 0;
+    std::uint8_t lastBits = OccluderBitsOf(0, coverage_);
+    for (std::size_t i = 0; i < volume; ++i) {
+        if (values_[i] != last) {
+            last = values_[i];
+            lastBits = OccluderBitsOf(last, coverage_);
+        }
+        occluders_[i] = lastBits;
+    }
+}
+
+std::uint8_t TerrainBlockWindow::OccluderBitsOf(std::uint16_t block, const TileCoverageTable& coverage)
+{
+    if (IsTerrainOccluder(block, coverage)) {
+        return kWholeCell | 0x3F;
+    }
+    std::uint8_t bits = 0;
+    for (int face = 0; face < 6; ++face) {
+        if (IsTerrainOccluderFace(block, coverage, face)) {
+            bits = static_cast<std::uint8_t>(bits | 1u << face);
+        }
+    }
+    return bits;
+}
+
+void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
+{
+    const Worlds::Chunk& chunk
+        = world_.chunk(static_cast<std::uint8_t>(wx), static_cast<std::uint8_t>(wy), static_cast<std::uint8_t>(wz));
+    const std::array<int, 3> origin{wx * kWorldChunkEdge, wy * kWorldChunkEdge, wz * kWorldChunkEdge};
+    std::array<int, 3> from{};
+    std::array<int, 3> to{};
+    for (std::size_t a = 0; a < 3; ++a) {
+        from[a] = std::max(origin[a], begin_[a]);
+        to[a] = std::min(origin[a] + kWorldChunkEdge, begin_[a] + static_cast<int>(size_[a]));
+    }
+    if (chunk.isUniform()) {
+        const std::uint16_t value = chunk.palette().front().value();
+        for (int y = from[1]; y < to[1]; ++y) {
+            for (int z = from[2]; z < to[2]; ++z) {
+                const std::size_t row = IndexOf(from[0], y, z);
+                std::fill_n(values_.begin() + static_cast<std::ptrdiff_t>(row), to[0] - from[0], value);
+            }
+        }
+        return;
+    }
+    const Worlds::Chunk::Blocks blocks = chunk.unpackBlocks();
+    for (int y = from[1]; y < to[1]; ++y) {
+        for (int z = from[2]; z < to[2]; ++z) {
+            std::size_t at = IndexOf(from[0], y, z);
+            for (int x = from[0]; x < to[0]; ++x) {
+                values_[at++] = blocks[Worlds::Chunk::linearIndex(static_cast<std::uint8_t>(x - origin[0]),
+                                                                  static_cast<std::uint8_t>(y - origin[1]),
+                                                                  static_cast<std::uint8_t>(z - origin[2]))]
+                                    .value();
+            }
+        }
+    }
+}
+
+int TerrainBlockWindow::HiddenFacesAtEdge(int x, int y, int z) const
+{
+    constexpr std::array<std::array<int, 3>, 6> kAcross{{
+        {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0},
+    }};
+    int mask = 0;
+    for (int face = 0; face < 6; ++face) {
+        const auto& [dx, dy, dz] = kAcross[static_cast<std::size_t>(face)];
+        if (HidesFace(x + dx, y + dy, z + dz, OppositeFace(face))) {
+            mask |= 1 << face;
+        }
+    }
+    return mask;
+}
+
+int TerrainBlockWindow::OccludersAroundAtEdge(const std::array<int, 3>& low, int a1, int a2) const
+{
+    int count = 0;
+    for (int da = 0; da < 2; ++da) {
+        for (int db = 0; db < 2; ++db) {
+            std::array<int, 3> cell = low;
+            cell[static_cast<std::size_t>(a1)] += da;
+            cell[static_cast<std::size_t>(a2)] += db;
+            count += Occludes(cell[0], cell[1], cell[2]) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::uint16_t TerrainBlockWindow::ValueOutside(int x, int y, int z) const
+{
+    return InsideWorld(x, y, z) ? WorldCells::ValueAt(world_, x, y, z) : std::uint16_t{0};
+}
+
+std::uint8_t TerrainBlockWindow::OccluderBitsOutside(int x, int y, int z) const
+{
+    return InsideWorld(x, y, z) ? OccluderBitsOf(WorldCells::ValueAt(world_, x, y, z), coverage_) : std::uint8_t{0};
+}
+
+} // namespace OmbrixDravlin::Game
