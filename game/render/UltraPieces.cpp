@@ -104,9 +104,11 @@ vec3 Shade(vec3 albedo, vec3 n, vec3 v, float roughness, float metalness, float 
     float a = roughness * roughness;
     float nv = max(dot(n, v), 0.0001);
     vec3 colour = Direct(diffuse, f0, n, v, -uSunDir, a, nv) * uSunLight.x * sun;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount)
-            break;
+    // A float counter, as in the standard programs: an int loop over the
+    // arrays is unrolled, and a software rasterizer runs all eight lights.
+    float count = float(min(uPointCount, 8));
+    for (float point = 0.0; point < count; point += 1.0) {
+        int i = int(point);
         vec3 toLight;
         float reach = PointReach(i, toLight);
         if (reach <= 0.0)
@@ -224,9 +226,9 @@ void main()
         colour = albedo * uGlow;
     } else {
         vec3 light = vec3(uSunLight.x * SunLight()) + Irradiance(vec3(0.0, 1.0, 0.0)) * gi;
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uPointCount)
-                break;
+        float count = float(min(uPointCount, 8));
+        for (float point = 0.0; point < count; point += 1.0) {
+            int i = int(point);
             vec3 toLight;
             float reach = PointReach(i, toLight);
             light += ToLinear(uPointColor[i]) * reach * reach * 0.8;
