@@ -18,6 +18,10 @@ enum class MeshLighting { Lit, LitColored, BakedLit };
 constexpr std::array<MeshData PreparedChunk::*, 4> kChunkMeshes{
     &PreparedChunk::opaque, &PreparedChunk::cutout, &PreparedChunk::transparent, &PreparedChunk::grass};
 
+constexpr std::array<PreparedMeshParts PreparedChunk::*, 4> kChunkUploads{
+    &PreparedChunk::opaqueUpload, &PreparedChunk::cutoutUpload, &PreparedChunk::transparentUpload,
+    &PreparedChunk::grassUpload};
+
 // The mesh's memory goes with it: a chunk waits for its upload after this.
 void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting, GraphicsProfile profile)
 {
@@ -101,16 +105,16 @@ void PreparedChunk::PrepareUpload(std::size_t list, bool bakeLight, GraphicsProf
 {
     const MeshLighting opaqueLighting = bakeLight ? MeshLighting::LitColored : MeshLighting::Lit;
     switch (list) {
-    case 0:
+    case kOpaqueList:
         PrepareMesh(opaque, opaqueUpload, opaqueLighting, profile);
         break;
-    case 1:
+    case kCutoutList:
         PrepareMesh(cutout, cutoutUpload, MeshLighting::BakedLit, profile);
         break;
-    case 2:
+    case kTransparentList:
         PrepareMesh(transparent, transparentUpload, MeshLighting::Lit, profile);
         break;
-    case 3:
+    case kGrassList:
         PrepareMesh(grass, grassUpload, MeshLighting::Lit, profile);
         break;
     default:
@@ -121,6 +125,11 @@ void PreparedChunk::PrepareUpload(std::size_t list, bool bakeLight, GraphicsProf
         }
         break;
     }
+}
+
+PreparedMeshParts& PreparedChunk::MeshUpload(std::size_t list)
+{
+    return this->*kChunkUploads.at(list);
 }
 
 void PreparedChunk::PrepareUploads(bool bakeLight, GraphicsProfile profile)

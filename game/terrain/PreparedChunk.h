@@ -18,7 +18,12 @@ namespace OmbrixDravlin::Game {
 // PrepareUpload then turns each mesh into the parts its upload makes, so that
 // the device's thread only makes buffers.
 struct PreparedChunk {
-    // The four meshes, in upload order, then the relief regions.
+    // The lists PrepareUpload readies: the four meshes in upload order, then the relief regions.
+    static constexpr std::size_t kOpaqueList = 0;
+    static constexpr std::size_t kCutoutList = 1;
+    static constexpr std::size_t kTransparentList = 2;
+    static constexpr std::size_t kGrassList = 3;
+    static constexpr std::size_t kReliefList = 4;
     static constexpr std::size_t kUploadLists = 5;
 
     ChunkBuild build;
@@ -37,6 +42,8 @@ struct PreparedChunk {
     // readied already is left as it is. A mesh without triangles gives none.
     void PrepareUpload(std::size_t list, bool bakeLight, Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
     void PrepareUploads(bool bakeLight, Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+    // The prepared parts of mesh list `list` (below kReliefList).
+    PreparedMeshParts& MeshUpload(std::size_t list);
     // Puts mesh list `list` (below 4) of every run into the first run, as
     // JoinRows would; lists apart may be joined at once.
     static void JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t list);

@@ -43,6 +43,21 @@ std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const Vra
     return SumOverMeshes({slot.opaque.get(), slot.transparent.get(), slot.cutout.get(), slot.grass.get()}, count);
 }
 
+// A list the pool readied already is left as it is. Its packed bytes are
+// freed once on the device, so that the next list can use their memory.
+std::unique_ptr<GpuMeshParts> UploadList(GraphicsDevice& device, PreparedChunk& chunk, std::size_t list,
+                                         bool bakeLight, GraphicsProfile profile)
+{
+    chunk.PrepareUpload(list, bakeLight, profile);
+    PreparedMeshParts& parts = chunk.MeshUpload(list);
+    if (parts.empty()) {
+        return nullptr;
+    }
+    auto uploaded = UploadPreparedMeshParts(device, parts);
+    parts = PreparedMeshParts{};
+    return uploaded;
+}
+
 } // namespace
 
 TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& world, const TileAtlas& atlas,
@@ -125,7 +140,10 @@ void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& w
                 const int yBegin = grid_.CoordinatesOf(chunkIndices[job]).y * RenderChunkGrid::kChunkEdge;
                 prepared[job].emplace(
                     PrepareChunk(inputs, chunkIndices[job], yBegin, yBegin + RenderChunkGrid::kChunkEdge));
-                prepared[job]->PrepareUploads(bakeLight_, profile);
+                // Alone, the calling thread readies each list just before its upload instead.
+                if (pool_.Threads() > 1) {
+                    prepared[job]->PrepareUploads(bakeLight_, profile);
+                }
             },
             [&](std::size_t job) {
                 UploadChunk(device, chunkIndices[job], std::move(*prepared[job]), replace);
@@ -159,7 +177,7 @@ void TerrainRenderer::BuildChunksInRows(GraphicsDevice& device, const ChunkBuild
         [&](std::size_t job) {
             std::vector<PreparedChunk>& chunk = chunkRuns[job / lists];
             const std::size_t list = job % lists;
-            if (list + 1 < lists) {
+            if (list != PreparedChunk::kReliefList) {
                 PreparedChunk::JoinMeshRows(chunk, list);
                 chunk.front().PrepareUpload(list, bakeLight_, profile);
                 return;
@@ -225,20 +243,12 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, std::int32_t index, Pr
     slot.raggedBrickCount = build.raggedBrickCount;
     slot.positionSum = build.positionSum;
 
-    // Ready already when the chunk was built on the pool.
-    prepared.PrepareUploads(bakeLight_, device.getGraphicsProfileProperty());
-    if (!prepared.opaqueUpload.empty()) {
-        slot.opaque = UploadPreparedMeshParts(device, prepared.opaqueUpload);
-    }
-    if (!prepared.cutoutUpload.empty()) {
-        slot.cutout = UploadPreparedMeshParts(device, prepared.cutoutUpload);
-    }
-    if (!prepared.transparentUpload.empty()) {
-        slot.transparent = UploadPreparedMeshParts(device, prepared.transparentUpload);
-    }
-    if (!prepared.grassUpload.empty()) {
-        slot.grass = UploadPreparedMeshParts(device, prepared.grassUpload);
-    }
+    const GraphicsProfile profile = device.getGraphicsProfileProperty();
+    slot.opaque = UploadList(device, prepared, PreparedChunk::kOpaqueList, bakeLight_, profile);
+    slot.cutout = UploadList(device, prepared, PreparedChunk::kCutoutList, bakeLight_, profile);
+    slot.transparent = UploadList(device, prepared, PreparedChunk::kTransparentList, bakeLight_, profile);
+    slot.grass = UploadList(device, prepared, PreparedChunk::kGrassList, bakeLight_, profile);
+    prepared.PrepareUpload(PreparedChunk::kReliefList, bakeLight_, profile);
 
     const RenderChunkGrid::ChunkCoordinates chunk = grid_.CoordinatesOf(index);
     UploadReliefs(device, chunk, prepared, replace);
