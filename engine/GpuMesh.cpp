@@ -86,6 +86,21 @@ void NarrowIndices(const std::vector<std::uint32_t>& wide, std::vector<std::uint
     }
 }
 
+// A Reach device takes 16-bit indices only.
+void CheckIndexWidth(GraphicsProfile profile, const GpuMeshPreparedUpload& prepared)
+{
+    if (prepared.sixteenBits || profile != GraphicsProfile::Reach) {
+        return;
+    }
+    if (prepared.indicesFitSixteenBits) {
+        throw std::invalid_argument(
+            "GpuMesh::Upload: 32-bit indices were requested but the Reach profile does not support them");
+    }
+    throw std::invalid_argument(
+        "GpuMesh::Upload: mesh needs 32-bit indices, which the Reach profile does not support; split it into "
+        "meshes of at most 65536 vertices or use the HiDef profile");
+}
+
 }  // namespace
 
 GpuMesh::GpuMesh(GpuMesh&& other) noexcept
@@ -107,15 +122,8 @@ GpuMesh::~GpuMesh()
     Reset();
 }
 
-struct GpuMesh::Prepared {
-    InterleavedVertices report;
-    bool sixteenBits = true;
-    BoundingBox bounds;
-    BoundingSphere sphere;
-};
-
-void GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
-                      const GpuMeshOptions& options, Prepared& prepared)
+void GpuMesh::PrepareVertices(const MeshData& mesh, const VertexLayout& layout, const GpuMeshOptions& options,
+                              GraphicsProfile profile, PreparedUpload& prepared)
 {
     if (mesh.indices.empty()) {
         throw std::invalid_argument("GpuMesh::Upload: mesh has no triangles");
@@ -127,74 +135,89 @@ void GpuMesh::Prepare(GraphicsDevice& device, const MeshData& mesh, const Vertex
     // Measured before the packing reads the other streams, while the positions are still in the cache.
     prepared.bounds = mesh.Bounds();
     prepared.sphere = mesh.SphereAround(prepared.bounds);
-    InterleaveInto(mesh, layout, options.missingAttributes, prepared.report);
-
     const std::uint32_t maxIndex = mesh.LargestIndex();
-    prepared.sixteenBits = maxIndex < 65536u && options.allowSixteenBitIndices;
-    if (!prepared.sixteenBits && device.getGraphicsProfileProperty() == GraphicsProfile::Reach) {
-        if (maxIndex < 65536u) {
-            throw std::invalid_argument(
-                "GpuMesh::Upload: 32-bit indices were requested but the Reach profile does not support them");
-        }
-        throw std::invalid_argument(
-            "GpuMesh::Upload: mesh needs 32-bit indices, which the Reach profile does not support; split it into "
-            "meshes of at most 65536 vertices or use the HiDef profile");
-    }
+    InterleaveInto(mesh, layout, options.missingAttributes, maxIndex, prepared.vertices);
+
+    prepared.declaration = layout.SharedDeclaration();
+    prepared.attributes = layout.Attributes();
+    prepared.usage = options.usage;
+    prepared.primitiveCount = static_cast<std::int32_t>(mesh.indices.size() / 3);
+    prepared.indicesFitSixteenBits = maxIndex < 65536u;
+    prepared.sixteenBits = prepared.indicesFitSixteenBits && options.allowSixteenBitIndices;
+    CheckIndexWidth(profile, prepared);
     const auto indexCount = static_cast<std::int64_t>(mesh.indices.size());
     if (indexCount * (prepared.sixteenBits ? 2 : 4) > kGpuMeshBufferLimit) {
         ThrowGpuMeshTooLarge();
     }
 }
 
-void GpuMesh::TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared)
+GpuMesh::PreparedUpload GpuMesh::Prepare(const MeshData& mesh, const VertexLayout& layout,
+                                         const GpuMeshOptions& options, GraphicsProfile profile)
 {
-    attributes_ = layout.Attributes();
-    vertexCount_ = prepared.report.vertexCount;
-    primitiveCount_ = static_cast<std::int32_t>(mesh.indices.size() / 3);
+    PreparedUpload prepared;
+    PrepareVertices(mesh, layout, options, profile, prepared);
+    if (prepared.sixteenBits) {
+        NarrowIndices(mesh.indices, prepared.sixteenBitIndices);
+    } else {
+        prepared.thirtyTwoBitIndices = mesh.indices;
+    }
+    return prepared;
+}
+
+void GpuMesh::TakeGeometry(const PreparedUpload& prepared)
+{
+    const InterleavedVertices& report = prepared.vertices;
+    attributes_ = prepared.attributes;
+    vertexCount_ = report.vertexCount;
+    primitiveCount_ = prepared.primitiveCount;
     baseVertex_ = 0;
     startIndex_ = 0;
     bounds_ = prepared.bounds;
     sphere_ = prepared.sphere;
-    prepared.report.bytes = {};
-    layoutReport_ = std::move(prepared.report);
+    layoutReport_ = InterleavedVertices{
+        InterleavedBytes{}, report.vertexCount, report.stride, report.missing, report.dropped, report.narrowed};
 }
 
 GpuMesh GpuMesh::Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                         const GpuMeshOptions& options)
 {
-    Prepared prepared;
-    Prepare(device, mesh, layout, options, prepared);
-    const InterleavedVertices& report = prepared.report;
+    return Upload(device, Prepare(mesh, layout, options, device.getGraphicsProfileProperty()));
+}
+
+GpuMesh GpuMesh::Upload(GraphicsDevice& device, const PreparedUpload& prepared)
+{
+    // Prepared for another profile, perhaps.
+    CheckIndexWidth(device.getGraphicsProfileProperty(), prepared);
+    const InterleavedVertices& report = prepared.vertices;
 
     GpuMesh result;
     result.ownedVertexBuffer_ =
-        std::make_unique<VertexBuffer>(device, layout.Declaration(), report.vertexCount, options.usage);
+        std::make_unique<VertexBuffer>(device, *prepared.declaration, report.vertexCount, prepared.usage);
     result.ownedVertexBuffer_->SetDataRaw(report.bytes.data(), report.vertexCount, report.stride);
     result.vertexBytes_ = static_cast<std::int64_t>(report.bytes.size());
-    result.UploadIndices(device, mesh, prepared.sixteenBits, options.usage);
+    result.UploadIndices(device, prepared);
 
     result.vertexBuffer_ = result.ownedVertexBuffer_.get();
     result.indexBuffer_ = result.ownedIndexBuffer_.get();
     result.countsInGpuMemory_ = true;
-    result.TakeGeometry(mesh, layout, prepared);
+    result.TakeGeometry(prepared);
     Detail::AdjustGpuMemory(1, result.vertexBytes_, result.indexBytes_);
     return result;
 }
 
-void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits, BufferUsage usage)
+void GpuMesh::UploadIndices(GraphicsDevice& device, const PreparedUpload& prepared)
 {
-    const auto count = static_cast<int>(mesh.indices.size());
-    if (sixteenBits) {
-        std::vector<std::uint16_t> narrow;
-        NarrowIndices(mesh.indices, narrow);
-        ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::SixteenBits, count, usage);
-        ownedIndexBuffer_->SetData(narrow.data(), count);
+    if (prepared.sixteenBits) {
+        const auto count = static_cast<int>(prepared.sixteenBitIndices.size());
+        ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::SixteenBits, count, prepared.usage);
+        ownedIndexBuffer_->SetData(prepared.sixteenBitIndices.data(), count);
         indexBytes_ = static_cast<std::int64_t>(count) * 2;
         indexElementSize_ = IndexElementSize::SixteenBits;
         return;
     }
-    ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::ThirtyTwoBits, count, usage);
-    ownedIndexBuffer_->SetData(mesh.indices.data(), count);
+    const auto count = static_cast<int>(prepared.thirtyTwoBitIndices.size());
+    ownedIndexBuffer_ = std::make_unique<IndexBuffer>(device, IndexElementSize::ThirtyTwoBits, count, prepared.usage);
+    ownedIndexBuffer_->SetData(prepared.thirtyTwoBitIndices.data(), count);
     indexBytes_ = static_cast<std::int64_t>(count) * 4;
     indexElementSize_ = IndexElementSize::ThirtyTwoBits;
 }
@@ -202,9 +225,9 @@ void GpuMesh::UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool s
 void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                        const GpuMeshOptions& options)
 {
-    Prepared prepared;
-    prepared.report.bytes = std::move(stagingVertices_);
-    Prepare(device, mesh, layout, options, prepared);
+    PreparedUpload prepared;
+    prepared.vertices.bytes = std::move(stagingVertices_);
+    PrepareVertices(mesh, layout, options, device.getGraphicsProfileProperty(), prepared);
     if (!countsInGpuMemory_) {
         // Borrowed buffers belong to somebody else: never write into them.
         Reset();
@@ -213,7 +236,7 @@ void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const Verte
     const std::int64_t oldVertexBytes = vertexBytes_;
     const std::int64_t oldIndexBytes = indexBytes_;
     try {
-        RefillVertices(device, layout, prepared.report, options.usage);
+        RefillVertices(device, layout, prepared.vertices, options.usage);
         RefillIndices(device, mesh, prepared.sixteenBits, options.usage);
     } catch (...) {
         if (wasCounted) {
@@ -225,8 +248,8 @@ void GpuMesh::Reupload(GraphicsDevice& device, const MeshData& mesh, const Verte
     vertexBuffer_ = ownedVertexBuffer_.get();
     indexBuffer_ = ownedIndexBuffer_.get();
     countsInGpuMemory_ = true;
-    stagingVertices_ = std::move(prepared.report.bytes);
-    TakeGeometry(mesh, layout, prepared);
+    TakeGeometry(prepared);
+    stagingVertices_ = std::move(prepared.vertices.bytes);
     if (wasCounted) {
         Detail::AdjustGpuMemory(0, vertexBytes_ - oldVertexBytes, indexBytes_ - oldIndexBytes);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GpuMeshOptions.h"
+#include "engine/GpuMeshPreparedUpload.h"
 #include "engine/InterleavedVertices.h"
 #include "engine/MeshData.h"
 #include "engine/RenderStatistics.h"
@@ -8,6 +9,7 @@
 #include "engine/VertexLayout.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/GraphicsProfile.h"
 #include "framework/graphics/IndexBuffer.h"
 #include "framework/graphics/IndexElementSize.h"
 #include "framework/graphics/VertexBuffer.h"
@@ -35,6 +37,8 @@ public:
     using IndexElementSize = Microsoft::Xna::Framework::Graphics::IndexElementSize;
     using BoundingBox = Microsoft::Xna::Framework::BoundingBox;
     using BoundingSphere = Microsoft::Xna::Framework::BoundingSphere;
+    using GraphicsProfile = Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+    using PreparedUpload = GpuMeshPreparedUpload;
 
     GpuMesh() = default;
     GpuMesh(GpuMesh&& other) noexcept;
@@ -46,6 +50,13 @@ public:
     // Throws std::invalid_argument, and whatever Interleave throws.
     static GpuMesh Upload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                           const GpuMeshOptions& options);
+    // The device-free part of Upload, for a device of the given profile; safe
+    // on any thread. Throws what Upload throws.
+    static PreparedUpload Prepare(const MeshData& mesh, const VertexLayout& layout, const GpuMeshOptions& options,
+                                  GraphicsProfile profile);
+    // Makes the buffers of a prepared mesh and copies into them. Throws
+    // std::invalid_argument when the device cannot take its indices.
+    static GpuMesh Upload(GraphicsDevice& device, const PreparedUpload& prepared);
     // Puts a new mesh into this one for meshes rebuilt every frame: keeps its
     // dynamic buffers when they are large enough and of the same kind, else
     // makes new ones of twice the old size (or the mesh's size). Draws as the
@@ -90,13 +101,12 @@ public:
     const InterleavedVertices& LayoutReport() const { return layoutReport_; }
 
 private:
-    struct Prepared;
-    // Interleaves into prepared.report, whose byte storage the caller may lend.
-    static void Prepare(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
-                        const GpuMeshOptions& options, Prepared& prepared);
-    void TakeGeometry(const MeshData& mesh, const VertexLayout& layout, Prepared& prepared);
-    void UploadIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,
-                       Microsoft::Xna::Framework::Graphics::BufferUsage usage);
+    // All of Prepare but the copy of the indices; interleaves into
+    // prepared.vertices, whose byte storage the caller may lend.
+    static void PrepareVertices(const MeshData& mesh, const VertexLayout& layout, const GpuMeshOptions& options,
+                                GraphicsProfile profile, PreparedUpload& prepared);
+    void TakeGeometry(const PreparedUpload& prepared);
+    void UploadIndices(GraphicsDevice& device, const PreparedUpload& prepared);
     void RefillVertices(GraphicsDevice& device, const VertexLayout& layout, const InterleavedVertices& report,
                         Microsoft::Xna::Framework::Graphics::BufferUsage usage);
     void RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,

@@ -286,7 +286,11 @@ void MeshData::Append(const MeshData& other)
     AppendStream(texCoords1, other.texCoords1);
     AppendStream(blendIndices, other.blendIndices);
     AppendStream(blendWeights, other.blendWeights);
-    indices.reserve(indices.size() + other.indices.size());
+    // Grows by at least half, so that appending many meshes copies each index a bounded number of times.
+    const std::size_t indexCount = indices.size() + other.indices.size();
+    if (indexCount > indices.capacity()) {
+        indices.reserve(std::max(indexCount, indices.capacity() + indices.capacity() / 2));
+    }
     for (const std::uint32_t index : other.indices) {
         indices.push_back(base + index);
     }

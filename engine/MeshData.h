@@ -66,6 +66,8 @@ struct MeshData {
 
     // One line per fault, in a fixed order; empty for a well-formed mesh.
     std::vector<std::string> Validate() const;
+    // Validate for a caller that already holds LargestIndex().
+    std::vector<std::string> Validate(std::uint32_t largestIndex) const;
     // 0 when there are no indices.
     std::uint32_t LargestIndex() const;
 

@@ -59,6 +59,11 @@ std::uint32_t MeshData::LargestIndex() const
 
 std::vector<std::string> MeshData::Validate() const
 {
+    return Validate(LargestIndex());
+}
+
+std::vector<std::string> MeshData::Validate(std::uint32_t largestIndex) const
+{
     std::vector<std::string> report;
     const std::size_t vertexCount = positions.size();
 
@@ -82,7 +87,7 @@ std::vector<std::string> MeshData::Validate() const
     if (indices.size() % 3 != 0) {
         report.push_back("index count " + std::to_string(indices.size()) + " is not a multiple of 3");
     }
-    if (!indices.empty() && LargestIndex() >= vertexCount) {
+    if (!indices.empty() && largestIndex >= vertexCount) {
         const auto outside = std::find_if(
             indices.begin(), indices.end(), [vertexCount](std::uint32_t index) { return index >= vertexCount; });
         const auto i = static_cast<std::size_t>(outside - indices.begin());

@@ -213,7 +213,13 @@ InterleavedVertices Interleave(const MeshData& mesh, const VertexLayout& layout,
 void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy,
     InterleavedVertices& into)
 {
-    const std::vector<std::string> problems = mesh.Validate();
+    InterleaveInto(mesh, layout, policy, mesh.LargestIndex(), into);
+}
+
+void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy,
+    std::uint32_t largestIndex, InterleavedVertices& into)
+{
+    const std::vector<std::string> problems = mesh.Validate(largestIndex);
     if (!problems.empty()) {
         throw std::invalid_argument("Interleave: invalid mesh: " + problems.front());
     }

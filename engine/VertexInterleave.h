@@ -5,6 +5,8 @@
 #include "engine/MissingAttributePolicy.h"
 #include "engine/VertexLayout.h"
 
+#include <cstdint>
+
 namespace VraEngine::Graphics {
 
 // Interleave for meshes packed again and again: writes into `into`, whose
@@ -12,5 +14,8 @@ namespace VraEngine::Graphics {
 // throws, leaving `into` as it was.
 void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy,
     InterleavedVertices& into);
+// InterleaveInto for a caller that already holds mesh.LargestIndex().
+void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAttributePolicy policy,
+    std::uint32_t largestIndex, InterleavedVertices& into);
 
 }  // namespace VraEngine::Graphics

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -275,6 +276,83 @@ TEST_F(GpuMeshTest, DisposedOrMissingBuffersAreNotDrawn)
 }
 
 // What a draw of the mesh hands the renderer, cut to the bytes the draw reads.
+struct PreparedWidthCase {
+    const char* name;
+    std::uint32_t vertexCount;
+    IndexElementSize width;
+};
+
+class GpuMeshPreparedTest : public GpuMeshTest, public ::testing::WithParamInterface<PreparedWidthCase> {};
+
+// Prepared on a worker, uploaded here: the device sees what a direct upload gives it.
+TEST_P(GpuMeshPreparedTest, PreparedOnAnotherThreadUploadsAsADirectUpload)
+{
+    const PreparedWidthCase& c = GetParam();
+    const MeshData mesh = GpuStrip(c.vertexCount);
+    GpuMesh::PreparedUpload prepared;
+    std::thread worker([&] {
+        prepared = GpuMesh::Prepare(mesh, VertexLayout::PositionColor(), Defaults(), GraphicsProfile::HiDef);
+    });
+    worker.join();
+
+    const GpuMesh direct = GpuMesh::Upload(*device, mesh, VertexLayout::PositionColor(), Defaults());
+    ASSERT_TRUE(direct.Draw(*device));
+    const auto directDraw = LastDraw();
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    const GpuMesh fromPrepared = GpuMesh::Upload(*device, prepared);
+    ASSERT_TRUE(fromPrepared.Draw(*device));
+    const auto preparedDraw = LastDraw();
+
+    EXPECT_EQ(preparedDraw.vertexBytes, directDraw.vertexBytes);
+    EXPECT_EQ(preparedDraw.indexBytes, directDraw.indexBytes);
+    EXPECT_EQ(fromPrepared.GetIndexElementSize(), c.width);
+    EXPECT_EQ(fromPrepared.VertexCount(), direct.VertexCount());
+    EXPECT_EQ(fromPrepared.PrimitiveCount(), direct.PrimitiveCount());
+    EXPECT_EQ(fromPrepared.Attributes(), direct.Attributes());
+    EXPECT_EQ(fromPrepared.Bounds(), direct.Bounds());
+    EXPECT_EQ(fromPrepared.Sphere(), direct.Sphere());
+    EXPECT_EQ(fromPrepared.LayoutReport().stride, direct.LayoutReport().stride);
+    EXPECT_EQ(fromPrepared.LayoutReport().missing, direct.LayoutReport().missing);
+    EXPECT_TRUE(fromPrepared.LayoutReport().bytes.empty());
+    ExpectCountersAt({before.meshes + 1, before.vertexBytes + direct.VertexBytes(),
+                      before.indexBytes + direct.IndexBytes()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, GpuMeshPreparedTest,
+    ::testing::Values(PreparedWidthCase{"SixteenBits", 9, IndexElementSize::SixteenBits},
+                      PreparedWidthCase{"ThirtyTwoBits", 65537, IndexElementSize::ThirtyTwoBits}),
+    [](const ::testing::TestParamInfo<PreparedWidthCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GpuMeshTest, PrepareRefusesWhatUploadRefuses)
+{
+    MeshData noTriangles;
+    noTriangles.positions = {{0, 0, 0}};
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>([&] {
+                  GpuMesh::Prepare(noTriangles, VertexLayout::PositionColor(), Defaults(), GraphicsProfile::HiDef);
+              }),
+              "GpuMesh::Upload: mesh has no triangles");
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>([&] {
+                  GpuMesh::Prepare(GpuStrip(65537), VertexLayout::PositionColor(), Defaults(), GraphicsProfile::Reach);
+              }),
+              "GpuMesh::Upload: mesh needs 32-bit indices, which the Reach profile does not support; "
+              "split it into meshes of at most 65536 vertices or use the HiDef profile");
+}
+
+// The profile a mesh was prepared for is no promise about the device it meets.
+TEST_F(GpuMeshTest, WideIndicesPreparedForHiDefAreRefusedByAReachDevice)
+{
+    GpuMeshOptions wide = Defaults();
+    wide.allowSixteenBitIndices = false;
+    const GpuMesh::PreparedUpload prepared =
+        GpuMesh::Prepare(GpuStrip(6), VertexLayout::PositionColor(), wide, GraphicsProfile::HiDef);
+    UseDevice(GraphicsProfile::Reach);
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+    EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>([&] { GpuMesh::Upload(*device, prepared); }),
+              "GpuMesh::Upload: 32-bit indices were requested but the Reach profile does not support them");
+    ExpectCountersAt(before);
+}
+
 struct DrawnBytes {
     int primitiveCount = 0;
     std::vector<std::uint8_t> vertices;

@@ -117,6 +117,23 @@ TEST(MeshData, AppendToItselfDoublesTheMesh)
     EXPECT_EQ(mesh.positions[5], Vector3(1, 0, 0));
 }
 
+// Growing to the exact size on every call copies the indices held so far
+// again each time: quadratic in the number of meshes appended.
+TEST(MeshData, AppendingManyMeshesMovesTheIndicesRarely)
+{
+    const MeshData triangle = TriangleWithNormals();
+    MeshData joined;
+    int moves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t* before = joined.indices.data();
+        joined.Append(triangle);
+        moves += joined.indices.data() != before ? 1 : 0;
+    }
+    EXPECT_LE(moves, 30);
+    ASSERT_EQ(joined.indices.size(), 3000u);
+    EXPECT_EQ(joined.indices[2999], 2999u);
+}
+
 TEST(MeshData, AppendWithTransformLeavesTheSourceAlone)
 {
     const MeshData source = TriangleWithNormals();

@@ -1,11 +1,46 @@
 #include "game/terrain/PreparedChunk.h"
 
+#include "game/terrain/TerrainMeshUpload.h"
+
+#include <array>
 #include <iterator>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
 
 namespace {
+
+using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using VraEngine::Graphics::MeshData;
+
+enum class MeshLighting { Lit, LitColored, BakedLit };
+
+constexpr std::array<MeshData PreparedChunk::*, 4> kChunkMeshes{
+    &PreparedChunk::opaque, &PreparedChunk::cutout, &PreparedChunk::transparent, &PreparedChunk::grass};
+
+constexpr std::array<PreparedMeshParts PreparedChunk::*, 4> kChunkUploads{
+    &PreparedChunk::opaqueUpload, &PreparedChunk::cutoutUpload, &PreparedChunk::transparentUpload,
+    &PreparedChunk::grassUpload};
+
+// The mesh's memory goes with it: a chunk waits for its upload after this.
+void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting, GraphicsProfile profile)
+{
+    if (mesh.indices.empty()) {
+        return;
+    }
+    switch (lighting) {
+    case MeshLighting::Lit:
+        into = PrepareLitTexturedMeshParts(mesh, profile);
+        break;
+    case MeshLighting::LitColored:
+        into = PrepareLitColoredTexturedMeshParts(mesh, profile);
+        break;
+    case MeshLighting::BakedLit:
+        into = PrepareBakedLitTexturedMeshParts(std::move(mesh), profile);
+        break;
+    }
+    mesh = MeshData{};
+}
 
 template <typename T>
 void MoveAppend(std::vector<T>& into, std::vector<T>& from)
@@ -46,23 +81,66 @@ PreparedChunk PreparedChunk::JoinRows(std::vector<PreparedChunk> runs)
     if (runs.empty()) {
         return {};
     }
-    PreparedChunk chunk = std::move(runs.front());
-    for (VraEngine::Graphics::MeshData PreparedChunk::*mesh :
-         {&PreparedChunk::opaque, &PreparedChunk::cutout, &PreparedChunk::transparent, &PreparedChunk::grass}) {
-        ReserveStreams(chunk.*mesh, runs, mesh);
+    for (std::size_t list = 0; list < kChunkMeshes.size(); ++list) {
+        JoinMeshRows(runs, list);
     }
+    PreparedChunk chunk = std::move(runs.front());
     for (std::size_t i = 1; i < runs.size(); ++i) {
         chunk.AppendRows(runs[i]);
     }
     return chunk;
 }
 
+void PreparedChunk::JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t list)
+{
+    MeshData PreparedChunk::*mesh = kChunkMeshes.at(list);
+    ReserveStreams(runs.front().*mesh, runs, mesh);
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        (runs.front().*mesh).Append(runs[i].*mesh);
+        runs[i].*mesh = MeshData{};
+    }
+}
+
+void PreparedChunk::PrepareUpload(std::size_t list, bool bakeLight, GraphicsProfile profile)
+{
+    const MeshLighting opaqueLighting = bakeLight ? MeshLighting::LitColored : MeshLighting::Lit;
+    switch (list) {
+    case kOpaqueList:
+        PrepareMesh(opaque, opaqueUpload, opaqueLighting, profile);
+        break;
+    case kCutoutList:
+        PrepareMesh(cutout, cutoutUpload, MeshLighting::BakedLit, profile);
+        break;
+    case kTransparentList:
+        PrepareMesh(transparent, transparentUpload, MeshLighting::Lit, profile);
+        break;
+    case kGrassList:
+        PrepareMesh(grass, grassUpload, MeshLighting::Lit, profile);
+        break;
+    default:
+        for (PreparedRelief& relief : reliefs) {
+            PrepareMesh(relief.opaque, relief.opaqueUpload, opaqueLighting, profile);
+            PrepareMesh(relief.grass, relief.grassUpload, MeshLighting::Lit, profile);
+            PrepareMesh(relief.cutout, relief.cutoutUpload, MeshLighting::BakedLit, profile);
+        }
+        break;
+    }
+}
+
+PreparedMeshParts& PreparedChunk::MeshUpload(std::size_t list)
+{
+    return this->*kChunkUploads.at(list);
+}
+
+void PreparedChunk::PrepareUploads(bool bakeLight, GraphicsProfile profile)
+{
+    for (std::size_t list = 0; list < kUploadLists; ++list) {
+        PrepareUpload(list, bakeLight, profile);
+    }
+}
+
 void PreparedChunk::AppendRows(PreparedChunk& rows)
 {
-    opaque.Append(rows.opaque);
-    cutout.Append(rows.cutout);
-    transparent.Append(rows.transparent);
-    grass.Append(rows.grass);
     MoveAppend(reliefs, rows.reliefs);
 
     ChunkBuild& more = rows.build;

@@ -14,6 +14,7 @@ namespace {
 
 using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
 using VraEngine::Graphics::GpuMesh;
 using VraEngine::Graphics::GpuMeshOptions;
 using VraEngine::Graphics::MeshData;
@@ -41,26 +42,26 @@ void CopyVertex(MeshData& part, const MeshData& source, std::uint32_t vertex)
     CopyStreamEntry(part.blendWeights, source.blendWeights, vertex);
 }
 
-std::unique_ptr<GpuMeshParts> UploadEachPart(GraphicsDevice& device, const std::vector<MeshData>& parts,
-                                             const VertexLayout& layout)
+PreparedMeshParts PrepareEachPart(const std::vector<MeshData>& parts, const VertexLayout& layout,
+                                  GraphicsProfile profile)
 {
-    auto uploaded = std::make_unique<GpuMeshParts>();
+    PreparedMeshParts prepared;
+    prepared.reserve(parts.size());
     for (const MeshData& part : parts) {
-        uploaded->push_back(GpuMesh::Upload(device, part, layout, GpuMeshOptions{}));
+        prepared.push_back(GpuMesh::Prepare(part, layout, GpuMeshOptions{}, profile));
     }
-    return uploaded;
+    return prepared;
 }
 
-// A mesh that fits is uploaded as it is: splitting would only copy it.
-std::unique_ptr<GpuMeshParts> UploadSplitWhenLarge(GraphicsDevice& device, const MeshData& mesh,
-                                                   const VertexLayout& layout)
+// A mesh that fits is prepared as it is: splitting would only copy it.
+PreparedMeshParts PrepareSplitWhenLarge(const MeshData& mesh, const VertexLayout& layout, GraphicsProfile profile)
 {
     if (mesh.positions.size() > kTerrainPartVertices) {
-        return UploadEachPart(device, SplitMeshData(mesh, kTerrainPartVertices), layout);
+        return PrepareEachPart(SplitMeshData(mesh, kTerrainPartVertices), layout, profile);
     }
-    auto uploaded = std::make_unique<GpuMeshParts>();
-    uploaded->push_back(GpuMesh::Upload(device, mesh, layout, GpuMeshOptions{}));
-    return uploaded;
+    PreparedMeshParts prepared;
+    prepared.push_back(GpuMesh::Prepare(mesh, layout, GpuMeshOptions{}, profile));
+    return prepared;
 }
 
 void RefillEachPart(GraphicsDevice& device, std::span<const MeshData> pieces, const VertexLayout& layout,
@@ -136,7 +137,7 @@ void BakeDirectionalLight(MeshData& mesh)
 
 std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
 {
-    return UploadSplitWhenLarge(device, mesh, VertexLayout::PositionNormalTexture());
+    return UploadPreparedMeshParts(device, PrepareLitTexturedMeshParts(mesh, device.getGraphicsProfileProperty()));
 }
 
 void RefillLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh, GpuMeshParts& parts)
@@ -151,21 +152,14 @@ void RefillLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh, Gp
 
 std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
 {
-    return UploadSplitWhenLarge(device, mesh, VertexLayout::PositionNormalColorTexture());
+    return UploadPreparedMeshParts(device,
+                                   PrepareLitColoredTexturedMeshParts(mesh, device.getGraphicsProfileProperty()));
 }
 
 std::unique_ptr<GpuMeshParts> UploadBakedLitTexturedMeshParts(GraphicsDevice& device, MeshData mesh)
 {
-    auto uploaded = std::make_unique<GpuMeshParts>();
-    if (mesh.positions.size() <= kTerrainPartVertices) {
-        uploaded->push_back(std::move(*UploadBakedLitTexturedMesh(device, std::move(mesh))));
-        return uploaded;
-    }
-    for (MeshData& part : SplitMeshData(mesh, kTerrainPartVertices)) {
-        BakeDirectionalLight(part);
-        uploaded->push_back(GpuMesh::Upload(device, part, VertexLayout::PositionColorTexture(), GpuMeshOptions{}));
-    }
-    return uploaded;
+    return UploadPreparedMeshParts(
+        device, PrepareBakedLitTexturedMeshParts(std::move(mesh), device.getGraphicsProfileProperty()));
 }
 
 std::unique_ptr<GpuMesh> UploadBakedLitTexturedMesh(GraphicsDevice& device, MeshData mesh)
@@ -173,6 +167,39 @@ std::unique_ptr<GpuMesh> UploadBakedLitTexturedMesh(GraphicsDevice& device, Mesh
     BakeDirectionalLight(mesh);
     return std::make_unique<GpuMesh>(
         GpuMesh::Upload(device, mesh, VertexLayout::PositionColorTexture(), GpuMeshOptions{}));
+}
+
+PreparedMeshParts PrepareLitTexturedMeshParts(const MeshData& mesh, GraphicsProfile profile)
+{
+    return PrepareSplitWhenLarge(mesh, VertexLayout::PositionNormalTexture(), profile);
+}
+
+PreparedMeshParts PrepareLitColoredTexturedMeshParts(const MeshData& mesh, GraphicsProfile profile)
+{
+    return PrepareSplitWhenLarge(mesh, VertexLayout::PositionNormalColorTexture(), profile);
+}
+
+PreparedMeshParts PrepareBakedLitTexturedMeshParts(MeshData mesh, GraphicsProfile profile)
+{
+    if (mesh.positions.size() <= kTerrainPartVertices) {
+        BakeDirectionalLight(mesh);
+        return PrepareSplitWhenLarge(mesh, VertexLayout::PositionColorTexture(), profile);
+    }
+    std::vector<MeshData> parts = SplitMeshData(mesh, kTerrainPartVertices);
+    for (MeshData& part : parts) {
+        BakeDirectionalLight(part);
+    }
+    return PrepareEachPart(parts, VertexLayout::PositionColorTexture(), profile);
+}
+
+std::unique_ptr<GpuMeshParts> UploadPreparedMeshParts(GraphicsDevice& device, const PreparedMeshParts& parts)
+{
+    auto uploaded = std::make_unique<GpuMeshParts>();
+    uploaded->reserve(parts.size());
+    for (const GpuMesh::PreparedUpload& part : parts) {
+        uploaded->push_back(GpuMesh::Upload(device, part));
+    }
+    return uploaded;
 }
 
 } // namespace OmbrixDravlin::Game

@@ -3,7 +3,9 @@
 #include "engine/GpuMesh.h"
 #include "engine/MeshData.h"
 #include "framework/graphics/GraphicsDevice.h"
+#include "framework/graphics/GraphicsProfile.h"
 #include "game/terrain/GpuMeshParts.h"
+#include "game/terrain/PreparedMeshParts.h"
 
 #include <cstddef>
 #include <memory>
@@ -36,6 +38,18 @@ std::unique_ptr<GpuMeshParts> UploadBakedLitTexturedMeshParts(
     Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, VraEngine::Graphics::MeshData mesh);
 std::unique_ptr<VraEngine::Graphics::GpuMesh> UploadBakedLitTexturedMesh(
     Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, VraEngine::Graphics::MeshData mesh);
+
+// The device-free halves of the Upload functions above, cut the same way;
+// safe on any thread.
+PreparedMeshParts PrepareLitTexturedMeshParts(const VraEngine::Graphics::MeshData& mesh,
+                                              Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+PreparedMeshParts PrepareLitColoredTexturedMeshParts(const VraEngine::Graphics::MeshData& mesh,
+                                                     Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+PreparedMeshParts PrepareBakedLitTexturedMeshParts(VraEngine::Graphics::MeshData mesh,
+                                                   Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+// Makes the buffers of each prepared part, in order.
+std::unique_ptr<GpuMeshParts> UploadPreparedMeshParts(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                                                      const PreparedMeshParts& parts);
 
 // The directional light of UploadBakedLitTexturedMesh, written into the colours.
 void BakeDirectionalLight(VraEngine::Graphics::MeshData& mesh);

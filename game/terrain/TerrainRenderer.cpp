@@ -20,6 +20,7 @@ namespace {
 using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
+using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
 
 constexpr auto kRecentUpload = std::chrono::nanoseconds(1'000'000'000);
 
@@ -40,6 +41,21 @@ std::int64_t SumOverMeshes(std::initializer_list<const GpuMeshParts*> meshes,
 std::int64_t SumOverParts(const ChunkSlot& slot, std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
 {
     return SumOverMeshes({slot.opaque.get(), slot.transparent.get(), slot.cutout.get(), slot.grass.get()}, count);
+}
+
+// A list the pool readied already is left as it is. Its packed bytes are
+// freed once on the device, so that the next list can use their memory.
+std::unique_ptr<GpuMeshParts> UploadList(GraphicsDevice& device, PreparedChunk& chunk, std::size_t list,
+                                         bool bakeLight, GraphicsProfile profile)
+{
+    chunk.PrepareUpload(list, bakeLight, profile);
+    PreparedMeshParts& parts = chunk.MeshUpload(list);
+    if (parts.empty()) {
+        return nullptr;
+    }
+    auto uploaded = UploadPreparedMeshParts(device, parts);
+    parts = PreparedMeshParts{};
+    return uploaded;
 }
 
 } // namespace
@@ -105,40 +121,77 @@ ChunkBuildInputs TerrainRenderer::Inputs(const Worlds::World& world, const TileC
     return inputs;
 }
 
-// Meshing and baking run on the pool; uploads and merges stay on this thread,
-// in the order of the indices, as with a single thread. With fewer chunks
-// than threads (an edit) each chunk is meshed in runs of rows that are put
-// together again before its upload.
+// Meshing, baking and readying the uploads run on the pool; making buffers
+// and merging stay on this thread, in the order of the indices, as with a
+// single thread. With fewer chunks than threads (an edit) each chunk is
+// meshed in runs of rows, and then each of its lists is joined and readied
+// apart.
 void TerrainRenderer::BuildChunks(GraphicsDevice& device, const Worlds::World& world,
                                   const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
                                   bool replace)
 {
     const ChunkBuildInputs inputs = Inputs(world, coverage);
-    const bool inRows = chunkIndices.size() < static_cast<std::size_t>(pool_.Threads());
+    const GraphicsProfile profile = device.getGraphicsProfileProperty();
+    if (chunkIndices.size() >= static_cast<std::size_t>(pool_.Threads())) {
+        std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size());
+        pool_.ForEachInOrder(
+            prepared.size(),
+            [&](std::size_t job) {
+                const int yBegin = grid_.CoordinatesOf(chunkIndices[job]).y * RenderChunkGrid::kChunkEdge;
+                prepared[job].emplace(
+                    PrepareChunk(inputs, chunkIndices[job], yBegin, yBegin + RenderChunkGrid::kChunkEdge));
+                // Alone, the calling thread readies each list just before its upload instead.
+                if (pool_.Threads() > 1) {
+                    prepared[job]->PrepareUploads(bakeLight_, profile);
+                }
+            },
+            [&](std::size_t job) {
+                UploadChunk(device, chunkIndices[job], std::move(*prepared[job]), replace);
+                prepared[job].reset();
+            });
+        return;
+    }
+    BuildChunksInRows(device, inputs, chunkIndices, replace);
+}
+
+void TerrainRenderer::BuildChunksInRows(GraphicsDevice& device, const ChunkBuildInputs& inputs,
+                                        const std::vector<std::int32_t>& chunkIndices, bool replace)
+{
+    const GraphicsProfile profile = device.getGraphicsProfileProperty();
     // A relief region is 8 rows high and may not be cut.
-    const int rows = !inRows ? RenderChunkGrid::kChunkEdge : reliefTable_ != nullptr ? 8 : 4;
+    const int rows = reliefTable_ != nullptr ? 8 : 4;
     const std::size_t runs = static_cast<std::size_t>(RenderChunkGrid::kChunkEdge / rows);
-    std::vector<std::optional<PreparedChunk>> prepared(chunkIndices.size() * runs);
+    std::vector<std::vector<PreparedChunk>> chunkRuns(chunkIndices.size(), std::vector<PreparedChunk>(runs));
     pool_.ForEachInOrder(
-        prepared.size(),
+        chunkIndices.size() * runs,
         [&](std::size_t job) {
             const int yBegin = grid_.CoordinatesOf(chunkIndices[job / runs]).y * RenderChunkGrid::kChunkEdge
                 + static_cast<int>(job % runs) * rows;
-            prepared[job].emplace(PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows));
+            chunkRuns[job / runs][job % runs] = PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows);
         },
+        [](std::size_t) {});
+
+    constexpr std::size_t lists = PreparedChunk::kUploadLists;
+    pool_.ForEachInOrder(
+        chunkIndices.size() * lists,
         [&](std::size_t job) {
-            if (job % runs != runs - 1) {
+            std::vector<PreparedChunk>& chunk = chunkRuns[job / lists];
+            const std::size_t list = job % lists;
+            if (list != PreparedChunk::kReliefList) {
+                PreparedChunk::JoinMeshRows(chunk, list);
+                chunk.front().PrepareUpload(list, bakeLight_, profile);
                 return;
             }
-            std::vector<PreparedChunk> chunkRuns;
-            chunkRuns.reserve(runs);
-            for (std::size_t run = job + 1 - runs; run <= job; ++run) {
-                chunkRuns.push_back(std::move(*prepared[run]));
-                prepared[run].reset();
+            for (PreparedChunk& run : chunk) {
+                run.PrepareUpload(list, bakeLight_, profile);
             }
-            PreparedChunk chunk
-                = runs == 1 ? std::move(chunkRuns.front()) : PreparedChunk::JoinRows(std::move(chunkRuns));
-            UploadChunk(device, chunkIndices[job / runs], std::move(chunk), replace);
+        },
+        [&](std::size_t job) {
+            if (job % lists != lists - 1) {
+                return;
+            }
+            const std::size_t chunk = job / lists;
+            UploadChunk(device, chunkIndices[chunk], PreparedChunk::JoinRows(std::move(chunkRuns[chunk])), replace);
         });
 }
 
@@ -190,19 +243,12 @@ void TerrainRenderer::UploadChunk(GraphicsDevice& device, std::int32_t index, Pr
     slot.raggedBrickCount = build.raggedBrickCount;
     slot.positionSum = build.positionSum;
 
-    if (!prepared.opaque.indices.empty()) {
-        slot.opaque = bakeLight_ ? UploadLitColoredTexturedMeshParts(device, prepared.opaque)
-                                 : UploadLitTexturedMeshParts(device, prepared.opaque);
-    }
-    if (!prepared.cutout.indices.empty()) {
-        slot.cutout = UploadBakedLitTexturedMeshParts(device, std::move(prepared.cutout));
-    }
-    if (!prepared.transparent.indices.empty()) {
-        slot.transparent = UploadLitTexturedMeshParts(device, prepared.transparent);
-    }
-    if (!prepared.grass.indices.empty()) {
-        slot.grass = UploadLitTexturedMeshParts(device, prepared.grass);
-    }
+    const GraphicsProfile profile = device.getGraphicsProfileProperty();
+    slot.opaque = UploadList(device, prepared, PreparedChunk::kOpaqueList, bakeLight_, profile);
+    slot.cutout = UploadList(device, prepared, PreparedChunk::kCutoutList, bakeLight_, profile);
+    slot.transparent = UploadList(device, prepared, PreparedChunk::kTransparentList, bakeLight_, profile);
+    slot.grass = UploadList(device, prepared, PreparedChunk::kGrassList, bakeLight_, profile);
+    prepared.PrepareUpload(PreparedChunk::kReliefList, bakeLight_, profile);
 
     const RenderChunkGrid::ChunkCoordinates chunk = grid_.CoordinatesOf(index);
     UploadReliefs(device, chunk, prepared, replace);

@@ -174,6 +174,8 @@ private:
     void BuildChunks(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const Worlds::World& world,
                      const TileCoverageTable& coverage, const std::vector<std::int32_t>& chunkIndices,
                      bool replace);
+    void BuildChunksInRows(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const ChunkBuildInputs& inputs,
+                           const std::vector<std::int32_t>& chunkIndices, bool replace);
     // The chunk's rows y in [yBegin, yEnd), meshed and baked.
     PreparedChunk PrepareChunk(const ChunkBuildInputs& inputs, std::int32_t index, int yBegin, int yEnd) const;
     void BakeOpaque(VraEngine::Graphics::MeshData& mesh, const TerrainBlockWindow& cells) const;

@@ -99,19 +99,18 @@ void TerrainRenderer::UploadRelief(GraphicsDevice& device, ReliefChunk& record, 
     record.signature = signature;
     ReleaseFlatParts(record);
 
-    if (!prepared.opaque.indices.empty()) {
+    if (!prepared.opaqueUpload.empty()) {
         if (prepared.gi) {
             record.giTexture = std::make_unique<Texture2D>(device, kReliefGiWidth, kReliefGiHeight);
             record.giTexture->SetData(prepared.gi->data(), static_cast<int>(prepared.gi->size()));
         }
-        record.flatOpaque = bakeLight_ ? UploadLitColoredTexturedMeshParts(device, prepared.opaque)
-                                       : UploadLitTexturedMeshParts(device, prepared.opaque);
+        record.flatOpaque = UploadPreparedMeshParts(device, prepared.opaqueUpload);
     }
-    if (!prepared.grass.indices.empty()) {
-        record.flatGrass = UploadLitTexturedMeshParts(device, prepared.grass);
+    if (!prepared.grassUpload.empty()) {
+        record.flatGrass = UploadPreparedMeshParts(device, prepared.grassUpload);
     }
-    if (!prepared.cutout.indices.empty()) {
-        record.flatCutout = UploadBakedLitTexturedMeshParts(device, std::move(prepared.cutout));
+    if (!prepared.cutoutUpload.empty()) {
+        record.flatCutout = UploadPreparedMeshParts(device, prepared.cutoutUpload);
     }
 }
 
