@@ -9,7 +9,6 @@
 #include "game/worlds/WorldCells.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <cmath>
 #include <utility>
@@ -56,12 +55,16 @@ void AddSawPlate(MeshBuilder& builder, const Vector3& c, bool rotated, const UvR
 }
 
 // Water shows only the faces that do not touch other water.
+bool AnimatedCubeShowsFace(const TerrainAnimBlock& block, bool water, int face)
+{
+    return !water || (block.faces & (1 << face)) != 0;
+}
+
 void AddAnimatedCube(MeshBuilder& builder, const TerrainAnimBlock& block, bool water, const UvRect& uv)
 {
     BoxFaceStyles styles;
     for (int face = 0; face < 6; ++face) {
-        const bool visible = !water || (block.faces & (1 << face)) != 0;
-        styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
+        styles[static_cast<std::size_t>(face)] = BoxFaceStyle{AnimatedCubeShowsFace(block, water, face), uv};
     }
     AddCenteredBox(builder, block.position, Vector3(1.0f, 1.0f, 1.0f), styles);
 }
@@ -120,7 +123,11 @@ bool SameAnimGeometry(const std::vector<TerrainAnimStep>& before, const std::vec
 
 std::size_t AnimatedCubeFaces(const TerrainAnimStep& step)
 {
-    return step.water ? static_cast<std::size_t>(std::popcount(static_cast<unsigned>(step.block.faces & 63))) : 6;
+    std::size_t faces = 0;
+    for (int face = 0; face < 6; ++face) {
+        faces += AnimatedCubeShowsFace(step.block, step.water, face) ? 1 : 0;
+    }
+    return faces;
 }
 
 // Gives the cubes whose picture changed their new texture coordinates, as AddAnimatedCube lays them out.
