@@ -224,8 +224,9 @@ BoundingSphere MeshData::SphereAround(const BoundingBox& bounds) const
     const Vector3 centre = (bounds.Min + bounds.Max) * 0.5f;
     // The largest distance in double rounds to the largest of the rounded
     // ones, and a maximum without NaN does not depend on the order; so four
-    // running maxima give Vector3::DistanceSquared's answer. Held in locals:
-    // kept in an array, each maximum waited on its own store and load.
+    // running maxima give Vector3::DistanceSquared's answer. The squares of
+    // four vertices are worked out together, on the vector units; the maxima
+    // are held in locals, since in an array each one waited on its own store.
     const double cx = centre.X;
     const double cy = centre.Y;
     const double cz = centre.Z;
@@ -243,11 +244,20 @@ BoundingSphere MeshData::SphereAround(const BoundingBox& bounds) const
     double largest2 = 0.0;
     double largest3 = 0.0;
     std::size_t i = 0;
+    const double centres[12] = {cx, cy, cz, cx, cy, cz, cx, cy, cz, cx, cy, cz};
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
+    const auto* values = reinterpret_cast<const float*>(p);
     for (; i + 4 <= count; i += 4) {
-        keepLarger(largest0, distanceSquared(p[i]));
-        keepLarger(largest1, distanceSquared(p[i + 1]));
-        keepLarger(largest2, distanceSquared(p[i + 2]));
-        keepLarger(largest3, distanceSquared(p[i + 3]));
+        const float* block = values + 3 * i;
+        double squares[12];
+        for (std::size_t k = 0; k < 12; ++k) {
+            const double difference = centres[k] - block[k];
+            squares[k] = difference * difference;
+        }
+        keepLarger(largest0, squares[0] + squares[1] + squares[2]);
+        keepLarger(largest1, squares[3] + squares[4] + squares[5]);
+        keepLarger(largest2, squares[6] + squares[7] + squares[8]);
+        keepLarger(largest3, squares[9] + squares[10] + squares[11]);
     }
     for (; i < count; ++i) {
         keepLarger(largest0, distanceSquared(p[i]));
