@@ -29,6 +29,8 @@ public:
 
     AttributeMask Attributes() const { return attributes_; }
     const MeshData& Mesh() const { return mesh_; }
+    // For a caller that rewrites values in place; the stream lengths must stay as they are.
+    MeshData& EditMesh() { return mesh_; }
 
     std::uint32_t AddVertex(const BuilderVertex& vertex);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

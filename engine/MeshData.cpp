@@ -224,40 +224,48 @@ BoundingSphere MeshData::SphereAround(const BoundingBox& bounds) const
     const Vector3 centre = (bounds.Min + bounds.Max) * 0.5f;
     // The largest distance in double rounds to the largest of the rounded
     // ones, and a maximum without NaN does not depend on the order; so four
-    // running maxima give Vector3::DistanceSquared's answer.
+    // running maxima give Vector3::DistanceSquared's answer. The squares of
+    // four vertices are worked out together, on the vector units; the maxima
+    // are held in locals, since in an array each one waited on its own store.
+    const double cx = centre.X;
+    const double cy = centre.Y;
+    const double cz = centre.Z;
+    const auto distanceSquared = [cx, cy, cz](const Vector3& p) {
+        const double dx = cx - p.X;
+        const double dy = cy - p.Y;
+        const double dz = cz - p.Z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    const auto keepLarger = [](double& largest, double d) { largest = d > largest ? d : largest; };
+    const Vector3* p = positions.data();
+    const std::size_t count = positions.size();
+    double largest0 = 0.0;
+    double largest1 = 0.0;
+    double largest2 = 0.0;
+    double largest3 = 0.0;
+    std::size_t i = 0;
+    const double centres[12] = {cx, cy, cz, cx, cy, cz, cx, cy, cz, cx, cy, cz};
     static_assert(sizeof(Vector3) == 3 * sizeof(float));
-    constexpr std::size_t width = 3 * kBoundsLanes;
-    double centres[width];
-    for (std::size_t k = 0; k < width; k += 3) {
-        centres[k] = centre.X;
-        centres[k + 1] = centre.Y;
-        centres[k + 2] = centre.Z;
-    }
-    const auto* values = reinterpret_cast<const float*>(positions.data());
-    const std::size_t blocks = positions.size() / kBoundsLanes;
-    double largest[kBoundsLanes] = {};
-    for (std::size_t b = 0; b < blocks; ++b) {
-        // The squares coordinate by coordinate, on the vector units; then each vertex's sum.
-        const float* block = values + b * width;
-        double squares[width];
-        for (std::size_t k = 0; k < width; ++k) {
+    const auto* values = reinterpret_cast<const float*>(p);
+    for (; i + 4 <= count; i += 4) {
+        const float* block = values + 3 * i;
+        double squares[12];
+        for (std::size_t k = 0; k < 12; ++k) {
             const double difference = centres[k] - block[k];
             squares[k] = difference * difference;
         }
-        for (std::size_t lane = 0; lane < kBoundsLanes; ++lane) {
-            const double d = squares[3 * lane] + squares[3 * lane + 1] + squares[3 * lane + 2];
-            largest[lane] = d > largest[lane] ? d : largest[lane];
-        }
+        keepLarger(largest0, squares[0] + squares[1] + squares[2]);
+        keepLarger(largest1, squares[3] + squares[4] + squares[5]);
+        keepLarger(largest2, squares[6] + squares[7] + squares[8]);
+        keepLarger(largest3, squares[9] + squares[10] + squares[11]);
     }
-    for (std::size_t i = blocks * kBoundsLanes; i < positions.size(); ++i) {
-        const double dx = centres[0] - positions[i].X;
-        const double dy = centres[1] - positions[i].Y;
-        const double dz = centres[2] - positions[i].Z;
-        const double d = dx * dx + dy * dy + dz * dz;
-        largest[0] = d > largest[0] ? d : largest[0];
+    for (; i < count; ++i) {
+        keepLarger(largest0, distanceSquared(p[i]));
     }
-    const double farthest = *std::max_element(std::begin(largest), std::end(largest));
-    return BoundingSphere(centre, std::sqrt(static_cast<float>(farthest)));
+    keepLarger(largest0, largest1);
+    keepLarger(largest2, largest3);
+    keepLarger(largest0, largest2);
+    return BoundingSphere(centre, std::sqrt(static_cast<float>(largest0)));
 }
 
 void MeshData::Append(const MeshData& other)

@@ -114,6 +114,20 @@ void AddDoubleSidedCenteredBox(MeshBuilder& builder, const Vector3& c, const Box
     }
 }
 
+bool HasSpecialGeometry(BlockShape shape)
+{
+    switch (shape) {
+    case BlockShape::Pillar:
+    case BlockShape::Bar:
+    case BlockShape::Plate:
+    case BlockShape::CrossedPlates:
+    case BlockShape::DirectionalCube:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool AppendSpecialGeometry(const BlockDefinition& definition, const UvRect& uv, const UvRect& alternate,
     const Vector3& centre, bool rotated, MeshBuilder& builder, int hiddenFaces, int side)
 {

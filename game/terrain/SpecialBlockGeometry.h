@@ -18,6 +18,9 @@ void AddCenteredBox(VraEngine::Graphics::MeshBuilder& builder, const Microsoft::
 void AddDoubleSidedCenteredBox(VraEngine::Graphics::MeshBuilder& builder,
     const Microsoft::Xna::Framework::Vector3& centre, const VraEngine::Graphics::BoxFaceStyles& styles);
 
+// The shapes AppendSpecialGeometry draws.
+bool HasSpecialGeometry(BlockShape shape);
+
 // False for the shapes drawn as plain cubes, which the caller draws itself.
 // `hiddenFaces` (bit f for face f) and `side` (the textured side, or -1)
 // apply to directional cubes only; `alternate` is the second rectangle some

@@ -12,6 +12,7 @@
 #include "game/terrain/ReliefNearCamera.h"
 #include "game/terrain/RenderChunkGrid.h"
 #include "game/terrain/TerrainAnimBlock.h"
+#include "game/terrain/TerrainAnimStep.h"
 #include "game/terrain/TerrainBlockWindow.h"
 #include "game/terrain/TerrainGiSettings.h"
 #include "game/terrain/TerrainModelCell.h"
@@ -204,9 +205,27 @@ private:
     bool CanPatchModelValue(std::uint16_t value, const TileCoverageTable& coverage) const;
     bool PatchableChange(const Worlds::World& world, const Worlds::World::BlockChange& change,
                          const TileCoverageTable& coverage) const;
+    // The mesh of a list's last tick and what each block drew in it: a tick
+    // that changes only the cubes' pictures rewrites their texture coordinates.
+    struct AnimMeshCache {
+        VraEngine::Graphics::MeshBuilder builder{kTerrainAttributes};
+        std::vector<TerrainAnimStep> steps;
+        VraEngine::Graphics::UvRect alternate;
+        std::size_t firstCubeVertex = 0;
+        bool valid = false;
+    };
+    void PlanAnimBlocks(const std::vector<TerrainAnimBlock>& blocks, std::int32_t tick,
+                        std::vector<TerrainAnimStep>& steps) const;
+    // Meshes the planned blocks into the builder; null when nothing is drawn.
+    const VraEngine::Graphics::MeshData* MeshAnimSteps(const std::vector<TerrainAnimStep>& steps,
+                                                       const VraEngine::Graphics::UvRect& alternate,
+                                                       VraEngine::Graphics::MeshBuilder& builder,
+                                                       std::size_t* firstCubeVertex = nullptr) const;
     // Meshes the blocks in the scratch builder; null when nothing is drawn.
     const VraEngine::Graphics::MeshData* MeshAnimBlocks(const std::vector<TerrainAnimBlock>& blocks,
                                                         std::int32_t tick) const;
+    // The list's mesh of the tick, from its cache where the geometry stayed.
+    const VraEngine::Graphics::MeshData* MeshAnimList(AnimList list, std::int32_t tick);
     // Puts the list's mesh of the tick into `shown`, refilling the buffers
     // kept there (or in `spare`, where they wait while nothing is drawn).
     void RefillAnimMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, AnimList list,
@@ -244,13 +263,11 @@ private:
     std::vector<std::uint16_t> sawModelTypes_;
     std::vector<TerrainModelCell> modelCells_;
     // Kept from tick to tick so that re-meshing the animated lists reuses its storage.
-    struct AnimCube {
-        const TerrainAnimBlock* block;
-        VraEngine::Graphics::UvRect uv;
-        bool water;
-    };
     mutable VraEngine::Graphics::MeshBuilder animScratch_{kTerrainAttributes};
-    mutable std::vector<AnimCube> animCubes_;
+    mutable std::vector<TerrainAnimStep> animSteps_;
+    // The animated cubes and the water, meshed every tick.
+    AnimMeshCache animatedCache_;
+    AnimMeshCache waterCache_;
     std::vector<std::uint16_t> stillModelIcons_;
     // Owned here, set up by the const opaque pass.
     std::unique_ptr<Microsoft::Xna::Framework::Graphics::AlphaTestEffect> cutoutEffect_;

@@ -9,6 +9,7 @@
 #include "game/worlds/WorldCells.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <utility>
 
@@ -54,12 +55,16 @@ void AddSawPlate(MeshBuilder& builder, const Vector3& c, bool rotated, const UvR
 }
 
 // Water shows only the faces that do not touch other water.
+bool AnimatedCubeShowsFace(const TerrainAnimBlock& block, bool water, int face)
+{
+    return !water || (block.faces & (1 << face)) != 0;
+}
+
 void AddAnimatedCube(MeshBuilder& builder, const TerrainAnimBlock& block, bool water, const UvRect& uv)
 {
     BoxFaceStyles styles;
     for (int face = 0; face < 6; ++face) {
-        const bool visible = !water || (block.faces & (1 << face)) != 0;
-        styles[static_cast<std::size_t>(face)] = BoxFaceStyle{visible, uv};
+        styles[static_cast<std::size_t>(face)] = BoxFaceStyle{AnimatedCubeShowsFace(block, water, face), uv};
     }
     AddCenteredBox(builder, block.position, Vector3(1.0f, 1.0f, 1.0f), styles);
 }
@@ -81,6 +86,69 @@ void AddWindPlates(MeshBuilder& builder, const TerrainAnimBlock& block, const Uv
                                     Vector3(c.X + 0.5f, c.Y, c.Z + 0.5f), Vector3(c.X + 0.5f, c.Y, c.Z - 0.5f)},
                                    {Vector2(uv.left, uv.bottom), Vector2(uv.right, uv.bottom),
                                     Vector2(uv.right, uv.top), Vector2(uv.left, uv.top)});
+    }
+}
+
+// Bit for bit: a rectangle that compares equal can still be drawn with other bytes (-0 and +0).
+bool SameBits(const UvRect& a, const UvRect& b)
+{
+    return std::memcmp(&a, &b, sizeof(UvRect)) == 0;
+}
+
+bool SameBlock(const TerrainAnimBlock& a, const TerrainAnimBlock& b)
+{
+    return std::memcmp(&a.position, &b.position, sizeof(Vector3)) == 0 && a.type == b.type
+        && a.variant == b.variant && a.rotated == b.rotated && a.faces == b.faces;
+}
+
+// Whether `now` draws the vertices and triangles `before` drew: a cube's
+// geometry does not depend on its picture; every other shape's may.
+bool SameAnimGeometry(const std::vector<TerrainAnimStep>& before, const std::vector<TerrainAnimStep>& now)
+{
+    if (before.size() != now.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        const TerrainAnimStep& a = before[i];
+        const TerrainAnimStep& b = now[i];
+        if (a.route != b.route || a.rotated != b.rotated || a.water != b.water || !SameBlock(a.block, b.block)) {
+            return false;
+        }
+        if (b.route != TerrainAnimRoute::Cube && (a.icon != b.icon || !SameBits(a.uv, b.uv))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t AnimatedCubeFaces(const TerrainAnimStep& step)
+{
+    std::size_t faces = 0;
+    for (int face = 0; face < 6; ++face) {
+        faces += AnimatedCubeShowsFace(step.block, step.water, face) ? 1 : 0;
+    }
+    return faces;
+}
+
+// Gives the cubes whose picture changed their new texture coordinates, as AddAnimatedCube lays them out.
+void RepaintAnimCubes(const std::vector<TerrainAnimStep>& before, const std::vector<TerrainAnimStep>& now,
+                      std::size_t firstCubeVertex, MeshData& mesh)
+{
+    std::size_t vertex = firstCubeVertex;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i].route != TerrainAnimRoute::Cube) {
+            continue;
+        }
+        const std::size_t faces = AnimatedCubeFaces(now[i]);
+        if (!SameBits(before[i].uv, now[i].uv)) {
+            const UvRect& uv = now[i].uv;
+            const Vector2 corners[4] = {Vector2(uv.left, uv.top), Vector2(uv.right, uv.top),
+                                        Vector2(uv.right, uv.bottom), Vector2(uv.left, uv.bottom)};
+            for (std::size_t k = 0; k < 4 * faces; ++k) {
+                mesh.texCoords0[vertex + k] = corners[k % 4];
+            }
+        }
+        vertex += 4 * faces;
     }
 }
 
@@ -117,7 +185,7 @@ void TerrainRenderer::Update(GraphicsDevice& device, std::int32_t tick, bool liv
 void TerrainRenderer::RefillAnimMesh(GraphicsDevice& device, AnimList list, std::int32_t tick,
                                      std::unique_ptr<GpuMeshParts>& shown, std::unique_ptr<GpuMeshParts>& spare)
 {
-    const MeshData* mesh = MeshAnimBlocks(animBlocks_[list], tick);
+    const MeshData* mesh = MeshAnimList(list, tick);
     if (mesh == nullptr) {
         if (shown) {
             spare = std::move(shown);
@@ -183,18 +251,17 @@ std::unique_ptr<GpuMeshParts> TerrainRenderer::RebuildAnimatedRenderer(GraphicsD
     return mesh == nullptr ? nullptr : UploadLitTexturedMeshParts(device, *mesh);
 }
 
-// Shaped cells come first, then the cubes, in one reused builder.
-const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlock>& blocks, std::int32_t tick) const
+void TerrainRenderer::PlanAnimBlocks(const std::vector<TerrainAnimBlock>& blocks, std::int32_t tick,
+                                     std::vector<TerrainAnimStep>& steps) const
 {
     const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
-    MeshBuilder& builder = animScratch_;
-    builder.Clear();
-    animCubes_.clear();
-    const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
+    steps.clear();
     // Neighbouring blocks mostly show the same icon: look its place up once per run.
     int lastIcon = -1;
     UvRect lastUv;
     for (const TerrainAnimBlock& block : blocks) {
+        TerrainAnimStep& step = steps.emplace_back();
+        step.block = block;
         if (ListsModelIcon(animatedModelTypes_, block.type)) {
             continue;
         }
@@ -210,32 +277,89 @@ const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlo
             lastUv = atlas_->GetTileUv(icon);
             lastIcon = icon;
         }
-        const UvRect& uv = lastUv;
-        const bool rotated = rotatedPlates_.contains(
+        step.icon = icon;
+        step.uv = lastUv;
+        step.rotated = rotatedPlates_.contains(
             RenderChunkGrid::CellKey(x + WorldCells::kGridOffset, y, z + WorldCells::kGridOffset));
+        step.water = definition.water;
         if (definition.shape == BlockShape::Model) {
             if (!ListsModelIcon(sawModelTypes_, block.type)) {
-                AddSawPlate(builder, block.position, rotated, uv);
+                step.route = TerrainAnimRoute::SawPlate;
             }
-            continue;
+        } else if (HasSpecialGeometry(definition.shape)) {
+            step.route = TerrainAnimRoute::Special;
+        } else if (block.type == kLightningHeadType) {
+            step.route = TerrainAnimRoute::Bolt;
+        } else if (block.type == kLavaHeadType) {
+            step.route = TerrainAnimRoute::Lava;
+        } else {
+            step.route = TerrainAnimRoute::Cube;
         }
-        if (AppendSpecialGeometry(definition, uv, alternate, block.position, rotated, builder, 0, -1)) {
-            continue;
-        }
-        if (block.type == kLightningHeadType) {
-            AppendBoltCell(builder, block.position, icon, uv, BoltTurnRadians(x, y, z));
-            continue;
-        }
-        if (block.type == kLavaHeadType) {
-            AppendLavaCell(builder, block.position, icon, uv, block.variant);
-            continue;
-        }
-        animCubes_.push_back({&block, uv, definition.water});
     }
-    for (const AnimCube& cube : animCubes_) {
-        AddAnimatedCube(builder, *cube.block, cube.water, cube.uv);
+}
+
+// Shaped cells come first, then the cubes, in one builder.
+const MeshData* TerrainRenderer::MeshAnimSteps(const std::vector<TerrainAnimStep>& steps, const UvRect& alternate,
+                                               MeshBuilder& builder, std::size_t* firstCubeVertex) const
+{
+    const BlockDefinitionRegistry& registry = BlockDefinitionRegistry::Instance();
+    builder.Clear();
+    for (const TerrainAnimStep& step : steps) {
+        const TerrainAnimBlock& block = step.block;
+        switch (step.route) {
+        case TerrainAnimRoute::SawPlate:
+            AddSawPlate(builder, block.position, step.rotated, step.uv);
+            break;
+        case TerrainAnimRoute::Special:
+            AppendSpecialGeometry(registry.Get(block.type), step.uv, alternate, block.position, step.rotated, builder,
+                                  0, -1);
+            break;
+        case TerrainAnimRoute::Bolt:
+            AppendBoltCell(builder, block.position, step.icon, step.uv,
+                           BoltTurnRadians(NearestInteger(block.position.X), NearestInteger(block.position.Y),
+                                           NearestInteger(block.position.Z)));
+            break;
+        case TerrainAnimRoute::Lava:
+            AppendLavaCell(builder, block.position, step.icon, step.uv, block.variant);
+            break;
+        default:
+            break;
+        }
+    }
+    if (firstCubeVertex != nullptr) {
+        *firstCubeVertex = builder.Mesh().positions.size();
+    }
+    for (const TerrainAnimStep& step : steps) {
+        if (step.route == TerrainAnimRoute::Cube) {
+            AddAnimatedCube(builder, step.block, step.water, step.uv);
+        }
     }
     return builder.Mesh().indices.empty() ? nullptr : &builder.Mesh();
+}
+
+const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlock>& blocks, std::int32_t tick) const
+{
+    PlanAnimBlocks(blocks, tick, animSteps_);
+    return MeshAnimSteps(animSteps_, atlas_->GetTileUv(kAnimAlternateTile), animScratch_);
+}
+
+const MeshData* TerrainRenderer::MeshAnimList(AnimList list, std::int32_t tick)
+{
+    AnimMeshCache& cache = list == Water ? waterCache_ : animatedCache_;
+    PlanAnimBlocks(animBlocks_[list], tick, animSteps_);
+    const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
+    if (!cache.valid || !SameAnimGeometry(cache.steps, animSteps_) || !SameBits(cache.alternate, alternate)) {
+        cache.valid = false;
+        const MeshData* mesh = MeshAnimSteps(animSteps_, alternate, cache.builder, &cache.firstCubeVertex);
+        std::swap(cache.steps, animSteps_);
+        cache.alternate = alternate;
+        cache.valid = true;
+        return mesh;
+    }
+    RepaintAnimCubes(cache.steps, animSteps_, cache.firstCubeVertex, cache.builder.EditMesh());
+    std::swap(cache.steps, animSteps_);
+    const MeshData& mesh = cache.builder.Mesh();
+    return mesh.indices.empty() ? nullptr : &mesh;
 }
 
 std::unique_ptr<GpuMeshParts> TerrainRenderer::BuildWindFrame(GraphicsDevice& device, std::int32_t frame) const

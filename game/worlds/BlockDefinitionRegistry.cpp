@@ -4,6 +4,7 @@
 #include "game/worlds/BlockDefinitionTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace OmbrixDravlin {
@@ -71,6 +72,11 @@ void ApplyAnimation(BlockDefinition& definition, const BlockDefinitionTable::Ani
 // Remainder in [0, divisor): cells left of the grid give negative offsets.
 int PositiveRemainder(std::int64_t value, int divisor)
 {
+    // The 32-bit division is several times faster, and the animated blocks ask every tick.
+    if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+        const std::int32_t remainder = static_cast<std::int32_t>(value) % divisor;
+        return remainder < 0 ? remainder + divisor : remainder;
+    }
     const std::int64_t remainder = value % divisor;
     return static_cast<int>(remainder < 0 ? remainder + divisor : remainder);
 }

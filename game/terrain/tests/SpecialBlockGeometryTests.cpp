@@ -42,9 +42,12 @@ TEST(SpecialBlockGeometry, EachShapeKindAddsItsOwnGeometry)
     };
     for (const ShapeCase& c : cases) {
         MeshBuilder builder(kTerrainAttributes);
-        const bool handled = AppendSpecialGeometry(BlockDefinitionRegistry::Instance().Get(c.type), kShapeUv,
-            UvRect{}, Vector3(1.0f, 2.0f, 3.0f), false, builder, c.hiddenFaces, -1);
+        const BlockDefinition& definition = BlockDefinitionRegistry::Instance().Get(c.type);
+        const bool handled = AppendSpecialGeometry(definition, kShapeUv, UvRect{}, Vector3(1.0f, 2.0f, 3.0f), false,
+            builder, c.hiddenFaces, -1);
         EXPECT_EQ(handled, c.handled) << c.type;
+        // The animated lists decide ahead from the shape alone.
+        EXPECT_EQ(HasSpecialGeometry(definition.shape), c.handled) << c.type;
         EXPECT_EQ(builder.Mesh().positions.size(), c.vertices) << c.type << " hidden " << c.hiddenFaces;
     }
 }

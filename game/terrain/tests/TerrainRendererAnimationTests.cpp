@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -74,6 +75,31 @@ protected:
         }
         const auto* vertices = dynamic_cast<const VRA::Testing::RecordingVertexBufferRenderer*>(LastDraw().vertices);
         return {vertices, vertices == nullptr ? 0 : vertices->uploads()};
+    }
+
+    // Every byte each part draws, in the drawn ranges only.
+    std::vector<std::uint8_t> DrawnBytes(const GpuMeshParts* parts)
+    {
+        std::vector<std::uint8_t> bytes;
+        if (parts == nullptr) {
+            return bytes;
+        }
+        for (const auto& part : *parts) {
+            EXPECT_TRUE(part.Draw(*device));
+            const auto& draw = LastDraw();
+            const std::size_t first = part.BaseVertex() * draw.vertexStride;
+            const std::size_t end = first + part.VertexCount() * draw.vertexStride;
+            EXPECT_GE(draw.vertexBytes.size(), end);
+            bytes.insert(bytes.end(), draw.vertexBytes.begin() + static_cast<std::ptrdiff_t>(first),
+                         draw.vertexBytes.begin() + static_cast<std::ptrdiff_t>(std::min(end, draw.vertexBytes.size())));
+            const std::size_t width = part.GetIndexElementSize() == IndexElementSize::SixteenBits ? 2 : 4;
+            const std::size_t firstIndex = part.StartIndex() * width;
+            const std::size_t endIndex = firstIndex + part.PrimitiveCount() * 3 * width;
+            EXPECT_GE(draw.indexBytes.size(), endIndex);
+            bytes.insert(bytes.end(), draw.indexBytes.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                         draw.indexBytes.begin() + static_cast<std::ptrdiff_t>(std::min(endIndex, draw.indexBytes.size())));
+        }
+        return bytes;
     }
 
     std::unique_ptr<Worlds::World> world = std::make_unique<Worlds::World>(1);
@@ -317,6 +343,66 @@ TEST_F(TerrainAnimationTest, ARebuildReMeshesChangedListsAtTheShownTick)
     renderer->RebuildChunks(*device, *world, coverage, {0});
     EXPECT_EQ(renderer->AnimTick(), 9);
     EXPECT_EQ(AnimVertexTotal(renderer->AnimatedMesh()), 48);
+}
+
+// A list meshed at one tick and refilled at a later one, after a change,
+// draws what a renderer made after the change draws: the kept mesh may only
+// be repainted where its geometry provably stayed.
+TEST_F(TerrainAnimationTest, AKeptAnimatedMeshDrawsWhatAFreshOneDraws)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TileAtlas&, TerrainRenderer*)> change;
+        bool live;
+    };
+    const std::vector<Case> cases = {
+        {"only the tick moves", [](TileAtlas&, TerrainRenderer*) {}, true},
+        {"the animation stops", [](TileAtlas&, TerrainRenderer*) {}, false},
+        {"the atlas is padded",
+         [](TileAtlas& atlas, TerrainRenderer*) {
+             atlas.sheetLayout = TileAtlas::Padded;
+             atlas.scale = 2;
+         },
+         true},
+        {"cycling cubes become models",
+         [](TileAtlas&, TerrainRenderer* renderer) {
+             if (renderer != nullptr) {
+                 renderer->SetAnimatedModelTypes({kAnimCycling});
+             }
+         },
+         true},
+        {"saws are drawn as models",
+         [](TileAtlas&, TerrainRenderer* renderer) {
+             if (renderer != nullptr) {
+                 renderer->SetSawModelTypes({kAnimSaw});
+             }
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world = std::make_unique<Worlds::World>(1);
+        atlas = TileAtlas();
+        for (int i = 0; i < 5; ++i) {
+            Set(1 + 2 * i, 2, 2, kAnimCycling);
+            Set(1 + 2 * i, 2, 6, kAnimSaw);
+            Set(1 + i, 4, 9, kAnimWater);
+            Set(1 + i, 5, 9, kAnimWater);
+        }
+        const auto kept = Build();
+        // Ticks far enough apart that every cycling cube changes its picture at least once.
+        for (const int tick : {1, 2, 3, 4, 5, 6, 7}) {
+            kept->Update(*device, tick, true);
+        }
+        c.change(atlas, kept.get());
+        kept->Update(*device, 30, c.live);
+        const auto fresh = Build();
+        c.change(atlas, fresh.get());
+        fresh->Update(*device, 30, c.live);
+        EXPECT_EQ(DrawnBytes(kept->AnimatedMesh()), DrawnBytes(fresh->AnimatedMesh()));
+        EXPECT_EQ(DrawnBytes(kept->WaterMesh()), DrawnBytes(fresh->WaterMesh()));
+        EXPECT_FALSE(DrawnBytes(kept->WaterMesh()).empty());
+    }
 }
 
 // Fingerprints of every byte each animated mesh of a mixed world uploads at

@@ -311,6 +311,9 @@ TEST(BlockDefinitionRegistryTest, CellOffsetsShiftTheFrameList)
         // offset 31 * 4096 mod 6 = 4; frame 8 -> (2 + 4) mod 6 = 0.
         {96, 8, 0, 0, 0, true, 91},
         {96, 0, 0, 0, 0, true, 97},
+        // Far along x: offset 2090126976, divisor 5; INT_MAX / 5 + offset is past
+        // 32 bits: entry 2519623705 mod 6 = 1, where the wrapped sum gives 3.
+        {96, INT_MAX, 190000000, 0, 0, true, 96},
         // Pulse: offset 126976 mod 48 = 16; entries 16 and 17 are gaps, 24 and 25
         // the pulse's start.
         {404, 0, 0, 0, 0, true, -1},
