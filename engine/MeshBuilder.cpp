@@ -68,13 +68,13 @@ void AppendCopies(std::vector<T>& stream, const T& value, std::size_t count)
     std::fill_n(stream.begin() + static_cast<std::ptrdiff_t>(size), count, copy);
 }
 
-std::array<Vector2, 4> TopDownTexCoords(const UvRect& uv)
+}  // namespace
+
+std::array<MeshBuilder::Vector2, 4> MeshBuilder::BoxFaceTexCoords(const UvRect& uv)
 {
     return {Vector2(uv.left, uv.top), Vector2(uv.right, uv.top), Vector2(uv.right, uv.bottom),
         Vector2(uv.left, uv.bottom)};
 }
-
-}  // namespace
 
 MeshBuilder::MeshBuilder(AttributeMask attributes)
     : attributes_(static_cast<AttributeMask>(attributes | AttributeBit(VertexAttribute::Position)))
@@ -271,7 +271,7 @@ void MeshBuilder::AddBox(const Vector3& min, const Vector3& max, const BoxFaceSt
         const BoxFaceStyle& style = styles[face];
         if (style.visible) {
             const BoxFaceCorners corners = CornersOfBoxFace(face, min, max);
-            batch.Add(corners.corners, corners.normal, TopDownTexCoords(style.uv));
+            batch.Add(corners.corners, corners.normal, BoxFaceTexCoords(style.uv));
         }
     }
     AddQuads(batch);

@@ -37,6 +37,8 @@ public:
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     BuilderVertex Vertex(const Vector3& position, const Vector3& normal, const Vector2& texCoord) const;
 
+    // The texture corners AddBox gives the four vertices of each face.
+    static std::array<Vector2, 4> BoxFaceTexCoords(const UvRect& uv);
     void AddBox(const Vector3& min, const Vector3& max, const BoxFaceStyles& styles);
     void AddBox(const Vector3& min, const Vector3& max);
     void AddDoubleSidedQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& texCoords);

@@ -3,10 +3,9 @@
 #include "engine/Finite.h"
 
 #include <algorithm>
-#include <iterator>
-#include <optional>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace VraEngine::Graphics {

@@ -101,7 +101,9 @@ float SunLight()
     // work, so a cascade that cannot weigh in gets no taps.
     int farTaps = inFar > 0.0 && inNear < 1.0 ? 16 : 0;
     int nearTaps = inNear > 0.0 ? 16 : 0;
-    float farLight = inFar > 0.0 ? mix(1.0, Pcf(uShadowMapFar, far, uShadowFar.x, uShadowFar.y, farSlope, farTaps), inFar) : 1.0;
+    float farLight = inFar > 0.0
+        ? mix(1.0, Pcf(uShadowMapFar, far, uShadowFar.x, uShadowFar.y, farSlope, farTaps), inFar)
+        : 1.0;
     if (inNear <= 0.0)
         return farLight;
     return mix(farLight, Pcf(uShadowMap, near, uShadow.y, uShadow.z, nearSlope, nearTaps), inNear);

@@ -320,10 +320,7 @@ private:
     {
         std::uint8_t& known = plainCubes_[type];
         if (known == kUnknown) {
-            const bool cubeShape = definition.shape != BlockShape::DirectionalCube && definition.shape != BlockShape::Pillar
-                && definition.shape != BlockShape::Bar && definition.shape != BlockShape::Plate
-                && definition.shape != BlockShape::CrossedPlates;
-            const bool plain = cubeShape && !HasSpecialShape(type) && !HasGrassTop(type) && !HasRelief(type)
+            const bool plain = !HasSpecialGeometry(definition.shape) && !HasSpecialShape(type) && !HasGrassTop(type) && !HasRelief(type)
                 && BrickEdges::FindTile(type) == nullptr;
             known = plain ? kYes : kNo;
         }

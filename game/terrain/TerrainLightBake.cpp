@@ -54,12 +54,9 @@ TerrainBlockWindow WindowAround(const MeshData& mesh, const Worlds::World& world
     if (mesh.positions.empty()) {
         return TerrainBlockWindow(world, coverage, {}, {});
     }
-    Vector3 low = mesh.positions.front();
-    Vector3 high = low;
-    for (const Vector3& p : mesh.positions) {
-        low = Vector3::Min(low, p);
-        high = Vector3::Max(high, p);
-    }
+    const Microsoft::Xna::Framework::BoundingBox box = mesh.Bounds();
+    const Vector3& low = box.Min;
+    const Vector3& high = box.Max;
     return TerrainBlockWindow(
         world, coverage, {WorldCells::CellOf(low.X) - 1, WorldCells::Rnd(low.Y) - 1, WorldCells::CellOf(low.Z) - 1},
         {WorldCells::CellOf(high.X) + 2, WorldCells::Rnd(high.Y) + 2, WorldCells::CellOf(high.Z) + 2});

@@ -9,8 +9,9 @@
 #include "game/worlds/WorldCells.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -36,9 +37,7 @@ int NearestInteger(float value)
     if (!(std::fabs(value) < 8388608.0f)) {
         return static_cast<int>(std::lround(value));
     }
-    const int whole = static_cast<int>(value);
-    const float fraction = value - static_cast<float>(whole);
-    return whole + (fraction >= 0.5f ? 1 : 0) - (fraction <= -0.5f ? 1 : 0);
+    return static_cast<int>(WorldCells::RoundHalfAway(value));
 }
 
 int FrameOrOne(int value)
@@ -141,9 +140,7 @@ void RepaintAnimCubes(const std::vector<TerrainAnimStep>& before, const std::vec
         }
         const std::size_t faces = AnimatedCubeFaces(now[i]);
         if (!SameBits(before[i].uv, now[i].uv)) {
-            const UvRect& uv = now[i].uv;
-            const Vector2 corners[4] = {Vector2(uv.left, uv.top), Vector2(uv.right, uv.top),
-                                        Vector2(uv.right, uv.bottom), Vector2(uv.left, uv.bottom)};
+            const std::array<Vector2, 4> corners = MeshBuilder::BoxFaceTexCoords(now[i].uv);
             for (std::size_t k = 0; k < 4 * faces; ++k) {
                 mesh.texCoords0[vertex + k] = corners[k % 4];
             }
