@@ -28,6 +28,16 @@ private:
 
 }  // namespace
 
+// The leak checker guesses where each dynamically loaded library's thread-local
+// block starts from a header older C libraries wrote in front of it. On this
+// one the guess can read a stray word (a block 16 bytes past a page start) and
+// the checker crashes at exit. Those blocks stay reachable for the checker
+// through the thread's own TLS vector, so nothing is missed by not guessing.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 // Every test process runs headless: offscreen video, silent audio, no shader
 // cache on disk. Values already set by the caller win.
 int main(int argc, char** argv)
