@@ -341,8 +341,9 @@ bool GpuMesh::RewriteTexCoords(const MeshData& mesh, const VertexLayout& layout,
     if (end <= lowest) {
         return true;
     }
-    // One write from the first to the last changed vertex: each write hands the whole buffer to the renderer.
-    // The vertices between are the kept ones. No overwrite: the draws that used them are issued already.
+    // One write from the first to the last changed vertex, since each write hands the whole buffer to the
+    // renderer; the vertices between are the kept ones. The option lets it write into a buffer still bound
+    // to the device from the last draw; the rest of the buffer stays.
     const std::int32_t stride = layoutReport_.stride;
     try {
         ownedVertexBuffer_->SetDataRawAtWithOptions(lowest * stride, stagingVertices_.data(), lowest, end - lowest,
