@@ -296,6 +296,66 @@ void GpuMesh::RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool s
     }
 }
 
+bool GpuMesh::KeepsReuploadOf(const MeshData& mesh, const VertexLayout& layout) const
+{
+    const auto* vertices = dynamic_cast<const DynamicVertexBuffer*>(ownedVertexBuffer_.get());
+    const auto* indices = dynamic_cast<const DynamicIndexBuffer*>(ownedIndexBuffer_.get());
+    if (!countsInGpuMemory_ || (layout.Attributes() & AttributeBit(VertexAttribute::TexCoord0)) == 0
+        || vertices == nullptr || indices == nullptr || vertices->getIsDisposedProperty()
+        || indices->getIsDisposedProperty() || vertices->getIsContentLostProperty()
+        || indices->getIsContentLostProperty()) {
+        return false;
+    }
+    const auto vertexCount = static_cast<std::size_t>(vertexCount_);
+    // The packing space holds the whole mesh only after a Reupload that went through.
+    return mesh.positions.size() == vertexCount && mesh.texCoords0.size() == vertexCount
+        && mesh.indices.size() == static_cast<std::size_t>(primitiveCount_) * 3
+        && layout.Stride() == layoutReport_.stride && layout.Attributes() == attributes_
+        && SameDeclaration(vertices->getVertexDeclarationProperty(), layout.Declaration())
+        && stagingVertices_.size() == vertexCount * static_cast<std::size_t>(layoutReport_.stride);
+}
+
+bool GpuMesh::RewriteTexCoords(const MeshData& mesh, const VertexLayout& layout, std::span<const VertexRange> ranges)
+{
+    for (const VertexRange& range : ranges) {
+        if (range.first < 0 || range.count < 0
+            || static_cast<std::uint64_t>(range.first) + static_cast<std::uint64_t>(range.count)
+                > mesh.positions.size()) {
+            throw std::invalid_argument("GpuMesh::RewriteTexCoords: vertex range outside the mesh");
+        }
+    }
+    if (!KeepsReuploadOf(mesh, layout)) {
+        return false;
+    }
+    std::int32_t lowest = vertexCount_;
+    std::int32_t end = 0;
+    for (const VertexRange& range : ranges) {
+        if (range.count == 0) {
+            continue;
+        }
+        RepackAttribute(mesh, layout, VertexAttribute::TexCoord0, static_cast<std::size_t>(range.first),
+                        static_cast<std::size_t>(range.count), stagingVertices_.data());
+        lowest = std::min(lowest, range.first);
+        end = std::max(end, range.first + range.count);
+    }
+    if (end <= lowest) {
+        return true;
+    }
+    // One write from the first to the last changed vertex, since each write hands the whole buffer to the
+    // renderer; the vertices between are the kept ones. The option lets it write into a buffer still bound
+    // to the device from the last draw; the rest of the buffer stays.
+    const std::int32_t stride = layoutReport_.stride;
+    try {
+        ownedVertexBuffer_->SetDataRawAtWithOptions(lowest * stride, stagingVertices_.data(), lowest, end - lowest,
+                                                    stride, SetDataOptions::NoOverwrite);
+    } catch (...) {
+        // The packing space is now ahead of the buffer: only a Reupload may follow.
+        stagingVertices_ = InterleavedBytes{};
+        throw;
+    }
+    return true;
+}
+
 GpuMesh GpuMesh::Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
                         std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
                         std::int32_t baseVertex, std::int32_t startIndex)

@@ -7,6 +7,7 @@
 #include "engine/RenderStatistics.h"
 #include "engine/VertexAttribute.h"
 #include "engine/VertexLayout.h"
+#include "engine/VertexRange.h"
 #include "framework/graphics/Effect.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsProfile.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Microsoft::Xna::Framework::Graphics {
@@ -64,6 +66,15 @@ public:
     // Throws what Upload throws, leaving the mesh as it was.
     void Reupload(GraphicsDevice& device, const MeshData& mesh, const VertexLayout& layout,
                   const GpuMeshOptions& options);
+    // For a mesh last filled by Reupload whose positions, indices and other
+    // attributes stay as they were: packs the first texture coordinates of
+    // the given vertices again and writes only those vertices into the live
+    // buffer, keeping bounds, sphere, indices and byte counts. False, with
+    // nothing changed, when the mesh was not last filled by Reupload with this
+    // layout and these vertex and triangle counts, or its buffers lost their
+    // contents: the caller then Reuploads. Throws std::invalid_argument for a
+    // range outside the mesh, changing nothing.
+    bool RewriteTexCoords(const MeshData& mesh, const VertexLayout& layout, std::span<const VertexRange> ranges);
     // Indexed drawing from buffers owned elsewhere.
     static GpuMesh Borrow(const VertexBuffer& vertexBuffer, const IndexBuffer& indexBuffer, std::int32_t vertexCount,
                           std::int32_t triangleCount, const BoundingBox& bounds, AttributeMask attributes,
@@ -111,6 +122,7 @@ private:
                         Microsoft::Xna::Framework::Graphics::BufferUsage usage);
     void RefillIndices(GraphicsDevice& device, const MeshData& mesh, bool sixteenBits,
                        Microsoft::Xna::Framework::Graphics::BufferUsage usage);
+    bool KeepsReuploadOf(const MeshData& mesh, const VertexLayout& layout) const;
     void DrawOnce(GraphicsDevice& device, RenderStatistics* statistics) const;
     void ClearFields() noexcept;
 

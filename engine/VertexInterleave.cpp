@@ -185,6 +185,21 @@ void CopyFloats(std::uint8_t* destination, std::size_t stride, const FloatStream
     }
 }
 
+// Vertices [first, first + count) of one element; `element0` is where vertex 0's element goes.
+void PackElement(const MeshData& mesh, const VertexLayoutElement& element, const FloatStream& direct,
+    std::size_t first, std::size_t count, std::uint8_t* element0, std::size_t stride)
+{
+    std::uint8_t* destination = element0 + first * stride;
+    if (direct.data != nullptr) {
+        const FloatStream from{direct.data + first * direct.entrySize, direct.entrySize};
+        CopyFloats(destination, stride, from, count, element.format);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        StoreElement(destination + i * stride, element, mesh, first + i);
+    }
+}
+
 }  // namespace
 
 std::string Describe(AttributeMask mask)
@@ -269,17 +284,23 @@ void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAtt
     for (std::size_t first = 0; first < vertexCount; first += run) {
         const std::size_t count = std::min(run, vertexCount - first);
         for (std::size_t e = 0; e < elements.size(); ++e) {
-            std::uint8_t* destination = into.bytes.data() + first * stride + offsets[e];
-            if (direct[e].data != nullptr) {
-                const FloatStream from{direct[e].data + first * direct[e].entrySize, direct[e].entrySize};
-                CopyFloats(destination, stride, from, count, elements[e].format);
-                continue;
-            }
-            for (std::size_t i = 0; i < count; ++i) {
-                StoreElement(destination + i * stride, elements[e], mesh, first + i);
-            }
+            PackElement(mesh, elements[e], direct[e], first, count, into.bytes.data() + offsets[e], stride);
         }
     }
+}
+
+bool RepackAttribute(const MeshData& mesh, const VertexLayout& layout, VertexAttribute attribute, std::size_t first,
+    std::size_t count, std::uint8_t* bytes)
+{
+    const std::vector<VertexLayoutElement>& elements = layout.Elements();
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (elements[e].attribute == attribute) {
+            PackElement(mesh, elements[e], DirectStream(mesh, elements[e]), first, count,
+                bytes + layout.Offsets()[e], static_cast<std::size_t>(layout.Stride()));
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace VraEngine::Graphics

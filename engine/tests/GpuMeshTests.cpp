@@ -1,11 +1,14 @@
 #include "engine/GpuMemoryStatistics.h"
 #include "engine/GpuMesh.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "framework/graphics/DynamicIndexBuffer.h"
+#include "framework/graphics/DynamicVertexBuffer.h"
 #include "framework/graphics/tests/DrawTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +18,8 @@ namespace {
 using Microsoft::Xna::Framework::BoundingBox;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::DynamicIndexBuffer;
+using Microsoft::Xna::Framework::Graphics::DynamicVertexBuffer;
 using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
 using Microsoft::Xna::Framework::Graphics::IndexElementSize;
 using VraEngine::Graphics::AttributeBit;
@@ -26,6 +31,7 @@ using VraEngine::Graphics::MeshData;
 using VraEngine::Graphics::RenderStatistics;
 using VraEngine::Graphics::VertexAttribute;
 using VraEngine::Graphics::VertexLayout;
+using VraEngine::Graphics::VertexRange;
 
 // A strip of triangles over `vertexCount` positions along x; the last
 // triangle names the last vertex, so the largest index is vertexCount - 1.
@@ -501,6 +507,179 @@ TEST_F(GpuMeshReuploadTest, ARefusedMeshLeavesTheOldOneDrawable)
     EXPECT_EQ(Drawn(mesh), old);
     EXPECT_EQ(CurrentGpuMemory().vertexBytes, before.vertexBytes);
     EXPECT_EQ(CurrentGpuMemory().meshes, before.meshes);
+}
+
+
+// A strip whose every stream differs from vertex to vertex, so that a byte
+// written into the wrong element or vertex shows.
+MeshData TexturedStrip(std::uint32_t vertexCount)
+{
+    MeshData mesh = GpuStrip(vertexCount);
+    for (std::uint32_t i = 0; i < vertexCount; ++i) {
+        const auto f = static_cast<float>(i);
+        mesh.normals.emplace_back(0.0f, 1.0f, f);
+        mesh.colors.emplace_back(static_cast<std::uint32_t>(0xFF000000u | i));
+        mesh.texCoords0.emplace_back(f / 64.0f, 1.0f - f / 64.0f);
+    }
+    return mesh;
+}
+
+// Gives the vertices of the ranges new texture coordinates, as a caller that repaints them would.
+void Repaint(MeshData& mesh, const std::vector<VertexRange>& ranges, float shift)
+{
+    for (const VertexRange& range : ranges) {
+        for (std::int32_t i = range.first; i < range.first + range.count; ++i) {
+            mesh.texCoords0[static_cast<std::size_t>(i)].X += shift;
+        }
+    }
+}
+
+const VertexLayout& TexturedLayout()
+{
+    return VertexLayout::PositionNormalColorTexture();
+}
+
+class GpuMeshRewriteTest : public GpuMeshReuploadTest {
+protected:
+    int IndexUploads(const GpuMesh& mesh)
+    {
+        EXPECT_TRUE(mesh.Draw(*device));
+        return dynamic_cast<const VRA::Testing::RecordingIndexBufferRenderer&>(*LastDraw().indices).uploads();
+    }
+};
+
+struct RewriteCase {
+    const char* name;
+    std::vector<VertexRange> ranges;
+};
+
+class GpuMeshRewriteRangesTest : public GpuMeshRewriteTest, public ::testing::WithParamInterface<RewriteCase> {};
+
+TEST_P(GpuMeshRewriteRangesTest, DrawsAsAFullUploadOfTheRepaintedMeshAndKeepsTheRest)
+{
+    MeshData mesh = TexturedStrip(40);
+    GpuMesh kept;
+    kept.Reupload(*device, mesh, TexturedLayout(), GpuMeshOptions{});
+    Repaint(mesh, GetParam().ranges, 0.5f);
+    const int indexUploads = IndexUploads(kept);
+    const auto* buffer = kept.GetVertexBuffer();
+    const GpuMemoryStatistics before = CurrentGpuMemory();
+
+    ASSERT_TRUE(kept.RewriteTexCoords(mesh, TexturedLayout(), GetParam().ranges));
+    ExpectCountersAt(before);
+
+    const GpuMesh fresh = GpuMesh::Upload(*device, mesh, TexturedLayout(), GpuMeshOptions{});
+    EXPECT_EQ(Drawn(kept), Drawn(fresh));
+    EXPECT_EQ(IndexUploads(kept), indexUploads) << "the indices are not sent again";
+    EXPECT_EQ(kept.GetVertexBuffer(), buffer);
+    EXPECT_EQ(kept.VertexCount(), fresh.VertexCount());
+    EXPECT_EQ(kept.PrimitiveCount(), fresh.PrimitiveCount());
+    EXPECT_EQ(kept.Bounds().Min, fresh.Bounds().Min);
+    EXPECT_EQ(kept.Bounds().Max, fresh.Bounds().Max);
+    EXPECT_EQ(kept.Sphere().Center, fresh.Sphere().Center);
+    EXPECT_EQ(kept.Sphere().Radius, fresh.Sphere().Radius);
+
+    // A second rewrite starts from what the first left.
+    const std::vector<VertexRange> again = {{5, 3}};
+    Repaint(mesh, again, 0.25f);
+    ASSERT_TRUE(kept.RewriteTexCoords(mesh, TexturedLayout(), again));
+    EXPECT_EQ(Drawn(kept), Drawn(GpuMesh::Upload(*device, mesh, TexturedLayout(), GpuMeshOptions{})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, GpuMeshRewriteRangesTest,
+    ::testing::Values(RewriteCase{"OneRange", {{8, 4}}},
+                      RewriteCase{"ApartAndOutOfOrder", {{30, 6}, {2, 3}}},
+                      RewriteCase{"FirstAndLastVertex", {{0, 1}, {39, 1}}},
+                      RewriteCase{"EveryVertex", {{0, 40}}},
+                      RewriteCase{"EmptyRangesAmongOthers", {{12, 0}, {20, 2}, {40, 0}}},
+                      RewriteCase{"Nothing", {}}),
+    [](const ::testing::TestParamInfo<RewriteCase>& info) { return std::string(info.param.name); });
+
+// Anything but a mesh last refilled with this layout and these counts takes the full path.
+TEST_F(GpuMeshRewriteTest, RefusesWhatItCannotRewriteAndChangesNothing)
+{
+    // Each case leaves `kept` in some state and may alter the repainted mesh or the layout.
+    using SetUp = std::function<void(GpuMesh& kept, MeshData& repainted, const VertexLayout*& layout)>;
+    const auto refill = [this](GpuMesh& kept, const MeshData& mesh) {
+        kept.Reupload(*device, mesh, TexturedLayout(), GpuMeshOptions{});
+    };
+    const std::vector<std::pair<const char*, SetUp>> cases = {
+        {"uploaded once", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             kept = GpuMesh::Upload(*device, m, TexturedLayout(), GpuMeshOptions{});
+         }},
+        {"never filled", [](GpuMesh&, MeshData&, const VertexLayout*&) {}},
+        {"another vertex count", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             refill(kept, m);
+             m = TexturedStrip(21);
+         }},
+        {"another triangle count", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             refill(kept, m);
+             m.indices.resize(m.indices.size() - 3);
+         }},
+        {"another layout", [&](GpuMesh& kept, MeshData& m, const VertexLayout*& layout) {
+             refill(kept, m);
+             layout = &VertexLayout::PositionColorTexture();
+         }},
+        {"a layout without texture coordinates", [&](GpuMesh& kept, MeshData& m, const VertexLayout*& layout) {
+             kept.Reupload(*device, m, VertexLayout::PositionColor(), GpuMeshOptions{});
+             layout = &VertexLayout::PositionColor();
+         }},
+        {"a mesh without texture coordinates", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             refill(kept, m);
+             m.texCoords0.clear();
+         }},
+        {"a refill refused since", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             refill(kept, m);
+             MeshData noTriangles = m;
+             noTriangles.indices.clear();
+             EXPECT_THROW(refill(kept, noTriangles), std::invalid_argument);
+         }},
+        {"vertex contents lost", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             refill(kept, m);
+             const_cast<DynamicVertexBuffer&>(dynamic_cast<const DynamicVertexBuffer&>(*kept.GetVertexBuffer()))
+                 .NotifyContentLostEXT();
+         }},
+        {"index contents lost", [&](GpuMesh& kept, MeshData& m, const VertexLayout*&) {
+             refill(kept, m);
+             const_cast<DynamicIndexBuffer&>(dynamic_cast<const DynamicIndexBuffer&>(*kept.GetIndexBuffer()))
+                 .NotifyContentLostEXT();
+         }},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        GpuMesh kept;
+        MeshData mesh = TexturedStrip(20);
+        const VertexLayout* layout = &TexturedLayout();
+        setUp(kept, mesh, layout);
+        const bool drawable = kept.IsDrawable();
+        const DrawnBytes old = drawable ? Drawn(kept) : DrawnBytes{};
+        const std::vector<VertexRange> ranges = {{0, 4}};
+        if (!mesh.texCoords0.empty()) {
+            Repaint(mesh, ranges, 0.5f);
+        }
+        EXPECT_FALSE(kept.RewriteTexCoords(mesh, *layout, ranges));
+        if (drawable) {
+            EXPECT_EQ(Drawn(kept), old);
+        }
+    }
+}
+
+TEST_F(GpuMeshRewriteTest, ARangeOutsideTheMeshIsRefusedBeforeAnyWrite)
+{
+    MeshData mesh = TexturedStrip(12);
+    GpuMesh kept;
+    kept.Reupload(*device, mesh, TexturedLayout(), GpuMeshOptions{});
+    const DrawnBytes old = Drawn(kept);
+    Repaint(mesh, {{0, 12}}, 0.5f);
+    for (const VertexRange range : {VertexRange{10, 3}, VertexRange{-1, 2}, VertexRange{2, -1}, VertexRange{12, 1}}) {
+        SCOPED_TRACE(range.first);
+        const std::vector<VertexRange> ranges = {{0, 2}, range};
+        EXPECT_EQ(EngineTests::MessageOf<std::invalid_argument>(
+                      [&] { kept.RewriteTexCoords(mesh, TexturedLayout(), ranges); }),
+                  "GpuMesh::RewriteTexCoords: vertex range outside the mesh");
+        EXPECT_EQ(Drawn(kept), old);
+    }
 }
 
 }  // namespace

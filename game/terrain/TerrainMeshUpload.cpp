@@ -150,6 +150,16 @@ void RefillLitTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh, Gp
     RefillEachPart(device, std::span<const MeshData>(&mesh, 1), layout, parts);
 }
 
+bool RewriteLitTexturedTexCoords(const MeshData& mesh, std::span<const VraEngine::Graphics::VertexRange> ranges,
+                                 GpuMeshParts& parts)
+{
+    // A cut mesh's vertices are renumbered per part.
+    if (mesh.positions.size() > kTerrainPartVertices || parts.size() != 1) {
+        return false;
+    }
+    return parts.front().RewriteTexCoords(mesh, VertexLayout::PositionNormalTexture(), ranges);
+}
+
 std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(GraphicsDevice& device, const MeshData& mesh)
 {
     return UploadPreparedMeshParts(device,

@@ -2,6 +2,7 @@
 
 #include "engine/GpuMesh.h"
 #include "engine/MeshData.h"
+#include "engine/VertexRange.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/graphics/GraphicsProfile.h"
 #include "game/terrain/GpuMeshParts.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace OmbrixDravlin::Game {
@@ -30,6 +32,13 @@ std::unique_ptr<GpuMeshParts> UploadLitTexturedMeshParts(Microsoft::Xna::Framewo
 // are added or dropped as the cut needs. On an error `parts` is left empty.
 void RefillLitTexturedMeshParts(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                                 const VraEngine::Graphics::MeshData& mesh, GpuMeshParts& parts);
+// For parts last filled by RefillLitTexturedMeshParts with a mesh that
+// differs from this one only in the texture coordinates of the given
+// vertices: writes just those. False, changing nothing, where it cannot (a
+// mesh cut into several parts, buffers refilled since or lost); the caller
+// then refills.
+bool RewriteLitTexturedTexCoords(const VraEngine::Graphics::MeshData& mesh,
+                                 std::span<const VraEngine::Graphics::VertexRange> ranges, GpuMeshParts& parts);
 // Positions, normals, baked colours and texture coordinates.
 std::unique_ptr<GpuMeshParts> UploadLitColoredTexturedMeshParts(
     Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, const VraEngine::Graphics::MeshData& mesh);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/VertexRange.h"
 #include "framework/graphics/GraphicsDevice.h"
 #include "framework/math/Vector3.h"
 #include "game/terrain/ChunkBuild.h"
@@ -213,6 +214,11 @@ private:
         VraEngine::Graphics::UvRect alternate;
         std::size_t firstCubeVertex = 0;
         bool valid = false;
+        // This tick changed only the texture coordinates of these vertices.
+        bool repaintOnly = false;
+        std::vector<VraEngine::Graphics::VertexRange> repainted;
+        // The list's shown parts hold the builder's mesh as it was before this tick.
+        bool shownHoldsMesh = false;
     };
     void PlanAnimBlocks(const std::vector<TerrainAnimBlock>& blocks, std::int32_t tick,
                         std::vector<TerrainAnimStep>& steps) const;
@@ -231,6 +237,9 @@ private:
     void RefillAnimMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, AnimList list,
                         std::int32_t tick, std::unique_ptr<GpuMeshParts>& shown,
                         std::unique_ptr<GpuMeshParts>& spare);
+    // Writes only the repainted texture coordinates where the shown parts allow it, else refills them.
+    void PutAnimMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
+                     const VraEngine::Graphics::MeshData& mesh, AnimMeshCache& cache, GpuMeshParts& shown);
     void UpdateLava(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
     void UpdateBlitz(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);
     void UpdateWind(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, std::int32_t tick);

@@ -27,6 +27,7 @@ using VraEngine::Graphics::MeshBuilder;
 using VraEngine::Graphics::MeshData;
 using VraEngine::Graphics::PlateAxis;
 using VraEngine::Graphics::UvRect;
+using VraEngine::Graphics::VertexRange;
 
 constexpr int kAnimAlternateTile = 107;
 
@@ -129,20 +130,29 @@ std::size_t AnimatedCubeFaces(const TerrainAnimStep& step)
     return faces;
 }
 
-// Gives the cubes whose picture changed their new texture coordinates, as AddAnimatedCube lays them out.
+// Gives the cubes whose picture changed their new texture coordinates, as
+// AddAnimatedCube lays them out, and lists the vertices rewritten (neighbours joined).
 void RepaintAnimCubes(const std::vector<TerrainAnimStep>& before, const std::vector<TerrainAnimStep>& now,
-                      std::size_t firstCubeVertex, MeshData& mesh)
+                      std::size_t firstCubeVertex, MeshData& mesh, std::vector<VertexRange>& repainted)
 {
+    repainted.clear();
     std::size_t vertex = firstCubeVertex;
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (now[i].route != TerrainAnimRoute::Cube) {
             continue;
         }
         const std::size_t faces = AnimatedCubeFaces(now[i]);
-        if (!SameBits(before[i].uv, now[i].uv)) {
+        if (!SameBits(before[i].uv, now[i].uv) && faces > 0) {
             const std::array<Vector2, 4> corners = MeshBuilder::BoxFaceTexCoords(now[i].uv);
             for (std::size_t k = 0; k < 4 * faces; ++k) {
                 mesh.texCoords0[vertex + k] = corners[k % 4];
+            }
+            const auto first = static_cast<std::int32_t>(vertex);
+            const auto count = static_cast<std::int32_t>(4 * faces);
+            if (!repainted.empty() && repainted.back().first + repainted.back().count == first) {
+                repainted.back().count += count;
+            } else {
+                repainted.push_back(VertexRange{first, count});
             }
         }
         vertex += 4 * faces;
@@ -159,6 +169,9 @@ void TerrainRenderer::Update(GraphicsDevice& device, std::int32_t tick, bool liv
         }
     } else {
         animFlag_ = live;
+        // Rare: the lists are meshed again rather than repainted.
+        animatedCache_.valid = false;
+        waterCache_.valid = false;
         if (tick == -1) {
             animTick_ = -1;
             return;
@@ -187,17 +200,30 @@ void TerrainRenderer::RefillAnimMesh(GraphicsDevice& device, AnimList list, std:
         if (shown) {
             spare = std::move(shown);
         }
+        (list == Water ? waterCache_ : animatedCache_).shownHoldsMesh = false;
         return;
     }
     if (!shown) {
         shown = spare ? std::move(spare) : std::make_unique<GpuMeshParts>();
     }
     try {
-        RefillLitTexturedMeshParts(device, *mesh, *shown);
+        PutAnimMesh(device, *mesh, list == Water ? waterCache_ : animatedCache_, *shown);
     } catch (...) {
         shown.reset();
         throw;
     }
+}
+
+void TerrainRenderer::PutAnimMesh(GraphicsDevice& device, const MeshData& mesh, AnimMeshCache& cache,
+                                  GpuMeshParts& shown)
+{
+    const bool rewrite = cache.repaintOnly && cache.shownHoldsMesh;
+    // Cleared first: parts an error left behind hold neither mesh.
+    cache.shownHoldsMesh = false;
+    if (!rewrite || !RewriteLitTexturedTexCoords(mesh, cache.repainted, shown)) {
+        RefillLitTexturedMeshParts(device, mesh, shown);
+    }
+    cache.shownHoldsMesh = true;
 }
 
 void TerrainRenderer::UpdateLava(GraphicsDevice& device, std::int32_t tick)
@@ -345,6 +371,7 @@ const MeshData* TerrainRenderer::MeshAnimList(AnimList list, std::int32_t tick)
     AnimMeshCache& cache = list == Water ? waterCache_ : animatedCache_;
     PlanAnimBlocks(animBlocks_[list], tick, animSteps_);
     const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
+    cache.repaintOnly = false;
     if (!cache.valid || !SameAnimGeometry(cache.steps, animSteps_) || !SameBits(cache.alternate, alternate)) {
         cache.valid = false;
         const MeshData* mesh = MeshAnimSteps(animSteps_, alternate, cache.builder, &cache.firstCubeVertex);
@@ -353,7 +380,8 @@ const MeshData* TerrainRenderer::MeshAnimList(AnimList list, std::int32_t tick)
         cache.valid = true;
         return mesh;
     }
-    RepaintAnimCubes(cache.steps, animSteps_, cache.firstCubeVertex, cache.builder.EditMesh());
+    RepaintAnimCubes(cache.steps, animSteps_, cache.firstCubeVertex, cache.builder.EditMesh(), cache.repainted);
+    cache.repaintOnly = true;
     std::swap(cache.steps, animSteps_);
     const MeshData& mesh = cache.builder.Mesh();
     return mesh.indices.empty() ? nullptr : &mesh;

@@ -270,4 +270,33 @@ TEST_F(TerrainUploadTest, AFailedRefillLeavesNoPartsBehind)
     EXPECT_TRUE(parts.empty());
 }
 
+// Only a list held in one part is rewritten in place; a cut mesh numbers its
+// vertices per part, so it is refused and left as it was for a refill.
+TEST_F(TerrainUploadTest, TexCoordRewritesDrawAsAFreshUploadOrAreRefused)
+{
+    struct Case {
+        const char* label;
+        std::uint32_t vertices;
+        bool rewritten;
+    };
+    const auto limit = static_cast<std::uint32_t>(kTerrainPartVertices);
+    const std::vector<VraEngine::Graphics::VertexRange> ranges = {{3, 6}, {45, 3}};
+    for (const Case& c : {Case{"one part", 300, true}, Case{"cut in two", limit + 4, false}}) {
+        GpuMeshParts parts;
+        MeshData mesh = LitTriangles(c.vertices);
+        RefillLitTexturedMeshParts(*device, mesh, parts);
+        const MeshData before = mesh;
+        for (const auto& range : ranges) {
+            for (std::int32_t i = range.first; i < range.first + range.count; ++i) {
+                mesh.texCoords0[static_cast<std::size_t>(i)] = Vector2(0.125f * static_cast<float>(i % 8), 0.75f);
+            }
+        }
+        EXPECT_EQ(RewriteLitTexturedTexCoords(mesh, ranges, parts), c.rewritten) << c.label;
+        ExpectDrawsAsUploaded(parts, c.rewritten ? mesh : before, c.label);
+    }
+    GpuMeshParts none;
+    EXPECT_FALSE(RewriteLitTexturedTexCoords(LitTriangles(30), ranges, none));
+    EXPECT_TRUE(none.empty());
+}
+
 }  // namespace

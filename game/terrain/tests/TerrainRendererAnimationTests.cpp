@@ -405,6 +405,50 @@ TEST_F(TerrainAnimationTest, AKeptAnimatedMeshDrawsWhatAFreshOneDraws)
     }
 }
 
+// A tick that only repaints cubes leaves the indices alone and writes what a
+// fresh renderer at that tick draws; an edit of the geometry sends everything again.
+TEST_F(TerrainAnimationTest, RepaintedTicksSendOnlyVerticesUntilTheGeometryChanges)
+{
+    // Which index buffer the list draws from and how often it was filled.
+    const auto indexUploads = [&](const GpuMeshParts* parts) {
+        EXPECT_TRUE(parts != nullptr && parts->size() == 1u && parts->front().Draw(*device));
+        const auto& indices = dynamic_cast<const VRA::Testing::RecordingIndexBufferRenderer&>(*LastDraw().indices);
+        return std::make_pair(&indices, indices.uploads());
+    };
+    for (int i = 0; i < 5; ++i) {
+        Set(1 + 2 * i, 2, 2, kAnimCycling);
+        Set(1 + i, 4, 9, kAnimWater);
+        Set(1 + i, 5, 9, kAnimWater);
+    }
+    const auto kept = Build();
+    kept->Update(*device, 1, true);
+    const auto animatedIndices = indexUploads(kept->AnimatedMesh());
+    const auto waterIndices = indexUploads(kept->WaterMesh());
+    std::vector<std::uint8_t> first = DrawnBytes(kept->AnimatedMesh());
+    bool changed = false;
+    for (const int tick : {2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(tick);
+        kept->Update(*device, tick, true);
+        const auto fresh = Build();
+        fresh->Update(*device, tick, true);
+        EXPECT_EQ(DrawnBytes(kept->AnimatedMesh()), DrawnBytes(fresh->AnimatedMesh()));
+        EXPECT_EQ(DrawnBytes(kept->WaterMesh()), DrawnBytes(fresh->WaterMesh()));
+        EXPECT_EQ(indexUploads(kept->AnimatedMesh()), animatedIndices);
+        EXPECT_EQ(indexUploads(kept->WaterMesh()), waterIndices);
+        changed = changed || DrawnBytes(kept->AnimatedMesh()) != first;
+    }
+    EXPECT_TRUE(changed) << "the cubes' pictures moved";
+
+    Set(3, 6, 2, kAnimCycling);
+    kept->RebuildChunks(*device, *world, coverage, {0});
+    kept->Update(*device, 9, true);
+    EXPECT_EQ(AnimVertexTotal(kept->AnimatedMesh()), 6 * 24);
+    EXPECT_NE(indexUploads(kept->AnimatedMesh()), animatedIndices);
+    const auto fresh = Build();
+    fresh->Update(*device, 9, true);
+    EXPECT_EQ(DrawnBytes(kept->AnimatedMesh()), DrawnBytes(fresh->AnimatedMesh()));
+}
+
 // Fingerprints of every byte each animated mesh of a mixed world uploads at
 // a run of ticks, taken from the straightforward per-block meshing; a faster
 // tick must upload exactly the same.
