@@ -185,6 +185,21 @@ void CopyFloats(std::uint8_t* destination, std::size_t stride, const FloatStream
     }
 }
 
+// Each vertex's own colour as it is packed: the one element that is not a
+// plain float stream but is in nearly every baked mesh.
+bool OwnColours(const MeshData& mesh, const VertexLayoutElement& element)
+{
+    return element.attribute == VertexAttribute::Color && element.format == VertexElementFormat::Color
+        && !mesh.colors.empty();
+}
+
+void CopyColours(std::uint8_t* destination, std::size_t stride, const Color* colours, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        StoreWordLittleEndian(destination + i * stride, colours[i].getPackedValueProperty());
+    }
+}
+
 }  // namespace
 
 std::string Describe(AttributeMask mask)
@@ -273,6 +288,10 @@ void InterleaveInto(const MeshData& mesh, const VertexLayout& layout, MissingAtt
             if (direct[e].data != nullptr) {
                 const FloatStream from{direct[e].data + first * direct[e].entrySize, direct[e].entrySize};
                 CopyFloats(destination, stride, from, count, elements[e].format);
+                continue;
+            }
+            if (OwnColours(mesh, elements[e])) {
+                CopyColours(destination, stride, mesh.colors.data() + first, count);
                 continue;
             }
             for (std::size_t i = 0; i < count; ++i) {

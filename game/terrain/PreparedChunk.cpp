@@ -22,10 +22,21 @@ constexpr std::array<PreparedMeshParts PreparedChunk::*, 4> kChunkUploads{
     &PreparedChunk::opaqueUpload, &PreparedChunk::cutoutUpload, &PreparedChunk::transparentUpload,
     &PreparedChunk::grassUpload};
 
-// The mesh's memory goes with it: a chunk waits for its upload after this.
-void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting, GraphicsProfile profile)
+void GiveBack(MeshData& mesh, MeshStoragePool* storage)
+{
+    if (storage != nullptr) {
+        storage->Give(std::move(mesh));
+    }
+    mesh = MeshData{};
+}
+
+// The mesh's memory goes with it (to `storage` when there is one): a chunk
+// waits for its upload after this.
+void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting, GraphicsProfile profile,
+                 MeshStoragePool* storage)
 {
     if (mesh.indices.empty()) {
+        GiveBack(mesh, storage);
         return;
     }
     switch (lighting) {
@@ -39,7 +50,7 @@ void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting,
         into = PrepareBakedLitTexturedMeshParts(std::move(mesh), profile);
         break;
     }
-    mesh = MeshData{};
+    GiveBack(mesh, storage);
 }
 
 template <typename T>
@@ -97,7 +108,7 @@ void PreparedChunk::JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t l
     ReserveStreams(runs.front().*mesh, runs, mesh);
     for (std::size_t i = 1; i < runs.size(); ++i) {
         (runs.front().*mesh).Append(runs[i].*mesh);
-        runs[i].*mesh = MeshData{};
+        GiveBack(runs[i].*mesh, runs[i].storage);
     }
 }
 
@@ -106,22 +117,22 @@ void PreparedChunk::PrepareUpload(std::size_t list, bool bakeLight, GraphicsProf
     const MeshLighting opaqueLighting = bakeLight ? MeshLighting::LitColored : MeshLighting::Lit;
     switch (list) {
     case kOpaqueList:
-        PrepareMesh(opaque, opaqueUpload, opaqueLighting, profile);
+        PrepareMesh(opaque, opaqueUpload, opaqueLighting, profile, storage);
         break;
     case kCutoutList:
-        PrepareMesh(cutout, cutoutUpload, MeshLighting::BakedLit, profile);
+        PrepareMesh(cutout, cutoutUpload, MeshLighting::BakedLit, profile, storage);
         break;
     case kTransparentList:
-        PrepareMesh(transparent, transparentUpload, MeshLighting::Lit, profile);
+        PrepareMesh(transparent, transparentUpload, MeshLighting::Lit, profile, storage);
         break;
     case kGrassList:
-        PrepareMesh(grass, grassUpload, MeshLighting::Lit, profile);
+        PrepareMesh(grass, grassUpload, MeshLighting::Lit, profile, storage);
         break;
     default:
         for (PreparedRelief& relief : reliefs) {
-            PrepareMesh(relief.opaque, relief.opaqueUpload, opaqueLighting, profile);
-            PrepareMesh(relief.grass, relief.grassUpload, MeshLighting::Lit, profile);
-            PrepareMesh(relief.cutout, relief.cutoutUpload, MeshLighting::BakedLit, profile);
+            PrepareMesh(relief.opaque, relief.opaqueUpload, opaqueLighting, profile, storage);
+            PrepareMesh(relief.grass, relief.grassUpload, MeshLighting::Lit, profile, storage);
+            PrepareMesh(relief.cutout, relief.cutoutUpload, MeshLighting::BakedLit, profile, storage);
         }
         break;
     }

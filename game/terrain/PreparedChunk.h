@@ -3,6 +3,7 @@
 #include "engine/MeshData.h"
 #include "framework/graphics/GraphicsProfile.h"
 #include "game/terrain/ChunkBuild.h"
+#include "game/terrain/MeshStoragePool.h"
 #include "game/terrain/PreparedMeshParts.h"
 #include "game/terrain/PreparedRelief.h"
 
@@ -36,6 +37,8 @@ struct PreparedChunk {
     PreparedMeshParts cutoutUpload;
     PreparedMeshParts transparentUpload;
     PreparedMeshParts grassUpload;
+    // Where meshes go once used up, for later chunks' builders; null frees them.
+    MeshStoragePool* storage = nullptr;
 
     // Readies one list for the device (any thread; lists apart may be readied
     // at once): its meshes become prepared parts and are emptied, so a list

@@ -2,10 +2,12 @@
 
 #include "game/terrain/TerrainFaces.h"
 #include "game/terrain/TerrainOcclusion.h"
+#include "game/worlds/BitPacking.h"
 #include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace OmbrixDravlin::Game {
 
@@ -87,15 +89,26 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
         }
         return;
     }
-    const Worlds::Chunk::Blocks blocks = chunk.unpackBlocks();
+    // Only the cells the box needs are read out of the packed indices: a
+    // window of a few rows would otherwise unpack whole chunks for a slice.
+    const std::vector<Worlds::Block>& palette = chunk.palette();
+    std::array<std::uint16_t, 256> values{};
+    const std::size_t entries = std::min(palette.size(), values.size());
+    for (std::size_t i = 0; i < entries; ++i) {
+        values[i] = palette[i].value();
+    }
+    const std::span<const std::uint64_t> words(chunk.packedIndices());
+    const std::uint8_t bits = chunk.bitsPerBlock();
     for (int y = from[1]; y < to[1]; ++y) {
         for (int z = from[2]; z < to[2]; ++z) {
             std::size_t at = IndexOf(from[0], y, z);
             for (int x = from[0]; x < to[0]; ++x) {
-                values_[at++] = blocks[Worlds::Chunk::linearIndex(static_cast<std::uint8_t>(x - origin[0]),
-                                                                  static_cast<std::uint8_t>(y - origin[1]),
-                                                                  static_cast<std::uint8_t>(z - origin[2]))]
-                                    .value();
+                const auto lx = static_cast<std::uint8_t>(x - origin[0]);
+                const auto ly = static_cast<std::uint8_t>(y - origin[1]);
+                const auto lz = static_cast<std::uint8_t>(z - origin[2]);
+                const std::uint16_t index = Worlds::getPackedIndex(words, Worlds::Chunk::linearIndex(lx, ly, lz), bits);
+                // The chunk's own read reports an index past its palette.
+                values_[at++] = index < entries ? values[index] : chunk.getBlock(lx, ly, lz).value();
             }
         }
     }

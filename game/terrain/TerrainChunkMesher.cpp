@@ -223,7 +223,7 @@ private:
 
     std::uint8_t RotatedFlag(const MesherCell& cell) const
     {
-        return inputs_.rotatedPlates != nullptr
+        return inputs_.rotatedPlates != nullptr && !inputs_.rotatedPlates->empty()
                 && inputs_.rotatedPlates->contains(RenderChunkGrid::CellKey(cell.x, cell.y, cell.z))
             ? 1
             : 0;
@@ -259,7 +259,8 @@ private:
     void MeshStaticBlock(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition)
     {
         const std::uint16_t type = TypeOf(BlockAt(view_, cell));
-        if (IsPlainCube(type, definition) && IsEnclosed(cell)) {
+        if (IsPlainCube(type, definition)) {
+            MeshPlainCube(cell, centre, definition, type);
             return;
         }
         const UvRect uv = inputs_.atlas->GetTileUv(type);
@@ -314,8 +315,26 @@ private:
         target.AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
     }
 
-    // A cube that only ever adds its visible faces: most cells of a chunk are
-    // such cubes buried in others and can be passed over.
+    // The cube branch of MeshStaticBlock without the tests a plain cube
+    // always fails; most cells of a chunk are such cubes, many of them buried.
+    void MeshPlainCube(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        std::uint16_t type)
+    {
+        // Faces towards relief stay drawn: the relief may not cover them.
+        const int hidden = HiddenFaceMask(view_, cell) & ~ReliefNeighbourMask(cell);
+        if (hidden == 0x3F) {
+            return;
+        }
+        const UvRect uv = inputs_.atlas->GetTileUv(type);
+        BoxFaceStyles styles;
+        for (int face = 0; face < 6; ++face) {
+            styles[static_cast<std::size_t>(face)] = BoxFaceStyle{(hidden & (1 << face)) == 0, uv};
+        }
+        TargetBuilder(definition, type)
+            .AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
+    }
+
+    // A cube that only ever adds its visible faces.
     bool IsPlainCube(std::uint16_t type, const BlockDefinition& definition)
     {
         std::uint8_t& known = plainCubes_[type];
@@ -325,12 +344,6 @@ private:
             known = plain ? kYes : kNo;
         }
         return known == kYes;
-    }
-
-    // Every face hidden by its neighbour and none turned towards relief.
-    bool IsEnclosed(const MesherCell& cell) const
-    {
-        return HiddenFaceMask(view_, cell) == 0x3F && ReliefNeighbourMask(cell) == 0;
     }
 
     static Vector3 GrassPlateCentre(const Vector3& centre) { return Vector3(centre.X, centre.Y + 0.5f, centre.Z); }
@@ -579,11 +592,18 @@ ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx
 ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
                                               int yEnd, const TerrainBlockWindow& cells)
 {
-    RequireInputs(inputs);
     ChunkBuild build;
+    BuildChunkRows(inputs, cx, cy, cz, yBegin, yEnd, cells, build);
+    return build;
+}
+
+void TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin, int yEnd,
+                                        const TerrainBlockWindow& cells, ChunkBuild& build)
+{
+    RequireInputs(inputs);
     const RenderChunkGrid::BlockBounds bounds = RowBounds(inputs, cx, cy, cz, yBegin, yEnd);
     if (bounds.Empty()) {
-        return build;
+        return;
     }
     ChunkMeshingPass pass(inputs, cells, build);
     for (int y = bounds.begin[1]; y < bounds.end[1]; ++y) {
@@ -596,7 +616,6 @@ ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, in
             }
         }
     }
-    return build;
 }
 
 RenderChunkGrid::BlockBounds TerrainChunkMesher::RowBounds(const ChunkBuildInputs& inputs, int cx, int cy, int cz,
