@@ -1,9 +1,11 @@
 #include "game/terrain/PreparedChunk.h"
 
+#include "game/terrain/PreparedRowsJoin.h"
 #include "game/terrain/TerrainMeshUpload.h"
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -11,6 +13,7 @@ namespace OmbrixDravlin::Game {
 namespace {
 
 using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using VraEngine::Graphics::GpuMesh;
 using VraEngine::Graphics::MeshData;
 
 enum class MeshLighting { Lit, LitColored, BakedLit };
@@ -109,6 +112,42 @@ void PreparedChunk::JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t l
     for (std::size_t i = 1; i < runs.size(); ++i) {
         (runs.front().*mesh).Append(runs[i].*mesh);
         GiveBack(runs[i].*mesh, runs[i].storage);
+    }
+}
+
+void PreparedChunk::PrepareRowOpaque(bool bakeLight, GraphicsProfile profile)
+{
+    if (opaque.indices.empty()) {
+        return;
+    }
+    try {
+        opaqueUpload = bakeLight ? PrepareLitColoredTexturedMeshParts(opaque, profile)
+                                 : PrepareLitTexturedMeshParts(opaque, profile);
+    } catch (...) {
+        // Not readied: the join readies the joined mesh, which reports the fault as one thread would.
+        opaqueUpload.clear();
+    }
+}
+
+void PreparedChunk::JoinOpaqueRows(std::vector<PreparedChunk>& runs, bool bakeLight, GraphicsProfile profile)
+{
+    std::vector<PreparedRow> rows;
+    rows.reserve(runs.size());
+    for (const PreparedChunk& run : runs) {
+        rows.push_back({&run.opaque, run.opaqueUpload.size() == 1 ? &run.opaqueUpload.front() : nullptr});
+    }
+    std::optional<GpuMesh::PreparedUpload> joined = JoinPreparedRows(rows, profile);
+    for (PreparedChunk& run : runs) {
+        run.opaqueUpload.clear();
+    }
+    if (!joined) {
+        JoinMeshRows(runs, kOpaqueList);
+        runs.front().PrepareUpload(kOpaqueList, bakeLight, profile);
+        return;
+    }
+    runs.front().opaqueUpload.push_back(std::move(*joined));
+    for (PreparedChunk& run : runs) {
+        GiveBack(run.opaque, run.storage);
     }
 }
 

@@ -51,6 +51,15 @@ struct PreparedChunk {
     // JoinRows would; lists apart may be joined at once.
     static void JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t list);
 
+    // Readies this run's opaque mesh for the device on its own and keeps the
+    // mesh, so that JoinOpaqueRows can join packed bytes instead of packing
+    // the joined mesh again.
+    void PrepareRowOpaque(bool bakeLight, Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+    // JoinMeshRows and PrepareUpload of the opaque list, into the first run,
+    // from what PrepareRowOpaque readied where that gives the same bytes.
+    static void JoinOpaqueRows(std::vector<PreparedChunk>& runs, bool bakeLight,
+                               Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+
     // Runs of rows of one chunk meshed (and baked) apart, put back together
     // in order: the result is that of meshing all the rows at once, since no
     // vertex, triangle or relief region spans two runs. Only the relief

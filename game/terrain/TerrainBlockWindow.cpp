@@ -21,10 +21,16 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
                                        const std::array<int, 3>& begin, const std::array<int, 3>& end)
     : world_(world), coverage_(coverage), n_(WorldCells::Size(world))
 {
+    // One layer of cells outside the world is held too, empty: the faces on
+    // the world's border then read their neighbours like any other face.
+    const int low = n_ > 0 ? -1 : 0;
+    const int high = n_ > 0 ? n_ + 1 : 0;
     std::size_t volume = 1;
+    std::array<int, 3> worldEnd{};
     for (std::size_t a = 0; a < 3; ++a) {
-        begin_[a] = std::clamp(begin[a], 0, n_);
-        size_[a] = static_cast<unsigned>(std::max(std::min(end[a], n_) - begin_[a], 0));
+        begin_[a] = std::clamp(begin[a], low, high);
+        size_[a] = static_cast<unsigned>(std::max(std::min(end[a], high) - begin_[a], 0));
+        worldEnd[a] = std::min(begin_[a] + static_cast<int>(size_[a]), n_);
         volume *= size_[a];
     }
     strides_ = {1, static_cast<std::size_t>(size_[2]) * size_[0], size_[0]};
@@ -33,12 +39,11 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
     if (volume == 0) {
         return;
     }
-    // Whole world chunks are unpacked at once: far cheaper than a read per cell.
-    for (int wy = begin_[1] / kWorldChunkEdge; wy * kWorldChunkEdge < begin_[1] + static_cast<int>(size_[1]); ++wy) {
-        for (int wz = begin_[2] / kWorldChunkEdge; wz * kWorldChunkEdge < begin_[2] + static_cast<int>(size_[2]);
-             ++wz) {
-            for (int wx = begin_[0] / kWorldChunkEdge; wx * kWorldChunkEdge < begin_[0] + static_cast<int>(size_[0]);
-                 ++wx) {
+    // World chunk by world chunk, each with its palette looked up once.
+    const auto firstChunk = [&](std::size_t a) { return std::max(begin_[a], 0) / kWorldChunkEdge; };
+    for (int wy = firstChunk(1); wy * kWorldChunkEdge < worldEnd[1]; ++wy) {
+        for (int wz = firstChunk(2); wz * kWorldChunkEdge < worldEnd[2]; ++wz) {
+            for (int wx = firstChunk(0); wx * kWorldChunkEdge < worldEnd[0]; ++wx) {
                 CopyWorldChunk(wx, wy, wz);
             }
         }

@@ -16,7 +16,7 @@ namespace OmbrixDravlin::Game {
 // the world; cells outside the world read as empty and hide nothing.
 class TerrainBlockWindow {
 public:
-    // The box [begin, end) per axis, cut to the world.
+    // The box [begin, end) per axis, cut to the world and one cell around it.
     TerrainBlockWindow(const Worlds::World& world, const TileCoverageTable& coverage, const std::array<int, 3>& begin,
                        const std::array<int, 3>& end);
 

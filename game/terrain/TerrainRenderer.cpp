@@ -171,7 +171,10 @@ void TerrainRenderer::BuildChunksInRows(GraphicsDevice& device, const ChunkBuild
         [&](std::size_t job) {
             const int yBegin = grid_.CoordinatesOf(chunkIndices[job / runs]).y * RenderChunkGrid::kChunkEdge
                 + static_cast<int>(job % runs) * rows;
-            chunkRuns[job / runs][job % runs] = PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows);
+            PreparedChunk& run = chunkRuns[job / runs][job % runs];
+            run = PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows);
+            // The largest list is packed here, in parallel, and joined as bytes.
+            run.PrepareRowOpaque(bakeLight_, profile);
         },
         [](std::size_t) {});
 
@@ -181,6 +184,10 @@ void TerrainRenderer::BuildChunksInRows(GraphicsDevice& device, const ChunkBuild
         [&](std::size_t job) {
             std::vector<PreparedChunk>& chunk = chunkRuns[job / lists];
             const std::size_t list = job % lists;
+            if (list == PreparedChunk::kOpaqueList) {
+                PreparedChunk::JoinOpaqueRows(chunk, bakeLight_, profile);
+                return;
+            }
             if (list != PreparedChunk::kReliefList) {
                 PreparedChunk::JoinMeshRows(chunk, list);
                 chunk.front().PrepareUpload(list, bakeLight_, profile);

@@ -3,11 +3,13 @@
 
 #include "framework/graphics/tests/DrawTestSupport.h"
 #include "game/terrain/tests/OneTriangleRelief.h"
+#include "game/worlds/ContentHash.h"
 #include "game/worlds/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ protected:
         std::int64_t indexBytes;
         std::vector<std::uint8_t> vertexData;
         std::vector<std::uint8_t> indexData;
+        Microsoft::Xna::Framework::BoundingBox bounds;
+        Vector3 sphereCentre;
+        float sphereRadius;
         bool operator==(const PartRecord&) const = default;
     };
 
@@ -51,7 +56,8 @@ protected:
         for (const auto& mesh : *parts) {
             EXPECT_TRUE(mesh.Draw(*device));
             records.push_back({mesh.VertexCount(), mesh.PrimitiveCount(), mesh.VertexBytes(), mesh.IndexBytes(),
-                               LastDraw().vertexBytes, LastDraw().indexBytes});
+                               LastDraw().vertexBytes, LastDraw().indexBytes, mesh.Bounds(), mesh.Sphere().Center,
+                               mesh.Sphere().Radius});
         }
         return records;
     }
@@ -96,6 +102,44 @@ protected:
             EXPECT_TRUE(Record(a.flatGrass.get()) == Record(b.flatGrass.get())) << label << ", relief " << i;
             EXPECT_TRUE(Record(a.flatCutout.get()) == Record(b.flatCutout.get())) << label << ", relief " << i;
         }
+    }
+
+    // Every byte, count and bound of the chunks' meshes and the flat relief meshes.
+    std::uint64_t Fingerprint(const TerrainRenderer& terrain)
+    {
+        Worlds::ContentHash hash;
+        const auto add = [&](const GpuMeshParts* parts) {
+            const std::vector<PartRecord> records = Record(parts);
+            hash.AddRaw(static_cast<int>(records.size()));
+            for (const PartRecord& record : records) {
+                hash.AddRaw(record.vertices);
+                hash.AddRaw(record.primitives);
+                for (const float value : {record.bounds.Min.X, record.bounds.Min.Y, record.bounds.Min.Z,
+                                          record.bounds.Max.X, record.bounds.Max.Y, record.bounds.Max.Z,
+                                          record.sphereCentre.X, record.sphereCentre.Y, record.sphereCentre.Z,
+                                          record.sphereRadius}) {
+                    hash.AddRaw(value);
+                }
+                for (const std::uint8_t byte : record.vertexData) {
+                    hash.AddByte(byte);
+                }
+                for (const std::uint8_t byte : record.indexData) {
+                    hash.AddByte(byte);
+                }
+            }
+        };
+        for (const ChunkSlot& slot : terrain.Chunks()) {
+            for (const GpuMeshParts* parts : {slot.opaque.get(), slot.cutout.get(), slot.transparent.get(),
+                                              slot.grass.get()}) {
+                add(parts);
+            }
+        }
+        for (const ReliefChunk& relief : terrain.Relief().Chunks()) {
+            add(relief.flatOpaque.get());
+            add(relief.flatGrass.get());
+            add(relief.flatCutout.get());
+        }
+        return hash.Value();
     }
 
     static TerrainGiSettings TestLight()
@@ -200,6 +244,49 @@ TEST_F(TerrainRendererThreadsTest, OneChunkMeshedInRowsMatchesOneThread)
         ExpectSameTerrain(*one, *many, c.label);
         world.setBlock(x, y, z, before);
     }
+}
+
+// Fingerprints of every byte the chunks of a mixed world upload, taken from
+// the mesher before its speed work; a faster mesher must upload the same,
+// also for a chunk meshed again in runs of rows after an edit.
+TEST_F(TerrainRendererThreadsTest, MixedWorldChunksUploadTheSameBytes)
+{
+    WorldsTest::ScratchFolder scratch;
+    TerrainTest::WriteOneTriangleReliefFolder(scratch.path("").string(), {MixedTerrain::kSoil});
+    TerrainReliefTable relief;
+    ASSERT_EQ(relief.Load(scratch.path("").string()), 1);
+    struct Case {
+        const char* label;
+        bool bakeLight;
+        const TerrainReliefTable* relief;
+    };
+    std::vector<std::uint64_t> prints;
+    for (const Case c : {Case{"occlusion", true, nullptr}, Case{"unlit", false, nullptr},
+                         Case{"relief and occlusion", true, &relief}}) {
+        const auto terrain = Build(4, c.bakeLight, nullptr, c.relief);
+        prints.push_back(Fingerprint(*terrain));
+        // A block dug out of the top of a column of chunk (1, 0, 1): one chunk reached, meshed in rows.
+        const std::uint16_t x = 45;
+        const std::uint16_t z = 50;
+        std::uint16_t y = 31;
+        while (y > 0 && world.getBlock(x, y, z).isAir()) {
+            --y;
+        }
+        const Worlds::Block before = world.getBlock(x, y, z);
+        world.setBlock(x, y, z, Worlds::Block());
+        Worlds::World::BlockChanges changes;
+        changes.complete = true;
+        changes.changes.push_back({x, y, z, before, Worlds::Block()});
+        ASSERT_TRUE(terrain->RebuildChangedChunks(*device, world, changes, {MixedTerrain::kPillar}, false, coverage))
+            << c.label;
+        prints.push_back(Fingerprint(*terrain));
+        world.setBlock(x, y, z, before);
+    }
+    for (const std::uint64_t print : prints) {
+        std::cout << print << "ull, ";
+    }
+    std::cout << "\n";
+    EXPECT_EQ(prints, (std::vector<std::uint64_t>{}));
 }
 
 } // namespace
