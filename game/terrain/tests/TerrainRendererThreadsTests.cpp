@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -282,11 +281,9 @@ TEST_F(TerrainRendererThreadsTest, MixedWorldChunksUploadTheSameBytes)
         prints.push_back(Fingerprint(*terrain));
         world.setBlock(x, y, z, before);
     }
-    for (const std::uint64_t print : prints) {
-        std::cout << print << "ull, ";
-    }
-    std::cout << "\n";
-    EXPECT_EQ(prints, (std::vector<std::uint64_t>{}));
+    EXPECT_EQ(prints, (std::vector<std::uint64_t>{3578452045592483946ull, 15736629488024020206ull,
+                                                  18291388942531657321ull, 2641043083714913793ull,
+                                                  1616770939242718397ull, 12382870035564965156ull}));
 }
 
 } // namespace
