@@ -39,7 +39,7 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
     if (volume == 0) {
         return;
     }
-    // World chunk by world chunk, each with its palette looked up once.
+    // World chunk by world chunk, each palette entry's answers worked out once.
     const auto firstChunk = [&](std::size_t a) { return std::max(begin_[a], 0) / kWorldChunkEdge; };
     for (int wy = firstChunk(1); wy * kWorldChunkEdge < worldEnd[1]; ++wy) {
         for (int wz = firstChunk(2); wz * kWorldChunkEdge < worldEnd[2]; ++wz) {
@@ -47,15 +47,6 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
                 CopyWorldChunk(wx, wy, wz);
             }
         }
-    }
-    std::uint16_t last = 0;
-    std::uint8_t lastBits = OccluderBitsOf(0, coverage_);
-    for (std::size_t i = 0; i < volume; ++i) {
-        if (values_[i] != last) {
-            last = values_[i];
-            lastBits = OccluderBitsOf(last, coverage_);
-        }
-        occluders_[i] = lastBits;
     }
 }
 
@@ -86,10 +77,12 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
     }
     if (chunk.isUniform()) {
         const std::uint16_t value = chunk.palette().front().value();
+        const std::uint8_t bits = OccluderBitsOf(value, coverage_);
         for (int y = from[1]; y < to[1]; ++y) {
             for (int z = from[2]; z < to[2]; ++z) {
-                const std::size_t row = IndexOf(from[0], y, z);
-                std::fill_n(values_.begin() + static_cast<std::ptrdiff_t>(row), to[0] - from[0], value);
+                const auto row = static_cast<std::ptrdiff_t>(IndexOf(from[0], y, z));
+                std::fill_n(values_.begin() + row, to[0] - from[0], value);
+                std::fill_n(occluders_.begin() + row, to[0] - from[0], bits);
             }
         }
         return;
@@ -98,9 +91,11 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
     // window of a few rows would otherwise unpack whole chunks for a slice.
     const std::vector<Worlds::Block>& palette = chunk.palette();
     std::array<std::uint16_t, 256> values{};
+    std::array<std::uint8_t, 256> bitsOf{};
     const std::size_t entries = std::min(palette.size(), values.size());
     for (std::size_t i = 0; i < entries; ++i) {
         values[i] = palette[i].value();
+        bitsOf[i] = OccluderBitsOf(values[i], coverage_);
     }
     const std::span<const std::uint64_t> words(chunk.packedIndices());
     const std::uint8_t bits = chunk.bitsPerBlock();
@@ -112,8 +107,15 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
                 const auto ly = static_cast<std::uint8_t>(y - origin[1]);
                 const auto lz = static_cast<std::uint8_t>(z - origin[2]);
                 const std::uint16_t index = Worlds::getPackedIndex(words, Worlds::Chunk::linearIndex(lx, ly, lz), bits);
-                // The chunk's own read reports an index past its palette.
-                values_[at++] = index < entries ? values[index] : chunk.getBlock(lx, ly, lz).value();
+                if (index >= entries) {
+                    // The chunk's own read reports an index past its palette.
+                    const std::uint16_t value = chunk.getBlock(lx, ly, lz).value();
+                    values_[at] = value;
+                    occluders_[at++] = OccluderBitsOf(value, coverage_);
+                    continue;
+                }
+                values_[at] = values[index];
+                occluders_[at++] = bitsOf[index];
             }
         }
     }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <deque>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,15 @@ struct MesherCell {
     int x;
     int y;
     int z;
+};
+
+// Per block type, worked out at its first cell: a chunk asks them of nearly every cell.
+struct MesherTypeFacts {
+    const BlockDefinition* definition = nullptr;
+    const BlockDefinition* frame = nullptr;
+    UvRect uv;
+    bool modelIcon = false;
+    bool plainCube = false; // a cube that only ever adds its visible faces
 };
 
 // Offsets across faces 0..5: +Z, -Z, +X, -X, +Y, -Y.
@@ -189,15 +199,16 @@ public:
             return;
         }
         ++build_.blockCount;
-        if (inputs_.stillModelIcons != nullptr && ListsModelIcon(*inputs_.stillModelIcons, type)) {
+        const MesherTypeFacts& facts = FactsOf(type);
+        if (facts.modelIcon) {
             AddModelCell(cell);
             return;
         }
         build_.positionSum[0] += static_cast<double>(cell.x - WorldCells::kGridOffset);
         build_.positionSum[1] += static_cast<double>(cell.y);
         build_.positionSum[2] += static_cast<double>(cell.z - WorldCells::kGridOffset);
-        const BlockDefinition& definition = DefinitionOf(type);
-        const BlockDefinition& frame = FrameDefinitionOf(definition);
+        const BlockDefinition& definition = *facts.definition;
+        const BlockDefinition& frame = *facts.frame;
         const Vector3 centre(WorldCells::CellPosition(cell.x), static_cast<float>(cell.y),
             WorldCells::CellPosition(cell.z));
         if (type >= 110 && type <= 125) {
@@ -208,7 +219,7 @@ public:
         } else if (frame.frameCount != 0) {
             AddAnimatedBlock(cell, centre, definition.animationBase);
         } else {
-            MeshStaticBlock(cell, centre, definition);
+            MeshStaticBlock(cell, centre, definition, type, facts);
         }
     }
 
@@ -256,14 +267,14 @@ private:
         }
     }
 
-    void MeshStaticBlock(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition)
+    void MeshStaticBlock(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        std::uint16_t type, const MesherTypeFacts& facts)
     {
-        const std::uint16_t type = TypeOf(BlockAt(view_, cell));
-        if (IsPlainCube(type, definition)) {
-            MeshPlainCube(cell, centre, definition, type);
+        const UvRect& uv = facts.uv;
+        if (facts.plainCube) {
+            MeshPlainCube(cell, centre, definition, type, uv);
             return;
         }
-        const UvRect uv = inputs_.atlas->GetTileUv(type);
         const bool rotated = RotatedFlag(cell) != 0;
         if (HasSpecialShape(type)) {
             AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, build_.transparentBuilder, 0, -1);
@@ -318,14 +329,13 @@ private:
     // The cube branch of MeshStaticBlock without the tests a plain cube
     // always fails; most cells of a chunk are such cubes, many of them buried.
     void MeshPlainCube(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
-        std::uint16_t type)
+        std::uint16_t type, const UvRect& uv)
     {
         // Faces towards relief stay drawn: the relief may not cover them.
         const int hidden = HiddenFaceMask(view_, cell) & ~ReliefNeighbourMask(cell);
         if (hidden == 0x3F) {
             return;
         }
-        const UvRect uv = inputs_.atlas->GetTileUv(type);
         BoxFaceStyles styles;
         for (int face = 0; face < 6; ++face) {
             styles[static_cast<std::size_t>(face)] = BoxFaceStyle{(hidden & (1 << face)) == 0, uv};
@@ -334,16 +344,21 @@ private:
             .AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
     }
 
-    // A cube that only ever adds its visible faces.
-    bool IsPlainCube(std::uint16_t type, const BlockDefinition& definition)
+    const MesherTypeFacts& FactsOf(std::uint16_t type)
     {
-        std::uint8_t& known = plainCubes_[type];
-        if (known == kUnknown) {
-            const bool plain = !HasSpecialGeometry(definition.shape) && !HasSpecialShape(type) && !HasGrassTop(type) && !HasRelief(type)
-                && BrickEdges::FindTile(type) == nullptr;
-            known = plain ? kYes : kNo;
+        std::uint16_t& slot = factSlots_[type];
+        if (slot == 0) {
+            const BlockDefinition& definition = DefinitionOf(type);
+            MesherTypeFacts& facts = facts_.emplace_back();
+            facts.definition = &definition;
+            facts.frame = &FrameDefinitionOf(definition);
+            facts.uv = inputs_.atlas->GetTileUv(type);
+            facts.modelIcon = inputs_.stillModelIcons != nullptr && ListsModelIcon(*inputs_.stillModelIcons, type);
+            facts.plainCube = !HasSpecialGeometry(definition.shape) && !HasSpecialShape(type) && !HasGrassTop(type)
+                && !HasRelief(type) && BrickEdges::FindTile(type) == nullptr;
+            slot = static_cast<std::uint16_t>(facts_.size());
         }
-        return known == kYes;
+        return facts_[slot - 1u];
     }
 
     static Vector3 GrassPlateCentre(const Vector3& centre) { return Vector3(centre.X, centre.Y + 0.5f, centre.Z); }
@@ -551,10 +566,8 @@ private:
     const TileCoverageTable& coverage_;
     ChunkBuild& build_;
     UvRect uv107_;
-    static constexpr std::uint8_t kUnknown = 0;
-    static constexpr std::uint8_t kYes = 1;
-    static constexpr std::uint8_t kNo = 2;
-    std::array<std::uint8_t, 1u << 12> plainCubes_{}; // per block type
+    std::array<std::uint16_t, 1u << 12> factSlots_{}; // per block type: 0 not asked yet, else 1 + its place in facts_
+    std::deque<MesherTypeFacts> facts_; // a deque: the facts of a cell stay put while others are added
     std::unordered_map<std::uint32_t, std::size_t> regions_; // region key to its index in reliefBuilds
 };
 

@@ -173,16 +173,19 @@ void BakeAmbientOcclusion(MeshData& mesh, const TerrainBlockWindow& cells)
     for (std::size_t i = 0; i < shades.size(); ++i) {
         shades[i] = Color(kOcclusionLevels[i], kOcclusionLevels[i], kOcclusionLevels[i], 1.0f);
     }
-    // Each colour is written once: filling the stream first and then
-    // overwriting most of it cost a pass over it.
-    mesh.colors.clear();
-    mesh.colors.reserve(mesh.positions.size());
-    const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const int occluding = OccludingCornerCells(cells, mesh.positions[i], mesh.normals[i]);
-        mesh.colors.push_back(occluding >= 0 ? shades[static_cast<std::size_t>(occluding)] : Color::White);
-    }
+    // Each colour is written once, in place: the stream already holds one
+    // colour per vertex from the builder, and through plain pointers the
+    // loop need not reload the mesh's streams after every store.
     mesh.colors.resize(mesh.positions.size(), Color::White);
+    const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
+    const Vector3* positions = mesh.positions.data();
+    const Vector3* normals = mesh.normals.data();
+    Color* colors = mesh.colors.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const int occluding = OccludingCornerCells(cells, positions[i], normals[i]);
+        colors[i] = occluding >= 0 ? shades[static_cast<std::size_t>(occluding)] : Color::White;
+    }
+    std::fill(colors + count, colors + mesh.positions.size(), Color::White);
 }
 
 void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage,
