@@ -99,14 +99,31 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
     }
     const std::span<const std::uint64_t> words(chunk.packedIndices());
     const std::uint8_t bits = chunk.bitsPerBlock();
+    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
     for (int y = from[1]; y < to[1]; ++y) {
         for (int z = from[2]; z < to[2]; ++z) {
             std::size_t at = IndexOf(from[0], y, z);
+            // A row's indices follow one another in the bit stream: read them
+            // straight from the words when they all lie inside them.
+            const auto first = static_cast<std::size_t>(Worlds::Chunk::linearIndex(
+                static_cast<std::uint8_t>(from[0] - origin[0]), static_cast<std::uint8_t>(y - origin[1]),
+                static_cast<std::uint8_t>(z - origin[2])));
+            const std::size_t count = static_cast<std::size_t>(to[0] - from[0]);
+            const bool direct = bits >= 1 && bits <= 16 && (first + count) * bits + 64 <= words.size() * 64;
             for (int x = from[0]; x < to[0]; ++x) {
                 const auto lx = static_cast<std::uint8_t>(x - origin[0]);
                 const auto ly = static_cast<std::uint8_t>(y - origin[1]);
                 const auto lz = static_cast<std::uint8_t>(z - origin[2]);
-                const std::uint16_t index = Worlds::getPackedIndex(words, Worlds::Chunk::linearIndex(lx, ly, lz), bits);
+                std::uint16_t index = 0;
+                if (direct) {
+                    const std::size_t bit = (first + static_cast<std::size_t>(x - from[0])) * bits;
+                    const unsigned shift = static_cast<unsigned>(bit % 64);
+                    // The next word is inside too (the margin of 64 bits above), so it may always be read.
+                    const std::uint64_t high = shift == 0 ? 0 : words[bit / 64 + 1] << (64 - shift);
+                    index = static_cast<std::uint16_t>(((words[bit / 64] >> shift) | high) & mask);
+                } else {
+                    index = Worlds::getPackedIndex(words, Worlds::Chunk::linearIndex(lx, ly, lz), bits);
+                }
                 if (index >= entries) {
                     // The chunk's own read reports an index past its palette.
                     const std::uint16_t value = chunk.getBlock(lx, ly, lz).value();
