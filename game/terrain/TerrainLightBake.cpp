@@ -173,19 +173,20 @@ void BakeAmbientOcclusion(MeshData& mesh, const TerrainBlockWindow& cells)
     for (std::size_t i = 0; i < shades.size(); ++i) {
         shades[i] = Color(kOcclusionLevels[i], kOcclusionLevels[i], kOcclusionLevels[i], 1.0f);
     }
-    // Each colour is written once, in place: the stream already holds one
-    // colour per vertex from the builder, and through plain pointers the
-    // loop need not reload the mesh's streams after every store.
-    mesh.colors.resize(mesh.positions.size(), Color::White);
-    const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
+    // Each colour is made once with its value: terrain meshes come without
+    // colours, and filling the stream first cost a pass over it. The streams
+    // are read through plain pointers, which the stores cannot move.
+    const std::size_t vertexCount = mesh.positions.size();
+    const std::size_t count = std::min(vertexCount, mesh.normals.size());
     const Vector3* positions = mesh.positions.data();
     const Vector3* normals = mesh.normals.data();
-    Color* colors = mesh.colors.data();
+    mesh.colors.clear();
+    mesh.colors.reserve(vertexCount);
     for (std::size_t i = 0; i < count; ++i) {
         const int occluding = OccludingCornerCells(cells, positions[i], normals[i]);
-        colors[i] = occluding >= 0 ? shades[static_cast<std::size_t>(occluding)] : Color::White;
+        mesh.colors.push_back(occluding >= 0 ? shades[static_cast<std::size_t>(occluding)] : Color::White);
     }
-    std::fill(colors + count, colors + mesh.positions.size(), Color::White);
+    mesh.colors.resize(vertexCount, Color::White);
 }
 
 void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage,
