@@ -62,8 +62,9 @@ struct PreparedChunk {
 
     // Runs of rows of one chunk meshed (and baked) apart, put back together
     // in order: the result is that of meshing all the rows at once, since no
-    // vertex, triangle or relief region spans two runs. Only the relief
-    // regions' uploads may have been prepared yet.
+    // vertex, triangle or relief region spans two runs. Of the uploads
+    // readied already, the first run's (as JoinOpaqueRows leaves them) and
+    // the relief regions' are kept; the other runs' must have none.
     static PreparedChunk JoinRows(std::vector<PreparedChunk> runs);
 
 private:

@@ -103,6 +103,27 @@ protected:
         }
     }
 
+    // The top block of column (x, z) at most 31 high, dug out of the world.
+    Worlds::World::BlockChanges DigColumnTop(std::uint16_t x, std::uint16_t z)
+    {
+        std::uint16_t y = 31;
+        while (y > 0 && world.getBlock(x, y, z).isAir()) {
+            --y;
+        }
+        const Worlds::Block before = world.getBlock(x, y, z);
+        world.setBlock(x, y, z, Worlds::Block());
+        Worlds::World::BlockChanges dug;
+        dug.complete = true;
+        dug.changes.push_back({x, y, z, before, Worlds::Block()});
+        return dug;
+    }
+
+    void PutBack(const Worlds::World::BlockChanges& dug)
+    {
+        const Worlds::World::BlockChange& change = dug.changes.front();
+        world.setBlock(change.x, change.y, change.z, change.before);
+    }
+
     // Every byte, count and bound of the chunks' meshes and the flat relief meshes.
     std::uint64_t Fingerprint(const TerrainRenderer& terrain)
     {
@@ -225,15 +246,7 @@ TEST_F(TerrainRendererThreadsTest, OneChunkMeshedInRowsMatchesOneThread)
             ASSERT_GT(one->Relief().Chunks().size(), 1u) << "regions in several runs of rows";
         }
         // The top block of a column in the middle of chunk (0, 0, 0), dug out.
-        std::uint16_t y = 31;
-        while (y > 0 && world.getBlock(x, y, z).isAir()) {
-            --y;
-        }
-        const Worlds::Block before = world.getBlock(x, y, z);
-        world.setBlock(x, y, z, Worlds::Block());
-        Worlds::World::BlockChanges changes;
-        changes.complete = true;
-        changes.changes.push_back({x, y, z, before, Worlds::Block()});
+        const Worlds::World::BlockChanges changes = DigColumnTop(x, z);
         ChunkBuildInputs reach;
         reach.world = &world;
         reach.stillModelIcons = &icons;
@@ -241,7 +254,7 @@ TEST_F(TerrainRendererThreadsTest, OneChunkMeshedInRowsMatchesOneThread)
         ASSERT_TRUE(one->RebuildChangedChunks(*device, world, changes, icons, false, coverage)) << c.label;
         ASSERT_TRUE(many->RebuildChangedChunks(*device, world, changes, icons, false, coverage)) << c.label;
         ExpectSameTerrain(*one, *many, c.label);
-        world.setBlock(x, y, z, before);
+        PutBack(changes);
     }
 }
 
@@ -264,22 +277,12 @@ TEST_F(TerrainRendererThreadsTest, MixedWorldChunksUploadTheSameBytes)
                          Case{"relief and occlusion", true, &relief}}) {
         const auto terrain = Build(4, c.bakeLight, nullptr, c.relief);
         prints.push_back(Fingerprint(*terrain));
-        // A block dug out of the top of a column of chunk (1, 0, 1): one chunk reached, meshed in rows.
-        const std::uint16_t x = 45;
-        const std::uint16_t z = 50;
-        std::uint16_t y = 31;
-        while (y > 0 && world.getBlock(x, y, z).isAir()) {
-            --y;
-        }
-        const Worlds::Block before = world.getBlock(x, y, z);
-        world.setBlock(x, y, z, Worlds::Block());
-        Worlds::World::BlockChanges changes;
-        changes.complete = true;
-        changes.changes.push_back({x, y, z, before, Worlds::Block()});
+        // A block dug out of the top of a column of chunk (1, 0, 1): fewer chunks reached than threads, so meshed in rows.
+        const Worlds::World::BlockChanges changes = DigColumnTop(45, 50);
         ASSERT_TRUE(terrain->RebuildChangedChunks(*device, world, changes, {MixedTerrain::kPillar}, false, coverage))
             << c.label;
         prints.push_back(Fingerprint(*terrain));
-        world.setBlock(x, y, z, before);
+        PutBack(changes);
     }
     EXPECT_EQ(prints, (std::vector<std::uint64_t>{3578452045592483946ull, 15736629488024020206ull,
                                                   18291388942531657321ull, 2641043083714913793ull,
