@@ -69,7 +69,6 @@ void TerrainRemeshAfterOneEdit(benchmark::State& state)
     }
     const OmbrixDravlin::Worlds::Block original = world.getBlock(x, y, z);
     bool dug = false;
-    std::int64_t chunks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const OmbrixDravlin::Worlds::Block before = world.getBlock(x, y, z);
@@ -83,10 +82,10 @@ void TerrainRemeshAfterOneEdit(benchmark::State& state)
         const bool rebuilt = terrain->RebuildChangedChunks(scene.device().device(), world, changes,
                                                            std::vector<std::uint16_t>{}, false, scene.coverage());
         benchmark::DoNotOptimize(rebuilt);
-        chunks = static_cast<std::int64_t>(TerrainRenderer::ChunksReachedBy({&world}, changes, nullptr).size());
     }
-    state.counters["chunks"] = static_cast<double>(chunks);
+    // Counted after the loop: finding the chunks is part of the rebuild, not asked twice.
     const auto reached = TerrainRenderer::ChunksReachedBy({&world}, {true, {{x, y, z, original, original}}}, nullptr);
+    state.counters["chunks"] = static_cast<double>(reached.size());
     std::int64_t vertices = 0;
     for (const auto& at : reached) {
         const auto& slot = terrain->Chunks()[static_cast<std::size_t>(terrain->ChunkIndex(at.x, at.y, at.z))];

@@ -467,4 +467,10 @@ void MeshBuilder::AddCylinder(const Vector3& base, float radius, float height, i
 
 MeshData MeshBuilder::Take() { return std::exchange(mesh_, MeshData{}); }
 
+void MeshBuilder::Reuse(MeshData storage)
+{
+    storage.Clear();
+    mesh_ = std::move(storage);
+}
+
 }  // namespace VraEngine::Graphics

@@ -54,6 +54,9 @@ public:
     MeshData Take();
     // Empties the mesh but keeps its storage, for a builder used again and again.
     void Clear() { mesh_.Clear(); }
+    // Starts the next mesh in `storage`, emptied: a builder fed with meshes
+    // that were used up does not grow its streams from nothing each time.
+    void Reuse(MeshData storage);
 
     Microsoft::Xna::Framework::Color color{255, 255, 255, 255};
 

@@ -185,6 +185,21 @@ void CopyFloats(std::uint8_t* destination, std::size_t stride, const FloatStream
     }
 }
 
+// Each vertex's own colour as it is packed: the one element that is not a
+// plain float stream but is in nearly every baked mesh.
+bool OwnColours(const MeshData& mesh, const VertexLayoutElement& element)
+{
+    return element.attribute == VertexAttribute::Color && element.format == VertexElementFormat::Color
+        && !mesh.colors.empty();
+}
+
+void CopyColours(std::uint8_t* destination, std::size_t stride, const Color* colours, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        StoreWordLittleEndian(destination + i * stride, colours[i].getPackedValueProperty());
+    }
+}
+
 // Vertices [first, first + count) of one element; `element0` is where vertex 0's element goes.
 void PackElement(const MeshData& mesh, const VertexLayoutElement& element, const FloatStream& direct,
     std::size_t first, std::size_t count, std::uint8_t* element0, std::size_t stride)
@@ -193,6 +208,10 @@ void PackElement(const MeshData& mesh, const VertexLayoutElement& element, const
     if (direct.data != nullptr) {
         const FloatStream from{direct.data + first * direct.entrySize, direct.entrySize};
         CopyFloats(destination, stride, from, count, element.format);
+        return;
+    }
+    if (OwnColours(mesh, element)) {
+        CopyColours(destination, stride, mesh.colors.data() + first, count);
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {

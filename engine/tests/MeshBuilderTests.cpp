@@ -353,3 +353,27 @@ TEST(MeshBuilder, ClearStartsAgainAsAFreshBuilderWould)
     EXPECT_EQ(a.blendWeights, b.blendWeights);
     EXPECT_EQ(a.indices, b.indices);
 }
+
+// Storage of another builder's mesh, with streams this builder does not
+// store, must leave nothing of that mesh behind.
+TEST(MeshBuilder, ReuseStartsInTheStorageAsAFreshBuilderWould)
+{
+    MeshBuilder other(kBuilderFullMask);
+    other.color = Color(9, 8, 7, 6);
+    other.AddSphere(Vector3::Zero, 2, 6, 4);
+    const AttributeMask narrow = AttributeBit(VertexAttribute::Normal) | AttributeBit(VertexAttribute::TexCoord0);
+    MeshBuilder reused(narrow);
+    reused.AddBox(Vector3::Zero, Vector3::One);
+    reused.Reuse(other.Take());
+    reused.AddGrid(Vector3::Zero, 1, 1, 1, 1, 1);
+
+    MeshBuilder fresh(narrow);
+    fresh.AddGrid(Vector3::Zero, 1, 1, 1, 1, 1);
+    const MeshData& a = reused.Mesh();
+    const MeshData& b = fresh.Mesh();
+    EXPECT_EQ(a.Attributes(), b.Attributes());
+    EXPECT_EQ(a.positions, b.positions);
+    EXPECT_EQ(a.normals, b.normals);
+    EXPECT_EQ(a.texCoords0, b.texCoords0);
+    EXPECT_EQ(a.indices, b.indices);
+}

@@ -185,6 +185,29 @@ TEST(Interleave, MissingAttributesThrowOrTakeDefaults)
     EXPECT_EQ(WordAt(white.bytes, 12), 0xFFFFFFFFu);
 }
 
+// More vertices than one packing run, each with its own colour: every
+// vertex must get its own colour's packed bytes, in its own slot.
+TEST(Interleave, OwnColoursLandInEachVertex)
+{
+    MeshData mesh;
+    constexpr std::size_t count = 700;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto f = static_cast<float>(i);
+        mesh.positions.emplace_back(f, -f, 2 * f);
+        mesh.normals.emplace_back(0.0f, 1.0f, 0.0f);
+        mesh.colors.push_back(Color(static_cast<std::uint32_t>(0x01020304u * (i + 1))));
+        mesh.texCoords0.emplace_back(f / 8, 1.0f);
+    }
+    mesh.indices = {0, 1, 2};
+    const VertexLayout& layout = VertexLayout::PositionNormalColorTexture();
+    const InterleavedVertices vertices = Interleave(mesh, layout, MissingAttributePolicy::Throw);
+    ASSERT_EQ(vertices.bytes.size(), 36 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(WordAt(vertices.bytes, 36 * i + 24), mesh.colors[i].getPackedValueProperty()) << "vertex " << i;
+        EXPECT_EQ(FloatAt(vertices.bytes, 36 * i + 28), mesh.texCoords0[i].X) << "vertex " << i;
+    }
+}
+
 TEST(Interleave, ReportsDroppedAndNarrowedAttributes)
 {
     MeshData mesh = LayoutTriangle();

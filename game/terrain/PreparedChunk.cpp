@@ -1,9 +1,11 @@
 #include "game/terrain/PreparedChunk.h"
 
+#include "game/terrain/PreparedRowsJoin.h"
 #include "game/terrain/TerrainMeshUpload.h"
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace OmbrixDravlin::Game {
@@ -11,6 +13,7 @@ namespace OmbrixDravlin::Game {
 namespace {
 
 using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using VraEngine::Graphics::GpuMesh;
 using VraEngine::Graphics::MeshData;
 
 enum class MeshLighting { Lit, LitColored, BakedLit };
@@ -22,10 +25,21 @@ constexpr std::array<PreparedMeshParts PreparedChunk::*, 4> kChunkUploads{
     &PreparedChunk::opaqueUpload, &PreparedChunk::cutoutUpload, &PreparedChunk::transparentUpload,
     &PreparedChunk::grassUpload};
 
-// The mesh's memory goes with it: a chunk waits for its upload after this.
-void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting, GraphicsProfile profile)
+void GiveBack(MeshData& mesh, MeshStoragePool* storage)
+{
+    if (storage != nullptr) {
+        storage->Give(std::move(mesh));
+    }
+    mesh = MeshData{};
+}
+
+// The mesh's memory goes with it (to `storage` when there is one): a chunk
+// waits for its upload after this.
+void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting, GraphicsProfile profile,
+                 MeshStoragePool* storage)
 {
     if (mesh.indices.empty()) {
+        GiveBack(mesh, storage);
         return;
     }
     switch (lighting) {
@@ -39,7 +53,7 @@ void PrepareMesh(MeshData& mesh, PreparedMeshParts& into, MeshLighting lighting,
         into = PrepareBakedLitTexturedMeshParts(std::move(mesh), profile);
         break;
     }
-    mesh = MeshData{};
+    GiveBack(mesh, storage);
 }
 
 template <typename T>
@@ -97,7 +111,43 @@ void PreparedChunk::JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t l
     ReserveStreams(runs.front().*mesh, runs, mesh);
     for (std::size_t i = 1; i < runs.size(); ++i) {
         (runs.front().*mesh).Append(runs[i].*mesh);
-        runs[i].*mesh = MeshData{};
+        GiveBack(runs[i].*mesh, runs[i].storage);
+    }
+}
+
+void PreparedChunk::PrepareRowOpaque(bool bakeLight, GraphicsProfile profile)
+{
+    if (opaque.indices.empty()) {
+        return;
+    }
+    try {
+        opaqueUpload = bakeLight ? PrepareLitColoredTexturedMeshParts(opaque, profile)
+                                 : PrepareLitTexturedMeshParts(opaque, profile);
+    } catch (...) {
+        // Not readied: the join readies the joined mesh, which reports the fault as one thread would.
+        opaqueUpload.clear();
+    }
+}
+
+void PreparedChunk::JoinOpaqueRows(std::vector<PreparedChunk>& runs, bool bakeLight, GraphicsProfile profile)
+{
+    std::vector<PreparedRow> rows;
+    rows.reserve(runs.size());
+    for (const PreparedChunk& run : runs) {
+        rows.push_back({&run.opaque, run.opaqueUpload.size() == 1 ? &run.opaqueUpload.front() : nullptr});
+    }
+    std::optional<GpuMesh::PreparedUpload> joined = JoinPreparedRows(rows, profile);
+    for (PreparedChunk& run : runs) {
+        run.opaqueUpload.clear();
+    }
+    if (!joined) {
+        JoinMeshRows(runs, kOpaqueList);
+        runs.front().PrepareUpload(kOpaqueList, bakeLight, profile);
+        return;
+    }
+    runs.front().opaqueUpload.push_back(std::move(*joined));
+    for (PreparedChunk& run : runs) {
+        GiveBack(run.opaque, run.storage);
     }
 }
 
@@ -106,22 +156,22 @@ void PreparedChunk::PrepareUpload(std::size_t list, bool bakeLight, GraphicsProf
     const MeshLighting opaqueLighting = bakeLight ? MeshLighting::LitColored : MeshLighting::Lit;
     switch (list) {
     case kOpaqueList:
-        PrepareMesh(opaque, opaqueUpload, opaqueLighting, profile);
+        PrepareMesh(opaque, opaqueUpload, opaqueLighting, profile, storage);
         break;
     case kCutoutList:
-        PrepareMesh(cutout, cutoutUpload, MeshLighting::BakedLit, profile);
+        PrepareMesh(cutout, cutoutUpload, MeshLighting::BakedLit, profile, storage);
         break;
     case kTransparentList:
-        PrepareMesh(transparent, transparentUpload, MeshLighting::Lit, profile);
+        PrepareMesh(transparent, transparentUpload, MeshLighting::Lit, profile, storage);
         break;
     case kGrassList:
-        PrepareMesh(grass, grassUpload, MeshLighting::Lit, profile);
+        PrepareMesh(grass, grassUpload, MeshLighting::Lit, profile, storage);
         break;
     default:
         for (PreparedRelief& relief : reliefs) {
-            PrepareMesh(relief.opaque, relief.opaqueUpload, opaqueLighting, profile);
-            PrepareMesh(relief.grass, relief.grassUpload, MeshLighting::Lit, profile);
-            PrepareMesh(relief.cutout, relief.cutoutUpload, MeshLighting::BakedLit, profile);
+            PrepareMesh(relief.opaque, relief.opaqueUpload, opaqueLighting, profile, storage);
+            PrepareMesh(relief.grass, relief.grassUpload, MeshLighting::Lit, profile, storage);
+            PrepareMesh(relief.cutout, relief.cutoutUpload, MeshLighting::BakedLit, profile, storage);
         }
         break;
     }

@@ -3,6 +3,7 @@
 #include "engine/MeshData.h"
 #include "framework/graphics/GraphicsProfile.h"
 #include "game/terrain/ChunkBuild.h"
+#include "game/terrain/MeshStoragePool.h"
 #include "game/terrain/PreparedMeshParts.h"
 #include "game/terrain/PreparedRelief.h"
 
@@ -36,6 +37,8 @@ struct PreparedChunk {
     PreparedMeshParts cutoutUpload;
     PreparedMeshParts transparentUpload;
     PreparedMeshParts grassUpload;
+    // Where meshes go once used up, for later chunks' builders; null frees them.
+    MeshStoragePool* storage = nullptr;
 
     // Readies one list for the device (any thread; lists apart may be readied
     // at once): its meshes become prepared parts and are emptied, so a list
@@ -48,10 +51,20 @@ struct PreparedChunk {
     // JoinRows would; lists apart may be joined at once.
     static void JoinMeshRows(std::vector<PreparedChunk>& runs, std::size_t list);
 
+    // Readies this run's opaque mesh for the device on its own and keeps the
+    // mesh, so that JoinOpaqueRows can join packed bytes instead of packing
+    // the joined mesh again.
+    void PrepareRowOpaque(bool bakeLight, Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+    // JoinMeshRows and PrepareUpload of the opaque list, into the first run,
+    // from what PrepareRowOpaque readied where that gives the same bytes.
+    static void JoinOpaqueRows(std::vector<PreparedChunk>& runs, bool bakeLight,
+                               Microsoft::Xna::Framework::Graphics::GraphicsProfile profile);
+
     // Runs of rows of one chunk meshed (and baked) apart, put back together
     // in order: the result is that of meshing all the rows at once, since no
-    // vertex, triangle or relief region spans two runs. Only the relief
-    // regions' uploads may have been prepared yet.
+    // vertex, triangle or relief region spans two runs. Of the uploads
+    // readied already, the first run's (as JoinOpaqueRows leaves them) and
+    // the relief regions' are kept; the other runs' must have none.
     static PreparedChunk JoinRows(std::vector<PreparedChunk> runs);
 
 private:

@@ -2,10 +2,12 @@
 
 #include "game/terrain/TerrainFaces.h"
 #include "game/terrain/TerrainOcclusion.h"
+#include "game/worlds/BitPacking.h"
 #include "game/worlds/WorldCells.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace OmbrixDravlin::Game {
 
@@ -19,10 +21,16 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
                                        const std::array<int, 3>& begin, const std::array<int, 3>& end)
     : world_(world), coverage_(coverage), n_(WorldCells::Size(world))
 {
+    // One layer of cells outside the world is held too, empty: the faces on
+    // the world's border then read their neighbours like any other face.
+    const int low = n_ > 0 ? -1 : 0;
+    const int high = n_ > 0 ? n_ + 1 : 0;
     std::size_t volume = 1;
+    std::array<int, 3> worldEnd{};
     for (std::size_t a = 0; a < 3; ++a) {
-        begin_[a] = std::clamp(begin[a], 0, n_);
-        size_[a] = static_cast<unsigned>(std::max(std::min(end[a], n_) - begin_[a], 0));
+        begin_[a] = std::clamp(begin[a], low, high);
+        size_[a] = static_cast<unsigned>(std::max(std::min(end[a], high) - begin_[a], 0));
+        worldEnd[a] = std::min(begin_[a] + static_cast<int>(size_[a]), n_);
         volume *= size_[a];
     }
     strides_ = {1, static_cast<std::size_t>(size_[2]) * size_[0], size_[0]};
@@ -31,24 +39,14 @@ TerrainBlockWindow::TerrainBlockWindow(const Worlds::World& world, const TileCov
     if (volume == 0) {
         return;
     }
-    // Whole world chunks are unpacked at once: far cheaper than a read per cell.
-    for (int wy = begin_[1] / kWorldChunkEdge; wy * kWorldChunkEdge < begin_[1] + static_cast<int>(size_[1]); ++wy) {
-        for (int wz = begin_[2] / kWorldChunkEdge; wz * kWorldChunkEdge < begin_[2] + static_cast<int>(size_[2]);
-             ++wz) {
-            for (int wx = begin_[0] / kWorldChunkEdge; wx * kWorldChunkEdge < begin_[0] + static_cast<int>(size_[0]);
-                 ++wx) {
+    // World chunk by world chunk, each palette entry's answers worked out once.
+    const auto firstChunk = [&](std::size_t a) { return std::max(begin_[a], 0) / kWorldChunkEdge; };
+    for (int wy = firstChunk(1); wy * kWorldChunkEdge < worldEnd[1]; ++wy) {
+        for (int wz = firstChunk(2); wz * kWorldChunkEdge < worldEnd[2]; ++wz) {
+            for (int wx = firstChunk(0); wx * kWorldChunkEdge < worldEnd[0]; ++wx) {
                 CopyWorldChunk(wx, wy, wz);
             }
         }
-    }
-    std::uint16_t last = 0;
-    std::uint8_t lastBits = OccluderBitsOf(0, coverage_);
-    for (std::size_t i = 0; i < volume; ++i) {
-        if (values_[i] != last) {
-            last = values_[i];
-            lastBits = OccluderBitsOf(last, coverage_);
-        }
-        occluders_[i] = lastBits;
     }
 }
 
@@ -79,23 +77,62 @@ void TerrainBlockWindow::CopyWorldChunk(int wx, int wy, int wz)
     }
     if (chunk.isUniform()) {
         const std::uint16_t value = chunk.palette().front().value();
+        const std::uint8_t bits = OccluderBitsOf(value, coverage_);
         for (int y = from[1]; y < to[1]; ++y) {
             for (int z = from[2]; z < to[2]; ++z) {
-                const std::size_t row = IndexOf(from[0], y, z);
-                std::fill_n(values_.begin() + static_cast<std::ptrdiff_t>(row), to[0] - from[0], value);
+                const auto row = static_cast<std::ptrdiff_t>(IndexOf(from[0], y, z));
+                std::fill_n(values_.begin() + row, to[0] - from[0], value);
+                std::fill_n(occluders_.begin() + row, to[0] - from[0], bits);
             }
         }
         return;
     }
-    const Worlds::Chunk::Blocks blocks = chunk.unpackBlocks();
+    // Only the cells the box needs are read out of the packed indices: a
+    // window of a few rows would otherwise unpack whole chunks for a slice.
+    const std::vector<Worlds::Block>& palette = chunk.palette();
+    std::array<std::uint16_t, 256> values{};
+    std::array<std::uint8_t, 256> bitsOf{};
+    const std::size_t entries = std::min(palette.size(), values.size());
+    for (std::size_t i = 0; i < entries; ++i) {
+        values[i] = palette[i].value();
+        bitsOf[i] = OccluderBitsOf(values[i], coverage_);
+    }
+    const std::span<const std::uint64_t> words(chunk.packedIndices());
+    const std::uint8_t bits = chunk.bitsPerBlock();
+    const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
     for (int y = from[1]; y < to[1]; ++y) {
         for (int z = from[2]; z < to[2]; ++z) {
             std::size_t at = IndexOf(from[0], y, z);
+            // A row's indices follow one another in the bit stream: read them
+            // straight from the words when they all lie inside them.
+            const auto first = static_cast<std::size_t>(Worlds::Chunk::linearIndex(
+                static_cast<std::uint8_t>(from[0] - origin[0]), static_cast<std::uint8_t>(y - origin[1]),
+                static_cast<std::uint8_t>(z - origin[2])));
+            const std::size_t count = static_cast<std::size_t>(to[0] - from[0]);
+            const bool direct = bits >= 1 && bits <= 16 && (first + count) * bits + 64 <= words.size() * 64;
             for (int x = from[0]; x < to[0]; ++x) {
-                values_[at++] = blocks[Worlds::Chunk::linearIndex(static_cast<std::uint8_t>(x - origin[0]),
-                                                                  static_cast<std::uint8_t>(y - origin[1]),
-                                                                  static_cast<std::uint8_t>(z - origin[2]))]
-                                    .value();
+                const auto lx = static_cast<std::uint8_t>(x - origin[0]);
+                const auto ly = static_cast<std::uint8_t>(y - origin[1]);
+                const auto lz = static_cast<std::uint8_t>(z - origin[2]);
+                std::uint16_t index = 0;
+                if (direct) {
+                    const std::size_t bit = (first + static_cast<std::size_t>(x - from[0])) * bits;
+                    const unsigned shift = static_cast<unsigned>(bit % 64);
+                    // The next word is inside too (the margin of 64 bits above), so it may always be read.
+                    const std::uint64_t high = shift == 0 ? 0 : words[bit / 64 + 1] << (64 - shift);
+                    index = static_cast<std::uint16_t>(((words[bit / 64] >> shift) | high) & mask);
+                } else {
+                    index = Worlds::getPackedIndex(words, Worlds::Chunk::linearIndex(lx, ly, lz), bits);
+                }
+                if (index >= entries) {
+                    // The chunk's own read reports an index past its palette.
+                    const std::uint16_t value = chunk.getBlock(lx, ly, lz).value();
+                    values_[at] = value;
+                    occluders_[at++] = OccluderBitsOf(value, coverage_);
+                    continue;
+                }
+                values_[at] = values[index];
+                occluders_[at++] = bitsOf[index];
             }
         }
     }

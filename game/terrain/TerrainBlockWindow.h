@@ -16,7 +16,7 @@ namespace OmbrixDravlin::Game {
 // the world; cells outside the world read as empty and hide nothing.
 class TerrainBlockWindow {
 public:
-    // The box [begin, end) per axis, cut to the world.
+    // The box [begin, end) per axis, cut to the world and one cell around it.
     TerrainBlockWindow(const Worlds::World& world, const TileCoverageTable& coverage, const std::array<int, 3>& begin,
                        const std::array<int, 3>& end);
 
@@ -34,21 +34,25 @@ public:
     }
     // IsTerrainOccluder of the cell's block.
     bool Occludes(int x, int y, int z) const { return (OccluderBits(x, y, z) & kWholeCell) != 0; }
-    // How many of the four cells `low`, one step up along axis a1, along a2
-    // and along both are occluders; axes 0..2, a1 != a2.
-    int OccludersAround(const std::array<int, 3>& low, int a1, int a2) const
+    // How many of the four cells `low`, one step up along axis A1, along A2
+    // and along both are occluders; axes 0..2, A1 != A2.
+    template <int A1, int A2>
+    int OccludersAround(const std::array<int, 3>& low) const
     {
-        const std::size_t i = IndexOf(low[0], low[1], low[2]);
-        std::array<int, 3> high = low;
-        ++high[static_cast<std::size_t>(a1)];
-        ++high[static_cast<std::size_t>(a2)];
-        if (i != SIZE_MAX && IndexOf(high[0], high[1], high[2]) != SIZE_MAX) {
-            const std::size_t s1 = strides_[static_cast<std::size_t>(a1)];
-            const std::size_t s2 = strides_[static_cast<std::size_t>(a2)];
+        static_assert(A1 != A2 && A1 >= 0 && A1 < 3 && A2 >= 0 && A2 < 3);
+        const std::array<unsigned, 3> local{static_cast<unsigned>(low[0] - begin_[0]),
+                                            static_cast<unsigned>(low[1] - begin_[1]),
+                                            static_cast<unsigned>(low[2] - begin_[2])};
+        // Unsigned, so that a cell before the box fails the test too.
+        if (local[0] < size_[0] && local[1] < size_[1] && local[2] < size_[2] && local[A1] + 1 < size_[A1]
+            && local[A2] + 1 < size_[A2]) {
+            const std::size_t i = (static_cast<std::size_t>(local[1]) * size_[2] + local[2]) * size_[0] + local[0];
+            const std::size_t s1 = strides_[A1];
+            const std::size_t s2 = strides_[A2];
             return (occluders_[i] >> 6) + (occluders_[i + s1] >> 6) + (occluders_[i + s2] >> 6)
                 + (occluders_[i + s1 + s2] >> 6);
         }
-        return OccludersAroundAtEdge(low, a1, a2);
+        return OccludersAroundAtEdge(low, A1, A2);
     }
     // Bit f set when the neighbour across face f (+Z, -Z, +X, -X, +Y, -Y)
     // hides its own face that looks back at the cell.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <deque>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,15 @@ struct MesherCell {
     int x;
     int y;
     int z;
+};
+
+// Per block type, worked out at its first cell: a chunk asks them of nearly every cell.
+struct MesherTypeFacts {
+    const BlockDefinition* definition = nullptr;
+    const BlockDefinition* frame = nullptr;
+    UvRect uv;
+    bool modelIcon = false;
+    bool plainCube = false; // a cube that only ever adds its visible faces
 };
 
 // Offsets across faces 0..5: +Z, -Z, +X, -X, +Y, -Y.
@@ -189,15 +199,16 @@ public:
             return;
         }
         ++build_.blockCount;
-        if (inputs_.stillModelIcons != nullptr && ListsModelIcon(*inputs_.stillModelIcons, type)) {
+        const MesherTypeFacts& facts = FactsOf(type);
+        if (facts.modelIcon) {
             AddModelCell(cell);
             return;
         }
         build_.positionSum[0] += static_cast<double>(cell.x - WorldCells::kGridOffset);
         build_.positionSum[1] += static_cast<double>(cell.y);
         build_.positionSum[2] += static_cast<double>(cell.z - WorldCells::kGridOffset);
-        const BlockDefinition& definition = DefinitionOf(type);
-        const BlockDefinition& frame = FrameDefinitionOf(definition);
+        const BlockDefinition& definition = *facts.definition;
+        const BlockDefinition& frame = *facts.frame;
         const Vector3 centre(WorldCells::CellPosition(cell.x), static_cast<float>(cell.y),
             WorldCells::CellPosition(cell.z));
         if (type >= 110 && type <= 125) {
@@ -208,7 +219,7 @@ public:
         } else if (frame.frameCount != 0) {
             AddAnimatedBlock(cell, centre, definition.animationBase);
         } else {
-            MeshStaticBlock(cell, centre, definition);
+            MeshStaticBlock(cell, centre, definition, type, facts);
         }
     }
 
@@ -223,7 +234,7 @@ private:
 
     std::uint8_t RotatedFlag(const MesherCell& cell) const
     {
-        return inputs_.rotatedPlates != nullptr
+        return inputs_.rotatedPlates != nullptr && !inputs_.rotatedPlates->empty()
                 && inputs_.rotatedPlates->contains(RenderChunkGrid::CellKey(cell.x, cell.y, cell.z))
             ? 1
             : 0;
@@ -256,13 +267,14 @@ private:
         }
     }
 
-    void MeshStaticBlock(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition)
+    void MeshStaticBlock(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        std::uint16_t type, const MesherTypeFacts& facts)
     {
-        const std::uint16_t type = TypeOf(BlockAt(view_, cell));
-        if (IsPlainCube(type, definition) && IsEnclosed(cell)) {
+        const UvRect& uv = facts.uv;
+        if (facts.plainCube) {
+            MeshPlainCube(cell, centre, definition, type, uv);
             return;
         }
-        const UvRect uv = inputs_.atlas->GetTileUv(type);
         const bool rotated = RotatedFlag(cell) != 0;
         if (HasSpecialShape(type)) {
             AppendSpecialGeometry(definition, uv, uv107_, centre, rotated, build_.transparentBuilder, 0, -1);
@@ -314,23 +326,39 @@ private:
         target.AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
     }
 
-    // A cube that only ever adds its visible faces: most cells of a chunk are
-    // such cubes buried in others and can be passed over.
-    bool IsPlainCube(std::uint16_t type, const BlockDefinition& definition)
+    // The cube branch of MeshStaticBlock without the tests a plain cube
+    // always fails; most cells of a chunk are such cubes, many of them buried.
+    void MeshPlainCube(const MesherCell& cell, const Vector3& centre, const BlockDefinition& definition,
+        std::uint16_t type, const UvRect& uv)
     {
-        std::uint8_t& known = plainCubes_[type];
-        if (known == kUnknown) {
-            const bool plain = !HasSpecialGeometry(definition.shape) && !HasSpecialShape(type) && !HasGrassTop(type) && !HasRelief(type)
-                && BrickEdges::FindTile(type) == nullptr;
-            known = plain ? kYes : kNo;
+        // Faces towards relief stay drawn: the relief may not cover them.
+        const int hidden = HiddenFaceMask(view_, cell) & ~ReliefNeighbourMask(cell);
+        if (hidden == 0x3F) {
+            return;
         }
-        return known == kYes;
+        BoxFaceStyles styles;
+        for (int face = 0; face < 6; ++face) {
+            styles[static_cast<std::size_t>(face)] = BoxFaceStyle{(hidden & (1 << face)) == 0, uv};
+        }
+        TargetBuilder(definition, type)
+            .AddBox(centre - Vector3(0.5f, 0.5f, 0.5f), centre + Vector3(0.5f, 0.5f, 0.5f), styles);
     }
 
-    // Every face hidden by its neighbour and none turned towards relief.
-    bool IsEnclosed(const MesherCell& cell) const
+    const MesherTypeFacts& FactsOf(std::uint16_t type)
     {
-        return HiddenFaceMask(view_, cell) == 0x3F && ReliefNeighbourMask(cell) == 0;
+        std::uint16_t& slot = factSlots_[type];
+        if (slot == 0) {
+            const BlockDefinition& definition = DefinitionOf(type);
+            MesherTypeFacts& facts = facts_.emplace_back();
+            facts.definition = &definition;
+            facts.frame = &FrameDefinitionOf(definition);
+            facts.uv = inputs_.atlas->GetTileUv(type);
+            facts.modelIcon = inputs_.stillModelIcons != nullptr && ListsModelIcon(*inputs_.stillModelIcons, type);
+            facts.plainCube = !HasSpecialGeometry(definition.shape) && !HasSpecialShape(type) && !HasGrassTop(type)
+                && !HasRelief(type) && BrickEdges::FindTile(type) == nullptr;
+            slot = static_cast<std::uint16_t>(facts_.size());
+        }
+        return facts_[slot - 1u];
     }
 
     static Vector3 GrassPlateCentre(const Vector3& centre) { return Vector3(centre.X, centre.Y + 0.5f, centre.Z); }
@@ -538,10 +566,8 @@ private:
     const TileCoverageTable& coverage_;
     ChunkBuild& build_;
     UvRect uv107_;
-    static constexpr std::uint8_t kUnknown = 0;
-    static constexpr std::uint8_t kYes = 1;
-    static constexpr std::uint8_t kNo = 2;
-    std::array<std::uint8_t, 1u << 12> plainCubes_{}; // per block type
+    std::array<std::uint16_t, 1u << 12> factSlots_{}; // per block type: 0 not asked yet, else 1 + its place in facts_
+    std::deque<MesherTypeFacts> facts_; // a deque: the facts of a cell stay put while others are added
     std::unordered_map<std::uint32_t, std::size_t> regions_; // region key to its index in reliefBuilds
 };
 
@@ -579,11 +605,18 @@ ChunkBuild TerrainChunkMesher::BuildChunk(const ChunkBuildInputs& inputs, int cx
 ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
                                               int yEnd, const TerrainBlockWindow& cells)
 {
-    RequireInputs(inputs);
     ChunkBuild build;
+    BuildChunkRows(inputs, cx, cy, cz, yBegin, yEnd, cells, build);
+    return build;
+}
+
+void TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin, int yEnd,
+                                        const TerrainBlockWindow& cells, ChunkBuild& build)
+{
+    RequireInputs(inputs);
     const RenderChunkGrid::BlockBounds bounds = RowBounds(inputs, cx, cy, cz, yBegin, yEnd);
     if (bounds.Empty()) {
-        return build;
+        return;
     }
     ChunkMeshingPass pass(inputs, cells, build);
     for (int y = bounds.begin[1]; y < bounds.end[1]; ++y) {
@@ -596,7 +629,6 @@ ChunkBuild TerrainChunkMesher::BuildChunkRows(const ChunkBuildInputs& inputs, in
             }
         }
     }
-    return build;
 }
 
 RenderChunkGrid::BlockBounds TerrainChunkMesher::RowBounds(const ChunkBuildInputs& inputs, int cx, int cy, int cz,

@@ -34,6 +34,10 @@ public:
     // the chunk's build, as long as no run splits a relief region (8 rows).
     static ChunkBuild BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin, int yEnd,
                                      const TerrainBlockWindow& cells);
+    // The same into `build`, which must be empty; its builders may hold
+    // storage kept from earlier meshes.
+    static void BuildChunkRows(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin, int yEnd,
+                               const TerrainBlockWindow& cells, ChunkBuild& build);
     // ChunkWindow for those rows.
     static TerrainBlockWindow RowsWindow(const ChunkBuildInputs& inputs, int cx, int cy, int cz, int yBegin,
                                          int yEnd);

@@ -93,8 +93,10 @@ bool NearOnCellCorner(float p, int floor)
 // A corner at f + 0.5 (within the corner tolerance) has the sample cells f
 // and f + 1 along each axis of its face, and on its face axis the cell in
 // front: the nearest integers of the half-cell steps, without rounding each.
-// -1 when the vertex is not on a cell corner.
-int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, const Vector3& n, int axis)
+// -1 when the vertex is not on a cell corner. One copy per face axis, so that
+// the axes are constants.
+template <int Axis>
+int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, bool facesUp)
 {
     if (!(std::fabs(p.X) < kFarCoordinate && std::fabs(p.Y) < kFarCoordinate && std::fabs(p.Z) < kFarCoordinate)) {
         return OnCellCorner(p.X) && OnCellCorner(p.Y) && OnCellCorner(p.Z) ? 0 : -1;
@@ -105,10 +107,24 @@ int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, cons
     }
     low[0] += WorldCells::kGridOffset;
     low[2] += WorldCells::kGridOffset;
-    if (Component(n, axis) > 0.0f) {
-        ++low[static_cast<std::size_t>(axis)];
+    if (facesUp) {
+        ++low[Axis];
     }
-    return cells.OccludersAround(low, (axis + 1) % 3, (axis + 2) % 3);
+    return cells.OccludersAround<(Axis + 1) % 3, (Axis + 2) % 3>(low);
+}
+
+int OccludingCornerCells(const TerrainBlockWindow& cells, const Vector3& p, const Vector3& n)
+{
+    switch (FaceAxisOf(n)) {
+    case 0:
+        return OccludingCornerCells<0>(cells, p, n.X > 0.0f);
+    case 1:
+        return OccludingCornerCells<1>(cells, p, n.Y > 0.0f);
+    case 2:
+        return OccludingCornerCells<2>(cells, p, n.Z > 0.0f);
+    default:
+        return -1;
+    }
 }
 
 // FaceIndirectLight answers per (cell, axis, sign), asked once per bake.
@@ -157,19 +173,20 @@ void BakeAmbientOcclusion(MeshData& mesh, const TerrainBlockWindow& cells)
     for (std::size_t i = 0; i < shades.size(); ++i) {
         shades[i] = Color(kOcclusionLevels[i], kOcclusionLevels[i], kOcclusionLevels[i], 1.0f);
     }
-    mesh.colors.assign(mesh.positions.size(), Color::White);
-    const std::size_t count = std::min(mesh.positions.size(), mesh.normals.size());
+    // Each colour is made once with its value: terrain meshes come without
+    // colours, and filling the stream first cost a pass over it. The streams
+    // are read through plain pointers, which the stores cannot move.
+    const std::size_t vertexCount = mesh.positions.size();
+    const std::size_t count = std::min(vertexCount, mesh.normals.size());
+    const Vector3* positions = mesh.positions.data();
+    const Vector3* normals = mesh.normals.data();
+    mesh.colors.clear();
+    mesh.colors.reserve(vertexCount);
     for (std::size_t i = 0; i < count; ++i) {
-        const Vector3& n = mesh.normals[i];
-        const int axis = FaceAxisOf(n);
-        if (axis < 0) {
-            continue;
-        }
-        const int occluding = OccludingCornerCells(cells, mesh.positions[i], n, axis);
-        if (occluding >= 0) {
-            mesh.colors[i] = shades[static_cast<std::size_t>(occluding)];
-        }
+        const int occluding = OccludingCornerCells(cells, positions[i], normals[i]);
+        mesh.colors.push_back(occluding >= 0 ? shades[static_cast<std::size_t>(occluding)] : Color::White);
     }
+    mesh.colors.resize(vertexCount, Color::White);
 }
 
 void BakeGlobalIllumination(MeshData& mesh, const Worlds::World& world, const TileCoverageTable& coverage,

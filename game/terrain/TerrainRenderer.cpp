@@ -21,8 +21,11 @@ using Microsoft::Xna::Framework::Color;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::GraphicsDevice;
 using Microsoft::Xna::Framework::Graphics::GraphicsProfile;
+using VraEngine::Graphics::MeshBuilder;
 
 constexpr auto kRecentUpload = std::chrono::nanoseconds(1'000'000'000);
+// A chunk job fills four builders at a time.
+constexpr std::size_t kKeptMeshesPerThread = 4;
 
 std::int64_t SumOverMeshes(std::initializer_list<const GpuMeshParts*> meshes,
                            std::int64_t (*count)(const VraEngine::Graphics::GpuMesh&))
@@ -71,6 +74,7 @@ TerrainRenderer::TerrainRenderer(GraphicsDevice& device, const Worlds::World& wo
     , stillModelIcons_(std::move(stillModelIcons))
     , reliefTable_(reliefTable != nullptr && !reliefTable->Empty() ? reliefTable : nullptr)
     , pool_(meshThreads)
+    , meshStorage_(kKeptMeshesPerThread * static_cast<std::size_t>(pool_.Threads()) + kKeptMeshesPerThread)
 {
     relief_.SetTable(reliefTable_, &atlas);
     if (bakeLight_ && gi != nullptr) {
@@ -167,7 +171,10 @@ void TerrainRenderer::BuildChunksInRows(GraphicsDevice& device, const ChunkBuild
         [&](std::size_t job) {
             const int yBegin = grid_.CoordinatesOf(chunkIndices[job / runs]).y * RenderChunkGrid::kChunkEdge
                 + static_cast<int>(job % runs) * rows;
-            chunkRuns[job / runs][job % runs] = PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows);
+            PreparedChunk& run = chunkRuns[job / runs][job % runs];
+            run = PrepareChunk(inputs, chunkIndices[job / runs], yBegin, yBegin + rows);
+            // The largest list is packed here, in parallel, and joined as bytes.
+            run.PrepareRowOpaque(bakeLight_, profile);
         },
         [](std::size_t) {});
 
@@ -177,6 +184,10 @@ void TerrainRenderer::BuildChunksInRows(GraphicsDevice& device, const ChunkBuild
         [&](std::size_t job) {
             std::vector<PreparedChunk>& chunk = chunkRuns[job / lists];
             const std::size_t list = job % lists;
+            if (list == PreparedChunk::kOpaqueList) {
+                PreparedChunk::JoinOpaqueRows(chunk, bakeLight_, profile);
+                return;
+            }
             if (list != PreparedChunk::kReliefList) {
                 PreparedChunk::JoinMeshRows(chunk, list);
                 chunk.front().PrepareUpload(list, bakeLight_, profile);
@@ -201,8 +212,14 @@ PreparedChunk TerrainRenderer::PrepareChunk(const ChunkBuildInputs& inputs, std:
     const RenderChunkGrid::ChunkCoordinates at = grid_.CoordinatesOf(index);
     const TerrainBlockWindow cells = TerrainChunkMesher::RowsWindow(inputs, at.x, at.y, at.z, yBegin, yEnd);
     PreparedChunk chunk;
+    chunk.storage = &meshStorage_;
     ChunkBuild& build = chunk.build;
-    build = TerrainChunkMesher::BuildChunkRows(inputs, at.x, at.y, at.z, yBegin, yEnd, cells);
+    // The cut-out mesh leaves with its upload, so it takes the least room.
+    for (MeshBuilder* builder : {&build.opaqueBuilder, &build.transparentBuilder, &build.grassBuilder,
+                                 &build.cutoutBuilder}) {
+        builder->Reuse(meshStorage_.Take());
+    }
+    TerrainChunkMesher::BuildChunkRows(inputs, at.x, at.y, at.z, yBegin, yEnd, cells, build);
     chunk.opaque = build.opaqueBuilder.Take();
     chunk.cutout = build.cutoutBuilder.Take();
     chunk.transparent = build.transparentBuilder.Take();

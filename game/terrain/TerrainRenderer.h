@@ -8,6 +8,7 @@
 #include "game/terrain/ChunkSlot.h"
 #include "game/terrain/ChunkWorkerPool.h"
 #include "game/terrain/DiagnosticChunk.h"
+#include "game/terrain/MeshStoragePool.h"
 #include "game/terrain/PreparedChunk.h"
 #include "game/terrain/PreparedRelief.h"
 #include "game/terrain/ReliefNearCamera.h"
@@ -285,6 +286,8 @@ private:
     std::unordered_map<std::uint32_t, std::size_t> reliefIndex_; // region key to its record in relief_
     ReliefNearCamera relief_;
     ChunkWorkerPool pool_;
+    // Shared by the pool's threads; kept from one rebuild to the next.
+    mutable MeshStoragePool meshStorage_;
 };
 
 } // namespace OmbrixDravlin::Game

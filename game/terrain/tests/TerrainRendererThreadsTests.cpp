@@ -3,6 +3,7 @@
 
 #include "framework/graphics/tests/DrawTestSupport.h"
 #include "game/terrain/tests/OneTriangleRelief.h"
+#include "game/worlds/ContentHash.h"
 #include "game/worlds/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ protected:
         std::int64_t indexBytes;
         std::vector<std::uint8_t> vertexData;
         std::vector<std::uint8_t> indexData;
+        Microsoft::Xna::Framework::BoundingBox bounds;
+        Vector3 sphereCentre;
+        float sphereRadius;
         bool operator==(const PartRecord&) const = default;
     };
 
@@ -51,7 +55,8 @@ protected:
         for (const auto& mesh : *parts) {
             EXPECT_TRUE(mesh.Draw(*device));
             records.push_back({mesh.VertexCount(), mesh.PrimitiveCount(), mesh.VertexBytes(), mesh.IndexBytes(),
-                               LastDraw().vertexBytes, LastDraw().indexBytes});
+                               LastDraw().vertexBytes, LastDraw().indexBytes, mesh.Bounds(), mesh.Sphere().Center,
+                               mesh.Sphere().Radius});
         }
         return records;
     }
@@ -96,6 +101,65 @@ protected:
             EXPECT_TRUE(Record(a.flatGrass.get()) == Record(b.flatGrass.get())) << label << ", relief " << i;
             EXPECT_TRUE(Record(a.flatCutout.get()) == Record(b.flatCutout.get())) << label << ", relief " << i;
         }
+    }
+
+    // The top block of column (x, z) at most 31 high, dug out of the world.
+    Worlds::World::BlockChanges DigColumnTop(std::uint16_t x, std::uint16_t z)
+    {
+        std::uint16_t y = 31;
+        while (y > 0 && world.getBlock(x, y, z).isAir()) {
+            --y;
+        }
+        const Worlds::Block before = world.getBlock(x, y, z);
+        world.setBlock(x, y, z, Worlds::Block());
+        Worlds::World::BlockChanges dug;
+        dug.complete = true;
+        dug.changes.push_back({x, y, z, before, Worlds::Block()});
+        return dug;
+    }
+
+    void PutBack(const Worlds::World::BlockChanges& dug)
+    {
+        const Worlds::World::BlockChange& change = dug.changes.front();
+        world.setBlock(change.x, change.y, change.z, change.before);
+    }
+
+    // Every byte, count and bound of the chunks' meshes and the flat relief meshes.
+    std::uint64_t Fingerprint(const TerrainRenderer& terrain)
+    {
+        Worlds::ContentHash hash;
+        const auto add = [&](const GpuMeshParts* parts) {
+            const std::vector<PartRecord> records = Record(parts);
+            hash.AddRaw(static_cast<int>(records.size()));
+            for (const PartRecord& record : records) {
+                hash.AddRaw(record.vertices);
+                hash.AddRaw(record.primitives);
+                for (const float value : {record.bounds.Min.X, record.bounds.Min.Y, record.bounds.Min.Z,
+                                          record.bounds.Max.X, record.bounds.Max.Y, record.bounds.Max.Z,
+                                          record.sphereCentre.X, record.sphereCentre.Y, record.sphereCentre.Z,
+                                          record.sphereRadius}) {
+                    hash.AddRaw(value);
+                }
+                for (const std::uint8_t byte : record.vertexData) {
+                    hash.AddByte(byte);
+                }
+                for (const std::uint8_t byte : record.indexData) {
+                    hash.AddByte(byte);
+                }
+            }
+        };
+        for (const ChunkSlot& slot : terrain.Chunks()) {
+            for (const GpuMeshParts* parts : {slot.opaque.get(), slot.cutout.get(), slot.transparent.get(),
+                                              slot.grass.get()}) {
+                add(parts);
+            }
+        }
+        for (const ReliefChunk& relief : terrain.Relief().Chunks()) {
+            add(relief.flatOpaque.get());
+            add(relief.flatGrass.get());
+            add(relief.flatCutout.get());
+        }
+        return hash.Value();
     }
 
     static TerrainGiSettings TestLight()
@@ -182,15 +246,7 @@ TEST_F(TerrainRendererThreadsTest, OneChunkMeshedInRowsMatchesOneThread)
             ASSERT_GT(one->Relief().Chunks().size(), 1u) << "regions in several runs of rows";
         }
         // The top block of a column in the middle of chunk (0, 0, 0), dug out.
-        std::uint16_t y = 31;
-        while (y > 0 && world.getBlock(x, y, z).isAir()) {
-            --y;
-        }
-        const Worlds::Block before = world.getBlock(x, y, z);
-        world.setBlock(x, y, z, Worlds::Block());
-        Worlds::World::BlockChanges changes;
-        changes.complete = true;
-        changes.changes.push_back({x, y, z, before, Worlds::Block()});
+        const Worlds::World::BlockChanges changes = DigColumnTop(x, z);
         ChunkBuildInputs reach;
         reach.world = &world;
         reach.stillModelIcons = &icons;
@@ -198,8 +254,39 @@ TEST_F(TerrainRendererThreadsTest, OneChunkMeshedInRowsMatchesOneThread)
         ASSERT_TRUE(one->RebuildChangedChunks(*device, world, changes, icons, false, coverage)) << c.label;
         ASSERT_TRUE(many->RebuildChangedChunks(*device, world, changes, icons, false, coverage)) << c.label;
         ExpectSameTerrain(*one, *many, c.label);
-        world.setBlock(x, y, z, before);
+        PutBack(changes);
     }
+}
+
+// Fingerprints of every byte the chunks of a mixed world upload, taken from
+// the mesher before its speed work; a faster mesher must upload the same,
+// also for a chunk meshed again in runs of rows after an edit.
+TEST_F(TerrainRendererThreadsTest, MixedWorldChunksUploadTheSameBytes)
+{
+    WorldsTest::ScratchFolder scratch;
+    TerrainTest::WriteOneTriangleReliefFolder(scratch.path("").string(), {MixedTerrain::kSoil});
+    TerrainReliefTable relief;
+    ASSERT_EQ(relief.Load(scratch.path("").string()), 1);
+    struct Case {
+        const char* label;
+        bool bakeLight;
+        const TerrainReliefTable* relief;
+    };
+    std::vector<std::uint64_t> prints;
+    for (const Case c : {Case{"occlusion", true, nullptr}, Case{"unlit", false, nullptr},
+                         Case{"relief and occlusion", true, &relief}}) {
+        const auto terrain = Build(4, c.bakeLight, nullptr, c.relief);
+        prints.push_back(Fingerprint(*terrain));
+        // A block dug out of the top of a column of chunk (1, 0, 1): fewer chunks reached than threads, so meshed in rows.
+        const Worlds::World::BlockChanges changes = DigColumnTop(45, 50);
+        ASSERT_TRUE(terrain->RebuildChangedChunks(*device, world, changes, {MixedTerrain::kPillar}, false, coverage))
+            << c.label;
+        prints.push_back(Fingerprint(*terrain));
+        PutBack(changes);
+    }
+    EXPECT_EQ(prints, (std::vector<std::uint64_t>{3578452045592483946ull, 15736629488024020206ull,
+                                                  18291388942531657321ull, 2641043083714913793ull,
+                                                  1616770939242718397ull, 12382870035564965156ull}));
 }
 
 } // namespace
