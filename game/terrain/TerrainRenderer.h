@@ -238,6 +238,7 @@ private:
     void RefillAnimMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device, AnimList list,
                         std::int32_t tick, std::unique_ptr<GpuMeshParts>& shown,
                         std::unique_ptr<GpuMeshParts>& spare);
+    AnimMeshCache& AnimCache(AnimList list);
     // Writes only the repainted texture coordinates where the shown parts allow it, else refills them.
     void PutAnimMesh(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device,
                      const VraEngine::Graphics::MeshData& mesh, AnimMeshCache& cache, GpuMeshParts& shown);

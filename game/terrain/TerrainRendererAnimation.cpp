@@ -196,22 +196,28 @@ void TerrainRenderer::RefillAnimMesh(GraphicsDevice& device, AnimList list, std:
                                      std::unique_ptr<GpuMeshParts>& shown, std::unique_ptr<GpuMeshParts>& spare)
 {
     const MeshData* mesh = MeshAnimList(list, tick);
+    AnimMeshCache& cache = AnimCache(list);
     if (mesh == nullptr) {
         if (shown) {
             spare = std::move(shown);
         }
-        (list == Water ? waterCache_ : animatedCache_).shownHoldsMesh = false;
+        cache.shownHoldsMesh = false;
         return;
     }
     if (!shown) {
         shown = spare ? std::move(spare) : std::make_unique<GpuMeshParts>();
     }
     try {
-        PutAnimMesh(device, *mesh, list == Water ? waterCache_ : animatedCache_, *shown);
+        PutAnimMesh(device, *mesh, cache, *shown);
     } catch (...) {
         shown.reset();
         throw;
     }
+}
+
+TerrainRenderer::AnimMeshCache& TerrainRenderer::AnimCache(AnimList list)
+{
+    return list == Water ? waterCache_ : animatedCache_;
 }
 
 void TerrainRenderer::PutAnimMesh(GraphicsDevice& device, const MeshData& mesh, AnimMeshCache& cache,
@@ -368,7 +374,7 @@ const MeshData* TerrainRenderer::MeshAnimBlocks(const std::vector<TerrainAnimBlo
 
 const MeshData* TerrainRenderer::MeshAnimList(AnimList list, std::int32_t tick)
 {
-    AnimMeshCache& cache = list == Water ? waterCache_ : animatedCache_;
+    AnimMeshCache& cache = AnimCache(list);
     PlanAnimBlocks(animBlocks_[list], tick, animSteps_);
     const UvRect alternate = atlas_->GetTileUv(kAnimAlternateTile);
     cache.repaintOnly = false;
